@@ -1,0 +1,18 @@
+#pragma once
+// FileType: a registered document type with its name, extensions and Mac type and creator codes.
+// Dialog filters name a registered type (by Name or MacType) and are mapped to its extensions;
+// the Mac codes stay as data beside them.
+#include <string>
+#include <vector>
+
+struct FileType {
+  std::string Name;
+  std::vector<std::string> Extensions;  // with the leading dot; empty for a type without extension
+  std::string MacType;
+  std::string MacCreator;
+
+  // Registers a type with the application (a later one of the same Name replaces it).
+  static void Register(const FileType& type);
+  // The registered type whose Name or MacType is the filter text, or null.
+  static const FileType* ForFilter(const std::string& filter);
+};

@@ -1,0 +1,32 @@
+#include "ui/FolderItem.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+std::string Utf8Of(const fs::path& p) {
+  auto s = p.u8string();
+  return std::string(s.begin(), s.end());
+}
+}  // namespace
+
+FolderItem::FolderItem(std::string absolutePath) : path_(std::move(absolutePath)) {}
+
+std::string FolderItem::Name() const { return Utf8Of(PathOf(path_).filename()); }
+
+bool FolderItem::Exists() const {
+  std::error_code ec;
+  return !path_.empty() && fs::exists(PathOf(path_), ec);
+}
+
+bool FolderItem::Directory() const {
+  std::error_code ec;
+  return !path_.empty() && fs::is_directory(PathOf(path_), ec);
+}
+
+FolderItem FolderItem::Child(const std::string& name) const { return FolderItem(Utf8Of(PathOf(path_) / PathOf(name))); }
+
+FolderItem FolderItem::Parent() const { return FolderItem(Utf8Of(PathOf(path_).parent_path())); }

@@ -1,0 +1,12 @@
+#include <gtest/gtest.h>
+
+#include "model/DMdl.h"
+
+TEST(FixedArray, SlotsHaveTheirBoundsAndRefuseOthers) {
+  EXPECT_NO_THROW(DMdl::Sch(0));
+  EXPECT_NO_THROW(DMdl::Sch(256));
+  EXPECT_THROW(DMdl::Sch(257), std::out_of_range);
+  EXPECT_THROW(DMdl::Sch(-1), std::out_of_range);
+  EXPECT_THROW(DMdl::Prm(64), std::out_of_range);
+  EXPECT_THROW(DMdl::RootStr(11), std::out_of_range);
+}

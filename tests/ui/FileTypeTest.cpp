@@ -1,0 +1,11 @@
+#include <gtest/gtest.h>
+
+#include "ui/FileType.h"
+
+TEST(FileType, FilterFindsTypeByNameOrMacType) {
+  FileType::Register({"text", {".dxs"}, "TEXT", "dVix"});
+  ASSERT_NE(FileType::ForFilter("text"), nullptr);
+  EXPECT_EQ(FileType::ForFilter("TEXT")->Extensions.at(0), ".dxs");
+  EXPECT_EQ(FileType::ForFilter("nothing"), nullptr);
+  EXPECT_EQ(FileType::ForFilter(""), nullptr);
+}
