@@ -1,9 +1,12 @@
 #pragma once
 // DMdl: the shared model state of the current document and the concentration equations.
+// Every window reads and writes these properties directly; a change takes effect when a reader next runs.
+#include <optional>
 #include <string>
 
 #include "model/FixedArray.h"
 #include "model/Records.h"
+#include "ui/FolderItem.h"
 
 namespace DMdl {
 // Arrays, fixed slots.
@@ -13,11 +16,53 @@ extern FixedArray<Parameter, 0, 63> Prm;
 extern FixedArray<Parameter2, 0, 63> Prm2;
 extern FixedArray<std::string, 0, 10> RootStr;
 
+// Document state.
+extern std::optional<FolderItem> Document;  // the schedule data file; empty when the document has none
+extern std::string SchFileName;
+extern bool FileHasOpen;
+extern bool DataHasChange;
+extern bool OverWriteFlag;
+extern bool GraphHasOpn;
+extern bool PKSetFlag;
+extern bool GraphSetFlag;
+extern bool InitValSetFlag;
+extern bool v2Flag;
+
+// Counts: Sch(1..DosageNumber) and MsrData(1..MsrDataNum) hold the records, at most 255 each.
+extern int DosageNumber;
+extern int MsrDataNum;
+
+// Model choice: 0 one-compartment, 1 two-compartment.
+extern int CompMdl;
+
+// Committed one-compartment parameters (kg, L/hr/kg, 1/hr, L/kg, 1/hr, fraction, hr, L).
+extern double BWght;
+extern double Clr;
+extern double Kab;
+extern double VolD;
+extern double Kel;
+extern double BioA;
+extern double Thalf;
+extern double Vd;
+
+// Committed two-compartment parameters (kg, L/hr/kg, 1/hr, L/kg, fraction, 1/hr x5, L).
+extern double BWght2;
+extern double Clr2;
+extern double Kab2;
+extern double VolD2;
+extern double BioA2;
+extern double k10;
+extern double k12;
+extern double k21;
+extern double alp;
+extern double bt;
+extern double Vd2;
+
 // Preferences (kept in the preferences file).
 extern int CScanSpeed;
 extern int ScanMaxValue;
-extern int SimEndPnt;
-extern int SimEndDIVPnt;
+extern int SimEndPnt;     // hours simulated after a last dose that is not an infusion
+extern int SimEndDIVPnt;  // hours simulated after the end of a last infusion
 extern bool IntAutoSet;
 extern std::string DefaultSchDataFolder;
 extern std::string DefaultParamFile;
@@ -27,4 +72,29 @@ extern std::string releaseNo;
 extern std::string VerStage;
 extern std::string BuildNo;
 extern std::string MacWinOS;
+
+// Graph settings.
+extern std::string ScaleUnit;
+extern int XStep;
+extern bool logscaleFlag;
+
+// Single-dose concentrations in mg/L; times in hours since the dose began, doses in mg, rates in mg/hr.
+// They read the committed parameters at every call and check nothing: a zero denominator gives the
+// IEEE result (infinity or NaN), which the callers must not draw or convert.
+double CpCalcPO(double D, double t);
+double CpCalcIV(double D, double t);
+double CpCalcCI(double R, double t, double T);
+double CpCalcInitVal(double C0, double t);
+double CpCalcIV2(double D, double t);
+double CpCalcPO2(double D, double t);
+double CpCalcCI2(double R, double t, double T);
+
+// The concentration, in mg/L (before ModuleGW::ConvFactor), that schedule slot k alone gives t hours after
+// it began, under the current model. An initial concentration under the two-compartment model acts as a
+// bolus giving that concentration at t = 0. A slot outside 1..256 or an unknown route code gives 0.
+double DoseContribution(int k, double t);
+
+// Sets the end of the simulation in Sch(DosageNumber + 1).DosePnt. Returns false, writing nothing,
+// when DosageNumber is outside 0..255, since the end would not fit in the array.
+bool SimEnP();
 }  // namespace DMdl

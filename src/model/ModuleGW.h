@@ -1,0 +1,38 @@
+#pragma once
+// ModuleGW: the committed graph settings and the state of the graph window.
+// Concentrations here are in the display unit.
+#include <memory>
+#include <string>
+
+#include "ui/Color.h"
+
+class Picture;
+
+namespace ModuleGW {
+// Graph settings.
+extern double ConvFactor;  // mg/L to the display unit: 1 μg/mL, 1000 ng/mL, 0.027 mEq/L
+extern int XaxisMaxsize;   // days
+extern double YaxisMaxsize;
+extern std::string XaxisTitle;
+extern std::string YaxisTitle;
+extern int YaxisMajorCnt;
+extern double RngUpLvl;
+extern double RngLwLvl;
+extern bool RangeSetIs;
+extern Color RangeColor;
+extern Color PlotColor;
+extern Color OverWriteColor;
+extern int CalcStrtDoseNum;
+extern int CalcEndDoseNum;
+extern int CalcTimeStep;  // tenths of an hour
+extern bool PointToPointIs;
+extern bool PlotFlag;
+extern int plotphai;  // pixels
+
+// Graph window state.
+extern int Ht;  // window size kept while overlay mode is on
+extern int Wd;
+extern bool ScanToggle;
+extern double ScanStep;  // tenths of an hour
+extern std::shared_ptr<Picture> OffBuff;
+}  // namespace ModuleGW
