@@ -1,0 +1,92 @@
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ModelFixture.h"
+
+namespace {
+struct Case {
+  std::string call;
+  std::function<double()> eval;
+  double expected;
+};
+
+using EquationsTest = ModelTest;
+
+TEST_F(EquationsTest, WorkedExamplesToThreeDecimals) {
+  using namespace DMdl;
+  const std::vector<Case> cases = {
+      {"CpCalcPO(100, 0)", [] { return CpCalcPO(100, 0); }, 0},
+      {"CpCalcPO(100, 2)", [] { return CpCalcPO(100, 2); }, 3.037},
+      {"CpCalcIV(100, 0)", [] { return CpCalcIV(100, 0); }, 5},
+      {"CpCalcIV(100, 2)", [] { return CpCalcIV(100, 2); }, 4.094},
+      {"CpCalcCI(50, 0, 2)", [] { return CpCalcCI(50, 0, 2); }, 0},
+      {"CpCalcCI(50, 1, 2)", [] { return CpCalcCI(50, 1, 2); }, 2.379},
+      {"CpCalcCI(50, 2, 2)", [] { return CpCalcCI(50, 2, 2); }, 4.532},
+      {"CpCalcCI(50, 5, 2)", [] { return CpCalcCI(50, 5, 2); }, 3.357},
+      {"CpCalcCI(50, 5, 0)", [] { return CpCalcCI(50, 5, 0); }, 0},
+      {"CpCalcInitVal(10, 5)", [] { return CpCalcInitVal(10, 5); }, 6.065},
+      {"CpCalcIV2(100, 0)", [] { return CpCalcIV2(100, 0); }, 5},
+      {"CpCalcIV2(100, 2)", [] { return CpCalcIV2(100, 2); }, 1.335},
+      {"CpCalcPO2(100, 0)", [] { return CpCalcPO2(100, 0); }, 0},
+      {"CpCalcPO2(100, 2)", [] { return CpCalcPO2(100, 2); }, 1.488},
+      {"CpCalcCI2(50, 1, 2)", [] { return CpCalcCI2(50, 1, 2); }, 1.748},
+      {"CpCalcCI2(50, 2, 2)", [] { return CpCalcCI2(50, 2, 2); }, 2.639},
+      {"CpCalcCI2(50, 5, 2)", [] { return CpCalcCI2(50, 5, 2); }, 0.719},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(c.eval(), c.expected, 5e-4) << c.call;
+}
+
+TEST_F(EquationsTest, InfusionBranchesJoinAtTheEndOfTheInfusion) {
+  const double T = 2;
+  EXPECT_NEAR(DMdl::CpCalcCI(50, std::nextafter(T, 0), T), DMdl::CpCalcCI(50, T, T), 1e-12);
+  EXPECT_NEAR(DMdl::CpCalcCI2(50, std::nextafter(T, 0), T), DMdl::CpCalcCI2(50, T, T), 1e-12);
+}
+
+TEST_F(EquationsTest, LongInfusionReachesItsPlateau) {
+  const double R = 50, T = 1000;
+  EXPECT_NEAR(DMdl::CpCalcCI(R, 500, T), R / (DMdl::Vd * DMdl::Kel), 1e-9);
+  EXPECT_NEAR(DMdl::CpCalcCI2(R, 500, T), R / (DMdl::Vd2 * DMdl::k10), 1e-9);
+  EXPECT_NEAR(DMdl::CpCalcCI2(R, 500, T), 8.333, 5e-4);
+}
+
+TEST_F(EquationsTest, EqualAbsorptionAndEliminationGivesNaNForTheOralFormOnly) {
+  DMdl::Kab = DMdl::Kel;
+  for (double t : {0.0, 0.5, 2.0, 24.0}) {
+    EXPECT_TRUE(std::isnan(DMdl::CpCalcPO(100, t))) << t;
+    EXPECT_TRUE(std::isfinite(DMdl::CpCalcIV(100, t))) << t;
+    EXPECT_TRUE(std::isfinite(DMdl::CpCalcCI(50, t, 2))) << t;
+    EXPECT_TRUE(std::isfinite(DMdl::CpCalcInitVal(10, t))) << t;
+  }
+}
+
+TEST_F(EquationsTest, ZeroParametersBeforeACommitGiveNoFiniteValue) {
+  Commit(OneCompartmentSet{0, 0, 0, 0});
+  Commit(TwoCompartmentSet{0, 0, 0, 0, 0, 0});
+  EXPECT_FALSE(std::isfinite(DMdl::CpCalcPO(100, 2)));
+  EXPECT_FALSE(std::isfinite(DMdl::CpCalcIV(100, 2)));
+  EXPECT_FALSE(std::isfinite(DMdl::CpCalcCI(50, 1, 2)));
+  EXPECT_FALSE(std::isfinite(DMdl::CpCalcIV2(100, 2)));
+  EXPECT_FALSE(std::isfinite(DMdl::CpCalcPO2(100, 2)));
+  EXPECT_FALSE(std::isfinite(DMdl::CpCalcCI2(50, 1, 2)));
+  EXPECT_EQ(DMdl::CpCalcInitVal(10, 5), 10);
+}
+
+TEST_F(EquationsTest, ParametersAreReadAtEveryCall) {
+  const double before = DMdl::CpCalcIV(100, 2);
+  DMdl::Kel = 0.2;
+  EXPECT_NE(DMdl::CpCalcIV(100, 2), before);
+  EXPECT_DOUBLE_EQ(DMdl::CpCalcIV(100, 2), 5 * std::exp(-0.4));
+  DMdl::Vd = 10;
+  EXPECT_DOUBLE_EQ(DMdl::CpCalcIV(100, 0), 10);
+
+  const double twoBefore = DMdl::CpCalcPO2(100, 2);
+  DMdl::Kab2 = 2.0;
+  EXPECT_NE(DMdl::CpCalcPO2(100, 2), twoBefore);
+}
+
+TEST_F(EquationsTest, TimeBeforeTheDoseIsEvaluatedByTheSameExpression) {
+  EXPECT_GT(DMdl::CpCalcIV(100, -1), 100 / DMdl::Vd);
+}
+}  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+// A clean model for each test, and parameter sets committed the way the parameter page does it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/DMdl.h"
+
+struct OneCompartmentSet {
+  double Kab, Kel, BioA, Vd;
+};
+
+// Two-compartment micro constants; α and β follow from them.
+struct TwoCompartmentSet {
+  double k10, k12, k21, Kab2, BioA2, Vd2;
+};
+
+inline void Commit(const OneCompartmentSet& p) {
+  DMdl::Kab = p.Kab;
+  DMdl::Kel = p.Kel;
+  DMdl::BioA = p.BioA;
+  DMdl::Vd = p.Vd;
+}
+
+// α and β are the roots of x² − (k10 + k12 + k21)x + k21·k10 = 0, α the larger.
+inline void Commit(const TwoCompartmentSet& p) {
+  DMdl::k10 = p.k10;
+  DMdl::k12 = p.k12;
+  DMdl::k21 = p.k21;
+  DMdl::Kab2 = p.Kab2;
+  DMdl::BioA2 = p.BioA2;
+  DMdl::Vd2 = p.Vd2;
+  const double sum = p.k10 + p.k12 + p.k21;
+  const double root = std::sqrt(sum * sum - 4 * p.k21 * p.k10);
+  DMdl::alp = (sum + root) / 2;
+  DMdl::bt = (sum - root) / 2;
+}
+
+// The parameters of the worked examples.
+inline constexpr OneCompartmentSet kExampleOne{1.0, 0.1, 0.8, 20};
+inline constexpr TwoCompartmentSet kExampleTwo{0.3, 0.5, 0.2, 1.2, 0.8, 20};
+
+class ModelTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (int i = DMdl::Sch.LowerBound; i <= DMdl::Sch.UpperBound; ++i) DMdl::Sch(i) = schedule{};
+    DMdl::DosageNumber = 0;
+    DMdl::CompMdl = 0;
+    DMdl::SimEndPnt = 48;
+    DMdl::SimEndDIVPnt = 24;
+    Commit(kExampleOne);
+    Commit(kExampleTwo);
+  }
+};
