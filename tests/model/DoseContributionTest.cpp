@@ -1,0 +1,76 @@
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ModelFixture.h"
+
+namespace {
+using DoseContributionTest = ModelTest;
+
+// Slot 1 holds one dose of every kind of field, so a route that read the wrong field would show.
+void PutDose(int route) { DMdl::Sch(1) = schedule{route, 0, 0, 100, 50, 2, ""}; }
+
+TEST_F(DoseContributionTest, RouteAndModelChooseTheEquation) {
+  struct Case {
+    int model;
+    int route;
+    std::function<double(double)> expected;
+  };
+  using namespace DMdl;
+  const std::vector<Case> cases = {
+      {0, 1, [](double t) { return CpCalcPO(100, t); }},
+      {0, 2, [](double t) { return CpCalcIV(100, t); }},
+      {0, 3, [](double t) { return CpCalcCI(50, t, 2); }},
+      {0, 4, [](double t) { return CpCalcInitVal(100, t); }},
+      {0, 0, [](double) { return 0.0; }},
+      {1, 1, [](double t) { return CpCalcPO2(100, t); }},
+      {1, 2, [](double t) { return CpCalcIV2(100, t); }},
+      {1, 3, [](double t) { return CpCalcCI2(50, t, 2); }},
+      {1, 4, [](double t) { return CpCalcIV2(100 * Vd2, t); }},
+      {1, 5, [](double) { return 0.0; }},
+      {0, -1, [](double) { return 0.0; }},
+  };
+  for (const Case& c : cases) {
+    CompMdl = c.model;
+    PutDose(c.route);
+    for (double t : {0.0, 1.0, 2.0, 5.0})
+      EXPECT_EQ(DoseContribution(1, t), c.expected(t)) << "model " << c.model << " route " << c.route << " t " << t;
+  }
+}
+
+TEST_F(DoseContributionTest, InitialConcentrationUnderTwoCompartmentsStartsAtItsLevelAndDecays) {
+  DMdl::CompMdl = 1;
+  DMdl::Sch(1) = schedule{4, 0, 0, 12.5, 0, 0, ""};
+  EXPECT_NEAR(DMdl::DoseContribution(1, 0), 12.5, 1e-12);
+  double previous = 12.5;
+  for (double t : {1.0, 4.0, 12.0, 48.0}) {
+    const double c = DMdl::DoseContribution(1, t);
+    EXPECT_GT(c, 0) << t;
+    EXPECT_LT(c, previous) << t;
+    previous = c;
+  }
+}
+
+TEST_F(DoseContributionTest, UnknownRouteGivesZeroNotTheLastTerm) {
+  DMdl::Sch(1) = schedule{2, 0, 0, 100, 0, 0, ""};
+  DMdl::Sch(2) = schedule{7, 12, 12, 100, 0, 0, ""};
+  for (int model : {0, 1}) {
+    DMdl::CompMdl = model;
+    EXPECT_GT(DMdl::DoseContribution(1, 3), 0);
+    EXPECT_EQ(DMdl::DoseContribution(2, 3), 0) << model;
+  }
+}
+
+TEST_F(DoseContributionTest, SlotOutsideTheScheduleGivesZero) {
+  for (int k = 0; k <= 256; ++k) DMdl::Sch(k) = schedule{2, 0, 0, 100, 0, 0, ""};
+  EXPECT_GT(DMdl::DoseContribution(256, 1), 0);
+  for (int k : {0, -1, 257, 100000}) EXPECT_EQ(DMdl::DoseContribution(k, 1), 0) << k;
+}
+
+TEST_F(DoseContributionTest, NonFiniteResultsPassThrough) {
+  DMdl::Kab = DMdl::Kel;
+  PutDose(1);
+  EXPECT_TRUE(std::isnan(DMdl::DoseContribution(1, 2)));
+}
+}  // namespace
