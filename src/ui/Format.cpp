@@ -1,0 +1,114 @@
+#include "ui/Format.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/Numbers.h"
+
+namespace {
+
+bool IsPlace(char c) { return c == '#' || c == '0'; }
+
+int CountPlaces(std::string_view section) {
+  return static_cast<int>(std::count_if(section.begin(), section.end(), IsPlace));
+}
+
+// Rounds the decimal, halves away from zero, to `decimals` places after the point.
+ShownDecimal RoundedTo(ShownDecimal d, int decimals) {
+  const long keep = static_cast<long>(d.pointPosition) + decimals;
+  if (keep >= static_cast<long>(d.digits.size())) return d;
+  if (keep < 0) return ShownDecimal{};
+  const bool up = d.digits[keep] >= '5';
+  d.digits.resize(keep);
+  if (up) {
+    int i = static_cast<int>(keep) - 1;
+    while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
+    if (i >= 0) {
+      ++d.digits[i];
+    } else {
+      d.digits.insert(d.digits.begin(), '1');
+      ++d.pointPosition;
+    }
+  }
+  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  if (d.digits.empty()) d.negative = false;
+  return d;
+}
+
+// The digit at decimal position `place` (0 = first digit before the point, 1 = next to the left,
+// -1 = first after the point), '0' outside the significant digits.
+char DigitAt(const ShownDecimal& d, int place) {
+  const long index = static_cast<long>(d.pointPosition) - 1 - place;
+  return index >= 0 && index < static_cast<long>(d.digits.size()) ? d.digits[index] : '0';
+}
+
+// The integer part right-aligned into the '#'/'0' places of `section`.
+std::string IntegerPart(const ShownDecimal& d, std::string_view section, bool showZero) {
+  const int places = CountPlaces(section);
+  int required = 0;  // digits that '0' places force, counted from the point
+  for (int k = 0, position = places; k < static_cast<int>(section.size()); ++k)
+    if (IsPlace(section[k])) {
+      if (section[k] == '0') required = std::max(required, position);
+      --position;
+    }
+  const int width = std::max({d.pointPosition, required, showZero ? 1 : 0});
+
+  std::string out;
+  int position = places;
+  for (char c : section) {
+    if (!IsPlace(c)) {
+      out += c;
+      continue;
+    }
+    if (position == places)
+      for (int p = width; p > places; --p) out += DigitAt(d, p - 1);
+    if (position <= width) out += DigitAt(d, position - 1);
+    --position;
+  }
+  if (places == 0)
+    for (int p = width; p > 0; --p) out += DigitAt(d, p - 1);
+  return out;
+}
+
+// The decimals shown: rounded to every place, trailing zeros dropped down to the '0' places.
+std::string FractionDigits(const ShownDecimal& d, std::string_view section) {
+  const int places = CountPlaces(section);
+  const int required = static_cast<int>(std::count(section.begin(), section.end(), '0'));
+  std::string digits;
+  for (int k = 1; k <= places; ++k) digits += DigitAt(d, -k);
+  while (static_cast<int>(digits.size()) > required && digits.back() == '0') digits.pop_back();
+  return digits;
+}
+
+std::string FractionPart(const std::string& digits, std::string_view section) {
+  std::string out = digits.empty() ? "" : ".";
+  std::size_t next = 0;
+  for (char c : section) {
+    if (!IsPlace(c))
+      out += c;
+    else if (next < digits.size())
+      out += digits[next++];
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string Format(double value, std::string_view pattern) {
+  if (!std::isfinite(value)) return "---";
+  const std::size_t point = pattern.find('.');
+  const std::string_view integerSection = pattern.substr(0, point);
+  const std::string_view fractionSection =
+      point == std::string_view::npos ? std::string_view{} : pattern.substr(point + 1);
+
+  const ShownDecimal d = RoundedTo(ShownDecimal::Of(value), CountPlaces(fractionSection));
+  const std::string fraction = FractionDigits(d, fractionSection);
+  const bool hasPlaces = CountPlaces(integerSection) + CountPlaces(fractionSection) > 0;
+  std::string integer = IntegerPart(d, integerSection, hasPlaces && fraction.empty());
+
+  if (d.negative) {
+    const auto first = std::find_if(integer.begin(), integer.end(), [](char c) { return c >= '0' && c <= '9'; });
+    integer.insert(first, '-');
+  }
+  return integer + FractionPart(fraction, fractionSection);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Format: a number as text by a pattern, as the fields and lists show computed values.
+#include <string>
+#include <string_view>
+
+// Pattern characters: '#' an optional digit, '0' a required digit, the first '.' the decimal
+// point; every other character is copied as it stands (the blank ending "#.##00 " stays).
+// - The value is rounded, halves away from zero, to as many decimals as the pattern has digit
+//   places after the point; the rounding works on the decimal number that Str shows, so 2.675
+//   with "#.##" gives "2.68".
+// - After the point, trailing zeros are dropped down to the number of '0' places there
+//   ("#.##00" shows 2 to 4 decimals); the point is left out when no decimal follows it.
+// - Before the point, a '0' place forces a digit at its position ("00" gives "05"); '#' places
+//   print nothing for leading zeros, so 0.25 with "##.####" gives ".25". Digits beyond the
+//   pattern's places are all printed.
+// - A result that would show no digit at all shows "0" (0 with "##.####" gives "0").
+// - A minus sign goes before the first digit (or the point) of a negative value; a value that
+//   rounds to zero shows no sign.
+// - A value that is not finite gives "---", which Val reads as 0 and no check accepts as a number.
+std::string Format(double value, std::string_view pattern);

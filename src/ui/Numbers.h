@@ -1,0 +1,47 @@
+#pragma once
+// Numbers: the conversions between numbers and text that the program uses everywhere
+// (Val, CDbl, Str, Round, Floor) and the one Double-to-Integer conversion (ToInteger).
+// All of them are locale-independent: the decimal point is always ".".
+#include <concepts>
+#include <string>
+#include <string_view>
+
+// The number at the start of a text: leading blanks and tabs skipped, an optional sign, digits
+// with at most one ".", and an optional exponent ("1.5e-3"). 0 when the text starts with no
+// number ("---", "", "abc"), so "1,5" gives 1. Never throws; "inf", "nan" and hex are not numbers,
+// and a value beyond the Double range also gives 0 rather than an infinity.
+double Val(std::string_view text);
+// The same reading as Val: the program reads every number the same way, whatever the locale.
+double CDbl(std::string_view text);
+
+// The default text of a Double: the shortest text that reads back as the same value, with at most
+// 15 significant digits (5.8 -> "5.8", 24 -> "24", 0.1 + 0.2 -> "0.3", -0 -> "0").
+// Magnitudes from 1e-5 up to below 1e15 are written without exponent; others as "1.5e+20" or
+// "2.0e-07" (Val reads both forms back). A non-finite value gives "---", which Val reads as 0.
+std::string Str(double value);
+// The digits of a whole number, with "-" in front when negative.
+template <std::integral T>
+  requires(!std::same_as<T, bool>)
+std::string Str(T value) {
+  return std::to_string(value);
+}
+
+// The nearest whole number, halves away from zero (2.5 -> 3, -2.5 -> -3).
+double Round(double value);
+// The largest whole number not above the value.
+double Floor(double value);
+
+// Every implicit Double-to-Integer conversion: rounds to the nearest whole number (halves away from
+// zero), gives 0 for NaN and saturates at the Integer range (so +inf gives the largest Integer).
+int ToInteger(double value);
+
+// A Double as the decimal number that Str shows (at most 15 significant digits); Format rounds this
+// number, so what the user sees is what gets rounded (2.675 with two decimals gives 2.68).
+// The value is digits x 10^(pointPosition - digits.size()); zero has no digits.
+struct ShownDecimal {
+  bool negative = false;
+  std::string digits;     // significant digits, without leading or trailing zeros
+  int pointPosition = 0;  // digits before the decimal point (negative for small fractions)
+
+  static ShownDecimal Of(double finiteValue);
+};

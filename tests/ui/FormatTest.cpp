@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "ui/Format.h"
+#include "ui/Numbers.h"
+
+namespace {
+
+struct FormatCase {
+  double value;
+  const char* pattern;
+  const char* expected;
+};
+
+void ExpectFormats(std::initializer_list<FormatCase> cases) {
+  for (const auto& c : cases)
+    EXPECT_EQ(Format(c.value, c.pattern), c.expected) << c.value << " with \"" << c.pattern << '"';
+}
+
+TEST(Format, TwoDigitTimePattern) {
+  ExpectFormats({{0, "00", "00"}, {5, "00", "05"}, {23, "00", "23"}, {55, "00", "55"}, {123, "00", "123"}});
+}
+
+TEST(Format, RateConstantsAndHalfLives) {
+  ExpectFormats({
+      {0.25, "##.####", ".25"},
+      {0.1, "##.####", ".1"},
+      {0.12345, "##.####", ".1235"},
+      {0.0866, "##.####", ".0866"},
+      {1.0 / 3.0, "##.####", ".3333"},
+      {24, "##.####", "24"},
+      {123.45678, "##.####", "123.4568"},
+      {0, "##.####", "0"},
+      {0.00004, "##.####", "0"},
+      {0.00005, "##.####", ".0001"},
+      {-0.25, "##.####", "-.25"},
+      {-0.00004, "##.####", "0"},
+      {0.693 / 0.1, "###.00", "6.93"},
+      {0.693 / 0.0866, "###.00", "8.00"},
+      {0, "###.00", ".00"},
+      {1234.5, "###.00", "1234.50"},
+      {0.1234, "###.####", ".1234"},
+      {7, "###.####", "7"},
+  });
+}
+
+TEST(Format, RequiredDecimals) {
+  ExpectFormats({
+      {1.2, "##.0000", "1.2000"},
+      {0.36, "##.0000", ".3600"},
+      {0.693, "##.000", ".693"},
+      {12.3456, "##.000", "12.346"},
+      {-1.5, "##.000", "-1.500"},
+      {0, "##.000", ".000"},
+      {0, "####.0000", ".0000"},
+      {12.345678, "####.0000", "12.3457"},
+      {4.56789, "#.000", "4.568"},
+      {0.5, "#.00", ".50"},
+      {3, "#.00", "3.00"},
+      {1.26, "#.0", "1.3"},
+      {0, "#.0", ".0"},
+      {0, "#.00", ".00"},
+      {12.25, "####.0", "12.3"},
+      {1.5, "##.00", "1.50"},
+      {0.45, "###.000", ".450"},
+  });
+}
+
+TEST(Format, MixedDecimalPlacesShowBetweenRequiredAndAll) {
+  ExpectFormats({
+      {1.5, "#.##00 ", "1.50 "},
+      {1.25, "#.##00 ", "1.25 "},
+      {1.2345678, "#.##00 ", "1.2346 "},
+      {1.234, "#.##00 ", "1.234 "},
+      {1500, "#.##00 ", "1500.00 "},
+      {1.5 * 0.027, "#.##00 ", ".0405 "},
+      {0, "#.##00 ", ".00 "},
+      {1.5, "#.## ", "1.5 "},
+      {1.0, "#.## ", "1 "},
+      {0, "#.## ", "0 "},
+      {0.004, "#.## ", "0 "},
+      {12.5, "###.#0", "12.5"},
+      {12, "###.#0", "12.0"},
+      {12.345, "###.#0", "12.35"},
+  });
+}
+
+TEST(Format, RoundsTheShownDecimalHalfAwayFromZero) {
+  ExpectFormats({
+      {2.675, "#.##", "2.68"},
+      {1.005, "#.##", "1.01"},
+      {-2.675, "#.##", "-2.68"},
+      {0.125, "#.##", ".13"},
+      {2.5, "00", "03"},
+      {-2.5, "00", "-03"},
+      {0.05, "#.0", ".1"},
+      {9.96, "#.0", "10.0"},
+      {99.995, "##.00", "100.00"},
+      {0.1 + 0.2, "#.####", ".3"},
+      {1e15 + 0.3, "#.0", "1000000000000000.0"},
+  });
+}
+
+TEST(Format, NotFiniteShowsDashes) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  for (const char* pattern : {"##.####", "###.00", "#.##00 ", "00"}) {
+    EXPECT_EQ(Format(inf, pattern), "---");
+    EXPECT_EQ(Format(-inf, pattern), "---");
+    EXPECT_EQ(Format(std::numeric_limits<double>::quiet_NaN(), pattern), "---");
+  }
+  EXPECT_EQ(Val(Format(inf, "##.####")), 0);
+}
+
+TEST(Format, HugeValuesKeepAllTheirDigits) {
+  EXPECT_EQ(Format(1e20, "##.00"), "100000000000000000000.00");
+  EXPECT_EQ(Format(-1.5e17, "####.0"), "-150000000000000000.0");
+}
+
+TEST(Format, LiteralsStayInPlace) {
+  ExpectFormats({{5, "00分", "05分"}, {1.5, "約#.0 h", "約1.5 h"}, {-1.5, "約#.0", "約-1.5"}, {-0.5, "(#.0)", "(-.5)"}});
+}
+
+TEST(Format, ResultReadsBackAsTheRoundedValue) {
+  for (double value : {0.0866, 12.3456, 0.693, 1234.5678, -3.14159})
+    EXPECT_DOUBLE_EQ(Val(Format(value, "##.000")), Round(value * 1000) / 1000) << value;
+}
+
+}  // namespace
