@@ -35,6 +35,8 @@ class BinaryStream {
 
   // True once a read found fewer bytes than it needed.
   bool ReadError() const { return readError_; }
+  // True once a write could not be done; such a stream never replaces the file.
+  bool WriteError() const { return writeError_; }
   // True when a reading stream has nothing left (the framework's EOF; that name is the C library's macro).
   bool Eof() const;
 
