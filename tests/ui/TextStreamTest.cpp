@@ -13,19 +13,20 @@
 using namespace std::string_literals;
 
 namespace {
-std::vector<std::string> Lines(const std::string& bytes) {
+using LineList = std::vector<std::string>;
+
+LineList Lines(const std::string& bytes) {
   auto in = TextInputStream::FromBytes(bytes);
-  std::vector<std::string> lines;
+  LineList lines;
   while (!in->Eof()) lines.push_back(in->ReadLine());
   return lines;
 }
-using Lines_ = std::vector<std::string>;
 }  // namespace
 
 TEST(TextInputStream, LineEndingsReadAlikeAndNoPhantomLastLine) {
   struct Case {
     std::string bytes;
-    Lines_ lines;
+    LineList lines;
   };
   const Case cases[] = {
       {"a\nb\n", {"a", "b"}},
