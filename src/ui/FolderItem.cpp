@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ui/BinaryStream.h"
+#include "ui/TextInputStream.h"
+#include "ui/TextOutputStream.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -30,3 +34,20 @@ bool FolderItem::Directory() const {
 FolderItem FolderItem::Child(const std::string& name) const { return FolderItem(Utf8Of(PathOf(path_) / PathOf(name))); }
 
 FolderItem FolderItem::Parent() const { return FolderItem(Utf8Of(PathOf(path_).parent_path())); }
+
+std::unique_ptr<BinaryStream> FolderItem::CreateBinaryFile(const std::string& /*fileType*/) const {
+  return BinaryStream::Create(*this);
+}
+
+std::unique_ptr<BinaryStream> FolderItem::OpenAsBinaryFile() const { return BinaryStream::Open(*this); }
+
+std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile() const { return TextOutputStream::Create(*this); }
+
+std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const { return TextInputStream::Open(*this); }
+
+std::optional<FolderItem> GetFolderItem(const std::string& absolutePath) {
+  if (absolutePath.empty() || absolutePath.front() != '/') return std::nullopt;
+  FolderItem item(absolutePath);
+  if (absolutePath != "/" && !item.Parent().Directory()) return std::nullopt;
+  return item;
+}

@@ -1,0 +1,64 @@
+#include "ui/SpecialFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::optional<std::string> preferencesOverride;
+std::optional<std::string> applicationOverride;
+std::optional<std::string> resourcesOverride;
+
+fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+
+// An environment variable that names an absolute path; relative values are ignored, as XDG says.
+std::optional<std::string> AbsoluteEnv(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || value[0] != '/') return std::nullopt;
+  return std::string(value);
+}
+
+// $<xdgVariable>, else $HOME/<homeRelative>.
+std::optional<std::string> XdgBase(const char* xdgVariable, const char* homeRelative) {
+  if (auto base = AbsoluteEnv(xdgVariable)) return base;
+  if (auto home = AbsoluteEnv("HOME")) return *home + "/" + homeRelative;
+  return std::nullopt;
+}
+
+std::optional<FolderItem> CreatedFolder(const std::optional<std::string>& path) {
+  if (!path || path->empty()) return std::nullopt;
+  std::error_code ec;
+  fs::create_directories(PathOf(*path), ec);
+  std::string clean = *path;
+  while (clean.size() > 1 && clean.back() == '/') clean.pop_back();
+  FolderItem folder(clean);
+  if (!folder.Directory()) return std::nullopt;
+  return folder;
+}
+}  // namespace
+
+std::optional<FolderItem> SpecialFolder::Preferences() {
+  if (preferencesOverride) return CreatedFolder(preferencesOverride);
+  return CreatedFolder(XdgBase("XDG_CONFIG_HOME", ".config"));
+}
+
+std::optional<FolderItem> SpecialFolder::ApplicationFolder() {
+  if (applicationOverride) return CreatedFolder(applicationOverride);
+  auto base = XdgBase("XDG_DATA_HOME", ".local/share");
+  if (!base) return std::nullopt;
+  return CreatedFolder(*base + "/Dovix");
+}
+
+std::optional<FolderItem> SpecialFolder::Resources() {
+  FolderItem folder(resourcesOverride ? *resourcesOverride : std::string(DOVIX_RESOURCES_DIR));
+  if (!folder.Directory()) return std::nullopt;
+  return folder;
+}
+
+void SpecialFolder::SetPreferencesOverride(std::optional<std::string> path) { preferencesOverride = std::move(path); }
+void SpecialFolder::SetApplicationFolderOverride(std::optional<std::string> path) {
+  applicationOverride = std::move(path);
+}
+void SpecialFolder::SetResourcesOverride(std::optional<std::string> path) { resourcesOverride = std::move(path); }

@@ -1,0 +1,26 @@
+#pragma once
+// SpecialFolder: the folders the program keeps its files in, as the framework's special folders.
+// Preferences is the per-user configuration folder, ApplicationFolder the per-user data folder of the
+// program (an installed program's own folder is not writable), Resources the installed resources.
+#include <optional>
+#include <string>
+
+#include "ui/FolderItem.h"
+
+class SpecialFolder {
+ public:
+  // $XDG_CONFIG_HOME, else ~/.config; created when missing. Empty when no folder can be formed.
+  static std::optional<FolderItem> Preferences();
+  // $XDG_DATA_HOME/Dovix, else ~/.local/share/Dovix; created when missing. Empty when none can be formed.
+  static std::optional<FolderItem> ApplicationFolder();
+  // The installed resources folder. Empty when it is not there.
+  static std::optional<FolderItem> Resources();
+
+  // Overrides for tests: a folder path to use instead, kNoFolder to make the folder unavailable,
+  // or nullopt to go back to the normal place. An overriding Preferences or application folder is
+  // created when missing, like the normal one.
+  static inline const std::string kNoFolder;
+  static void SetPreferencesOverride(std::optional<std::string> path);
+  static void SetApplicationFolderOverride(std::optional<std::string> path);
+  static void SetResourcesOverride(std::optional<std::string> path);
+};

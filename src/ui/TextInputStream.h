@@ -1,0 +1,29 @@
+#pragma once
+// TextInputStream: a text file read line by line, as the framework's text input stream.
+// The file is read as UTF-8: bytes that are not UTF-8 come back as U+FFFD, and a leading byte-order
+// mark is dropped. "\n", "\r\n" and "\r" all end a line; a final line ending starts no further line.
+#include <memory>
+#include <string>
+
+#include "ui/FolderItem.h"
+
+class TextInputStream {
+ public:
+  // A stream over the item's file, or null when it cannot be read.
+  static std::unique_ptr<TextInputStream> Open(const FolderItem& item);
+  // A stream over text already in memory.
+  static std::unique_ptr<TextInputStream> FromBytes(const std::string& bytes);
+
+  // The next line without its ending; an empty text at the end.
+  std::string ReadLine();
+  // The rest of the text, line endings given as "\n".
+  std::string ReadAll();
+  // True when nothing is left to read (the framework's EOF; that name is the C library's macro).
+  bool Eof() const { return position_ >= text_.size(); }
+  void Close() { position_ = text_.size(); }
+
+ private:
+  TextInputStream() = default;
+  std::string text_;  // valid UTF-8, line endings already "\n"
+  std::size_t position_ = 0;
+};

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "core/PrefBytes.h"
+#include "core/PreferencesFile.h"
+#include "model/DMdl.h"
+#include "support/TempFolder.h"
+#include "ui/AtomicFileWriter.h"
+#include "ui/Beep.h"
+#include "ui/SpecialFolder.h"
+
+using PreferencesFile::LoadResult;
+using PreferencesFile::SaveResult;
+
+namespace {
+struct Settings {
+  int scanSpeed;
+  std::string folder;
+  std::string file;
+  int simEnd;
+  int simEndDiv;
+  int scanMax;
+  bool autoSet;
+  friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+Settings Current() {
+  return {DMdl::CScanSpeed, DMdl::DefaultSchDataFolder, DMdl::DefaultParamFile, DMdl::SimEndPnt,
+          DMdl::SimEndDIVPnt, DMdl::ScanMaxValue,        DMdl::IntAutoSet};
+}
+
+void Apply(const Settings& s) {
+  DMdl::CScanSpeed = s.scanSpeed;
+  DMdl::DefaultSchDataFolder = s.folder;
+  DMdl::DefaultParamFile = s.file;
+  DMdl::SimEndPnt = s.simEnd;
+  DMdl::SimEndDIVPnt = s.simEndDiv;
+  DMdl::ScanMaxValue = s.scanMax;
+  DMdl::IntAutoSet = s.autoSet;
+}
+
+std::ostream& operator<<(std::ostream& os, const Settings& s) {
+  return os << s.scanSpeed << " '" << s.folder << "' '" << s.file << "' " << s.simEnd << " " << s.simEndDiv << " "
+            << s.scanMax << " " << s.autoSet;
+}
+
+class PreferencesFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    DMdl::releaseNo = "2.0";
+    SpecialFolder::SetPreferencesOverride(prefs.Path());
+    SpecialFolder::SetApplicationFolderOverride(app.Path());
+    Apply({0, "", "", 0, 0, 0, false});
+    ResetBeepCount();
+  }
+  void TearDown() override {
+    SpecialFolder::SetPreferencesOverride(std::nullopt);
+    SpecialFolder::SetApplicationFolderOverride(std::nullopt);
+    AtomicFileWriter::SimulateDiskFullForTests(false);
+  }
+
+  std::string FilePath() const { return prefs.File("Dovix 2.0 Preferences"); }
+  Settings Defaults() const { return {100, app.Path(), app.File("ParameterSet"), 48, 24, 500, false}; }
+
+  TempFolder prefs;
+  TempFolder app;
+};
+}  // namespace
+
+TEST_F(PreferencesFileTest, NameAndPlace) {
+  EXPECT_EQ(PreferencesFile::Name(), "Dovix 2.0 Preferences");
+  EXPECT_EQ(PreferencesFile::Item()->AbsolutePath(), FilePath());
+
+  SpecialFolder::SetPreferencesOverride(SpecialFolder::kNoFolder);
+  EXPECT_EQ(PreferencesFile::Item()->AbsolutePath(), app.File("Dovix 2.0 Preferences"));
+
+  SpecialFolder::SetApplicationFolderOverride(SpecialFolder::kNoFolder);
+  EXPECT_FALSE(PreferencesFile::Item());
+}
+
+TEST_F(PreferencesFileTest, WritesTheExactImage) {
+  const std::string folder = "/home/u/Schedules/ab";             // 20 bytes
+  const std::string file = "/home/u/Dovix2/ParameterSet.prmx";  // 32 bytes
+  Apply({250, folder, file, 72, 36, 800, true});
+  ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
+
+  const std::string bytes = TempFolder::Get(FilePath());
+  EXPECT_EQ(bytes, PrefImage(250, folder, file, 72, 36, 800, 1));
+  ASSERT_EQ(bytes.size(), 87u);
+  EXPECT_EQ(bytes.substr(0, 8), std::string("\x40\x6F\x40\0\0\0\0\0", 8)) << "250 as a big-endian double";
+  EXPECT_EQ(bytes[86], 1);
+  EXPECT_EQ(BeepCount(), 0);
+}
+
+TEST_F(PreferencesFileTest, RoundTripKeepsEverySettingAndPathsByteForByte) {
+  const Settings written{0, "/home/利用者/スケジュール", "/データ/" + std::string(200, 'p'), 24, 1000, 100, true};
+  Apply(written);
+  ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
+  Apply({0, "", "", 0, 0, 0, false});
+  EXPECT_EQ(PreferencesFile::Load(), LoadResult::Read);
+  EXPECT_EQ(Current(), written);
+}
+
+TEST_F(PreferencesFileTest, AbsentFileGivesTheDefaultsAndWritesNothing) {
+  EXPECT_EQ(PreferencesFile::Load(), LoadResult::Absent);
+  EXPECT_EQ(Current(), Defaults());
+  EXPECT_FALSE(FolderItem(FilePath()).Exists());
+}
+
+TEST_F(PreferencesFileTest, EmptyPathsTakeTheirDefaultPaths) {
+  TempFolder::Put(FilePath(), PrefImage(7, "", "", 30, 40, 120, 1));
+  ASSERT_EQ(TempFolder::Get(FilePath()).size(), 35u);
+  EXPECT_EQ(PreferencesFile::Load(), LoadResult::ReadWithDefaults);
+  EXPECT_EQ(Current(), (Settings{7, app.Path(), app.File("ParameterSet"), 30, 40, 120, true}));
+}
+
+TEST_F(PreferencesFileTest, ShortFileGivesDefaultsForTheValuesNotReadInFull) {
+  const std::string full = PrefImage(7, "/f", "/p", 30, 40, 120, 1);
+  const Settings d = Defaults();
+  struct Case {
+    std::size_t length;
+    Settings expected;
+  };
+  const Case cases[] = {
+      {0, d},
+      {5, d},
+      {8, {7, d.folder, d.file, 48, 24, 500, false}},
+      {10, {7, d.folder, d.file, 48, 24, 500, false}},  // the folder's length byte says 2, only 1 is there
+      {13, {7, "/f", d.file, 48, 24, 500, false}},
+      {14, {7, "/f", "/p", 48, 24, 500, false}},
+      {21, {7, "/f", "/p", 48, 24, 500, false}},
+      {22, {7, "/f", "/p", 30, 24, 500, false}},
+      {38, {7, "/f", "/p", 30, 40, 120, false}},
+      {39, {7, "/f", "/p", 30, 40, 120, true}},
+  };
+  for (const Case& c : cases) {
+    TempFolder::Put(FilePath(), full.substr(0, c.length));
+    Apply({0, "", "", 0, 0, 0, true});
+    const LoadResult result = PreferencesFile::Load();
+    EXPECT_EQ(Current(), c.expected) << "cut at " << c.length;
+    EXPECT_EQ(result, c.length == full.size() ? LoadResult::Read : LoadResult::ReadWithDefaults) << c.length;
+  }
+}
+
+TEST_F(PreferencesFileTest, UnusableValuesTakeTheirDefaultsAlone) {
+  const Settings d = Defaults();
+  struct Case {
+    std::string bytes;
+    Settings expected;
+  };
+  const Case cases[] = {
+      {PrefImage(NAN, "/f", "/p", 30, 40, 120, 1), {100, "/f", "/p", 30, 40, 120, true}},
+      {PrefImage(-1, "/f", "/p", -INFINITY, 40, 120, 1), {100, "/f", "/p", 48, 40, 120, true}},
+      {PrefImage(0, "/f", "/p", 0, 1e300, 0, 1), {0, "/f", "/p", 48, 24, 500, true}},
+      {PrefImage(5, "/f", "/p", 1, 1, 1, 0), {5, "/f", "/p", 1, 1, 1, false}},
+      {PrefImage(5, "/f", "/p", 1000001, 29.5, 1000000, 0), {5, "/f", "/p", 48, 30, 1000000, false}},
+      {PrefImage(5, "relative", "\x01\xFF", 30, 40, 120, 2), {5, d.folder, d.file, 30, 40, 120, false}},
+  };
+  for (const Case& c : cases) {
+    TempFolder::Put(FilePath(), c.bytes);
+    PreferencesFile::Load();
+    EXPECT_EQ(Current(), c.expected) << c.expected;
+  }
+}
+
+TEST_F(PreferencesFileTest, UnreadableFileGivesAllDefaults) {
+  std::filesystem::create_directory(FilePath());
+  EXPECT_EQ(PreferencesFile::Load(), LoadResult::ReadWithDefaults);
+  EXPECT_EQ(Current(), Defaults());
+}
+
+TEST_F(PreferencesFileTest, PathTooLongForItsLengthByteIsWrittenAsTheDefault) {
+  const std::string longPath = "/" + std::string(299, 'x');  // 300 bytes: a wrapped length would be 44
+  Apply({100, longPath, "/p", 48, 24, 500, false});
+  ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
+  EXPECT_EQ(TempFolder::Get(FilePath()), PrefImage(100, app.Path(), "/p", 48, 24, 500, 0));
+  PreferencesFile::Load();
+  EXPECT_EQ(DMdl::DefaultSchDataFolder, app.Path());
+  EXPECT_EQ(DMdl::DefaultParamFile, "/p");
+}
+
+TEST_F(PreferencesFileTest, FailedWriteKeepsTheOldFileAndIsReported) {
+  TempFolder::Put(FilePath(), "old preferences");
+  Apply(Defaults());
+  AtomicFileWriter::SimulateDiskFullForTests(true);
+  EXPECT_EQ(PreferencesFile::Save(), SaveResult::WriteFailed);
+  EXPECT_EQ(TempFolder::Get(FilePath()), "old preferences");
+  EXPECT_EQ(BeepCount(), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(prefs.Path()), {}), 1) << "no temporary file left";
+}
+
+TEST_F(PreferencesFileTest, FileThatCannotBeCreatedIsReported) {
+  std::filesystem::create_directory(FilePath());
+  EXPECT_EQ(PreferencesFile::Save(), SaveResult::NotCreated);
+  EXPECT_EQ(BeepCount(), 1);
+}
+
+TEST_F(PreferencesFileTest, WithoutAnyFolderNumbersStillTakeTheirDefaults) {
+  SpecialFolder::SetPreferencesOverride(SpecialFolder::kNoFolder);
+  SpecialFolder::SetApplicationFolderOverride(SpecialFolder::kNoFolder);
+  EXPECT_EQ(PreferencesFile::Load(), LoadResult::NoFolder);
+  EXPECT_EQ(Current(), (Settings{100, "", "", 48, 24, 500, false}));
+  EXPECT_EQ(PreferencesFile::Save(), SaveResult::NoFolder);
+  EXPECT_EQ(BeepCount(), 0);
+}
+
+TEST_F(PreferencesFileTest, WithoutPreferencesFolderTheApplicationFolderKeepsTheFile) {
+  SpecialFolder::SetPreferencesOverride(SpecialFolder::kNoFolder);
+  Apply(Defaults());
+  ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
+  EXPECT_TRUE(FolderItem(app.File("Dovix 2.0 Preferences")).Exists());
+  EXPECT_EQ(PreferencesFile::Load(), LoadResult::Read);
+}

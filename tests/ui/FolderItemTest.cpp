@@ -1,0 +1,14 @@
+#include <gtest/gtest.h>
+
+#include "support/TempFolder.h"
+#include "ui/FolderItem.h"
+
+TEST(FolderItem, GetFolderItemFormsItemsOnlyInExistingFolders) {
+  TempFolder tmp;
+  EXPECT_EQ(GetFolderItem(tmp.File("ParameterSet"))->Name(), "ParameterSet");
+  EXPECT_TRUE(GetFolderItem(tmp.Path()));
+  EXPECT_TRUE(GetFolderItem("/"));
+  EXPECT_FALSE(GetFolderItem(tmp.File("missing/ParameterSet")));
+  EXPECT_FALSE(GetFolderItem("relative/path"));
+  EXPECT_FALSE(GetFolderItem(""));
+}

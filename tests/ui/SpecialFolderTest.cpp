@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "support/TempFolder.h"
+#include "ui/SpecialFolder.h"
+
+namespace {
+// Sets or clears an environment variable for one test and puts back the old value afterwards.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+}  // namespace
+
+TEST(SpecialFolder, XdgFoldersAreHonouredAndCreated) {
+  TempFolder tmp;
+  const std::string config = tmp.File("cfg/deep");
+  const std::string data = tmp.File("data");
+  ScopedEnv c("XDG_CONFIG_HOME", config.c_str());
+  ScopedEnv d("XDG_DATA_HOME", data.c_str());
+
+  auto prefs = SpecialFolder::Preferences();
+  ASSERT_TRUE(prefs);
+  EXPECT_EQ(prefs->AbsolutePath(), config);
+  EXPECT_TRUE(prefs->Directory());
+
+  auto app = SpecialFolder::ApplicationFolder();
+  ASSERT_TRUE(app);
+  EXPECT_EQ(app->AbsolutePath(), data + "/Dovix");
+  EXPECT_TRUE(app->Directory());
+}
+
+TEST(SpecialFolder, HomeIsUsedWhenXdgIsUnsetOrRelative) {
+  TempFolder tmp;
+  ScopedEnv h("HOME", tmp.Path().c_str());
+  ScopedEnv c("XDG_CONFIG_HOME", "relative/config");
+  ScopedEnv d("XDG_DATA_HOME", nullptr);
+
+  EXPECT_EQ(SpecialFolder::Preferences()->AbsolutePath(), tmp.File(".config"));
+  EXPECT_EQ(SpecialFolder::ApplicationFolder()->AbsolutePath(), tmp.File(".local/share/Dovix"));
+  EXPECT_TRUE(FolderItem(tmp.File(".local/share/Dovix")).Directory());
+}
+
+TEST(SpecialFolder, NoFolderWithoutAnyBase) {
+  ScopedEnv h("HOME", nullptr);
+  ScopedEnv c("XDG_CONFIG_HOME", nullptr);
+  ScopedEnv d("XDG_DATA_HOME", nullptr);
+  EXPECT_FALSE(SpecialFolder::Preferences());
+  EXPECT_FALSE(SpecialFolder::ApplicationFolder());
+}
+
+TEST(SpecialFolder, FolderThatCannotBeCreatedGivesNone) {
+  TempFolder tmp;
+  TempFolder::Put(tmp.File("plainfile"), "x");
+  const std::string underFile = tmp.File("plainfile/cfg");
+  ScopedEnv c("XDG_CONFIG_HOME", underFile.c_str());
+  EXPECT_FALSE(SpecialFolder::Preferences());
+}
+
+TEST(SpecialFolder, OverridesReplaceOrRemoveEachFolder) {
+  TempFolder tmp;
+  SpecialFolder::SetPreferencesOverride(tmp.File("p/"));
+  SpecialFolder::SetApplicationFolderOverride(tmp.File("a"));
+  SpecialFolder::SetResourcesOverride(tmp.Path());
+
+  EXPECT_EQ(SpecialFolder::Preferences()->AbsolutePath(), tmp.File("p"));
+  EXPECT_TRUE(FolderItem(tmp.File("p")).Directory());
+  EXPECT_EQ(SpecialFolder::ApplicationFolder()->AbsolutePath(), tmp.File("a"));
+  EXPECT_EQ(SpecialFolder::Resources()->AbsolutePath(), tmp.Path());
+
+  SpecialFolder::SetPreferencesOverride(SpecialFolder::kNoFolder);
+  SpecialFolder::SetApplicationFolderOverride(SpecialFolder::kNoFolder);
+  SpecialFolder::SetResourcesOverride(tmp.File("missing"));
+  EXPECT_FALSE(SpecialFolder::Preferences());
+  EXPECT_FALSE(SpecialFolder::ApplicationFolder());
+  EXPECT_FALSE(SpecialFolder::Resources());
+
+  SpecialFolder::SetPreferencesOverride(std::nullopt);
+  SpecialFolder::SetApplicationFolderOverride(std::nullopt);
+  SpecialFolder::SetResourcesOverride(std::nullopt);
+  ScopedEnv c("XDG_CONFIG_HOME", tmp.File("back").c_str());
+  EXPECT_EQ(SpecialFolder::Preferences()->AbsolutePath(), tmp.File("back"));
+}

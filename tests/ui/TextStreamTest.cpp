@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/TempFolder.h"
+#include "ui/AtomicFileWriter.h"
+#include "ui/FolderItem.h"
+#include "ui/TextInputStream.h"
+#include "ui/TextOutputStream.h"
+
+using namespace std::string_literals;
+
+namespace {
+using LineList = std::vector<std::string>;
+
+LineList Lines(const std::string& bytes) {
+  auto in = TextInputStream::FromBytes(bytes);
+  LineList lines;
+  while (!in->Eof()) lines.push_back(in->ReadLine());
+  return lines;
+}
+}  // namespace
+
+TEST(TextInputStream, LineEndingsReadAlikeAndNoPhantomLastLine) {
+  struct Case {
+    std::string bytes;
+    LineList lines;
+  };
+  const Case cases[] = {
+      {"a\nb\n", {"a", "b"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\nb", {"a", "b"}},
+      {"a\r\n\r\nb", {"a", "", "b"}},
+      {"a\n\n", {"a", ""}},
+      {"\n", {""}},
+      {"", {}},
+      {"\xEF\xBB\xBFv2.0\n", {"v2.0"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Lines(c.bytes), c.lines) << c.bytes;
+}
+
+TEST(TextInputStream, ReadsPastTheEndAndReadAll) {
+  auto in = TextInputStream::FromBytes("v2.0\r\nx\ry\n");
+  EXPECT_EQ(in->ReadLine(), "v2.0");
+  EXPECT_EQ(in->ReadAll(), "x\ny\n");
+  EXPECT_TRUE(in->Eof());
+  EXPECT_EQ(in->ReadLine(), "");
+  EXPECT_EQ(in->ReadAll(), "");
+}
+
+TEST(TextInputStream, BytesThatAreNotUtf8AreReplaced) {
+  auto lines = Lines("ok\n\xFF\xFE" "a\x80\n\xE3\x81\n");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "ok");
+  EXPECT_NE(lines[1].find("a"), std::string::npos);
+  EXPECT_NE(lines[1].find("\xEF\xBF\xBD"), std::string::npos);  // U+FFFD
+  EXPECT_FALSE(lines[2].empty());
+  EXPECT_EQ(lines[2].find_first_not_of("\xEF\xBF\xBD"), std::string::npos);
+}
+
+TEST(TextStreams, RoundTripThroughAFile) {
+  TempFolder tmp;
+  FolderItem file(tmp.File("ParameterSet"));
+  auto out = file.CreateTextFile();
+  ASSERT_TRUE(out);
+  out->WriteLine("1");
+  out->Write("点滴");
+  out->WriteLine("静注");
+  out->WriteLine("");
+  ASSERT_TRUE(out->Close());
+  EXPECT_EQ(TempFolder::Get(file.AbsolutePath()), "1\n点滴静注\n\n");
+
+  auto in = file.OpenAsTextFile();
+  ASSERT_TRUE(in);
+  EXPECT_EQ(in->ReadLine(), "1");
+  EXPECT_EQ(in->ReadLine(), "点滴静注");
+  EXPECT_FALSE(in->Eof());
+  EXPECT_EQ(in->ReadLine(), "");
+  EXPECT_TRUE(in->Eof());
+}
+
+TEST(TextStreams, FailedWriteLeavesTheOldFileAndSaysSo) {
+  TempFolder tmp;
+  FolderItem file(tmp.File("data.dxs"));
+  TempFolder::Put(file.AbsolutePath(), "v2.0\nold\n");
+
+  auto out = file.CreateTextFile();
+  out->WriteLine("v2.0");
+  AtomicFileWriter::SimulateDiskFullForTests(true);
+  EXPECT_FALSE(out->Close());
+  AtomicFileWriter::SimulateDiskFullForTests(false);
+  EXPECT_EQ(TempFolder::Get(file.AbsolutePath()), "v2.0\nold\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Path()), {}), 1);
+
+  EXPECT_FALSE(FolderItem(tmp.File("gone/data.dxs")).CreateTextFile());
+  EXPECT_FALSE(FolderItem(tmp.File("absent")).OpenAsTextFile());
+}
