@@ -1,0 +1,14 @@
+#include "ui/Graphics.h"
+
+#include <algorithm>
+
+namespace {
+// A pen wider than this would only ever come from a miscomputed value.
+constexpr int kMaxPen = 1024;
+}  // namespace
+
+void Graphics::PenWidth(int width) { penWidth_ = std::clamp(width, 0, kMaxPen); }
+
+void Graphics::PenHeight(int height) { penHeight_ = std::clamp(height, 0, kMaxPen); }
+
+void Graphics::TextSize(int size) { textSize_ = size > 0 ? std::min(size, kMaxPen) : DefaultTextSize; }

@@ -1,0 +1,198 @@
+#include "ui/PainterGraphics.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QStyle>
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "ui/DrawingFont.h"
+#include "ui/Picture.h"
+
+namespace {
+
+// How far outside the drawing area shapes are still handed to the painter. Far beyond the area a painter works
+// in fixed point and misdraws, so coordinates are kept within this margin.
+constexpr double kMargin = 4096;
+
+QColor ToQColor(Color c) { return QColor(c.Red, c.Green, c.Blue); }
+
+struct Box {
+  double left, top, right, bottom;
+  bool Holds(double x, double y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+  bool Holds(double x, double y, double width, double height) const {
+    return Holds(x, y) && Holds(x + width, y + height);
+  }
+};
+
+Box BoxAround(int width, int height) { return {-kMargin, -kMargin, width + kMargin, height + kMargin}; }
+
+// Liang-Barsky: shortens the segment to the part inside the box; false when none of it is inside.
+bool ClipSegment(QLineF& line, const Box& box) {
+  const double dx = line.dx(), dy = line.dy();
+  const std::array<double, 4> p{-dx, dx, -dy, dy};
+  const std::array<double, 4> q{line.x1() - box.left, box.right - line.x1(), line.y1() - box.top,
+                                box.bottom - line.y1()};
+  double t0 = 0, t1 = 1;
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+  }
+  if (t0 > t1) return false;
+  const QPointF start = line.p1();
+  line = QLineF(start + QPointF(dx, dy) * t0, start + QPointF(dx, dy) * t1);
+  return true;
+}
+
+// The area a width × height pen sweeps from one end of the line to the other: the convex hull of the pen
+// rectangles at both ends.
+QPolygonF PenSweep(const QLineF& line, double penWidth, double penHeight) {
+  std::array<QPointF, 8> points;
+  int n = 0;
+  for (const QPointF& end : {line.p1(), line.p2()}) {
+    points[n++] = end;
+    points[n++] = end + QPointF(penWidth, 0);
+    points[n++] = end + QPointF(penWidth, penHeight);
+    points[n++] = end + QPointF(0, penHeight);
+  }
+  std::sort(points.begin(), points.end(), [](const QPointF& a, const QPointF& b) {
+    return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
+  });
+  auto cross = [](const QPointF& o, const QPointF& a, const QPointF& b) {
+    return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+  };
+  QPolygonF hull;
+  for (int pass = 0; pass < 2; ++pass) {
+    const int start = hull.size();
+    for (int k = 0; k < 8; ++k) {
+      const QPointF& pt = pass == 0 ? points[k] : points[7 - k];
+      while (hull.size() >= start + 2 && cross(hull[hull.size() - 2], hull.back(), pt) <= 0) hull.removeLast();
+      hull.append(pt);
+    }
+    hull.removeLast();
+  }
+  return hull;
+}
+
+}  // namespace
+
+PainterGraphics::PainterGraphics(QPainter* painter, int width, int height)
+    : painter_(painter), width_(width), height_(height) {}
+
+PainterGraphics::PainterGraphics(int width, int height) : width_(width), height_(height) {}
+
+QPainter& PainterGraphics::Painter() { return *painter_; }
+
+void PainterGraphics::DrawLine(int x1, int y1, int x2, int y2) {
+  if (PenWidth() == 0 || PenHeight() == 0) return;
+  QLineF line(x1, y1, x2, y2);
+  if (!ClipSegment(line, BoxAround(width_, height_))) return;
+  QPainter& p = Painter();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  if (PenWidth() == 1 && PenHeight() == 1 && line.p1() != line.p2()) {
+    p.setPen(QPen(ToQColor(ForeColor()), 1, Qt::SolidLine, Qt::SquareCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(line);
+  } else {
+    p.setPen(Qt::NoPen);
+    p.setBrush(ToQColor(ForeColor()));
+    p.drawPolygon(PenSweep(line, PenWidth(), PenHeight()));
+  }
+}
+
+void PainterGraphics::DrawRect(int x, int y, int width, int height) {
+  if (width <= 0 || height <= 0 || PenWidth() == 0 || PenHeight() == 0) return;
+  const long long pw = std::min(PenWidth(), width), ph = std::min(PenHeight(), height);
+  const long long right = static_cast<long long>(x) + width, bottom = static_cast<long long>(y) + height;
+  const unsigned rgb = ForeColor().ToRGB24();
+  Fill(x, y, width, ph, rgb);
+  Fill(x, bottom - ph, width, ph, rgb);
+  Fill(x, y, pw, height, rgb);
+  Fill(right - pw, y, pw, height, rgb);
+}
+
+void PainterGraphics::FillRect(int x, int y, int width, int height) {
+  Fill(x, y, width, height, ForeColor().ToRGB24());
+}
+
+void PainterGraphics::ClearRect(int x, int y, int width, int height) { Fill(x, y, width, height, 0xFFFFFF); }
+
+void PainterGraphics::Fill(long long x, long long y, long long width, long long height, unsigned rgb) {
+  const Box box = BoxAround(width_, height_);
+  const double left = std::max<double>(x, box.left), top = std::max<double>(y, box.top);
+  const double right = std::min<double>(x + width, box.right), bottom = std::min<double>(y + height, box.bottom);
+  if (right <= left || bottom <= top) return;
+  Painter().fillRect(QRectF(left, top, right - left, bottom - top), QColor::fromRgb(rgb));
+}
+
+void PainterGraphics::DrawOval(int x, int y, int width, int height) {
+  if (width <= 0 || height <= 0 || PenWidth() == 0 || PenHeight() == 0) return;
+  if (!BoxAround(width_, height_).Holds(x, y, width, height)) return;
+  QPainterPath ring;
+  ring.setFillRule(Qt::OddEvenFill);
+  ring.addEllipse(QRectF(x, y, width, height));
+  const double innerWidth = width - 2.0 * PenWidth(), innerHeight = height - 2.0 * PenHeight();
+  if (innerWidth > 0 && innerHeight > 0) {
+    ring.addEllipse(QRectF(x + PenWidth(), y + PenHeight(), innerWidth, innerHeight));
+  }
+  QPainter& p = Painter();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.fillPath(ring, ToQColor(ForeColor()));
+}
+
+void PainterGraphics::FillOval(int x, int y, int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  if (!BoxAround(width_, height_).Holds(x, y, width, height)) return;
+  QPainter& p = Painter();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(Qt::NoPen);
+  p.setBrush(ToQColor(ForeColor()));
+  p.drawEllipse(QRectF(x, y, width, height));
+}
+
+void PainterGraphics::DrawString(const std::string& text, int x, int y) {
+  if (text.empty() || !BoxAround(width_, height_).Holds(x, y)) return;
+  QPainter& p = Painter();
+  p.setFont(DrawingFont(TextFont(), TextSize(), Bold()));
+  p.setPen(ToQColor(ForeColor()));
+  p.drawText(QPointF(x, y), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+double PainterGraphics::StringWidth(const std::string& text) const {
+  const QFontMetricsF metrics(DrawingFont(TextFont(), TextSize(), Bold()));
+  return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void PainterGraphics::DrawPicture(const Picture& picture, int x, int y) {
+  DrawPicture(picture, x, y, picture.Width(), picture.Height(), 0, 0, picture.Width(), picture.Height());
+}
+
+void PainterGraphics::DrawPicture(const Picture& picture, int x, int y, int width, int height, int sourceX,
+                                  int sourceY, int sourceWidth, int sourceHeight) {
+  if (width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0) return;
+  if (!BoxAround(width_, height_).Holds(x, y, width, height)) return;
+  DrawImage(picture.ImageForDrawing(), x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight);
+}
+
+void PainterGraphics::DrawImage(const QImage& image, int x, int y, int width, int height, int sourceX,
+                                int sourceY, int sourceWidth, int sourceHeight) {
+  QPainter& p = Painter();
+  p.setRenderHint(QPainter::SmoothPixmapTransform, width != sourceWidth || height != sourceHeight);
+  p.drawImage(QRectF(x, y, width, height), image, QRectF(sourceX, sourceY, sourceWidth, sourceHeight));
+}
+
+void PainterGraphics::DrawCautionIcon(int x, int y) {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+  if (!BoxAround(width_, height_).Holds(x, y)) return;
+  const QPixmap icon = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32);
+  Painter().drawPixmap(x, y, icon);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// PrinterGraphics: the drawing context of a print job's pages. Its units are points (1/72 inch) from the top-left
+// corner of the printable area, whatever the printer's resolution; NextPage starts a new sheet.
+#include <QPainter>
+#include <QPrinter>
+
+#include "ui/PainterGraphics.h"
+
+class PrinterSetup;
+
+class PrinterGraphics : public PainterGraphics {
+ public:
+  // A job laid out by setup, printed to the PDF file outputFile, or to the system printer when it is empty.
+  PrinterGraphics(const PrinterSetup& setup, const QString& outputFile);
+
+  // Starts the job; false when it cannot be started.
+  bool Begin();
+  // Ends the job; whether every page was printed.
+  bool End();
+  void NextPage() override;
+
+ protected:
+  QPainter& Painter() override { return painter_; }
+
+ private:
+  QPrinter printer_;
+  QPainter painter_;
+  bool failed_ = false;
+};
