@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 #include <deque>
 
 #include "ui/Beep.h"
@@ -169,7 +170,8 @@ std::optional<std::string> FileDialogAnswer(const FileDialogShown& dialog) {
 bool Click(Control& control) {
   QWidget* widget = control.Widget();
   if (!widget) return false;
-  return Click(control, widget->width() / 2, widget->height() / 2);
+  // Near the left edge, where a check box has its box and a button its face.
+  return Click(control, std::min(widget->width() / 2, 8), widget->height() / 2);
 }
 
 bool Click(Control& control, int x, int y) {

@@ -62,7 +62,7 @@ void SetVersion(const Version& version);
 std::optional<Version> VersionOverride();
 
 // ---- user input through Qt's events ----
-// Clicks the control at its centre, or at (x, y) in its own coordinates; false when it is hidden or disabled.
+// Clicks the control near the middle of its left edge, or at (x, y) in its own coordinates; false when it is hidden or disabled.
 bool Click(Control& control);
 bool Click(Control& control, int x, int y);
 // Focuses the field and types the text key by key.

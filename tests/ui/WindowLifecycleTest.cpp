@@ -148,6 +148,25 @@ TEST_F(WindowLifecycle, WindowManagerCloseGoesThroughCancelCloseOnlyWithACloseBo
   EXPECT_EQ(Doc::Existing(), nullptr);
 }
 
+TEST_F(WindowLifecycle, ActivateFollowsEveryShowingAndClicksReachMouseDown) {
+  class Watch : public WindowClass<Watch> {
+   protected:
+    void CreateControls() override { Create<StaticText>("Label", {10, 10, 80, 20}).SetText("x"); }
+    void Event_Activate() override { events.push_back("Activate"); }
+    bool Event_MouseDown(int x, int y) override {
+      events.push_back("MouseDown " + std::to_string(x) + "," + std::to_string(y));
+      return false;
+    }
+  };
+  Watch* w = Watch::ImplicitInstance();
+  Doc::ImplicitInstance();
+  w->Show();
+  Harness::Click(*w->Control("Label"), 5, 5);  // a label takes no click: the window has it
+  EXPECT_EQ(events, (std::vector<std::string>{"Activate", "Renew.Open", "Label.Open", "Doc.Open", "Activate",
+                                              "MouseDown 15,15"}));
+  EXPECT_EQ(Window::Frontmost(), w);
+}
+
 TEST_F(WindowLifecycle, QuitStopsAtARefusingWindowAndTheCloseEventDoesNotRun) {
   TestApp app;
   Doc* doc = Doc::ImplicitInstance();
