@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include "ui/Application.h"
 #include "ui/Harness.h"
 #include "ui/PushButton.h"
@@ -125,6 +127,16 @@ TEST_F(WindowLifecycle, ShowModalReturnsWhenTheDialogHidesItself) {
   EXPECT_EQ(ask->Answer, "OK");
   EXPECT_FALSE(ask->Visible());
   EXPECT_EQ(Ask::Existing(), ask);
+}
+
+TEST_F(WindowLifecycle, ARealModalLoopEndsWhenTheDialogClosesItself) {
+  // Without the harness the dialog runs its own event loop; a queued close ends it.
+  Harness::SetFailureHook(nullptr);
+  Ask* ask = Ask::ImplicitInstance();
+  QTimer::singleShot(0, [ask] { ask->Close(); });
+  ask->ShowModal();
+  Harness::SetFailureHook([](const std::string& what) { ADD_FAILURE() << what; });
+  EXPECT_EQ(Ask::Existing(), nullptr);
 }
 
 TEST_F(WindowLifecycle, ShowModalOfADocumentWindowDoesNotBlock) {
