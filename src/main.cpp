@@ -1,11 +1,24 @@
 // Program entry: an empty main window until the shell lands.
-#include <QApplication>
-#include <QMainWindow>
+#include "ui/Application.h"
+#include "ui/WindowClass.h"
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QMainWindow w;
-  w.setWindowTitle("Dovix");
-  w.show();
-  return app.exec();
+namespace {
+class MainWindow : public WindowClass<MainWindow> {
+ protected:
+  void Layout() override {
+    SetTitle("Dovix");
+    SetWidth(534);
+    SetHeight(64);
+  }
+};
+}  // namespace
+
+int main() {
+  Application app;
+  app.AddMenuHandler("FileQuit", [&app] {
+    app.Quit(0);
+    return false;
+  });
+  MainWindow::ImplicitInstance();
+  return app.Run();
 }

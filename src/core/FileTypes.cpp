@@ -6,9 +6,9 @@ FileType pPrm;
 FileType pPref;
 
 void Register() {
-  pText = FileType{"text", {".dxs"}, "TEXT", "dVix"};
-  pPrm = FileType{"prm", {".prm"}, "prmt", "dVix"};
-  pPref = FileType{"pref", {}, "pref", "dVix"};
+  pText = FileType{"text", {".dxs"}, "TEXT", "dVix", false};
+  pPrm = FileType{"prm", {".prm"}, "prmt", "dVix", true};  // the default "ParameterSet" has no extension
+  pPref = FileType{"pref", {}, "pref", "dVix", false};
   for (const FileType* t : {&pText, &pPrm, &pPref}) FileType::Register(*t);
 }
 }  // namespace FileTypes

@@ -10,6 +10,8 @@ struct FileType {
   std::vector<std::string> Extensions;  // with the leading dot; empty for a type without extension
   std::string MacType;
   std::string MacCreator;
+  // Dialogs offering this type also offer files without an extension (a default file named without one).
+  bool AlsoWithoutExtension = false;
 
   // Registers a type with the application (a later one of the same Name replaces it).
   static void Register(const FileType& type);

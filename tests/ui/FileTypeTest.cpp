@@ -3,7 +3,7 @@
 #include "ui/FileType.h"
 
 TEST(FileType, FilterFindsTypeByNameOrMacType) {
-  FileType::Register({"text", {".dxs"}, "TEXT", "dVix"});
+  FileType::Register({"text", {".dxs"}, "TEXT", "dVix", false});
   ASSERT_NE(FileType::ForFilter("text"), nullptr);
   EXPECT_EQ(FileType::ForFilter("TEXT")->Extensions.at(0), ".dxs");
   EXPECT_EQ(FileType::ForFilter("nothing"), nullptr);

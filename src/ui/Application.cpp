@@ -1,0 +1,92 @@
+#include "ui/Application.h"
+
+#include <QApplication>
+
+#include "ui/EventBoundary.h"
+#include "ui/Harness.h"
+#include "ui/Window.h"
+
+namespace {
+Application* current = nullptr;
+int qtArgc = 1;
+char qtProgram[] = "dovix";
+char* qtArgv[] = {qtProgram, nullptr};
+}  // namespace
+
+Application::Application()
+    : MajorVersion(DOVIX_VERSION_MAJOR),
+      MinorVersion(DOVIX_VERSION_MINOR),
+      StageCode(DOVIX_VERSION_STAGE),
+      BugVersion(DOVIX_VERSION_BUG),
+      NonReleaseVersion(DOVIX_VERSION_NONRELEASE) {
+  if (!QCoreApplication::instance()) ownQt_ = std::make_unique<QApplication>(qtArgc, qtArgv);
+  QApplication::setApplicationDisplayName("Dovix");
+  QApplication::setQuitOnLastWindowClosed(false);
+  if (auto version = Harness::VersionOverride()) {
+    MajorVersion = version->Major;
+    MinorVersion = version->Minor;
+    StageCode = version->Stage;
+    BugVersion = version->Bug;
+    NonReleaseVersion = version->NonRelease;
+  }
+  current = this;
+}
+
+Application::~Application() {
+  if (current == this) current = nullptr;
+  if (ownQt_) {
+    // The windows go before the Qt application they live in.
+    for (Window* window : Window::All()) delete window;
+    ownQt_.reset();
+  }
+}
+
+Application* Application::Current() { return current; }
+
+void Application::AddMenuHandler(const std::string& item, std::function<bool()> handler) {
+  handlers_[item] = std::move(handler);
+}
+
+bool Application::HandleMenuItem(const std::string& item) {
+  auto found = handlers_.find(item);
+  if (found == handlers_.end() || !found->second) return false;
+  found->second();
+  return true;
+}
+
+bool Application::Quit(int code) {
+  if (closed_) return true;
+  if (quitting_) return false;
+  quitting_ = true;
+  // Closing a window may open another; keep going until none is left or one refuses.
+  for (auto open = Window::All(); !open.empty(); open = Window::All()) {
+    if (!open.front()->CloseWindow(true)) {
+      quitting_ = false;
+      return false;
+    }
+  }
+  closed_ = true;
+  exitCode_ = code;
+  Dispatch("App.Close", [this] { Event_Close(); });
+  quitting_ = false;
+  if (looping_) QCoreApplication::exit(code);
+  return true;
+}
+
+int Application::Run() {
+  Dispatch("App.Open", [this] { Event_Open(); });
+  if (closed_) return exitCode_;
+  QuitOnLastWindowClosed = true;
+  looping_ = true;
+  const int code = QApplication::exec();
+  looping_ = false;
+  return closed_ ? exitCode_ : code;
+}
+
+void Application::WindowClosed() {
+  Application* app = current;
+  if (!app || !app->QuitOnLastWindowClosed || app->quitting_ || app->closed_) return;
+  for (Window* window : Window::All())
+    if (window->Visible()) return;
+  app->Quit(0);
+}

@@ -1,0 +1,38 @@
+#include "ui/BevelButton.h"
+
+#include <QPushButton>
+#include <QSignalBlocker>
+
+BevelButton::BevelButton(const ControlSite& site) : Control(site), button_(new QPushButton) {
+  button_->setAutoDefault(false);
+  button_->setCheckable(true);  // so that the pressed state shows; a push button keeps it through a click
+  Attach(button_);
+  QObject::connect(button_, &QPushButton::clicked, Context(), [this] {
+    if (buttonType_ == 0) SetValue(pushedValue_);
+    Fire(Action, "Action");
+  });
+}
+
+std::string BevelButton::Caption() const { return button_->text().toStdString(); }
+void BevelButton::SetCaption(const std::string& caption) { button_->setText(QString::fromStdString(caption)); }
+
+void BevelButton::SetButtonType(int type) { buttonType_ = type; }
+
+bool BevelButton::Value() const { return button_->isChecked(); }
+
+void BevelButton::SetValue(bool pressed) {
+  pushedValue_ = pressed;
+  const QSignalBlocker quiet(button_);
+  button_->setChecked(pressed);
+}
+
+void BevelButton::SetAcceptFocus(bool on) {
+  acceptFocus_ = on;
+  button_->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+bool BevelButton::Press() {
+  if (!button_->isEnabled()) return false;
+  button_->click();
+  return true;
+}

@@ -1,0 +1,153 @@
+#include "ui/Control.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QObject>
+#include <QVariant>
+#include <QWidget>
+
+#include "ui/EventBoundary.h"
+
+namespace {
+const char* const kControlProperty = "dovixControl";
+constexpr int kDefaultTextSize = 12;
+
+bool IsSystemFont(const std::string& name) { return name.empty() || name == "System" || name == "system"; }
+}  // namespace
+
+Control::Control(const ControlSite& site)
+    : owner_(site.Owner),
+      name_(site.Name),
+      index_(site.Index),
+      container_(site.Container),
+      parent_(site.Parent),
+      context_(new QObject) {}
+
+Control::~Control() {
+  if (widget_) widget_->setProperty(kControlProperty, QVariant());
+  delete context_;  // drops every connection and event filter made for this control
+}
+
+std::string Control::FullName() const {
+  return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
+}
+
+void Control::Attach(QWidget* widget) {
+  QWidget* old = widget_;
+  widget_ = widget;
+  widget_->setParent(parent_);
+  const QString name = QString::fromStdString(FullName());
+  widget_->setObjectName(name);
+  widget_->setAccessibleName(name);
+  widget_->setAccessibleDescription(name);
+  widget_->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
+  widget_->setGeometry(left_ - ContainerLeft(), top_ - ContainerTop(), width_, height_);
+  widget_->setEnabled(enabled_);
+  widget_->setToolTip(QString::fromStdString(helpTag_));
+  ApplyFont();
+  widget_->setVisible(visible_);
+  if (old) {
+    old->setProperty(kControlProperty, QVariant());
+    delete old;
+  }
+}
+
+Control* Control::Of(QWidget* widget) {
+  for (QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+    QVariant v = w->property(kControlProperty);
+    if (v.isValid()) return static_cast<Control*>(v.value<void*>());
+  }
+  return nullptr;
+}
+
+int Control::ContainerLeft() const { return container_ ? container_->Left() : 0; }
+int Control::ContainerTop() const { return container_ ? container_->Top() : 0; }
+
+int Control::Left() const { return widget_ ? widget_->x() + ContainerLeft() : left_; }
+int Control::Top() const { return widget_ ? widget_->y() + ContainerTop() : top_; }
+int Control::Width() const { return widget_ ? widget_->width() : width_; }
+int Control::Height() const { return widget_ ? widget_->height() : height_; }
+
+void Control::SetPlace(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  if (widget_) widget_->setGeometry(left - ContainerLeft(), top - ContainerTop(), width, height);
+}
+void Control::SetLeft(int left) { SetPlace(left, Top(), Width(), Height()); }
+void Control::SetTop(int top) { SetPlace(Left(), top, Width(), Height()); }
+void Control::SetWidth(int width) { SetPlace(Left(), Top(), width, Height()); }
+void Control::SetHeight(int height) { SetPlace(Left(), Top(), Width(), height); }
+
+void Control::SetEnabled(bool on) {
+  enabled_ = on;
+  if (widget_) widget_->setEnabled(on);
+}
+
+void Control::SetVisible(bool on) {
+  visible_ = on;
+  if (widget_) widget_->setVisible(on);
+}
+
+void Control::SetTextFont(const std::string& font) {
+  textFont_ = font;
+  ApplyFont();
+}
+void Control::SetTextSize(int size) {
+  textSize_ = size;
+  ApplyFont();
+}
+void Control::SetBold(bool on) {
+  bold_ = on;
+  ApplyFont();
+}
+void Control::SetItalic(bool on) {
+  italic_ = on;
+  ApplyFont();
+}
+void Control::SetUnderline(bool on) {
+  underline_ = on;
+  ApplyFont();
+}
+
+// Every attribute is set explicitly, so nothing leaks in from a container's font (a bold group caption).
+void Control::ApplyFont() {
+  if (!widget_) return;
+  QFont font = QApplication::font();
+  QStringList families;
+  if (!IsSystemFont(textFont_)) families << QString::fromStdString(textFont_);
+  families << QApplication::font().family() << "IPAGothic" << "IPAPGothic";
+  font.setFamilies(families);
+  font.setPixelSize(textSize_ > 0 ? textSize_ : kDefaultTextSize);
+  font.setBold(bold_);
+  font.setItalic(italic_);
+  font.setUnderline(underline_);
+  widget_->setFont(font);
+}
+
+void Control::SetHelpTag(const std::string& text) {
+  helpTag_ = text;
+  if (widget_) widget_->setToolTip(QString::fromStdString(text));
+}
+
+void Control::SetFocus() {
+  if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::HasFocus() const { return widget_ && widget_->hasFocus(); }
+
+void Control::FireOpen() {
+  // Open runs inside the window's construction: its errors go to the code that asked for the window.
+  if (Open) Open();
+}
+
+void Control::Fire(const std::function<void()>& handler, const char* event) {
+  if (!handler) return;
+  Dispatch(FullName() + "_" + event, handler);
+}
+
+bool Control::FireBool(const std::function<bool()>& handler, const char* event) {
+  if (!handler) return false;
+  return Dispatch(FullName() + "_" + event, handler);
+}

@@ -1,0 +1,121 @@
+#pragma once
+// Control: a control of a window, created by name in design order. It carries its name (with the index of a
+// control array, "SchFName(2)") as Qt object name and accessible description, a design place in window content
+// coordinates (also inside group boxes and panels), and its whole font. Events are std::function members bound by
+// the window at creation; the layer runs them through the event boundary.
+#include <functional>
+#include <string>
+
+class QObject;
+class QWidget;
+class Window;
+class Control;
+
+// Where a control is being created: its window, name, array index (-1 for none), container and Qt parent.
+struct ControlSite {
+  Window& Owner;
+  std::string Name;
+  int Index;
+  Control* Container;
+  QWidget* Parent;
+};
+
+class Control {
+ public:
+  explicit Control(const ControlSite& site);
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  const std::string& Name() const { return name_; }
+  int Index() const { return index_; }
+  std::string FullName() const;  // "SchFName(2)" for an array member, else the name
+  Window& Owner() const { return owner_; }
+  Control* Container() const { return container_; }
+
+  // Geometry in window content coordinates.
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void SetLeft(int left);
+  void SetTop(int top);
+  void SetWidth(int width);
+  void SetHeight(int height);
+  void SetPlace(int left, int top, int width, int height);
+
+  bool Enabled() const { return enabled_; }
+  virtual void SetEnabled(bool on);
+  // The control's own visibility; it shows only while its containers do.
+  bool Visible() const { return visible_; }
+  void SetVisible(bool on);
+
+  // Font: "System" (or "system", "") is the platform's font; sizes are pixels, 0 the default size.
+  const std::string& TextFont() const { return textFont_; }
+  void SetTextFont(const std::string& font);
+  int TextSize() const { return textSize_; }
+  void SetTextSize(int size);
+  bool Bold() const { return bold_; }
+  void SetBold(bool on);
+  bool Italic() const { return italic_; }
+  void SetItalic(bool on);
+  bool Underline() const { return underline_; }
+  void SetUnderline(bool on);
+
+  const std::string& HelpTag() const { return helpTag_; }
+  void SetHelpTag(const std::string& text);
+
+  void SetFocus();
+  bool HasFocus() const;
+
+  // Events.
+  std::function<void()> Open;
+
+  // ---- for the layer ----
+  QWidget* Widget() const { return widget_; }
+  // The widget that holds controls placed inside this one (null for controls that hold none).
+  virtual QWidget* ChildArea() const { return nullptr; }
+  // Presses the control as a click would (buttons); false for controls that cannot be pressed.
+  virtual bool Press() { return false; }
+  // A key pressed while the control has the focus, before it takes effect; true swallows it.
+  virtual bool KeyPressed(const std::string& key) {
+    (void)key;
+    return false;
+  }
+  // Whether Return is the control's own key (a multi-line field) rather than the default button's.
+  virtual bool TakesReturn() const { return false; }
+  // The window is closing: stop whatever runs by itself.
+  virtual void WindowClosing() {}
+  void FireOpen();
+  // The control whose widget is `widget` or holds it, or null.
+  static Control* Of(QWidget* widget);
+
+ protected:
+  // Makes `widget` the control's widget (parented to the site's parent); may replace an earlier one.
+  void Attach(QWidget* widget);
+  // Runs an event handler through the event boundary.
+  void Fire(const std::function<void()>& handler, const char* event);
+  bool FireBool(const std::function<bool()>& handler, const char* event);
+  // Connections and filters live as long as the control, through this context object.
+  QObject* Context() const { return context_; }
+  void ApplyFont();
+
+ private:
+  int ContainerLeft() const;
+  int ContainerTop() const;
+
+  Window& owner_;
+  std::string name_;
+  int index_;
+  Control* container_;
+  QWidget* parent_;
+  QWidget* widget_ = nullptr;
+  QObject* context_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool enabled_ = true;
+  bool visible_ = true;
+  std::string textFont_ = "System";
+  int textSize_ = 0;
+  bool bold_ = false, italic_ = false, underline_ = false;
+  std::string helpTag_;
+};

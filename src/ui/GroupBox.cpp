@@ -1,0 +1,10 @@
+#include "ui/GroupBox.h"
+
+#include <QGroupBox>
+
+GroupBox::GroupBox(const ControlSite& site) : Control(site), box_(new QGroupBox) { Attach(box_); }
+
+std::string GroupBox::Caption() const { return box_->title().toStdString(); }
+void GroupBox::SetCaption(const std::string& caption) { box_->setTitle(QString::fromStdString(caption)); }
+
+QWidget* GroupBox::ChildArea() const { return box_; }

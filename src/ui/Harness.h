@@ -1,0 +1,87 @@
+#pragma once
+// Harness: drives the layer headless in tests. Every modal interaction (modal window, message box, folder and
+// open dialogs) takes the next scripted answer, in order; one without an answer fails the test through the
+// failure hook and unwinds with HarnessFailure instead of waiting. It logs every message shown, fires timers,
+// overrides the version fields and simulates the user's input through Qt's event paths.
+// The harness is active while a failure hook is installed (the test programs install one); the program never does.
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class Control;
+class EditField;
+class Window;
+
+// Thrown when a test meets a modal interaction it did not script; the event boundary lets it pass silently.
+class HarnessFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+namespace Harness {
+
+void SetFailureHook(std::function<void(const std::string&)> hook);
+bool Active();
+
+// ---- scripted answers, consumed in order ----
+// The next modal window, which must be of class `window`, is answered by pressing its control `control`.
+void PressButton(const std::string& window, const std::string& control);
+// The next modal window, which must be of class `window`, is handed to `answer` (which should hide or close it).
+void Answer(const std::string& window, std::function<void(Window&)> answer);
+// The next message box is acknowledged with OK.
+void AcknowledgeMsgBox();
+// The next folder or open dialog returns this path, or is cancelled.
+void ChoosePath(const std::string& absolutePath);
+void CancelDialog();
+std::size_t PendingAnswers();
+
+// ---- log ----
+struct Message {
+  std::string Kind;  // "MsgBox", "SelectFolderDialog", "OpenDialog", "Window", or what a dialog window logs
+  std::string Text;
+};
+const std::vector<Message>& Messages();
+void Log(const std::string& kind, const std::string& text);
+
+// The settings of the last folder or open dialog shown.
+struct FileDialogShown {
+  std::string Kind, Title, Prompt, InitialDirectory, Filter;
+};
+const FileDialogShown& LastFileDialog();
+
+// ---- time and versions ----
+// Fires a running timer of the window now; false (nothing fired) when it is not running.
+bool FireTimer(Window& window, const std::string& timerName);
+struct Version {
+  int Major, Minor, Stage, Bug, NonRelease;
+};
+// Version fields for application objects made from now on (and the current one); Reset drops it.
+void SetVersion(const Version& version);
+std::optional<Version> VersionOverride();
+
+// ---- user input through Qt's events ----
+// Clicks the control near the middle of its left edge, or at (x, y) in its own coordinates; false when it is hidden or disabled.
+bool Click(Control& control);
+bool Click(Control& control, int x, int y);
+// Focuses the field and types the text key by key.
+void Type(EditField& field, const std::string& text);
+// Presses a key (Qt key sequence text: "Return", "Escape", "Ctrl+N", "A") in the window's focused control.
+void PressKey(Window& window, const std::string& key);
+// Asks the window to close as the window manager's close box does.
+void CloseBox(Window& window);
+// Chooses a menu item by name in the window: enabling runs first; false when the item is disabled or missing.
+bool ChooseMenuItem(Window& window, const std::string& item);
+
+// Destroys every window without their events, drops scripts, the log, overrides and beeps.
+// Returns how many scripted answers were left unused.
+std::size_t Reset();
+
+// ---- called by the layer ----
+void ModalWindowShown(Window& window);                 // runs answers until the window hides or closes
+void MessageBoxShown(const std::string& text);          // logs and takes an acknowledgement
+std::optional<std::string> FileDialogAnswer(const FileDialogShown& dialog);  // a path, or nullopt for cancel
+[[noreturn]] void Fail(const std::string& description);
+
+}  // namespace Harness

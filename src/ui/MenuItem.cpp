@@ -1,0 +1,38 @@
+#include "ui/MenuItem.h"
+
+#include "ui/MenuBar.h"
+#include "ui/Window.h"
+
+MenuItem::MenuItem(std::string name, std::string text, std::string shortcut, bool autoEnable)
+    : name_(std::move(name)), text_(std::move(text)), shortcut_(std::move(shortcut)), autoEnable_(autoEnable) {}
+
+MenuItem::~MenuItem() = default;
+
+const MenuBar* MenuItem::Bar() const {
+  const MenuItem* root = this;
+  while (root->parent_) root = root->parent_;
+  return dynamic_cast<const MenuBar*>(root);
+}
+
+void MenuItem::SetEnabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  if (const MenuBar* bar = Bar()) Window::MenuBarChanged(*bar, this, false);
+}
+
+MenuItem& MenuItem::Append(std::unique_ptr<MenuItem> item) {
+  item->parent_ = this;
+  children_.push_back(std::move(item));
+  return *children_.back();
+}
+
+MenuItem& MenuItem::Append(std::string name, std::string text, std::string shortcut, bool autoEnable) {
+  return Append(std::make_unique<MenuItem>(std::move(name), std::move(text), std::move(shortcut), autoEnable));
+}
+
+MenuItem* MenuItem::Child(const std::string& name) {
+  if (name_ == name) return this;
+  for (auto& child : children_)
+    if (MenuItem* found = child->Child(name)) return found;
+  return nullptr;
+}

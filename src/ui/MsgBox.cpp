@@ -1,0 +1,17 @@
+#include "ui/MsgBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "ui/Harness.h"
+
+void MsgBox(const std::string& text) {
+  if (Harness::Active()) {
+    Harness::MessageBoxShown(text);
+    return;
+  }
+  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), QString::fromStdString(text),
+                  QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}

@@ -1,0 +1,23 @@
+#pragma once
+// OpenDialog: the chooser of an existing file. Filter names a registered file type (its Name or Mac type); the
+// dialog offers the files with that type's extensions (and, for a type that has them, files without one).
+// InitialDirectory may be a folder or a file, which is then preselected. ShowModal gives the chosen file, or
+// nothing when the user cancels.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/FolderItem.h"
+
+class OpenDialog {
+ public:
+  std::string Title;
+  std::string PromptText;
+  std::optional<FolderItem> InitialDirectory;
+  std::string Filter;
+
+  std::optional<FolderItem> ShowModal() const;
+
+  // The name patterns offered for a filter ("*.dxs"; "*" for a file without extension); empty offers every file.
+  static std::vector<std::string> Patterns(const std::string& filter);
+};

@@ -1,0 +1,25 @@
+#include "ui/PushButton.h"
+
+#include <QPushButton>
+
+PushButton::PushButton(const ControlSite& site) : Control(site), button_(new QPushButton) {
+  button_->setAutoDefault(false);
+  Attach(button_);
+  QObject::connect(button_, &QPushButton::clicked, Context(), [this] { Fire(Action, "Action"); });
+}
+
+std::string PushButton::Caption() const { return button_->text().toStdString(); }
+void PushButton::SetCaption(const std::string& caption) { button_->setText(QString::fromStdString(caption)); }
+
+void PushButton::SetDefault(bool on) {
+  default_ = on;
+  button_->setDefault(on);  // the look only; Return is routed by the layer
+}
+
+void PushButton::SetCancel(bool on) { cancel_ = on; }
+
+bool PushButton::Press() {
+  if (!button_->isEnabled()) return false;
+  button_->click();
+  return true;
+}

@@ -1,0 +1,19 @@
+#include "ui/SelectFolderDialog.h"
+
+#include <QFileDialog>
+
+#include "ui/FileDialogs.h"
+#include "ui/Harness.h"
+
+std::optional<FolderItem> SelectFolderDialog::ShowModal() const {
+  if (Harness::Active()) {
+    auto answer = Harness::FileDialogAnswer(
+        {"SelectFolderDialog", Title, PromptText, InitialDirectory ? InitialDirectory->AbsolutePath() : "", ""});
+    if (!answer) return std::nullopt;
+    return FolderItem(*answer);
+  }
+  QFileDialog dialog;
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  return RunFileDialog(dialog, Title, PromptText, InitialDirectory);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// SelectFolderDialog: the folder chooser. Set the texts and the starting folder, then ShowModal gives the chosen
+// folder, or nothing when the user cancels.
+#include <optional>
+#include <string>
+
+#include "ui/FolderItem.h"
+
+class SelectFolderDialog {
+ public:
+  std::string Title;
+  std::string PromptText;
+  std::optional<FolderItem> InitialDirectory;
+
+  std::optional<FolderItem> ShowModal() const;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// Separator: a thin line across its place, horizontal unless it is taller than wide.
+#include "ui/Control.h"
+
+class QFrame;
+
+class Separator : public Control {
+ public:
+  explicit Separator(const ControlSite& site);
+
+ private:
+  QFrame* line_;
+};

@@ -1,0 +1,35 @@
+#include "ui/StaticText.h"
+
+#include <QLabel>
+
+StaticText::StaticText(const ControlSite& site) : Control(site), label_(new QLabel) {
+  label_->setTextFormat(Qt::PlainText);
+  Attach(label_);
+  SetTextAlign(0);
+  SetTextColor(textColor_);
+}
+
+void StaticText::SetText(const std::string& text) {
+  text_ = text;
+  QString shown = QString::fromStdString(text);
+  shown.replace("\r\n", "\n").replace('\r', '\n');
+  label_->setText(shown);
+}
+
+void StaticText::SetTextAlign(int align) {
+  textAlign_ = align;
+  const Qt::Alignment horizontal = align == 1 ? Qt::AlignHCenter : align == 2 ? Qt::AlignRight : Qt::AlignLeft;
+  label_->setAlignment(horizontal | Qt::AlignTop);
+}
+
+void StaticText::SetTextColor(Color color) {
+  textColor_ = color;
+  QPalette palette = label_->palette();
+  palette.setColor(QPalette::WindowText, QColor(color.Red, color.Green, color.Blue));
+  label_->setPalette(palette);
+}
+
+void StaticText::SetMultiLine(bool on) {
+  multiLine_ = on;
+  label_->setWordWrap(on);
+}

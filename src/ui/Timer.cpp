@@ -1,0 +1,39 @@
+#include "ui/Timer.h"
+
+#include <QTimer>
+
+Timer::Timer(const ControlSite& site) : Control(site), timer_(new QTimer(Context())) {
+  QObject::connect(timer_, &QTimer::timeout, Context(), [this] { Fire(); });
+}
+
+void Timer::SetMode(int mode) {
+  mode_ = mode;
+  Restart();
+}
+
+void Timer::SetPeriod(int milliseconds) {
+  period_ = milliseconds;
+  Restart();
+}
+
+void Timer::Restart() {
+  timer_->stop();
+  if (mode_ == 0) return;
+  timer_->setSingleShot(mode_ == 1);
+  timer_->start(period_);
+}
+
+bool Timer::Running() const { return timer_->isActive(); }
+
+void Timer::Fire() {
+  if (mode_ == 1) {
+    mode_ = 0;
+    timer_->stop();
+  }
+  Control::Fire(Action, "Action");
+}
+
+void Timer::WindowClosing() {
+  mode_ = 0;
+  timer_->stop();
+}

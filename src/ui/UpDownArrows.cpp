@@ -1,0 +1,30 @@
+#include "ui/UpDownArrows.h"
+
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+UpDownArrows::UpDownArrows(const ControlSite& site) : Control(site), up_(new QToolButton), down_(new QToolButton) {
+  auto* pair = new QWidget;
+  auto* column = new QVBoxLayout(pair);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  for (auto [button, arrow, name] : {std::tuple{up_, Qt::UpArrow, "up"}, std::tuple{down_, Qt::DownArrow, "down"}}) {
+    button->setArrowType(arrow);
+    button->setObjectName(name);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    column->addWidget(button);
+  }
+  Attach(pair);
+  SetAcceptFocus(false);
+  QObject::connect(up_, &QToolButton::clicked, Context(), [this] { Fire(Up, "Up"); });
+  QObject::connect(down_, &QToolButton::clicked, Context(), [this] { Fire(Down, "Down"); });
+}
+
+void UpDownArrows::SetAcceptFocus(bool on) {
+  acceptFocus_ = on;
+  for (QToolButton* button : {up_, down_}) button->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void UpDownArrows::PushUp() { up_->click(); }
+void UpDownArrows::PushDown() { down_->click(); }

@@ -1,0 +1,468 @@
+#include "ui/Window.h"
+
+#include <cxxabi.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <algorithm>
+#include <cstdlib>
+
+#include "ui/Application.h"
+#include "ui/EventBoundary.h"
+#include "ui/Harness.h"
+#include "ui/KeyRouter.h"
+#include "ui/MenuBar.h"
+#include "ui/PushButton.h"
+#include "ui/Shortcut.h"
+#include "ui/WindowFrame.h"
+
+namespace {
+std::map<std::type_index, Window*>& Registry() {
+  static std::map<std::type_index, Window*> windows;
+  return windows;
+}
+
+// Open windows, front to back.
+std::vector<Window*>& Order() {
+  static std::vector<Window*> order;
+  return order;
+}
+
+std::string ClassNameOf(std::type_index type) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : type.name();
+  std::free(demangled);
+  const auto colon = name.rfind("::");
+  return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+QString MenuText(const std::string& text) { return QString::fromStdString(text).replace("&", "&&"); }
+}  // namespace
+
+Window::Window() : window_(new WindowFrame(*this)), content_(window_->Content()) {
+  KeyRouter::Install();
+  ApplyFlags();
+  ApplySize();
+}
+
+Window::~Window() {
+  *alive_ = false;
+  controls_.clear();
+  Unregister();
+  if (WindowFrame* frame = window_) {
+    window_ = nullptr;
+    frame->Detach();
+    delete frame;
+  }
+}
+
+Window* Window::Registered(std::type_index type) {
+  auto found = Registry().find(type);
+  return found == Registry().end() ? nullptr : found->second;
+}
+
+std::vector<Window*> Window::All() { return Order(); }
+
+Window* Window::Frontmost() {
+  for (Window* window : Order())
+    if (window->Visible()) return window;
+  return nullptr;
+}
+
+Window* Window::Owning(QWidget* widget) {
+  if (!widget) return nullptr;
+  for (Window* window : Order())
+    if (window->window_ == widget->window()) return window;
+  return nullptr;
+}
+
+void Window::MoveToFront() {
+  auto& order = Order();
+  auto at = std::find(order.begin(), order.end(), this);
+  if (at == order.end()) return;
+  order.erase(at);
+  order.insert(order.begin(), this);
+}
+
+void Window::Unregister() {
+  auto& registry = Registry();
+  auto found = registry.find(type_);
+  if (found != registry.end() && found->second == this) registry.erase(found);
+  auto& order = Order();
+  order.erase(std::remove(order.begin(), order.end(), this), order.end());
+}
+
+// ---------------------------------------------------------------- building
+
+void Window::Build(std::type_index type) {
+  type_ = type;
+  name_ = ClassNameOf(type);
+  window_->setObjectName(QString::fromStdString(name_));
+  window_->setAccessibleName(QString::fromStdString(name_));
+  window_->setAccessibleDescription(QString::fromStdString(name_));
+  Registry()[type] = this;
+  Order().insert(Order().begin(), this);
+  Layout();
+  CreateControls();
+  AddMenuHandlers();
+  ApplyPlacement();
+  // Open events belong to the code that asked for the window: their errors go to it.
+  for (auto& control : controls_) control->FireOpen();
+  Event_Open();
+  built_ = true;
+  if (designVisible_ && !closed_) Show();
+}
+
+QWidget* Window::ParentFor(::Control* container) const {
+  if (container && container->ChildArea()) return container->ChildArea();
+  return content_;
+}
+
+void Window::Adopt(std::unique_ptr<::Control> control, Place where) {
+  control->SetPlace(where.Left, where.Top, where.Width, where.Height);
+  controls_.push_back(std::move(control));
+}
+
+::Control* Window::Control(const std::string& name, int index) const {
+  for (const auto& control : controls_)
+    if (control->Name() == name && control->Index() == index) return control.get();
+  return nullptr;
+}
+
+QWidget* Window::Content() const { return content_; }
+
+// ---------------------------------------------------------------- design values
+
+std::string Window::Title() const { return window_->windowTitle().toStdString(); }
+void Window::SetTitle(const std::string& title) { window_->setWindowTitle(QString::fromStdString(title)); }
+
+void Window::SetFrame(int frame) {
+  frame_ = frame;
+  ApplyFlags();
+}
+void Window::SetPlacement(int placement) { placement_ = placement; }
+void Window::SetCloseButton(bool on) {
+  closeButton_ = on;
+  ApplyFlags();
+}
+void Window::SetResizeable(bool on) {
+  resizeable_ = on;
+  ApplyFlags();
+  ApplySize();
+}
+
+void Window::ApplyFlags() {
+  const bool shown = window_->isVisible();
+  Qt::WindowFlags flags = frame_ == 0 ? Qt::Window : Qt::Dialog;
+  if (frame_ == 5) {
+    flags |= Qt::FramelessWindowHint;
+  } else {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeButton_) flags |= Qt::WindowCloseButtonHint;
+    if (frame_ == 0) flags |= Qt::WindowMinimizeButtonHint;
+    if (frame_ == 0 && resizeable_) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  window_->setWindowFlags(flags);
+  if (shown) window_->show();
+}
+
+void Window::SetHasBackColor(bool on) {
+  hasBackColor_ = on;
+  SetBackColor(backColor_);
+}
+
+void Window::SetBackColor(Color color) {
+  backColor_ = color;
+  QPalette palette = content_->palette();
+  if (hasBackColor_) palette.setColor(QPalette::Window, QColor(color.Red, color.Green, color.Blue));
+  else palette = QApplication::palette(content_);
+  content_->setPalette(palette);
+  content_->setAutoFillBackground(hasBackColor_);
+}
+
+bool Window::Visible() const { return built_ ? window_->isVisible() : designVisible_; }
+
+void Window::SetVisible(bool on) {
+  if (!built_) {
+    designVisible_ = on;
+    return;
+  }
+  if (on)
+    Show();
+  else
+    Hide();
+}
+
+// ---------------------------------------------------------------- geometry
+
+int Window::MenuBarHeight() const { return window_->BarHeight(); }
+
+int Window::Left() const { return window_->geometry().x(); }
+int Window::Top() const { return window_->geometry().y() + MenuBarHeight(); }
+int Window::Width() const { return width_; }
+int Window::Height() const { return height_; }
+
+void Window::SetLeft(int left) {
+  const QRect g = window_->geometry();
+  window_->setGeometry(left, g.y(), g.width(), g.height());
+}
+void Window::SetTop(int top) {
+  const QRect g = window_->geometry();
+  window_->setGeometry(g.x(), top - MenuBarHeight(), g.width(), g.height());
+}
+void Window::SetWidth(int width) {
+  width_ = width;
+  ApplySize();
+}
+void Window::SetHeight(int height) {
+  height_ = height;
+  ApplySize();
+}
+
+void Window::ApplySize() { window_->FitContent(width_, height_, resizeable_); }
+
+void Window::ApplyPlacement() {
+  if (placement_ != 2) return;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QSize size = window_->size();
+  window_->setGeometry(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2,
+                       size.width(), size.height());
+}
+
+void Window::Resized() {
+  const QSize area = content_->size();
+  width_ = area.width();
+  height_ = area.height();
+  if (!built_ || closed_) return;
+  Dispatch(name_ + ".Resizing", [this] { Event_Resizing(); });
+  Dispatch(name_ + ".Resized", [this] { Event_Resized(); });
+}
+
+// ---------------------------------------------------------------- showing and closing
+
+void Window::Show() {
+  if (closed_) return;
+  window_->show();
+  MoveToFront();
+  if (Harness::Active()) {
+    // Headless tests get the activation at once instead of from a window manager.
+    QApplication::setActiveWindow(window_);
+    return;
+  }
+  window_->raise();
+  window_->activateWindow();
+}
+
+void Window::ShowModal() {
+  if (frame_ == 0 || closed_) {
+    Show();
+    return;
+  }
+  if (window_->isVisible()) window_->hide();
+  window_->setWindowModality(Qt::ApplicationModal);
+  Show();
+  const std::shared_ptr<bool> alive = alive_;
+  if (Harness::Active()) {
+    Harness::ModalWindowShown(*this);
+  } else if (window_->isVisible()) {
+    QEventLoop loop;
+    endModal_ = [&loop] { loop.quit(); };
+    loop.exec();
+  }
+  if (!*alive) return;  // the window ended inside its own loop
+  endModal_ = nullptr;
+  if (!window_->isVisible()) window_->setWindowModality(Qt::NonModal);
+}
+
+void Window::FrameHidden() {
+  if (endModal_) endModal_();
+}
+
+void Window::Hide() { window_->hide(); }
+
+bool Window::Close() { return CloseWindow(false); }
+
+bool Window::CloseWindow(bool appQuitting) {
+  if (closed_) return true;
+  if (Dispatch(name_ + ".CancelClose", [&] { return Event_CancelClose(appQuitting); })) return false;
+  closed_ = true;
+  Unregister();
+  for (auto& control : controls_) control->WindowClosing();
+  Dispatch(name_ + ".Close", [this] { Event_Close(); });
+  window_->hide();
+  // The Window goes with its frame once the handlers on the stack have returned.
+  window_->deleteLater();
+  if (!appQuitting) Application::WindowClosed();
+  return true;
+}
+
+void Window::CloseRequested() {
+  if (closeButton_) Close();
+}
+
+void Window::Activated() {
+  if (closed_) return;
+  MoveToFront();
+  Dispatch(name_ + ".Activate", [this] { Event_Activate(); });
+}
+
+void Window::MouseDown(int x, int y) {
+  if (closed_) return;
+  Dispatch(name_ + ".MouseDown", [&] { return Event_MouseDown(x, y); });
+}
+
+// ---------------------------------------------------------------- menus
+
+void Window::SetMenuBar(::MenuBar* bar) {
+  menuBar_ = bar;
+  RenderMenuBar();
+}
+
+void Window::RenderMenuBar() {
+  menuActions_.clear();
+  if (!menuBar_) {
+    window_->SetBar(nullptr);
+    ApplySize();
+    return;
+  }
+  auto* bar = new QMenuBar;
+  bar->setNativeMenuBar(false);
+  bar->setObjectName(QString::fromStdString(menuBar_->Name()));
+  std::function<void(QMenu*, MenuItem&)> fill = [&](QMenu* menu, MenuItem& item) {
+    for (int i = 0; i < item.Count(); ++i) {
+      MenuItem& child = item.Item(i);
+      if (child.IsSeparator()) {
+        menu->addSeparator();
+      } else if (child.IsMenu()) {
+        fill(menu->addMenu(MenuText(child.Text())), child);
+      } else {
+        QAction* action = menu->addAction(MenuText(child.Text()));
+        action->setObjectName(QString::fromStdString(child.Name()));
+        // Shown in the menu; the key itself is routed by the layer so that enabling runs first.
+        action->setShortcut(ShortcutKeys(child.KeyboardShortcut()));
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setEnabled(child.Enabled());
+        const std::string name = child.Name();
+        QObject::connect(action, &QAction::triggered, action, [this, name] { MenuItemChosen(name); });
+        menuActions_[&child] = action;
+      }
+    }
+  };
+  for (int i = 0; i < menuBar_->Count(); ++i) {
+    MenuItem& menuItem = menuBar_->Item(i);
+    QMenu* menu = bar->addMenu(MenuText(menuItem.Text()));
+    menu->setObjectName(QString::fromStdString(menuItem.Name()));
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { UpdateMenuItems(); });
+    fill(menu, menuItem);
+  }
+  window_->SetBar(bar);
+  ApplySize();
+}
+
+void Window::MenuBarChanged(const ::MenuBar& bar, const MenuItem* item, bool destroyed) {
+  for (Window* window : Order()) {
+    if (window->menuBar_ != &bar) continue;
+    if (destroyed) {
+      window->menuBar_ = nullptr;
+      window->RenderMenuBar();
+    } else if (auto found = window->menuActions_.find(item); found != window->menuActions_.end()) {
+      found->second->setEnabled(item->Enabled());
+    }
+  }
+}
+
+void Window::AddMenuHandler(const std::string& item, std::function<bool()> handler) {
+  menuHandlers_[item] = std::move(handler);
+}
+
+void Window::UpdateMenuItems() {
+  if (!menuBar_ || closed_) return;
+  menuBar_->ResetEnabling();
+  Dispatch(name_ + ".EnableMenuItems", [this] { Event_EnableMenuItems(); });
+}
+
+bool Window::ChooseMenuItem(const std::string& item) {
+  MenuItem* found = menuBar_ ? menuBar_->Child(item) : nullptr;
+  if (!found || found->IsMenu() || found->IsSeparator()) return false;
+  UpdateMenuItems();
+  if (!found->Enabled()) return false;
+  MenuItemChosen(item);
+  return true;
+}
+
+void Window::MenuItemChosen(const std::string& item) {
+  Dispatch(item, [&] {
+    if (!HandleMenuItem(item)) StandardEditCommand(item);
+  });
+}
+
+// The window's handler first; false (or none) passes the command on to the application object.
+bool Window::HandleMenuItem(const std::string& item) {
+  bool windowHad = false;
+  if (auto found = menuHandlers_.find(item); found != menuHandlers_.end() && found->second) {
+    windowHad = true;
+    std::function<bool()> handler = found->second;  // the handler may close this window
+    if (handler()) return true;
+  }
+  Application* app = Application::Current();
+  const bool appHad = app && app->HandleMenuItem(item);
+  return windowHad || appHad;
+}
+
+// The Edit commands that no handler takes act on the focused field, as the framework's own items do.
+void Window::StandardEditCommand(const std::string& item) {
+  static const std::map<std::string, const char*> editSlots = {
+      {"EditCut", "cut()"}, {"EditCopy", "copy()"}, {"EditPaste", "paste()"}, {"EditUndo", "undo()"}};
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || Owning(focus) != this) return;
+  if (item == "EditClear") {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(focus, &press);
+    return;
+  }
+  auto slot = editSlots.find(item);
+  if (slot == editSlots.end() || focus->metaObject()->indexOfMethod(slot->second) < 0) return;
+  QByteArray method(slot->second);
+  method.chop(2);
+  QMetaObject::invokeMethod(focus, method.constData());
+}
+
+// ---------------------------------------------------------------- keys
+
+namespace {
+// The enabled, visible button among `buttons` that belongs to the innermost container holding `focus`.
+PushButton* InnermostFor(QWidget* focus, QWidget* content, const std::vector<PushButton*>& buttons) {
+  for (QWidget* area = focus ? focus : content; area; area = area->parentWidget()) {
+    for (PushButton* button : buttons)
+      if (button->Widget()->parentWidget() == area) return button;
+    if (area == content) break;
+  }
+  return nullptr;
+}
+}  // namespace
+
+PushButton* Window::DefaultButtonFor(QWidget* focus) const {
+  std::vector<PushButton*> buttons;
+  for (const auto& control : controls_)
+    if (auto* button = dynamic_cast<PushButton*>(control.get()))
+      if (button->Default() && button->Widget()->isEnabled() && button->Widget()->isVisible())
+        buttons.push_back(button);
+  return InnermostFor(focus, content_, buttons);
+}
+
+PushButton* Window::CancelButtonFor(QWidget* focus) const {
+  std::vector<PushButton*> buttons;
+  for (const auto& control : controls_)
+    if (auto* button = dynamic_cast<PushButton*>(control.get()))
+      if (button->Cancel() && button->Widget()->isEnabled() && button->Widget()->isVisible())
+        buttons.push_back(button);
+  return InnermostFor(focus, content_, buttons);
+}

@@ -1,0 +1,209 @@
+#pragma once
+// Window: a window of the program. Each window class has one shared instance (see WindowClass), built in steps
+// after its constructor: Layout (design values, menu bar), CreateControls (in design order, with their event
+// bindings), AddMenuHandlers, the controls' Open events, the window's Open event, then shown if its design is
+// visible. Hide keeps the instance; Close ends it and the next access builds a fresh one.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "ui/Color.h"
+
+class Control;
+class MenuBar;
+class MenuItem;
+class PushButton;
+class QAction;
+class QWidget;
+class WindowFrame;
+
+// A rectangle in window content coordinates.
+struct Place {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+};
+
+class Window {
+ public:
+  virtual ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // The window's class name ("DovixMain"); also its Qt object name and accessible description.
+  const std::string& Name() const { return name_; }
+
+  // ---- design values ----
+  std::string Title() const;
+  void SetTitle(const std::string& title);
+  int Frame() const { return frame_; }
+  void SetFrame(int frame);  // 0 document, 1 movable modal, 2 modal dialog, 5 box without title bar
+  int Placement() const { return placement_; }
+  void SetPlacement(int placement);  // 0 default, 2 centred on the main screen
+  bool CloseButton() const { return closeButton_; }
+  void SetCloseButton(bool on);
+  bool Resizeable() const { return resizeable_; }
+  void SetResizeable(bool on);
+  bool HasBackColor() const { return hasBackColor_; }
+  void SetHasBackColor(bool on);
+  Color BackColor() const { return backColor_; }
+  void SetBackColor(Color color);
+  ::MenuBar* MenuBar() const { return menuBar_; }
+  void SetMenuBar(::MenuBar* bar);
+  // Before the window is built: whether it shows itself when built; afterwards Show or Hide.
+  bool Visible() const;
+  void SetVisible(bool on);
+
+  // Content area: position on the screen and size. The menu bar sits above it.
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void SetLeft(int left);
+  void SetTop(int top);
+  void SetWidth(int width);
+  void SetHeight(int height);
+
+  // ---- showing ----
+  void Show();
+  // Dialogs (frames 1, 2, 5) are application-modal and this returns when the window hides or closes itself;
+  // a document window (frame 0) is shown as by Show.
+  void ShowModal();
+  void Hide();
+  // CancelClose may refuse (false); otherwise Close runs and the instance is gone for the accessor at once.
+  bool Close();
+  bool IsClosed() const { return closed_; }
+
+  // ---- controls ----
+  ::Control* Control(const std::string& name, int index = -1) const;
+  template <class C>
+  C* ControlOf(const std::string& name, int index = -1) const {
+    return dynamic_cast<C*>(Control(name, index));
+  }
+  const std::vector<std::unique_ptr<::Control>>& Controls() const { return controls_; }
+
+  // ---- menus ----
+  void AddMenuHandler(const std::string& item, std::function<bool()> handler);
+  // Recomputes the enabled states: items without AutoEnable off, AutoEnable items on, then EnableMenuItems.
+  void UpdateMenuItems();
+  // The menu command as the user chooses it: enabling first; a disabled or unknown item does nothing (false).
+  bool ChooseMenuItem(const std::string& item);
+
+  // ---- keys ----
+  // The default (Return) or cancel (Escape) button that answers a key pressed in `focus`, or null.
+  PushButton* DefaultButtonFor(QWidget* focus) const;
+  PushButton* CancelButtonFor(QWidget* focus) const;
+
+  // ---- all windows ----
+  // The window most recently activated or shown that is still visible, or null.
+  static Window* Frontmost();
+  // Every open window, front to back.
+  static std::vector<Window*> All();
+  // The window that owns a widget, or null.
+  static Window* Owning(QWidget* widget);
+  // Tells the windows showing `bar` that its items changed (or that it is going away).
+  static void MenuBarChanged(const ::MenuBar& bar, const MenuItem* item, bool destroyed);
+
+  QWidget* Content() const;  // the content area, for the layer
+
+ protected:
+  Window();
+
+  // Construction steps, in this order.
+  virtual void Layout() {}
+  virtual void CreateControls() {}
+  virtual void AddMenuHandlers() {}
+
+  // Window events.
+  virtual void Event_Open() {}
+  virtual void Event_Close() {}
+  virtual bool Event_CancelClose(bool appQuitting) {
+    (void)appQuitting;
+    return false;
+  }
+  virtual void Event_Activate() {}
+  virtual void Event_EnableMenuItems() {}
+  virtual bool Event_MouseDown(int x, int y) {
+    (void)x;
+    (void)y;
+    return false;
+  }
+  virtual void Event_Resizing() {}
+  virtual void Event_Resized() {}
+
+  // Creates a control with its design place (window coordinates), inside `container` or the window.
+  template <class C>
+  C& Create(const std::string& name, Place where, ::Control* container = nullptr, int index = -1);
+
+  // Binds a member function of the window to a control's event: Bind(ok.Action, this, &MyWindow::OK_Action).
+  template <class W, class R, class... A>
+  static void Bind(std::function<R(A...)>& event, W* window, R (W::*handler)(A...)) {
+    event = [window, handler](A... args) -> R { return (window->*handler)(args...); };
+  }
+
+  // Runs the construction steps and the Open events (called by WindowClass).
+  void Build(std::type_index type);
+  static Window* Registered(std::type_index type);
+
+ private:
+  friend class WindowFrame;
+  friend class Application;
+  friend std::size_t HarnessDestroyWindows();
+
+  QWidget* ParentFor(::Control* container) const;
+  void Adopt(std::unique_ptr<::Control> control, Place where);
+  bool CloseWindow(bool appQuitting);
+  void Unregister();
+  void ApplyFlags();
+  void ApplySize();
+  void ApplyPlacement();
+  int MenuBarHeight() const;
+  void RenderMenuBar();
+  bool HandleMenuItem(const std::string& item);
+  void MenuItemChosen(const std::string& item);
+  void StandardEditCommand(const std::string& item);
+  void MoveToFront();
+
+  // From the frame.
+  void Activated();
+  void FrameHidden();
+  void CloseRequested();
+  void MouseDown(int x, int y);
+  void Resized();
+
+  std::string name_;
+  std::type_index type_ = typeid(void);
+  WindowFrame* window_ = nullptr;  // the Qt top-level window
+  QWidget* content_ = nullptr;
+  std::vector<std::unique_ptr<::Control>> controls_;
+  std::map<std::string, std::function<bool()>> menuHandlers_;
+  std::map<const MenuItem*, QAction*> menuActions_;
+  ::MenuBar* menuBar_ = nullptr;
+  int frame_ = 0;
+  int placement_ = 0;
+  bool closeButton_ = true;
+  bool resizeable_ = true;
+  bool hasBackColor_ = false;
+  Color backColor_ = RGB(255, 255, 255);
+  bool designVisible_ = true;
+  bool built_ = false;
+  bool closed_ = false;
+  int width_ = 300;
+  int height_ = 200;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::function<void()> endModal_;
+};
+
+#include "ui/Control.h"
+
+template <class C>
+C& Window::Create(const std::string& name, Place where, ::Control* container, int index) {
+  auto control = std::make_unique<C>(ControlSite{*this, name, index, container, ParentFor(container)});
+  C& created = *control;
+  Adopt(std::move(control), where);
+  return created;
+}

@@ -1,0 +1,87 @@
+#include "ui/WindowFrame.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+#include "ui/Window.h"
+
+WindowFrame::WindowFrame(Window& owner) : owner_(&owner), content_(new QWidget(this)) {
+  content_->setObjectName("content");
+  content_->installEventFilter(this);
+}
+
+WindowFrame::~WindowFrame() {
+  // Destroyed by Qt (a deferred delete after Close): the Window goes with it.
+  if (Window* owner = owner_) {
+    owner_ = nullptr;
+    owner->window_ = nullptr;
+    delete owner;
+  }
+}
+
+void WindowFrame::SetBar(QMenuBar* bar) {
+  delete bar_;
+  bar_ = bar;
+  if (bar_) {
+    bar_->setParent(this);
+    bar_->show();
+  }
+  Arrange();
+}
+
+int WindowFrame::BarHeight() const { return bar_ ? bar_->sizeHint().height() : 0; }
+
+void WindowFrame::FitContent(int width, int height, bool resizeable) {
+  const int total = height + BarHeight();
+  if (resizeable) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(width, total);
+  } else {
+    setFixedSize(width, total);
+  }
+  Arrange();
+}
+
+void WindowFrame::Arrange() {
+  const int barHeight = BarHeight();
+  if (bar_) bar_->setGeometry(0, 0, width(), barHeight);
+  content_->setGeometry(0, barHeight, width(), height() - barHeight);
+}
+
+void WindowFrame::closeEvent(QCloseEvent* event) {
+  if (!owner_) {
+    event->accept();
+    return;
+  }
+  // A close request from the window manager: the window decides through its own Close.
+  event->ignore();
+  owner_->CloseRequested();
+}
+
+void WindowFrame::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && owner_) owner_->Activated();
+  QWidget::changeEvent(event);
+}
+
+void WindowFrame::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (owner_ && !event->spontaneous()) owner_->FrameHidden();
+}
+
+void WindowFrame::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Arrange();
+  if (owner_) owner_->Resized();
+}
+
+bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == content_ && event->type() == QEvent::MouseButtonPress && owner_) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint at = mouse->position().toPoint();
+    owner_->MouseDown(at.x(), at.y());
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}

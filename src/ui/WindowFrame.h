@@ -1,0 +1,39 @@
+#pragma once
+// WindowFrame: the Qt top-level widget of a Window: the menu bar (when the window has one) above the content area,
+// and the window's Qt events turned into the Window's own.
+#include <QWidget>
+
+class QMenuBar;
+class Window;
+
+class WindowFrame : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit WindowFrame(Window& owner);
+  ~WindowFrame() override;
+
+  QWidget* Content() const { return content_; }
+  QMenuBar* Bar() const { return bar_; }
+  // Replaces the menu bar (null removes it).
+  void SetBar(QMenuBar* bar);
+  int BarHeight() const;
+  // Sizes the frame to hold a content area of this size.
+  void FitContent(int width, int height, bool resizeable);
+  // Lets the next close go through (a close by code).
+  void Detach() { owner_ = nullptr; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Arrange();
+
+  Window* owner_;
+  QWidget* content_;
+  QMenuBar* bar_ = nullptr;
+};

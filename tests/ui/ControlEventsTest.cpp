@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "ui/BevelButton.h"
+#include "ui/CheckBox.h"
+#include "ui/EditField.h"
+#include "ui/GroupBox.h"
+#include "ui/Harness.h"
+#include "ui/StaticText.h"
+#include "ui/Timer.h"
+#include "ui/UpDownArrows.h"
+#include "ui/WindowClass.h"
+
+namespace {
+// A window holding one control of each kind with event counters.
+class Controls : public WindowClass<Controls> {
+ public:
+  EditField* Field = nullptr;
+  CheckBox* Check = nullptr;
+  BevelButton* Toggle = nullptr;
+  BevelButton* Model = nullptr;
+  UpDownArrows* Arrows = nullptr;
+  GroupBox* Box = nullptr;
+  StaticText* Inner = nullptr;
+  Timer* Tick = nullptr;
+  std::vector<std::string> fired;
+  bool swallow = false;
+
+ protected:
+  void CreateControls() override {
+    Field = &Create<EditField>("Field", {10, 10, 120, 20});
+    Field->TextChange = [this] { fired.push_back("TextChange:" + Field->Text()); };
+    Field->SelChange = [this] { fired.push_back("SelChange"); };
+    Field->KeyDown = [this](const std::string& key) {
+      fired.push_back("KeyDown:" + key + ":" + Field->Text());
+      return swallow;
+    };
+    Check = &Create<CheckBox>("Check", {10, 40, 120, 20});
+    Check->Action = [this] { fired.push_back(std::string("Check:") + (Check->Value() ? "on" : "off")); };
+    Toggle = &Create<BevelButton>("Toggle", {10, 70, 60, 20});
+    Toggle->SetButtonType(1);
+    Toggle->Action = [this] { fired.push_back(std::string("Toggle:") + (Toggle->Value() ? "on" : "off")); };
+    Model = &Create<BevelButton>("Model", {80, 70, 60, 20});
+    Model->Action = [this] { fired.push_back("Model"); };
+    Arrows = &Create<UpDownArrows>("Arrows", {150, 10, 13, 20});
+    Arrows->Up = [this] { fired.push_back("Up"); };
+    Arrows->Down = [this] { fired.push_back("Down"); };
+    Box = &Create<GroupBox>("Box", {200, 100, 150, 80});
+    Box->SetBold(true);
+    Inner = &Create<StaticText>("Inner", {210, 130, 100, 20}, Box);
+    Tick = &Create<Timer>("Tick", {});
+    Tick->SetPeriod(10000);
+    Tick->SetMode(1);
+    Tick->Action = [this] { fired.push_back("Tick"); };
+  }
+};
+}  // namespace
+
+TEST(ControlEvents, CodeChangesFireLikeUserChangesAndEqualValuesFireNothing) {
+  Controls* w = Controls::ImplicitInstance();
+  w->Field->SetText("12");
+  w->Field->SetText("12");
+  w->Check->SetValue(true);
+  w->Check->SetValue(true);
+  w->Check->SetValue(false);
+  w->Toggle->SetValue(true);  // a bevel button's pressed state fires nothing
+  w->Model->SetValue(true);
+  EXPECT_EQ(w->fired, (std::vector<std::string>{"TextChange:12", "Check:on", "Check:off"}));
+  EXPECT_TRUE(w->Toggle->Value());
+  EXPECT_TRUE(w->Model->Value());
+}
+
+TEST(ControlEvents, ClicksFireActionsWithTheNewState) {
+  Controls* w = Controls::ImplicitInstance();
+  EXPECT_TRUE(Harness::Click(*w->Check));
+  EXPECT_TRUE(Harness::Click(*w->Toggle));
+  w->Model->SetValue(true);
+  EXPECT_TRUE(Harness::Click(*w->Model));  // a push-type bevel button keeps the state code gave it
+  EXPECT_TRUE(Harness::Click(*w->Arrows, 6, 3));
+  EXPECT_TRUE(Harness::Click(*w->Arrows, 6, 17));
+  EXPECT_EQ(w->fired, (std::vector<std::string>{"Check:on", "Toggle:on", "Model", "Up", "Down"}));
+  EXPECT_TRUE(w->Model->Value());
+
+  w->Check->SetEnabled(false);
+  EXPECT_FALSE(Harness::Click(*w->Check));
+  w->Check->SetEnabled(true);
+  w->Check->SetVisible(false);
+  EXPECT_FALSE(Harness::Click(*w->Check));
+  EXPECT_EQ(w->fired.size(), 5u);
+}
+
+TEST(ControlEvents, SelChangeFollowsTheUserNotCodeWritingTheText) {
+  Controls* w = Controls::ImplicitInstance();
+  w->Field->SetText("abc");
+  w->Field->SetSelStart(1);
+  w->Field->SetSelLength(2);
+  EXPECT_EQ(w->Field->SelText(), "bc");
+  EXPECT_EQ(w->fired, (std::vector<std::string>{"TextChange:abc"}));
+
+  w->fired.clear();
+  w->Field->SetSelStart(3);
+  Harness::Type(*w->Field, "d");
+  EXPECT_EQ(w->Field->Text(), "abcd");
+  // KeyDown sees the text before the key; TextChange then SelChange follow it.
+  EXPECT_EQ(w->fired, (std::vector<std::string>{"KeyDown:d:abc", "TextChange:abcd", "SelChange"}));
+}
+
+TEST(ControlEvents, KeyDownCanSwallowTheKey) {
+  Controls* w = Controls::ImplicitInstance();
+  w->swallow = true;
+  Harness::Type(*w->Field, "x");
+  EXPECT_EQ(w->Field->Text(), "");
+  EXPECT_EQ(w->fired, (std::vector<std::string>{"KeyDown:x:"}));
+}
+
+TEST(ControlEvents, SelTextReplacesTheSelectionAsATextChange) {
+  Controls* w = Controls::ImplicitInstance();
+  w->Field->SetText("体重kg");
+  w->Field->SetSelStart(0);
+  w->Field->SetSelLength(2);
+  w->Field->SetSelText("BW");
+  EXPECT_EQ(w->Field->Text(), "BWkg");
+  EXPECT_EQ(w->Field->SelStart(), 2);
+  EXPECT_EQ(w->fired.back(), "TextChange:BWkg");
+}
+
+TEST(ControlEvents, MultiLineFieldKeepsItsTextAndEvents) {
+  Controls* w = Controls::ImplicitInstance();
+  w->Field->SetText("one");
+  w->Field->SetMultiLine(true);
+  EXPECT_EQ(w->Field->Text(), "one");
+  w->Field->SetText("one\ntwo");
+  EXPECT_EQ(w->fired.back(), "TextChange:one\ntwo");
+  EXPECT_EQ(w->Field->Widget()->objectName().toStdString(), "Field");
+}
+
+TEST(ControlEvents, NamesPlacesAndFonts) {
+  Controls* w = Controls::ImplicitInstance();
+  EXPECT_EQ(w->Control("Inner"), w->Inner);
+  EXPECT_EQ(w->ControlOf<EditField>("Inner"), nullptr);
+  // Positions are window coordinates, also inside a group box.
+  EXPECT_EQ(w->Inner->Left(), 210);
+  EXPECT_EQ(w->Inner->Top(), 130);
+  EXPECT_EQ(w->Inner->Widget()->x(), 10);
+  // The box's bold caption does not make what it holds bold; sizes are pixels.
+  EXPECT_FALSE(w->Inner->Widget()->font().bold());
+  w->Inner->SetTextSize(14);
+  EXPECT_EQ(w->Inner->Widget()->font().pixelSize(), 14);
+  EXPECT_EQ(w->Inner->Widget()->accessibleDescription().toStdString(), "Inner");
+}
+
+TEST(ControlEvents, ArrayMembersCarryTheirIndex) {
+  class Array : public WindowClass<Array> {
+   protected:
+    void CreateControls() override {
+      for (int i = 0; i < 3; ++i) Create<StaticText>("SchFName", {10, 10 + 20 * i, 100, 16}, nullptr, i);
+    }
+  };
+  Array* w = Array::ImplicitInstance();
+  ASSERT_NE(w->Control("SchFName", 2), nullptr);
+  EXPECT_EQ(w->Control("SchFName", 2)->FullName(), "SchFName(2)");
+  EXPECT_EQ(w->Control("SchFName", 2)->Widget()->objectName().toStdString(), "SchFName(2)");
+  EXPECT_EQ(w->Control("SchFName"), nullptr);
+}
+
+TEST(ControlEvents, TimerFiresOnceAndStopsWithItsWindow) {
+  Controls* w = Controls::ImplicitInstance();
+  EXPECT_TRUE(w->Tick->Running());
+  EXPECT_TRUE(Harness::FireTimer(*w, "Tick"));
+  EXPECT_FALSE(Harness::FireTimer(*w, "Tick"));  // single shot: off now
+  EXPECT_EQ(w->fired, (std::vector<std::string>{"Tick"}));
+
+  w->Tick->SetMode(2);
+  EXPECT_TRUE(Harness::FireTimer(*w, "Tick"));
+  EXPECT_TRUE(Harness::FireTimer(*w, "Tick"));
+  Timer* tick = w->Tick;
+  w->Close();
+  EXPECT_FALSE(tick->Running());
+}

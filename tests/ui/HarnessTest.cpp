@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "ui/Beep.h"
+#include "ui/FileType.h"
+#include "ui/Harness.h"
+#include "ui/MsgBox.h"
+#include "ui/OpenDialog.h"
+#include "ui/SelectFolderDialog.h"
+
+TEST(Harness, MessagesAndDialogsTakeScriptedAnswersInOrderAndAreLogged) {
+  Harness::AcknowledgeMsgBox();
+  Harness::ChoosePath("/tmp/data");
+  Harness::CancelDialog();
+  MsgBox("原因不明のエラー");
+  SelectFolderDialog folder;
+  folder.Title = "スケジュールデータ・フォルダ選択";
+  folder.PromptText = "スケジュールデータ・フォルダを選択してください。";
+  folder.InitialDirectory = FolderItem("/tmp");
+  EXPECT_EQ(folder.ShowModal(), FolderItem("/tmp/data"));
+  OpenDialog open;
+  open.Filter = "prmt";
+  EXPECT_EQ(open.ShowModal(), std::nullopt);
+  EXPECT_EQ(Harness::LastFileDialog().Filter, "prmt");
+
+  ASSERT_EQ(Harness::Messages().size(), 3u);
+  EXPECT_EQ(Harness::Messages()[0].Text, "原因不明のエラー");
+  EXPECT_EQ(Harness::Messages()[1].Kind, "SelectFolderDialog");
+  EXPECT_EQ(Harness::Messages()[1].Text, "スケジュールデータ・フォルダを選択してください。");
+  EXPECT_EQ(Harness::Messages()[2].Kind, "OpenDialog");
+  EXPECT_EQ(Harness::PendingAnswers(), 0u);
+}
+
+TEST(Harness, OpenDialogFiltersMapToExtensions) {
+  FileType::Register({"text", {".dxs"}, "TEXT", "dVix", false});
+  FileType::Register({"prm", {".prm"}, "prmt", "dVix", true});
+  EXPECT_EQ(OpenDialog::Patterns("TEXT"), std::vector<std::string>{"*.dxs"});
+  EXPECT_EQ(OpenDialog::Patterns("prmt"), (std::vector<std::string>{"*.prm", "*"}));
+  EXPECT_TRUE(OpenDialog::Patterns("????").empty());
+}
+
+TEST(Harness, ResetReportsUnusedAnswersAndClearsTheRest) {
+  Beep();
+  Harness::AcknowledgeMsgBox();
+  Harness::Log("AlartWindow", "text");
+  EXPECT_EQ(BeepCount(), 1);
+  EXPECT_EQ(Harness::Reset(), 1u);
+  EXPECT_EQ(BeepCount(), 0);
+  EXPECT_TRUE(Harness::Messages().empty());
+}
