@@ -21,7 +21,7 @@ std::optional<FolderItem> RunFileDialog(QFileDialog& dialog, const std::string& 
       dialog.setDirectory(start.absoluteFilePath());
     } else {
       dialog.setDirectory(start.absolutePath());
-      if (start.exists()) dialog.selectFile(start.fileName());
+      if (start.exists() || dialog.acceptMode() == QFileDialog::AcceptSave) dialog.selectFile(start.fileName());
     }
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

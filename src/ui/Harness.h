@@ -32,7 +32,7 @@ void PressButton(const std::string& window, const std::string& control);
 void Answer(const std::string& window, std::function<void(Window&)> answer);
 // The next message box is acknowledged with OK.
 void AcknowledgeMsgBox();
-// The next folder or open dialog returns this path, or is cancelled.
+// The next folder, open or save dialog returns this path, or is cancelled.
 void ChoosePath(const std::string& absolutePath);
 void CancelDialog();
 std::size_t PendingAnswers();
@@ -45,9 +45,10 @@ struct Message {
 const std::vector<Message>& Messages();
 void Log(const std::string& kind, const std::string& text);
 
-// The settings of the last folder or open dialog shown.
+// The settings of the last folder, open or save dialog shown.
 struct FileDialogShown {
   std::string Kind, Title, Prompt, InitialDirectory, Filter;
+  std::string SuggestedFileName = {};  // save dialog only
 };
 const FileDialogShown& LastFileDialog();
 

@@ -1,0 +1,35 @@
+#include "ui/SaveAsDialog.h"
+
+#include <QFileDialog>
+
+#include "ui/FileDialogs.h"
+#include "ui/FileType.h"
+#include "ui/Harness.h"
+
+std::string SaveAsDialog::WithExtension(const std::string& path, const std::string& filter) {
+  const FileType* type = FileType::ForFilter(filter);
+  if (!type || type->Extensions.empty()) return path;
+  const std::string name = FolderItem(path).Name();
+  if (name.find('.') != std::string::npos) return path;
+  return path + type->Extensions.front();
+}
+
+std::optional<FolderItem> SaveAsDialog::ShowModal() const {
+  std::optional<std::string> chosen;
+  if (Harness::Active()) {
+    chosen = Harness::FileDialogAnswer({"SaveAsDialog", Title, PromptText,
+                                        InitialDirectory ? InitialDirectory->AbsolutePath() : "", Filter,
+                                        SuggestedFileName});
+  } else {
+    QFileDialog dialog;
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (const FileType* type = FileType::ForFilter(Filter); type && !type->Extensions.empty())
+      dialog.setDefaultSuffix(QString::fromStdString(type->Extensions.front().substr(1)));
+    std::optional<FolderItem> start = InitialDirectory;
+    if (start && !SuggestedFileName.empty()) start = start->Child(SuggestedFileName);
+    if (auto file = RunFileDialog(dialog, Title, PromptText, start)) chosen = file->AbsolutePath();
+  }
+  if (!chosen) return std::nullopt;
+  return FolderItem(WithExtension(*chosen, Filter));
+}
