@@ -1,0 +1,6 @@
+#include "shell/PrefWindow.h"
+
+void PrefWindow::Layout() {
+  SetFrame(1);
+  SetVisible(false);
+}
