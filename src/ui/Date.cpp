@@ -104,41 +104,23 @@ int Date::Hour() const { return Split().hour; }
 int Date::Minute() const { return Split().minute; }
 int Date::Second() const { return Split().second; }
 
-void Date::SetYear(int year) {
+void Date::SetField(int Fields::*field, int value) {
   Fields f = Split();
-  f.year = year;
+  f.*field = value;
   Assign(f);
 }
 
-void Date::SetMonth(int month) {
-  Fields f = Split();
-  f.month = month;
-  Assign(f);
-}
+void Date::SetYear(int year) { SetField(&Fields::year, year); }
 
-void Date::SetDay(int day) {
-  Fields f = Split();
-  f.day = day;
-  Assign(f);
-}
+void Date::SetMonth(int month) { SetField(&Fields::month, month); }
 
-void Date::SetHour(int hour) {
-  Fields f = Split();
-  f.hour = hour;
-  Assign(f);
-}
+void Date::SetDay(int day) { SetField(&Fields::day, day); }
 
-void Date::SetMinute(int minute) {
-  Fields f = Split();
-  f.minute = minute;
-  Assign(f);
-}
+void Date::SetHour(int hour) { SetField(&Fields::hour, hour); }
 
-void Date::SetSecond(int second) {
-  Fields f = Split();
-  f.second = second;
-  Assign(f);
-}
+void Date::SetMinute(int minute) { SetField(&Fields::minute, minute); }
+
+void Date::SetSecond(int second) { SetField(&Fields::second, second); }
 
 double Date::TotalSeconds() const { return static_cast<double>(seconds_); }
 

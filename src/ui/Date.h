@@ -52,6 +52,8 @@ class Date {
   };
   Fields Split() const;
   void Assign(const Fields& f);
+  // Changes one field and carries over as construction from fields does.
+  void SetField(int Fields::*field, int value);
 
   std::int64_t seconds_ = 0;  // since 1904-01-01 00:00:00
 };
