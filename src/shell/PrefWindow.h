@@ -1,8 +1,74 @@
 #pragma once
-// PrefWindow: the preferences dialog.
+// PrefWindow: the preferences dialog. It shows the schedule folder and the parameter-set file, which its two
+// choosers store in the model at once, and the two simulation-end spans, the scan maximum and the interval
+// setting, which only OK stores.
+#include <optional>
+#include <string>
+
+#include "ui/CheckBox.h"
+#include "ui/EditField.h"
+#include "ui/FolderItem.h"
+#include "ui/GroupBox.h"
+#include "ui/PushButton.h"
+#include "ui/Separator.h"
+#include "ui/StaticText.h"
+#include "ui/UpDownArrows.h"
 #include "ui/WindowClass.h"
 
 class PrefWindow : public WindowClass<PrefWindow> {
+ public:
+  PushButton* OK = nullptr;
+  GroupBox* Files = nullptr;
+  PushButton* SchFolderSet = nullptr;
+  StaticText* StaticText1 = nullptr;
+  StaticText* StaticText7 = nullptr;
+  PushButton* PrmFileSet = nullptr;
+  EditField* DefSchFolder = nullptr;
+  EditField* DefPrmFile = nullptr;
+  StaticText* StaticText2 = nullptr;
+  EditField* SimEnd = nullptr;
+  StaticText* StaticText3 = nullptr;
+  PushButton* cancel = nullptr;
+  UpDownArrows* SimEndPOArrows = nullptr;
+  StaticText* StaticText4 = nullptr;
+  EditField* ScanMax = nullptr;
+  UpDownArrows* ScanMaxArrows = nullptr;
+  StaticText* StaticText5 = nullptr;
+  EditField* SimEndDIV = nullptr;
+  UpDownArrows* SimEndDIVArrows = nullptr;
+  StaticText* StaticText6 = nullptr;
+  CheckBox* IntAutoSetCheckBox = nullptr;
+  Separator* Separator1 = nullptr;
+
+  void OK_Action();
+  void SchFolderSet_Action();
+  void PrmFileSet_Action();
+  void cancel_Action();
+  void SimEndPOArrows_Up();
+  void SimEndPOArrows_Down();
+  void ScanMaxArrows_Up();
+  void ScanMaxArrows_Down();
+  void SimEndDIVArrows_Down();
+  void SimEndDIVArrows_Up();
+
  protected:
   void Layout() override;
+  void CreateControls() override;
+  void Event_Open() override;
+
+ private:
+  // Creates a control in the system font at 12 points, the design's default.
+  template <class C>
+  C& Designed(const std::string& name, Place where, ::Control* container = nullptr);
+  void CreatePathControls();
+  void CreateNumberControls();
+
+  static void StepUp(EditField& field, int step);
+  static void StepDown(EditField& field, int step, int floor);
+  // The parameter-set chooser's starting place: the file itself, or its folder while the file does not exist.
+  static std::optional<FolderItem> ParamFileStart();
+  // Whether a path fits the preferences file, which keeps each path behind a one-byte length.
+  static bool Storable(const std::string& path);
+  // Renews the data window's x-axis length over its dose range, when there is a data window.
+  static void RenewDataWindowXaxis();
 };

@@ -1,0 +1,301 @@
+// The preferences dialog: its design, what Open shows, the arrows, and what OK and the cancel button store.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <tuple>
+
+#include "../support/TempFolder.h"
+#include "datawindow/DataWindow.h"
+#include "model/DMdl.h"
+#include "shell/PrefWindow.h"
+#include "ui/Beep.h"
+#include "ui/Harness.h"
+
+namespace {
+struct Prefs {
+  int SimEndPnt, SimEndDIVPnt, ScanMaxValue;
+  bool IntAutoSet;
+  std::string DefaultSchDataFolder, DefaultParamFile;
+
+  static Prefs Now() {
+    return {DMdl::SimEndPnt,      DMdl::SimEndDIVPnt,         DMdl::ScanMaxValue,
+            DMdl::IntAutoSet,     DMdl::DefaultSchDataFolder, DMdl::DefaultParamFile};
+  }
+  void Store() const {
+    DMdl::SimEndPnt = SimEndPnt;
+    DMdl::SimEndDIVPnt = SimEndDIVPnt;
+    DMdl::ScanMaxValue = ScanMaxValue;
+    DMdl::IntAutoSet = IntAutoSet;
+    DMdl::DefaultSchDataFolder = DefaultSchDataFolder;
+    DMdl::DefaultParamFile = DefaultParamFile;
+  }
+  friend bool operator==(const Prefs&, const Prefs&) = default;
+};
+
+void ClearSchedule() {
+  for (int i = DMdl::Sch.LowerBound; i <= DMdl::Sch.UpperBound; ++i) DMdl::Sch(i) = schedule{};
+  DMdl::DosageNumber = 0;
+}
+
+// Oral doses at 0 h and 12 h; the end of the simulation follows from SimEndPnt.
+void TwoOralDoses() {
+  DMdl::Sch(1) = schedule{1, 0, 0, 100, 0, 0, ""};
+  DMdl::Sch(2) = schedule{1, 12, 12, 100, 0, 0, ""};
+  DMdl::DosageNumber = 2;
+  DMdl::SimEnP();
+}
+
+// Presses an arrow `times` times.
+void Press(UpDownArrows& arrows, bool up, int times = 1) {
+  for (int i = 0; i < times; ++i) up ? arrows.PushUp() : arrows.PushDown();
+}
+
+class PrefWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = Prefs::Now();
+    Prefs{48, 24, 500, false, folder_.Path(), folder_.File("ParameterSet")}.Store();
+    DMdl::OverWriteFlag = false;
+    ClearSchedule();
+  }
+  void TearDown() override {
+    Harness::Reset();
+    saved_.Store();
+    ClearSchedule();
+  }
+
+  TempFolder folder_;
+  Prefs saved_{};
+};
+}  // namespace
+
+TEST_F(PrefWindowTest, DesignIsAMovableModalDialogWithTheControlsInDesignOrder) {
+  PrefWindow* w = PrefWindow::ImplicitInstance();
+  EXPECT_EQ(w->Title(), "Dovix2環境設定");
+  EXPECT_EQ(w->Frame(), 1);
+  EXPECT_EQ(w->Placement(), 2);
+  EXPECT_FALSE(w->CloseButton());
+  EXPECT_FALSE(w->Resizeable());
+  EXPECT_EQ(w->MenuBar(), nullptr);
+  EXPECT_EQ(w->Width(), 448);
+  EXPECT_EQ(w->Height(), 362);
+
+  struct Row {
+    std::string name;
+    Place place;
+  };
+  const Row rows[] = {
+      {"OK", {258, 322, 85, 20}},           {"Files", {14, 7, 421, 168}},
+      {"SchFolderSet", {292, 30, 81, 20}},  {"StaticText1", {25, 32, 250, 18}},
+      {"StaticText7", {25, 101, 250, 18}},  {"PrmFileSet", {292, 99, 81, 20}},
+      {"DefSchFolder", {34, 58, 388, 33}},  {"DefPrmFile", {34, 131, 388, 33}},
+      {"StaticText2", {27, 187, 251, 19}},  {"SimEnd", {281, 186, 39, 20}},
+      {"StaticText3", {342, 187, 30, 20}},  {"cancel", {99, 322, 85, 20}},
+      {"SimEndPOArrows", {324, 185, 13, 20}}, {"StaticText4", {27, 249, 229, 20}},
+      {"ScanMax", {281, 247, 39, 20}},      {"ScanMaxArrows", {324, 247, 13, 20}},
+      {"StaticText5", {27, 220, 240, 20}},  {"SimEndDIV", {281, 218, 39, 20}},
+      {"SimEndDIVArrows", {324, 218, 13, 20}}, {"StaticText6", {342, 219, 30, 20}},
+      {"IntAutoSetCheckBox", {25, 279, 344, 20}}, {"Separator1", {15, 307, 420, 4}},
+  };
+  ASSERT_EQ(w->Controls().size(), std::size(rows));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const Control& c = *w->Controls()[i];
+    SCOPED_TRACE(rows[i].name);
+    EXPECT_EQ(c.Name(), rows[i].name);
+    const Place& p = rows[i].place;
+    EXPECT_EQ(std::tuple(c.Left(), c.Top(), c.Width(), c.Height()), std::tuple(p.Left, p.Top, p.Width, p.Height));
+    EXPECT_EQ(c.TextSize(), c.Name() == "OK" ? 14 : c.Name().starts_with("Def") ? 10 : 12);
+  }
+  EXPECT_EQ(w->Files->Caption(), "ファイル関連 ");
+  EXPECT_TRUE(w->Files->Bold());
+  EXPECT_TRUE(w->OK->Default());
+  EXPECT_FALSE(w->cancel->Cancel());
+  EXPECT_EQ(w->cancel->Caption(), "キャンセル");
+  EXPECT_EQ(w->SchFolderSet->Caption(), "設定変更");
+  EXPECT_EQ(w->StaticText4->Text(), "3. 濃度スキャン速度コントロール最大値");
+  EXPECT_EQ(w->IntAutoSetCheckBox->Caption(), "点滴静注スケジュール入力時の投与間隔を自動入力する");
+  for (EditField* field : {w->DefSchFolder, w->DefPrmFile, w->SimEnd, w->SimEndDIV, w->ScanMax})
+    EXPECT_TRUE(field->ReadOnly()) << field->Name();
+  EXPECT_TRUE(w->DefSchFolder->MultiLine());
+  EXPECT_FALSE(w->SimEnd->MultiLine());
+  EXPECT_EQ(w->SimEnd->Alignment(), 2);
+  for (UpDownArrows* arrows : {w->SimEndPOArrows, w->SimEndDIVArrows, w->ScanMaxArrows})
+    EXPECT_FALSE(arrows->AcceptFocus()) << arrows->Name();
+}
+
+TEST_F(PrefWindowTest, OpenShowsTheStoredValues) {
+  PrefWindow* w = PrefWindow::ImplicitInstance();
+  EXPECT_EQ(w->SimEnd->Text(), "48");
+  EXPECT_EQ(w->SimEndDIV->Text(), "24");
+  EXPECT_EQ(w->ScanMax->Text(), "500");
+  EXPECT_FALSE(w->IntAutoSetCheckBox->Value());
+  EXPECT_EQ(w->DefSchFolder->Text(), folder_.Path());
+  EXPECT_EQ(w->DefPrmFile->Text(), folder_.File("ParameterSet"));
+  w->Close();
+
+  // A stored value below a floor is shown as it is.
+  Prefs{10, 30, 90, true, "/日本語/フォルダ", "/p/ParameterSet"}.Store();
+  w = PrefWindow::ImplicitInstance();
+  EXPECT_EQ(w->SimEnd->Text(), "10");
+  EXPECT_EQ(w->SimEndDIV->Text(), "30");
+  EXPECT_EQ(w->ScanMax->Text(), "90");
+  EXPECT_TRUE(w->IntAutoSetCheckBox->Value());
+  EXPECT_EQ(w->DefSchFolder->Text(), "/日本語/フォルダ");
+}
+
+TEST_F(PrefWindowTest, ArrowsStepDownToTheirFloorsWithOneBeepPerPressAndHaveNoUpperLimit) {
+  struct Row {
+    const char* arrows;
+    const char* field;
+    std::string start;
+    bool up;
+    int presses;
+    std::string shown;
+    int beeps;
+  };
+  const Row rows[] = {
+      {"SimEndPOArrows", "SimEnd", "25", false, 1, "24", 0},
+      {"SimEndPOArrows", "SimEnd", "24", false, 3, "24", 3},
+      {"SimEndPOArrows", "SimEnd", "10", false, 1, "24", 1},
+      {"SimEndPOArrows", "SimEnd", "10", true, 1, "11", 0},
+      {"SimEndPOArrows", "SimEnd", "48", true, 2, "50", 0},
+      {"SimEndDIVArrows", "SimEndDIV", "25", false, 1, "24", 0},
+      {"SimEndDIVArrows", "SimEndDIV", "24", false, 2, "24", 2},
+      {"SimEndDIVArrows", "SimEndDIV", "0", false, 1, "24", 1},
+      {"SimEndDIVArrows", "SimEndDIV", "24", true, 1, "25", 0},
+      {"ScanMaxArrows", "ScanMax", "110", false, 1, "100", 0},
+      {"ScanMaxArrows", "ScanMax", "100", false, 2, "100", 2},
+      {"ScanMaxArrows", "ScanMax", "105", false, 1, "100", 1},
+      {"ScanMaxArrows", "ScanMax", "500", false, 1, "490", 0},
+      {"ScanMaxArrows", "ScanMax", "500", true, 1, "510", 0},
+      {"ScanMaxArrows", "ScanMax", "99995", true, 1, "100005", 0},
+      {"ScanMaxArrows", "ScanMax", std::to_string(INT_MAX), true, 1, std::to_string(INT_MAX), 0},
+  };
+  PrefWindow* w = PrefWindow::ImplicitInstance();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.field) + " " + row.start + (row.up ? " up" : " down"));
+    auto& field = *w->ControlOf<EditField>(row.field);
+    field.SetText(row.start);
+    ResetBeepCount();
+    Press(*w->ControlOf<UpDownArrows>(row.arrows), row.up, row.presses);
+    EXPECT_EQ(field.Text(), row.shown);
+    EXPECT_EQ(BeepCount(), row.beeps);
+  }
+  // Arrows change only the fields.
+  EXPECT_EQ(DMdl::SimEndPnt, 48);
+  EXPECT_EQ(DMdl::SimEndDIVPnt, 24);
+  EXPECT_EQ(DMdl::ScanMaxValue, 500);
+}
+
+TEST_F(PrefWindowTest, CancelStoresNothingAndReopeningShowsTheOldValues) {
+  PrefWindow* w = PrefWindow::ImplicitInstance();
+  Press(*w->SimEndPOArrows, true, 3);
+  Press(*w->SimEndDIVArrows, false);
+  Press(*w->ScanMaxArrows, true);
+  w->IntAutoSetCheckBox->SetValue(true);
+  w->cancel->Push();
+  EXPECT_EQ(PrefWindow::Existing(), nullptr);
+  EXPECT_EQ(DMdl::SimEndPnt, 48);
+  EXPECT_EQ(DMdl::SimEndDIVPnt, 24);
+  EXPECT_EQ(DMdl::ScanMaxValue, 500);
+  EXPECT_FALSE(DMdl::IntAutoSet);
+
+  w = PrefWindow::ImplicitInstance();
+  EXPECT_EQ(w->SimEnd->Text(), "48");
+  EXPECT_EQ(w->SimEndDIV->Text(), "24");
+  EXPECT_EQ(w->ScanMax->Text(), "500");
+  EXPECT_FALSE(w->IntAutoSetCheckBox->Value());
+}
+
+TEST_F(PrefWindowTest, OkWithNoScheduleStoresTheFourValuesAndBuildsNoDataWindow) {
+  DMdl::SimEndPnt = 10;  // below the floor: stored again as it is
+  PrefWindow* w = PrefWindow::ImplicitInstance();
+  Press(*w->SimEndDIVArrows, true, 2);
+  Press(*w->ScanMaxArrows, false);
+  w->IntAutoSetCheckBox->SetValue(true);
+  w->OK->Push();
+  EXPECT_EQ(PrefWindow::Existing(), nullptr);
+  EXPECT_EQ(DMdl::SimEndPnt, 10);
+  EXPECT_EQ(DMdl::SimEndDIVPnt, 26);
+  EXPECT_EQ(DMdl::ScanMaxValue, 490);
+  EXPECT_TRUE(DMdl::IntAutoSet);
+  EXPECT_EQ(DataWindow::Existing(), nullptr);
+  for (int i = DMdl::Sch.LowerBound; i <= DMdl::Sch.UpperBound; ++i)
+    ASSERT_EQ(DMdl::Sch(i).DosePnt, 0) << "slot " << i;
+}
+
+TEST_F(PrefWindowTest, OkWithAScheduleAndNoDataWindowRecomputesTheEndAndBuildsNoWindow) {
+  TwoOralDoses();
+  ASSERT_EQ(DMdl::Sch(3).DosePnt, 60);
+  PrefWindow* w = PrefWindow::ImplicitInstance();
+  Press(*w->SimEndPOArrows, true, 12);
+  w->OK->Push();
+  EXPECT_EQ(DMdl::SimEndPnt, 60);
+  EXPECT_EQ(DMdl::Sch(3).DosePnt, 72);
+  EXPECT_EQ(DataWindow::Existing(), nullptr);
+  EXPECT_EQ(DMdl::DosageNumber, 2);
+}
+
+TEST_F(PrefWindowTest, OkWithAScheduleRenewsTheDataWindowsXaxisOverAValidDoseRangeOnly) {
+  struct Row {
+    std::string from, to, xaxis;
+  };
+  // With a 60 h tail the schedule ends at 72 h: doses 1..2 span 3 days, dose 2 alone 60 h (2 days).
+  const Row rows[] = {
+      {"1", "2", "3"},   {"2", "2", "2"},       {"1", "400", "3"},  // the last dose cut back to the count
+      {"0", "2", "-"},   {"3", "2", "-"},       {"2", "1", "-"},
+      {"-5", "1", "-"},  {"abc", "2", "-"},     {"1", "0", "-"},
+  };
+  DataWindow* data = DataWindow::ImplicitInstance();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.from + ".." + row.to);
+    ClearSchedule();
+    DMdl::SimEndPnt = 48;
+    TwoOralDoses();
+    data->DosageFrom->SetText(row.from);
+    data->DosageTo->SetText(row.to);
+    data->Xaxis->SetText("-");
+    PrefWindow* w = PrefWindow::ImplicitInstance();
+    Press(*w->SimEndPOArrows, true, 12);
+    w->OK->Push();
+    EXPECT_EQ(DMdl::Sch(3).DosePnt, 72);
+    EXPECT_EQ(data->Xaxis->Text(), row.xaxis);
+    EXPECT_EQ(DataWindow::Existing(), data);
+  }
+}
+
+TEST_F(PrefWindowTest, ReturnPressesOkAndEscapeDoesNothingWhileTheDialogIsModal) {
+  Harness::Answer("PrefWindow", [](Window& window) {
+    auto& w = static_cast<PrefWindow&>(window);
+    Press(*w.ScanMaxArrows, true);
+    Harness::PressKey(w, "Escape");
+    EXPECT_EQ(PrefWindow::Existing(), &w);
+    Harness::PressKey(w, "Return");
+  });
+  PrefWindow::ImplicitInstance()->ShowModal();
+  EXPECT_EQ(PrefWindow::Existing(), nullptr);
+  EXPECT_EQ(DMdl::ScanMaxValue, 510);
+}
+
+TEST_F(PrefWindowTest, ValuesStoredByOkAreShownByTheNextOpen) {
+  const std::string chosen = folder_.Path() + "/Schedules";
+  Harness::Answer("PrefWindow", [&chosen](Window& window) {
+    auto& w = static_cast<PrefWindow&>(window);
+    Harness::ChoosePath(chosen);
+    w.SchFolderSet->Push();
+    Press(*w.SimEndPOArrows, true, 24);
+    Press(*w.SimEndDIVArrows, true, 6);
+    Press(*w.ScanMaxArrows, false, 4);
+    w.IntAutoSetCheckBox->SetValue(true);
+    w.OK->Push();
+  });
+  PrefWindow::ImplicitInstance()->ShowModal();
+
+  PrefWindow* again = PrefWindow::ImplicitInstance();
+  EXPECT_EQ(again->SimEnd->Text(), "72");
+  EXPECT_EQ(again->SimEndDIV->Text(), "30");
+  EXPECT_EQ(again->ScanMax->Text(), "460");
+  EXPECT_TRUE(again->IntAutoSetCheckBox->Value());
+  EXPECT_EQ(again->DefSchFolder->Text(), chosen);
+}
