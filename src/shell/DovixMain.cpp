@@ -72,12 +72,17 @@ void DovixMain::Event_Open() {
 }
 
 // Without a window there is no menu bar to quit from: closing the main window quits, through the normal quit
-// path, which may be refused.
+// path, which may be refused. In a quit the main window goes after the data window, so that a data window
+// that keeps its unsaved data keeps the program running as it was.
 bool DovixMain::Event_CancelClose(bool appQuitting) {
   Application* app = Application::Current();
-  if (appQuitting || !app || app->HasQuit()) return false;
-  app->Quit(0);
-  return true;
+  if (!app || app->HasQuit()) return false;
+  if (!appQuitting) {
+    app->Quit(0);
+    return true;
+  }
+  DataWindow* data = DataWindow::Existing();
+  return data && !data->Close();
 }
 
 void DovixMain::Event_EnableMenuItems() {
