@@ -27,6 +27,7 @@ class StartupTest : public testing::Test {
     SpecialFolder::SetPreferencesOverride(prefs.Path());
     SpecialFolder::SetApplicationFolderOverride(appFolder.Path());
     Harness::SetVersion({2, 0, 3, 0, 0});
+    DMdl::releaseNo = "2.0";  // for the tests that do not run the Open event
     DMdl::DataHasChange = false;
   }
   void TearDown() override {
