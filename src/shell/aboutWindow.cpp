@@ -51,7 +51,7 @@ void aboutWindow::CreateControls() {
   OS->SetText("for");
   StaticText1 = &Label("StaticText1", {300, 114, 136, 140}, 12, 0, kWhite);
   StaticText1->SetTextFont("Times New Roman");
-  StaticText1->SetMultiLine(true);
+  // Its lines are broken by hand; wrapping them in a wider substitute font would push the last ones out.
   StaticText1->SetText(kFeatures);
   BuildNum = &Label("BuildNum", {302, 55, 136, 20}, 12, 1, kWhite);
   BuildNum->SetText("Build Number");
