@@ -1,24 +1,4 @@
-// Program entry: an empty main window until the shell lands.
-#include "ui/Application.h"
-#include "ui/WindowClass.h"
+// Program entry: no command-line arguments; the exit code is the run's.
+#include "core/Startup.h"
 
-namespace {
-class MainWindow : public WindowClass<MainWindow> {
- protected:
-  void Layout() override {
-    SetTitle("Dovix");
-    SetWidth(534);
-    SetHeight(64);
-  }
-};
-}  // namespace
-
-int main() {
-  Application app;
-  app.AddMenuHandler("FileQuit", [&app] {
-    app.Quit(0);
-    return false;
-  });
-  MainWindow::ImplicitInstance();
-  return app.Run();
-}
+int main() { return RunDovix(); }

@@ -1,10 +1,47 @@
 #include "datawindow/DataWindow.h"
 
+#include "datawindow/FileOpen.h"
+#include "datawindow/ScheduleFile.h"
+#include "graph/GraphWindow.h"
 #include "model/DMdl.h"
+#include "model/ModuleGW.h"
+#include "shell/AlartWindow.h"
+#include "shell/DocumentMenuItems.h"
 #include "shell/DovixMain.h"
+#include "shell/DovixMainMenu.h"
+#include "shell/PrefWindow.h"
+#include "shell/SaveChanges.h"
+#include "shell/aboutWindow.h"
+#include "ui/NilObjectException.h"
 #include "ui/Numbers.h"
+#include "ui/SaveAsDialog.h"
+
+namespace {
+void FreshModel() {
+  for (int i = DMdl::Sch.LowerBound; i <= DMdl::Sch.UpperBound; ++i) DMdl::Sch(i) = schedule{};
+  for (int i = DMdl::MsrData.LowerBound; i <= DMdl::MsrData.UpperBound; ++i) DMdl::MsrData(i) = Measure{};
+  for (int i = DMdl::Prm.LowerBound; i <= DMdl::Prm.UpperBound; ++i) DMdl::Prm(i) = Parameter{};
+  for (int i = DMdl::Prm2.LowerBound; i <= DMdl::Prm2.UpperBound; ++i) DMdl::Prm2(i) = Parameter2{};
+  DMdl::RootStr(1) = "経　　口";
+  DMdl::RootStr(2) = "急速静注";
+  DMdl::RootStr(3) = "点滴静注";
+  DMdl::RootStr(4) = "初期濃度";
+  DMdl::DosageNumber = 0;
+  DMdl::MsrDataNum = 0;
+  DMdl::DataHasChange = false;
+  DMdl::PKSetFlag = false;
+  DMdl::GraphSetFlag = false;
+  DMdl::InitValSetFlag = false;
+  DMdl::CompMdl = 0;
+  ModuleGW::ConvFactor = 1;
+  ModuleGW::PlotFlag = true;
+  DMdl::logscaleFlag = false;
+  ModuleGW::plotphai = 6;
+}
+}  // namespace
 
 void DataWindow::Layout() {
+  SetMenuBar(DovixMainMenu::ImplicitInstance());
   SetTitle("Dovix2 Data Setting");
   SetFrame(0);
   SetWidth(771);
@@ -22,6 +59,51 @@ void DataWindow::CreateControls() {
   Xaxis->SetTextColor(Color::FromRGB24(0x040093));
 }
 
+void DataWindow::AddMenuHandlers() {
+  AddMenuHandler("NewFile", [] {
+    DovixMain::ImplicitInstance()->NewFileSet();
+    return false;
+  });
+  AddMenuHandler("OpenFile", [] {
+    DMdl::FileOpen();
+    return false;
+  });
+  AddMenuHandler("SaveFile", [this] {
+    SaveData(false, true);
+    return false;
+  });
+  AddMenuHandler("FileSaveAs", [this] {
+    SaveData(true, true);
+    return false;
+  });
+  AddMenuHandler("SaveOnlySchd", [this] {
+    SaveData(true, false);
+    return false;
+  });
+  AddMenuHandler("SaveGraph", [] {
+    if (GraphWindow* graph = GraphWindow::Existing()) graph->GraphSave();
+    return false;
+  });
+  AddMenuHandler("PageSetupMenuItem", [] {
+    if (GraphWindow* graph = GraphWindow::Existing()) graph->PrinterSetUp();
+    return false;
+  });
+  AddMenuHandler("PrintMenuItem", [] {
+    if (GraphWindow* graph = GraphWindow::Existing()) graph->PrintData();
+    return false;
+  });
+  AddMenuHandler("PrefSet", [] {
+    PrefWindow::ImplicitInstance()->ShowModal();
+    return false;
+  });
+  AddMenuHandler("AppleDovix", [] {
+    aboutWindow::ImplicitInstance()->ShowModal();
+    return false;
+  });
+  // Quit is the application object's.
+  AddMenuHandler("FileQuit", [] { return false; });
+}
+
 void DataWindow::Event_Open() {
   // Placed below the main window when there is one; reaching for the main window must not build one.
   if (DovixMain* main = DovixMain::Existing()) {
@@ -29,10 +111,20 @@ void DataWindow::Event_Open() {
     SetTop(main->Top() + main->Height() + 40);
   }
   SetTitle("Simulation Data Setting");
+  FreshModel();
+  // The parameter page reads the parameter-set file named in the preferences.
+  if (!GetFolderItem(DMdl::DefaultParamFile)) throw NilObjectException("DMdl::DefaultParamFile");
   DosageFrom->SetText("1");
   DosageTo->SetText(Str(DMdl::DosageNumber));
   XmaxCalc(1, DMdl::DosageNumber);
 }
+
+bool DataWindow::Event_CancelClose(bool) {
+  if (!DMdl::DataHasChange) return false;
+  return !DataChanged("データが変更されています");
+}
+
+void DataWindow::Event_EnableMenuItems() { EnableDocumentMenuItems(*DovixMainMenu::ImplicitInstance(), true); }
 
 void DataWindow::XmaxCalc(double first, double last) {
   if (DMdl::OverWriteFlag) return;
@@ -44,4 +136,39 @@ void DataWindow::XmaxCalc(double first, double last) {
   int days = ToInteger(hours) / 24;
   if (PointToPoint->Value()) days += 1;
   Xaxis->SetText(Str(days));
+}
+
+bool DataWindow::SaveData(bool saveAs, bool withMeasured) {
+  std::optional<FolderItem> target = DMdl::Document;
+  if (saveAs || !target) {
+    SaveAsDialog dialog;
+    dialog.InitialDirectory = GetFolderItem(DMdl::DefaultSchDataFolder);
+    dialog.Filter = "text";
+    dialog.Title = saveAs ? "別名でファイル保存" : "新規ファイル保存";
+    dialog.PromptText = saveAs ? "別のファイル名を入力してください" : "新規ファイルの名前を入力してください";
+    dialog.SuggestedFileName = saveAs ? DMdl::SchFileName + ".dxs" : "名称未設定";
+    target = dialog.ShowModal();
+    if (!target) return false;
+  }
+  if (!WriteScheduleFile(*target, withMeasured)) {
+    AlartWindow::Warn("ファイルを保存できませんでした。");
+    return false;
+  }
+  DMdl::Document = target;
+  DMdl::SchFileName = target->Name();
+  DMdl::DataHasChange = false;
+  DMdl::FileHasOpen = true;
+  return true;
+}
+
+bool DataWindow::DataChanged(const std::string& message) {
+  SaveChanges* question = SaveChanges::ImplicitInstance();
+  question->Message->SetText(message);
+  question->ShowModal();
+  const std::string answer = question->ButtonPressed;
+  if (answer == "Cancel") return false;
+  if (answer == "Save" && !SaveData(false, true)) return false;
+  if (answer == "Save" || answer == "DontSave") DMdl::DataHasChange = false;
+  question->Close();
+  return true;
 }

@@ -2,14 +2,40 @@
 
 #include "model/DMdl.h"
 #include "model/ModuleGW.h"
+#include "shell/AlartWindow.h"
 #include "shell/DovixMain.h"
+#include "shell/DovixMainMenu.h"
+#include "shell/aboutWindow.h"
+#include "ui/Graphics.h"
 #include "ui/Picture.h"
+#include "ui/Printer.h"
+#include "ui/SaveAsDialog.h"
 
 void GraphWindow::Layout() {
+  SetMenuBar(DovixMainMenu::ImplicitInstance());
   SetTitle("Time vs Conc'n Graph");
   SetFrame(0);
   SetWidth(640);
   SetHeight(425);
+}
+
+void GraphWindow::AddMenuHandlers() {
+  AddMenuHandler("SaveGraph", [this] {
+    GraphSave();
+    return false;
+  });
+  AddMenuHandler("PageSetupMenuItem", [this] {
+    PrinterSetUp();
+    return false;
+  });
+  AddMenuHandler("PrintMenuItem", [this] {
+    PrintData();
+    return false;
+  });
+  AddMenuHandler("AppleDovix", [] {
+    aboutWindow::ImplicitInstance()->ShowModal();
+    return false;
+  });
 }
 
 void GraphWindow::Event_Open() {
@@ -27,3 +53,34 @@ void GraphWindow::Event_Open() {
 }
 
 void GraphWindow::Event_Close() { DMdl::GraphHasOpn = false; }
+
+void GraphWindow::Event_EnableMenuItems() {
+  DovixMainMenu& bar = *DovixMainMenu::ImplicitInstance();
+  for (const char* item : {"SaveGraph", "PageSetupMenuItem", "PrintMenuItem", "EditCopy", "EditCut", "EditPaste",
+                           "EditClear"})
+    bar.Enable(item);
+}
+
+// Until the page-setup dialog exists, the setup chosen is the default one.
+void GraphWindow::PrinterSetUp() { PageSetupStr = PrinterSetup().SetupString(); }
+
+bool GraphWindow::PrintData() {
+  PrinterSetup setup;
+  if (!PageSetupStr.empty()) setup.SetupString(PageSetupStr);
+  auto job = OpenPrinter(setup);
+  if (!job) return false;
+  Graphics& page = job->Graphics();
+  page.DrawString("Dovix " + DMdl::releaseNo, 0, 20);
+  return job->Close();
+}
+
+bool GraphWindow::GraphSave() {
+  if (!ModuleGW::OffBuff) return false;
+  SaveAsDialog dialog;
+  dialog.Filter = "image/pict";
+  auto file = dialog.ShowModal();
+  if (!file) return false;
+  if (ModuleGW::OffBuff->Save(*file)) return true;
+  AlartWindow::Warn("グラフを保存できませんでした。");
+  return false;
+}

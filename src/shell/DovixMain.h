@@ -1,8 +1,42 @@
 #pragma once
-// DovixMain: the main window, a bar of four buttons that start the program's work.
+// DovixMain: the main window, a bar of four buttons (New Data, Open Data, Graph, Setting) from which the user's
+// work starts, and the owner of the new-data flow. The data and graph windows place themselves from it.
+#include <string>
+
 #include "ui/WindowClass.h"
 
 class DovixMain : public WindowClass<DovixMain> {
+ public:
+  // Asks about unsaved data, then starts new data. True only when the user held back (nothing changed).
+  bool NewFileSet();
+  // The save question with `message` as its first line. True when the caller may go on; false when the user
+  // cancelled or the save did not complete.
+  bool DataChanged(const std::string& message);
+  // Closes the data window, hides the graph window, resets the document and opens a fresh data window.
+  void NewData();
+
  protected:
   void Layout() override;
+  void CreateControls() override;
+  void AddMenuHandlers() override;
+  void Event_Open() override;
+  bool Event_CancelClose(bool appQuitting) override;
+  void Event_EnableMenuItems() override;
+
+ private:
+  void NewData_Action();
+  void GraphPanel_Action();
+  void PrefPanel_Action();
+  void OpenData_Action();
+
+  bool AppleDovix_Action();
+  bool FileSaveAs_Action();
+  bool NewFile_Action();
+  bool OpenFile_Action();
+  bool PageSetupMenuItem_Action();
+  bool PrintMenuItem_Action();
+  bool SaveOnlySchd_Action();
+  bool SaveFile_Action();
+  bool PrefSet_Action();
+  bool SaveGraph_Action();
 };

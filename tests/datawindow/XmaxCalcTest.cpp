@@ -17,8 +17,10 @@ void TwoDoses() {
 }  // namespace
 
 TEST(DataWindowXmaxCalc, ShowsWholeDaysOfTheRangeAndRefusesRangesOutsideTheSchedule) {
+  DMdl::DefaultParamFile = "/tmp/ParameterSet";
+  DataWindow* w = DataWindow::ImplicitInstance();  // opens on a fresh model
   TwoDoses();
-  DataWindow* w = DataWindow::ImplicitInstance();
+  w->XmaxCalc(1, 2);
   EXPECT_EQ(w->Xaxis->Text(), "2");  // 60 h → 2 whole days
   w->XmaxCalc(2, 2);                   // 48 h
   EXPECT_EQ(w->Xaxis->Text(), "2");

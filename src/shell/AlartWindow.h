@@ -1,0 +1,32 @@
+#pragma once
+// AlartWindow: the warning dialog: a caution icon, the caller's message and OK. It beeps when it is built and
+// closes itself on OK, so every warning builds a fresh one.
+#include <string>
+
+#include "ui/WindowClass.h"
+
+class Canvas;
+class Graphics;
+class PushButton;
+class StaticText;
+
+class AlartWindow : public WindowClass<AlartWindow> {
+ public:
+  PushButton* OKButton = nullptr;
+  Canvas* Canvas1 = nullptr;
+  StaticText* ErrorMsg = nullptr;
+
+  // Shows the warning modally (noted in the harness's message log); returns once OK has closed it.
+  void ShowModal();
+  // The whole warning protocol: the message set, then shown modally.
+  static void Warn(const std::string& message);
+
+ protected:
+  void Layout() override;
+  void CreateControls() override;
+  void Event_Open() override;
+
+ private:
+  void OKButton_Action();
+  void Canvas1_Paint(Graphics& g);
+};

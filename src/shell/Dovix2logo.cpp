@@ -1,0 +1,21 @@
+#include "shell/Dovix2logo.h"
+
+#include "ui/Picture.h"
+#include "ui/SpecialFolder.h"
+
+namespace {
+std::shared_ptr<Picture>& Kept() {
+  static std::shared_ptr<Picture> logo;
+  return logo;
+}
+}  // namespace
+
+std::shared_ptr<Picture> Dovix2logo() {
+  auto& logo = Kept();
+  if (!logo) {
+    if (auto resources = SpecialFolder::Resources()) logo = Picture::Open(resources->Child("Dovix2logo.png"));
+  }
+  return logo;
+}
+
+void Dovix2logoForget() { Kept().reset(); }

@@ -1,0 +1,37 @@
+#pragma once
+// OkCancelWindow: the confirmation dialog with OK and Cancel. It hides itself on either button, leaving the
+// answer in ButtonPressed, and is reused while the program runs. It beeps when built and at every activation;
+// neither Return nor Escape answers it.
+#include <string>
+
+#include "ui/WindowClass.h"
+
+class Canvas;
+class Graphics;
+class PushButton;
+class StaticText;
+
+class OkCancelWindow : public WindowClass<OkCancelWindow> {
+ public:
+  Canvas* NoteIconCanvas = nullptr;
+  StaticText* Message = nullptr;
+  PushButton* OkButton = nullptr;
+  PushButton* CancelButton = nullptr;
+
+  // "OK" or "Cancel" once a button has been pressed; empty in a new dialog.
+  std::string ButtonPressed;
+
+  // Shows the question modally (noted in the harness's message log); returns once a button has hidden it.
+  void ShowModal();
+
+ protected:
+  void Layout() override;
+  void CreateControls() override;
+  void Event_Open() override;
+  void Event_Activate() override;
+
+ private:
+  void NoteIconCanvas_Paint(Graphics& g);
+  void OkButton_Action();
+  void CancelButton_Action();
+};

@@ -1,0 +1,38 @@
+#pragma once
+// SaveChanges: the question whether unsaved schedule data are to be saved: the caller's line above the fixed
+// "保存しますか?", and Don't Save, Cancel (Escape) and Save (Return). It hides itself with the answer in
+// ButtonPressed; the caller closes it or leaves it hidden.
+#include <string>
+
+#include "ui/WindowClass.h"
+
+class Canvas;
+class Graphics;
+class PushButton;
+class StaticText;
+
+class SaveChanges : public WindowClass<SaveChanges> {
+ public:
+  Canvas* Canvas1 = nullptr;
+  StaticText* StaticText1 = nullptr;
+  PushButton* DontSave = nullptr;
+  PushButton* Cancel = nullptr;
+  PushButton* Save = nullptr;
+  StaticText* Message = nullptr;
+
+  // "DontSave", "Cancel" or "Save" once a button has been pressed; empty in a new dialog.
+  std::string ButtonPressed;
+
+  // Shows the question modally (noted in the harness's message log); returns once a button has hidden it.
+  void ShowModal();
+
+ protected:
+  void Layout() override;
+  void CreateControls() override;
+
+ private:
+  void Canvas1_Paint(Graphics& g);
+  void DontSave_Action();
+  void Cancel_Action();
+  void Save_Action();
+};

@@ -1,0 +1,75 @@
+#include "ui/Canvas.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include "ui/PainterGraphics.h"
+#include "ui/Picture.h"
+
+namespace {
+// The Qt side of a canvas: paints and passes the mouse on to the control.
+class CanvasWidget : public QWidget {
+ public:
+  explicit CanvasWidget(Canvas& canvas) : canvas_(canvas) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    PainterGraphics g(&painter, width(), height());
+    canvas_.PaintInto(g);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::LeftButton || !canvas_.Pressed(X(event), Y(event))) event->ignore();
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (event->buttons() & Qt::LeftButton) canvas_.Dragged(X(event), Y(event));
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) canvas_.Released(X(event), Y(event));
+  }
+
+ private:
+  static int X(const QMouseEvent* event) { return event->position().toPoint().x(); }
+  static int Y(const QMouseEvent* event) { return event->position().toPoint().y(); }
+
+  Canvas& canvas_;
+};
+}  // namespace
+
+Canvas::Canvas(const ControlSite& site) : Control(site) {
+  Attach(new CanvasWidget(*this));
+  SetAcceptFocus(false);
+}
+
+void Canvas::SetBackdrop(std::shared_ptr<Picture> picture) {
+  backdrop_ = std::move(picture);
+  Refresh();
+}
+
+void Canvas::SetAcceptFocus(bool on) {
+  acceptFocus_ = on;
+  Widget()->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void Canvas::Refresh() { Widget()->update(); }
+
+void Canvas::PaintInto(Graphics& g) {
+  if (backdrop_) g.DrawPicture(*backdrop_, 0, 0);
+  if (Paint) Fire([&] { Paint(g); }, "Paint");
+}
+
+bool Canvas::Pressed(int x, int y) {
+  tracking_ = MouseDown && FireBool([&] { return MouseDown(x, y); }, "MouseDown");
+  return tracking_;
+}
+
+void Canvas::Dragged(int x, int y) {
+  if (tracking_ && MouseDrag) Fire([&] { MouseDrag(x, y); }, "MouseDrag");
+}
+
+void Canvas::Released(int x, int y) {
+  if (!tracking_) return;
+  tracking_ = false;
+  if (MouseUp) Fire([&] { MouseUp(x, y); }, "MouseUp");
+}

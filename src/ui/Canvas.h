@@ -1,0 +1,41 @@
+#pragma once
+// Canvas: a drawing surface. Its Backdrop picture is drawn unscaled at its top-left corner, then its Paint event
+// draws over it. A MouseDown handler that returns true receives the MouseDrag events while the button is held and
+// the MouseUp at its release; a press it does not take goes on to the window, as a click on the window itself.
+#include <functional>
+#include <memory>
+
+#include "ui/Control.h"
+
+class Graphics;
+class Picture;
+class QWidget;
+
+class Canvas : public Control {
+ public:
+  explicit Canvas(const ControlSite& site);
+
+  const std::shared_ptr<Picture>& Backdrop() const { return backdrop_; }
+  void SetBackdrop(std::shared_ptr<Picture> picture);
+  bool AcceptFocus() const { return acceptFocus_; }
+  void SetAcceptFocus(bool on);
+
+  // Asks for a repaint (the Paint event runs when the screen is next drawn).
+  void Refresh();
+
+  std::function<void(Graphics&)> Paint;
+  std::function<bool(int x, int y)> MouseDown;
+  std::function<void(int x, int y)> MouseDrag;
+  std::function<void(int x, int y)> MouseUp;
+
+  // ---- for the layer's widget ----
+  void PaintInto(Graphics& g);
+  bool Pressed(int x, int y);
+  void Dragged(int x, int y);
+  void Released(int x, int y);
+
+ private:
+  std::shared_ptr<Picture> backdrop_;
+  bool acceptFocus_ = false;
+  bool tracking_ = false;  // the last press was taken: drags and the release follow
+};

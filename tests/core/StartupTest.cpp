@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <filesystem>
+
+#include "core/App.h"
+#include "core/Startup.h"
+#include "datawindow/DataWindow.h"
+#include "model/DMdl.h"
+#include "shell/DovixMain.h"
+#include "support/TempFolder.h"
+#include "ui/Beep.h"
+#include "ui/Harness.h"
+#include "ui/SpecialFolder.h"
+
+namespace {
+std::vector<std::string> Shown(const std::string& kind) {
+  std::vector<std::string> texts;
+  for (const auto& message : Harness::Messages())
+    if (message.Kind == kind) texts.push_back(message.Text);
+  return texts;
+}
+
+class StartupTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SpecialFolder::SetPreferencesOverride(prefs.Path());
+    SpecialFolder::SetApplicationFolderOverride(appFolder.Path());
+    Harness::SetVersion({2, 0, 3, 0, 0});
+    DMdl::releaseNo = "2.0";  // for the tests that do not run the Open event
+    DMdl::DataHasChange = false;
+  }
+  void TearDown() override {
+    SpecialFolder::SetPreferencesOverride(std::nullopt);
+    SpecialFolder::SetApplicationFolderOverride(std::nullopt);
+  }
+
+  // One run of the program: start-up, the splash closed by its timer, `whileRunning`, then Quit from the menu.
+  int RunOnce(std::function<void()> whileRunning = [] {}) {
+    App app;
+    Harness::Answer("aboutWindow", [](Window& w) { Harness::FireTimer(w, "Timer1"); });
+    StartUp();
+    QTimer::singleShot(0, [&] {
+      whileRunning();
+      Harness::ChooseMenuItem(*DovixMain::Existing(), "FileQuit");
+    });
+    return app.Run();
+  }
+
+  std::string PrefsFile() const { return prefs.File("Dovix 2.0 Preferences"); }
+
+  TempFolder prefs;
+  TempFolder appFolder;
+};
+}  // namespace
+
+TEST_F(StartupTest, AFirstStartTakesTheDefaultsAndTheQuitWritesThemForTheNextStart) {
+  DMdl::SimEndPnt = 0;
+  DovixMain* main = nullptr;
+  EXPECT_EQ(RunOnce([&] {
+              main = DovixMain::Existing();
+              EXPECT_EQ(main->Left(), 10);
+              EXPECT_EQ(main->Top(), 45);
+              EXPECT_EQ(DMdl::CScanSpeed, 100);
+              EXPECT_EQ(DMdl::SimEndPnt, 48);
+              EXPECT_EQ(DMdl::SimEndDIVPnt, 24);
+              EXPECT_EQ(DMdl::ScanMaxValue, 500);
+              EXPECT_FALSE(DMdl::IntAutoSet);
+              EXPECT_EQ(DMdl::DefaultSchDataFolder, appFolder.Path());
+              EXPECT_EQ(DMdl::DefaultParamFile, appFolder.File("ParameterSet"));
+              DMdl::SimEndPnt = 72;  // as the preferences dialog would
+            }),
+            0);
+  EXPECT_EQ(Shown("Window"), std::vector<std::string>{"aboutWindow"});
+  EXPECT_EQ(DMdl::releaseNo, "2.0");
+  EXPECT_EQ(DMdl::MacWinOS, "Linux");
+  ASSERT_TRUE(std::filesystem::exists(PrefsFile()));
+
+  DMdl::SimEndPnt = 0;
+  RunOnce([] { EXPECT_EQ(DMdl::SimEndPnt, 72); });
+}
+
+TEST_F(StartupTest, AQuitThatADataWindowRefusesClosesNothingAndWritesNothing) {
+  App app;
+  StartUp();
+  DMdl::DefaultParamFile = appFolder.File("ParameterSet");
+  DovixMain* main = DovixMain::Existing();
+  DataWindow* data = DataWindow::ImplicitInstance();
+  DMdl::DataHasChange = true;
+
+  Harness::PressButton("SaveChanges", "Cancel");
+  Harness::ChooseMenuItem(*data, "FileQuit");  // passes through the data window to the application
+  main->Show();                                // the main window in front this time
+  Harness::PressButton("SaveChanges", "Cancel");
+  Harness::CloseBox(*main);
+
+  EXPECT_EQ(Shown("SaveChanges"), (std::vector<std::string>{"データが変更されています", "データが変更されています"}));
+  EXPECT_FALSE(app.HasQuit());
+  EXPECT_EQ(DovixMain::Existing(), main);
+  EXPECT_EQ(DataWindow::Existing(), data);
+  EXPECT_TRUE(main->Visible());
+  EXPECT_FALSE(std::filesystem::exists(PrefsFile()));
+
+  Harness::PressButton("SaveChanges", "DontSave");
+  Harness::CloseBox(*main);
+  EXPECT_TRUE(app.HasQuit());
+  EXPECT_TRUE(std::filesystem::exists(PrefsFile()));
+}
+
+TEST_F(StartupTest, WithoutAnyFolderForThePreferencesBothEndsSaySo) {
+  SpecialFolder::SetPreferencesOverride(SpecialFolder::kNoFolder);
+  SpecialFolder::SetApplicationFolderOverride(SpecialFolder::kNoFolder);
+  DMdl::SimEndPnt = 0;
+  App app;
+  Harness::AcknowledgeMsgBox();
+  StartUp();
+  QTimer::singleShot(0, [&] {
+    EXPECT_EQ(DMdl::SimEndPnt, 48);  // the numbers still take their defaults
+    Harness::AcknowledgeMsgBox();
+    Harness::ChooseMenuItem(*DovixMain::Existing(), "FileQuit");
+  });
+  app.Run();
+  EXPECT_EQ(Shown("MsgBox"), (std::vector<std::string>{"原因不明のエラー", "初期設定ファイルが作れませんでした"}));
+  EXPECT_TRUE(Shown("Window").empty());  // no splash
+}
+
+TEST_F(StartupTest, APreferencesFileThatCannotBeCreatedBeepsWithoutAMessage) {
+  std::filesystem::create_directory(PrefsFile());  // a folder stands where the file would go
+  RunOnce();
+  EXPECT_EQ(BeepCount(), 1);
+  EXPECT_TRUE(Shown("MsgBox").empty());
+}

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "shell/AlartWindow.h"
+#include "shell/OkCancelWindow.h"
+#include "shell/SaveChanges.h"
+#include "shell/ShellFixture.h"
+#include "ui/Beep.h"
+#include "ui/Harness.h"
+#include "ui/PushButton.h"
+#include "ui/StaticText.h"
+
+namespace {
+std::string Ask(const std::string& message) {
+  SaveChanges* question = SaveChanges::ImplicitInstance();
+  question->Message->SetText(message);
+  question->ShowModal();
+  return question->ButtonPressed;
+}
+
+std::string Confirm(const std::string& message) {
+  OkCancelWindow* confirm = OkCancelWindow::ImplicitInstance();
+  confirm->Message->SetText(message);
+  confirm->ShowModal();
+  return confirm->ButtonPressed;
+}
+}  // namespace
+
+TEST(AlartWindowTest, ReturnClosesTheWarningAndEveryWarningBeepsOnce) {
+  for (const char* text : {"クレアチニン・クリアランスを入力して下さい", "256回以上の入力はできません"}) {
+    Harness::Answer("AlartWindow", [](Window& w) {
+      Harness::CloseBox(w);  // no close box: nothing happens
+      EXPECT_TRUE(w.Visible());
+      Harness::PressKey(w, "Return");
+    });
+    AlartWindow::Warn(text);
+    EXPECT_EQ(AlartWindow::Existing(), nullptr);
+  }
+  EXPECT_EQ(Shown("AlartWindow"),
+            (std::vector<std::string>{"クレアチニン・クリアランスを入力して下さい", "256回以上の入力はできません"}));
+  EXPECT_EQ(BeepCount(), 2);
+}
+
+TEST(AlartWindowTest, HasTheDesignOfAWarning) {
+  AlartWindow* w = AlartWindow::ImplicitInstance();
+  EXPECT_EQ(w->Title(), "警　告");
+  EXPECT_EQ(w->Width(), 342);
+  EXPECT_EQ(w->Height(), 110);
+  EXPECT_FALSE(w->Visible());  // shown only by the caller's ShowModal
+  EXPECT_TRUE(w->OKButton->Default());
+  EXPECT_EQ(w->OKButton->Caption(), "OK");
+}
+
+TEST(SaveChangesTest, KeysAndButtonsAnswerAndHideTheQuestion) {
+  struct Case {
+    std::function<void(Window&)> answer;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {[](Window& w) { Harness::PressKey(w, "Return"); }, "Save"},
+      {[](Window& w) { Harness::PressKey(w, "Escape"); }, "Cancel"},
+      {[](Window& w) { static_cast<SaveChanges&>(w).DontSave->Push(); }, "DontSave"},
+      {[](Window& w) { static_cast<SaveChanges&>(w).Save->Push(); }, "Save"},
+      {[](Window& w) { static_cast<SaveChanges&>(w).Cancel->Push(); }, "Cancel"},
+  };
+  for (const Case& c : cases) {
+    SaveChanges::ImplicitInstance()->Close();  // each case starts from a fresh dialog
+    EXPECT_EQ(SaveChanges::ImplicitInstance()->ButtonPressed, "");
+    Harness::Answer("SaveChanges", c.answer);
+    EXPECT_EQ(Ask("データが保存されていません"), c.expected);
+    EXPECT_FALSE(SaveChanges::Existing()->Visible());
+  }
+  EXPECT_EQ(SaveChanges::Existing()->StaticText1->Text(), "保存しますか?");
+  EXPECT_EQ(Shown("SaveChanges").back(), "データが保存されていません");
+  EXPECT_EQ(BeepCount(), 0);
+}
+
+TEST(OkCancelWindowTest, NeitherReturnNorEscapeAnswersOnlyAClick) {
+  Harness::Answer("OkCancelWindow", [](Window& w) {
+    Harness::PressKey(w, "Return");
+    Harness::PressKey(w, "Escape");
+    Harness::CloseBox(w);
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(static_cast<OkCancelWindow&>(w).ButtonPressed, "");
+  });
+  Harness::PressButton("OkCancelWindow", "CancelButton");
+  EXPECT_EQ(Confirm("パラメータを上書きしますか？"), "Cancel");
+}
+
+TEST(OkCancelWindowTest, TheSameDialogServesAgainAndBeepsOnceMore) {
+  Harness::PressButton("OkCancelWindow", "OkButton");
+  EXPECT_EQ(Confirm("一つ目"), "OK");
+  const int firstUse = BeepCount();
+  EXPECT_EQ(firstUse, 2);  // built, then activated
+  OkCancelWindow* first = OkCancelWindow::Existing();
+  Harness::PressButton("OkCancelWindow", "CancelButton");
+  EXPECT_EQ(Confirm("二つ目"), "Cancel");
+  EXPECT_EQ(OkCancelWindow::Existing(), first);
+  EXPECT_EQ(first->Message->Text(), "二つ目");
+  EXPECT_EQ(BeepCount(), firstUse + 1);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// A clean document, the program's folders in temporary places and helpers to read what the dialogs showed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/FileTypes.h"
+#include "model/DMdl.h"
+#include "support/TempFolder.h"
+#include "ui/Harness.h"
+#include "ui/SpecialFolder.h"
+
+// The texts the harness logged for one kind of message, in order.
+inline std::vector<std::string> Shown(const std::string& kind) {
+  std::vector<std::string> texts;
+  for (const auto& message : Harness::Messages())
+    if (message.Kind == kind) texts.push_back(message.Text);
+  return texts;
+}
+
+class ShellTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    FileTypes::Register();
+    SpecialFolder::SetPreferencesOverride(prefs.Path());
+    SpecialFolder::SetApplicationFolderOverride(appFolder.Path());
+    DMdl::releaseNo = "2.0";
+    DMdl::DefaultSchDataFolder = appFolder.Path();
+    DMdl::DefaultParamFile = appFolder.File("ParameterSet");
+    DMdl::Document.reset();
+    DMdl::SchFileName = "";
+    DMdl::FileHasOpen = false;
+    DMdl::DataHasChange = false;
+    DMdl::GraphHasOpn = false;
+    DMdl::OverWriteFlag = false;
+    DMdl::PKSetFlag = false;
+    DMdl::GraphSetFlag = false;
+    DMdl::DosageNumber = 0;
+    DMdl::MsrDataNum = 0;
+  }
+  void TearDown() override {
+    SpecialFolder::SetPreferencesOverride(std::nullopt);
+    SpecialFolder::SetApplicationFolderOverride(std::nullopt);
+    SpecialFolder::SetResourcesOverride(std::nullopt);
+  }
+
+  // One oral dose of 500 mg, entered but not saved.
+  static void OneUnsavedDose() {
+    DMdl::Sch(1) = schedule{1, 0, 0, 500, 0, 0, ""};
+    DMdl::DosageNumber = 1;
+    DMdl::SimEnP();
+    DMdl::DataHasChange = true;
+  }
+
+  TempFolder prefs;
+  TempFolder appFolder;
+};
