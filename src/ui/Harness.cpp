@@ -1,6 +1,8 @@
 #include "ui/Harness.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -11,16 +13,20 @@
 #include "ui/Beep.h"
 #include "ui/Control.h"
 #include "ui/EditField.h"
+#include "ui/Listbox.h"
+#include "ui/PrinterSetup.h"
 #include "ui/Timer.h"
 #include "ui/Window.h"
 
 namespace {
 struct ScriptedAnswer {
-  enum Kind { ModalWindow, MessageBox, Path, Cancel } kind;
+  enum Kind { ModalWindow, MessageBox, Path, ColorChoice, Confirm, Cancel } kind;
   std::string window;
   std::string control;
   std::function<void(Window&)> callback;
   std::string path;
+  Color color = {};
+  std::function<void(PrinterSetup&)> change = {};
 };
 
 struct State {
@@ -41,6 +47,8 @@ std::string Describe(const ScriptedAnswer& answer) {
     case ScriptedAnswer::ModalWindow: return "an answer for window " + answer.window;
     case ScriptedAnswer::MessageBox: return "a message box acknowledgement";
     case ScriptedAnswer::Path: return "the path " + answer.path;
+    case ScriptedAnswer::ColorChoice: return "a colour";
+    case ScriptedAnswer::Confirm: return "a dialog confirmation";
     case ScriptedAnswer::Cancel: return "a dialog cancel";
   }
   return "";
@@ -114,6 +122,12 @@ void AcknowledgeMsgBox() { S().answers.push_back({ScriptedAnswer::MessageBox, ""
 void ChoosePath(const std::string& absolutePath) {
   S().answers.push_back({ScriptedAnswer::Path, "", "", nullptr, absolutePath});
 }
+void ChooseColor(Color color) {
+  S().answers.push_back({ScriptedAnswer::ColorChoice, "", "", nullptr, "", color});
+}
+void ConfirmDialog(std::function<void(PrinterSetup&)> change) {
+  S().answers.push_back({ScriptedAnswer::Confirm, "", "", nullptr, "", {}, std::move(change)});
+}
 void CancelDialog() { S().answers.push_back({ScriptedAnswer::Cancel, "", "", nullptr, ""}); }
 std::size_t PendingAnswers() { return S().answers.size(); }
 
@@ -165,6 +179,22 @@ std::optional<std::string> FileDialogAnswer(const FileDialogShown& dialog) {
   return answer.path;
 }
 
+std::optional<Color> ColorPickerAnswer(const std::string& prompt) {
+  Log("SelectColor", prompt);
+  ScriptedAnswer answer =
+      Take("colour picker \"" + prompt + "\"", {ScriptedAnswer::ColorChoice, ScriptedAnswer::Cancel});
+  if (answer.kind == ScriptedAnswer::Cancel) return std::nullopt;
+  return answer.color;
+}
+
+bool PrintDialogAnswer(const std::string& kind, PrinterSetup& setup) {
+  Log(kind, "");
+  ScriptedAnswer answer = Take(kind, {ScriptedAnswer::Confirm, ScriptedAnswer::Cancel});
+  if (answer.kind == ScriptedAnswer::Cancel) return false;
+  if (answer.change) answer.change(setup);
+  return true;
+}
+
 // ---------------------------------------------------------------- user input
 
 bool Click(Control& control) {
@@ -186,6 +216,23 @@ bool Click(Control& control, int x, int y) {
   QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(target, &release);
   return true;
+}
+
+bool ClickHeading(Listbox& list, int column) {
+  auto* table = qobject_cast<QTableWidget*>(list.Widget());
+  QHeaderView* header = table->horizontalHeader();
+  if (header->isHidden() || column < 0 || column >= table->columnCount()) return false;
+  const QPoint inHeader(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+  const QPoint inList = header->viewport()->mapTo(table, inHeader);
+  return Click(list, inList.x(), inList.y());
+}
+
+bool ClickRow(Listbox& list, int row) {
+  auto* table = qobject_cast<QTableWidget*>(list.Widget());
+  if (row < 0 || row >= table->rowCount()) return false;
+  const QRect cell = table->visualRect(table->model()->index(row, 0));
+  const QPoint inList = table->viewport()->mapTo(table, cell.center());
+  return Click(list, inList.x(), inList.y());
 }
 
 void Type(EditField& field, const std::string& text) {
