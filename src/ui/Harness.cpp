@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,6 +16,7 @@
 #include "ui/EditField.h"
 #include "ui/Listbox.h"
 #include "ui/PrinterSetup.h"
+#include "ui/TabPanel.h"
 #include "ui/Timer.h"
 #include "ui/Window.h"
 
@@ -233,6 +235,13 @@ bool ClickRow(Listbox& list, int row) {
   const QRect cell = table->visualRect(table->model()->index(row, 0));
   const QPoint inList = table->viewport()->mapTo(table, cell.center());
   return Click(list, inList.x(), inList.y());
+}
+
+bool ClickTab(TabPanel& panel, int tab) {
+  auto* bar = panel.Widget()->findChild<QTabBar*>();
+  if (!bar || tab < 0 || tab >= bar->count()) return false;
+  const QPoint inPanel = bar->mapTo(panel.Widget(), bar->tabRect(tab).center());
+  return Click(panel, inPanel.x(), inPanel.y());
 }
 
 void Type(EditField& field, const std::string& text) {

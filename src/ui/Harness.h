@@ -16,6 +16,7 @@ class Control;
 class EditField;
 class Listbox;
 class PrinterSetup;
+class TabPanel;
 class Window;
 
 // Thrown when a test meets a modal interaction it did not script; the event boundary lets it pass silently.
@@ -80,6 +81,8 @@ bool Click(Control& control, int x, int y);
 // Clicks a heading of the list, or the middle of one of its rows (which must be scrolled into view).
 bool ClickHeading(Listbox& list, int column);
 bool ClickRow(Listbox& list, int row);
+// Clicks a tab of the panel.
+bool ClickTab(TabPanel& panel, int tab);
 // Focuses the field and types the text key by key.
 void Type(EditField& field, const std::string& text);
 // Presses a key (Qt key sequence text: "Return", "Escape", "Ctrl+N", "A") in the window's focused control.
