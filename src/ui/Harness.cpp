@@ -36,6 +36,7 @@ struct State {
   std::deque<ScriptedAnswer> answers;
   std::vector<Harness::Message> log;
   Harness::FileDialogShown lastFileDialog;
+  Color lastColorPickerStart;
   std::optional<Harness::Version> version;
 };
 
@@ -136,6 +137,7 @@ std::size_t PendingAnswers() { return S().answers.size(); }
 const std::vector<Message>& Messages() { return S().log; }
 void Log(const std::string& kind, const std::string& text) { S().log.push_back({kind, text}); }
 const FileDialogShown& LastFileDialog() { return S().lastFileDialog; }
+Color LastColorPickerStart() { return S().lastColorPickerStart; }
 
 void SetVersion(const Version& version) { S().version = version; }
 std::optional<Version> VersionOverride() { return S().version; }
@@ -181,7 +183,8 @@ std::optional<std::string> FileDialogAnswer(const FileDialogShown& dialog) {
   return answer.path;
 }
 
-std::optional<Color> ColorPickerAnswer(const std::string& prompt) {
+std::optional<Color> ColorPickerAnswer(const std::string& prompt, Color start) {
+  S().lastColorPickerStart = start;
   Log("SelectColor", prompt);
   ScriptedAnswer answer =
       Take("colour picker \"" + prompt + "\"", {ScriptedAnswer::ColorChoice, ScriptedAnswer::Cancel});
@@ -275,6 +278,7 @@ std::size_t Reset() {
   S().answers.clear();
   S().log.clear();
   S().lastFileDialog = {};
+  S().lastColorPickerStart = {};
   S().version.reset();
   ResetBeepCount();
   QApplication::setActiveWindow(nullptr);

@@ -57,6 +57,9 @@ struct Message {
 const std::vector<Message>& Messages();
 void Log(const std::string& kind, const std::string& text);
 
+// The colour the last colour picker started on.
+Color LastColorPickerStart();
+
 // The settings of the last folder, open or save dialog shown.
 struct FileDialogShown {
   std::string Kind, Title, Prompt, InitialDirectory, Filter;
@@ -100,7 +103,7 @@ std::size_t Reset();
 void ModalWindowShown(Window& window);                 // runs answers until the window hides or closes
 void MessageBoxShown(const std::string& text);          // logs and takes an acknowledgement
 std::optional<std::string> FileDialogAnswer(const FileDialogShown& dialog);  // a path, or nullopt for cancel
-std::optional<Color> ColorPickerAnswer(const std::string& prompt);           // a colour, or nullopt for cancel
+std::optional<Color> ColorPickerAnswer(const std::string& prompt, Color start);  // a colour, or nullopt: cancel
 // kind "PageSetupDialog" or "OpenPrinterDialog"; true when confirmed (setup then holds the user's changes).
 bool PrintDialogAnswer(const std::string& kind, PrinterSetup& setup);
 [[noreturn]] void Fail(const std::string& description);

@@ -234,6 +234,7 @@ void Listbox::SetListIndex(int row) {
   if (row < -1 || row >= ListCount() || row == listIndex_) return;
   listIndex_ = row;
   ShowListIndex();
+  if (row >= 0) table_->scrollToItem(table_->item(row, 0));
   Fire(Change, "Change");
 }
 

@@ -4,6 +4,7 @@
 
 PagePanel::PagePanel(const ControlSite& site) : Control(site) {
   Attach(pages_.Panel());
+  pages_.SetCount(1);
   pages_.Show(value_);
 }
 

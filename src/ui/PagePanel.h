@@ -1,6 +1,6 @@
 #pragma once
-// PagePanel: a panel of pages without tabs. Value (from 0) chooses the page shown; only the controls of that page
-// are visible. A value that names no page changes nothing.
+// PagePanel: a panel of pages without tabs (one until PanelCount says otherwise). Value (from 0) chooses the page
+// shown; only the controls of that page are visible. A value that names no page changes nothing.
 #include "ui/Control.h"
 #include "ui/PanelPages.h"
 

@@ -7,7 +7,7 @@
 bool SelectColor(Color& color, const std::string& prompt) {
   std::optional<Color> chosen;
   if (Harness::Active()) {
-    chosen = Harness::ColorPickerAnswer(prompt);
+    chosen = Harness::ColorPickerAnswer(prompt, color);
   } else {
     const QColor picked = QColorDialog::getColor(QColor(color.Red, color.Green, color.Blue), nullptr,
                                                  QString::fromStdString(prompt), QColorDialog::DontUseNativeDialog);

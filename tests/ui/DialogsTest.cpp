@@ -34,6 +34,7 @@ TEST(Dialogs, TheColourPickerGivesTheChoiceAndACancelledOneChangesNothing) {
   Harness::ChooseColor(RGB(0, 153, 153));
   EXPECT_TRUE(SelectColor(color, "実測値表示色の設定"));
   EXPECT_EQ(color, RGB(0, 153, 153));
+  EXPECT_EQ(Harness::LastColorPickerStart(), RGB(255, 0, 0));
   EXPECT_EQ(LastMessage().Kind, "SelectColor");
   EXPECT_EQ(LastMessage().Text, "実測値表示色の設定");
 
