@@ -21,6 +21,7 @@ Control::Control(const ControlSite& site)
       index_(site.Index),
       container_(site.Container),
       parent_(site.Parent),
+      page_(site.Page),
       context_(new QObject) {}
 
 Control::~Control() {

@@ -11,13 +11,15 @@ class QWidget;
 class Window;
 class Control;
 
-// Where a control is being created: its window, name, array index (-1 for none), container and Qt parent.
+// Where a control is being created: its window, name, array index (-1 for none), container, Qt parent and the
+// design page (from 1) of the container when the container is a tab or page panel.
 struct ControlSite {
   Window& Owner;
   std::string Name;
   int Index;
   Control* Container;
   QWidget* Parent;
+  int Page = 1;
 };
 
 class Control {
@@ -32,6 +34,8 @@ class Control {
   std::string FullName() const;  // "SchFName(2)" for an array member, else the name
   Window& Owner() const { return owner_; }
   Control* Container() const { return container_; }
+  // The design page (from 1) of the tab or page panel that is the container; shown only while that page is current.
+  int Page() const { return page_; }
 
   // Geometry in window content coordinates.
   int Left() const;
@@ -73,8 +77,12 @@ class Control {
 
   // ---- for the layer ----
   QWidget* Widget() const { return widget_; }
-  // The widget that holds controls placed inside this one (null for controls that hold none).
-  virtual QWidget* ChildArea() const { return nullptr; }
+  // The widget that holds controls placed on design page `page` (from 1) of this one; null for controls that hold
+  // none. Containers without pages ignore the page.
+  virtual QWidget* ChildArea(int page) const {
+    (void)page;
+    return nullptr;
+  }
   // Presses the control as a click would (buttons); false for controls that cannot be pressed.
   virtual bool Press() { return false; }
   // A key pressed while the control has the focus, before it takes effect; true swallows it.
@@ -109,6 +117,7 @@ class Control {
   int index_;
   Control* container_;
   QWidget* parent_;
+  int page_;
   QWidget* widget_ = nullptr;
   QObject* context_;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;

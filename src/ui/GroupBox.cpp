@@ -7,4 +7,4 @@ GroupBox::GroupBox(const ControlSite& site) : Control(site), box_(new QGroupBox)
 std::string GroupBox::Caption() const { return box_->title().toStdString(); }
 void GroupBox::SetCaption(const std::string& caption) { box_->setTitle(QString::fromStdString(caption)); }
 
-QWidget* GroupBox::ChildArea() const { return box_; }
+QWidget* GroupBox::ChildArea(int) const { return box_; }

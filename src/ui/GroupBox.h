@@ -13,7 +13,7 @@ class GroupBox : public Control {
   std::string Caption() const;
   void SetCaption(const std::string& caption);
   // Disabling the box disables what it holds.
-  QWidget* ChildArea() const override;
+  QWidget* ChildArea(int page) const override;
 
  private:
   QGroupBox* box_;

@@ -1,6 +1,9 @@
 #include "ui/Harness.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -11,16 +14,21 @@
 #include "ui/Beep.h"
 #include "ui/Control.h"
 #include "ui/EditField.h"
+#include "ui/Listbox.h"
+#include "ui/PrinterSetup.h"
+#include "ui/TabPanel.h"
 #include "ui/Timer.h"
 #include "ui/Window.h"
 
 namespace {
 struct ScriptedAnswer {
-  enum Kind { ModalWindow, MessageBox, Path, Cancel } kind;
+  enum Kind { ModalWindow, MessageBox, Path, ColorChoice, Confirm, Cancel } kind;
   std::string window;
   std::string control;
   std::function<void(Window&)> callback;
   std::string path;
+  Color color = {};
+  std::function<void(PrinterSetup&)> change = {};
 };
 
 struct State {
@@ -28,6 +36,7 @@ struct State {
   std::deque<ScriptedAnswer> answers;
   std::vector<Harness::Message> log;
   Harness::FileDialogShown lastFileDialog;
+  Color lastColorPickerStart;
   std::optional<Harness::Version> version;
 };
 
@@ -41,6 +50,8 @@ std::string Describe(const ScriptedAnswer& answer) {
     case ScriptedAnswer::ModalWindow: return "an answer for window " + answer.window;
     case ScriptedAnswer::MessageBox: return "a message box acknowledgement";
     case ScriptedAnswer::Path: return "the path " + answer.path;
+    case ScriptedAnswer::ColorChoice: return "a colour";
+    case ScriptedAnswer::Confirm: return "a dialog confirmation";
     case ScriptedAnswer::Cancel: return "a dialog cancel";
   }
   return "";
@@ -114,12 +125,19 @@ void AcknowledgeMsgBox() { S().answers.push_back({ScriptedAnswer::MessageBox, ""
 void ChoosePath(const std::string& absolutePath) {
   S().answers.push_back({ScriptedAnswer::Path, "", "", nullptr, absolutePath});
 }
+void ChooseColor(Color color) {
+  S().answers.push_back({ScriptedAnswer::ColorChoice, "", "", nullptr, "", color});
+}
+void ConfirmDialog(std::function<void(PrinterSetup&)> change) {
+  S().answers.push_back({ScriptedAnswer::Confirm, "", "", nullptr, "", {}, std::move(change)});
+}
 void CancelDialog() { S().answers.push_back({ScriptedAnswer::Cancel, "", "", nullptr, ""}); }
 std::size_t PendingAnswers() { return S().answers.size(); }
 
 const std::vector<Message>& Messages() { return S().log; }
 void Log(const std::string& kind, const std::string& text) { S().log.push_back({kind, text}); }
 const FileDialogShown& LastFileDialog() { return S().lastFileDialog; }
+Color LastColorPickerStart() { return S().lastColorPickerStart; }
 
 void SetVersion(const Version& version) { S().version = version; }
 std::optional<Version> VersionOverride() { return S().version; }
@@ -165,6 +183,23 @@ std::optional<std::string> FileDialogAnswer(const FileDialogShown& dialog) {
   return answer.path;
 }
 
+std::optional<Color> ColorPickerAnswer(const std::string& prompt, Color start) {
+  S().lastColorPickerStart = start;
+  Log("SelectColor", prompt);
+  ScriptedAnswer answer =
+      Take("colour picker \"" + prompt + "\"", {ScriptedAnswer::ColorChoice, ScriptedAnswer::Cancel});
+  if (answer.kind == ScriptedAnswer::Cancel) return std::nullopt;
+  return answer.color;
+}
+
+bool PrintDialogAnswer(const std::string& kind, PrinterSetup& setup) {
+  Log(kind, "");
+  ScriptedAnswer answer = Take(kind, {ScriptedAnswer::Confirm, ScriptedAnswer::Cancel});
+  if (answer.kind == ScriptedAnswer::Cancel) return false;
+  if (answer.change) answer.change(setup);
+  return true;
+}
+
 // ---------------------------------------------------------------- user input
 
 bool Click(Control& control) {
@@ -186,6 +221,30 @@ bool Click(Control& control, int x, int y) {
   QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(target, &release);
   return true;
+}
+
+bool ClickHeading(Listbox& list, int column) {
+  auto* table = qobject_cast<QTableWidget*>(list.Widget());
+  QHeaderView* header = table->horizontalHeader();
+  if (header->isHidden() || column < 0 || column >= table->columnCount()) return false;
+  const QPoint inHeader(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+  const QPoint inList = header->viewport()->mapTo(table, inHeader);
+  return Click(list, inList.x(), inList.y());
+}
+
+bool ClickRow(Listbox& list, int row) {
+  auto* table = qobject_cast<QTableWidget*>(list.Widget());
+  if (row < 0 || row >= table->rowCount()) return false;
+  const QRect cell = table->visualRect(table->model()->index(row, 0));
+  const QPoint inList = table->viewport()->mapTo(table, cell.center());
+  return Click(list, inList.x(), inList.y());
+}
+
+bool ClickTab(TabPanel& panel, int tab) {
+  auto* bar = panel.Widget()->findChild<QTabBar*>();
+  if (!bar || tab < 0 || tab >= bar->count()) return false;
+  const QPoint inPanel = bar->mapTo(panel.Widget(), bar->tabRect(tab).center());
+  return Click(panel, inPanel.x(), inPanel.y());
 }
 
 void Type(EditField& field, const std::string& text) {
@@ -219,6 +278,7 @@ std::size_t Reset() {
   S().answers.clear();
   S().log.clear();
   S().lastFileDialog = {};
+  S().lastColorPickerStart = {};
   S().version.reset();
   ResetBeepCount();
   QApplication::setActiveWindow(nullptr);

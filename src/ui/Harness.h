@@ -1,6 +1,6 @@
 #pragma once
-// Harness: drives the layer headless in tests. Every modal interaction (modal window, message box, folder and
-// open dialogs) takes the next scripted answer, in order; one without an answer fails the test through the
+// Harness: drives the layer headless in tests. Every modal interaction (modal window, message box, folder, open
+// and save dialogs, colour picker, page-setup and printer dialogs) takes the next scripted answer, in order; one without an answer fails the test through the
 // failure hook and unwinds with HarnessFailure instead of waiting. It logs every message shown, fires timers,
 // overrides the version fields and simulates the user's input through Qt's event paths.
 // The harness is active while a failure hook is installed (the test programs install one); the program never does.
@@ -10,8 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "ui/Color.h"
+
 class Control;
 class EditField;
+class Listbox;
+class PrinterSetup;
+class TabPanel;
 class Window;
 
 // Thrown when a test meets a modal interaction it did not script; the event boundary lets it pass silently.
@@ -32,18 +37,28 @@ void PressButton(const std::string& window, const std::string& control);
 void Answer(const std::string& window, std::function<void(Window&)> answer);
 // The next message box is acknowledged with OK.
 void AcknowledgeMsgBox();
-// The next folder, open or save dialog returns this path, or is cancelled.
+// The next folder, open or save dialog returns this path.
 void ChoosePath(const std::string& absolutePath);
+// The next colour picker returns this colour.
+void ChooseColor(Color color);
+// The next page-setup or printer dialog is confirmed, after `change` (if any) edited its setup as the user would.
+void ConfirmDialog(std::function<void(PrinterSetup&)> change = nullptr);
+// The next folder, open, save, colour, page-setup or printer dialog is cancelled.
 void CancelDialog();
 std::size_t PendingAnswers();
 
 // ---- log ----
 struct Message {
-  std::string Kind;  // "MsgBox", "SelectFolderDialog", "OpenDialog", "Window", or what a dialog window logs
+  // "MsgBox", "SelectFolderDialog", "OpenDialog", "SaveAsDialog", "SelectColor", "PageSetupDialog",
+  // "OpenPrinterDialog", "Window", or what a dialog window logs
+  std::string Kind;
   std::string Text;
 };
 const std::vector<Message>& Messages();
 void Log(const std::string& kind, const std::string& text);
+
+// The colour the last colour picker started on.
+Color LastColorPickerStart();
 
 // The settings of the last folder, open or save dialog shown.
 struct FileDialogShown {
@@ -66,6 +81,11 @@ std::optional<Version> VersionOverride();
 // Clicks the control near the middle of its left edge, or at (x, y) in its own coordinates; false when it is hidden or disabled.
 bool Click(Control& control);
 bool Click(Control& control, int x, int y);
+// Clicks a heading of the list, or the middle of one of its rows (which must be scrolled into view).
+bool ClickHeading(Listbox& list, int column);
+bool ClickRow(Listbox& list, int row);
+// Clicks a tab of the panel.
+bool ClickTab(TabPanel& panel, int tab);
 // Focuses the field and types the text key by key.
 void Type(EditField& field, const std::string& text);
 // Presses a key (Qt key sequence text: "Return", "Escape", "Ctrl+N", "A") in the window's focused control.
@@ -83,6 +103,9 @@ std::size_t Reset();
 void ModalWindowShown(Window& window);                 // runs answers until the window hides or closes
 void MessageBoxShown(const std::string& text);          // logs and takes an acknowledgement
 std::optional<std::string> FileDialogAnswer(const FileDialogShown& dialog);  // a path, or nullopt for cancel
+std::optional<Color> ColorPickerAnswer(const std::string& prompt, Color start);  // a colour, or nullopt: cancel
+// kind "PageSetupDialog" or "OpenPrinterDialog"; true when confirmed (setup then holds the user's changes).
+bool PrintDialogAnswer(const std::string& kind, PrinterSetup& setup);
 [[noreturn]] void Fail(const std::string& description);
 
 }  // namespace Harness

@@ -14,8 +14,8 @@ std::string outputFileForTesting;
 
 // A job to a file is written into a temporary file beside it and renamed over it once it is complete.
 struct Printer::Impl {
-  Impl(const PrinterSetup& setup, QString target, QString temporary)
-      : target(std::move(target)), temporary(std::move(temporary)), graphics(setup, this->temporary) {}
+  Impl(const PrinterSetup& setup, QString target, QString temporary, const QPrinter* chosen)
+      : target(std::move(target)), temporary(std::move(temporary)), graphics(setup, this->temporary, chosen) {}
 
   bool Close() {
     if (closed) return *closed;
@@ -36,7 +36,7 @@ struct Printer::Impl {
 
 void Printer::SetOutputFileForTesting(const std::string& pdfPath) { outputFileForTesting = pdfPath; }
 
-std::unique_ptr<Printer> OpenPrinter(const PrinterSetup& setup) {
+std::unique_ptr<Printer> OpenPrinter(const PrinterSetup& setup, const QPrinter* chosen) {
   QString target, temporary;
   if (!outputFileForTesting.empty()) {
     target = QString::fromStdString(outputFileForTesting);
@@ -45,7 +45,7 @@ std::unique_ptr<Printer> OpenPrinter(const PrinterSetup& setup) {
     if (!reserve.open()) return nullptr;
     temporary = reserve.fileName();
   }
-  auto impl = std::make_unique<Printer::Impl>(setup, target, temporary);
+  auto impl = std::make_unique<Printer::Impl>(setup, target, temporary, chosen);
   if (!impl->graphics.Begin()) {
     if (!temporary.isEmpty()) QFile::remove(temporary);
     return nullptr;

@@ -8,6 +8,7 @@
 #include "ui/Graphics.h"
 
 class PrinterSetup;
+class QPrinter;
 
 class Printer {
  public:
@@ -29,10 +30,15 @@ class Printer {
  private:
   struct Impl;
   explicit Printer(std::unique_ptr<Impl> impl);
-  friend std::unique_ptr<Printer> OpenPrinter(const PrinterSetup& setup);
+  friend std::unique_ptr<Printer> OpenPrinter(const PrinterSetup& setup, const QPrinter* chosen);
 
   std::unique_ptr<Impl> impl_;
 };
 
-// Opens a print job laid out by setup, without a dialog; null when no job can be started.
-std::unique_ptr<Printer> OpenPrinter(const PrinterSetup& setup);
+// Opens a print job laid out by setup, without a dialog; null when no job can be started. `chosen` is the printer
+// the printer dialog chose (for the layer), null for the system's default printer.
+std::unique_ptr<Printer> OpenPrinter(const PrinterSetup& setup, const QPrinter* chosen = nullptr);
+
+// Shows the printer dialog, starting from `setup` or, when null, from the default page setup. The job it starts,
+// whose Graphics draws the first page; null when the user cancels or no job can be started.
+std::unique_ptr<Printer> OpenPrinterDialog(const PrinterSetup* setup = nullptr);

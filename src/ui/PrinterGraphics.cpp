@@ -2,8 +2,17 @@
 
 #include "ui/PrinterSetup.h"
 
-PrinterGraphics::PrinterGraphics(const PrinterSetup& setup, const QString& outputFile)
+PrinterGraphics::PrinterGraphics(const PrinterSetup& setup, const QString& outputFile, const QPrinter* chosen)
     : PainterGraphics(setup.Width(), setup.Height()), printer_(QPrinter::HighResolution) {
+  if (chosen && outputFile.isEmpty()) {
+    printer_.setPrinterName(chosen->printerName());
+    printer_.setOutputFormat(chosen->outputFormat());
+    printer_.setOutputFileName(chosen->outputFileName());
+    printer_.setCopyCount(chosen->copyCount());
+    printer_.setCollateCopies(chosen->collateCopies());
+    printer_.setColorMode(chosen->colorMode());
+    printer_.setDuplex(chosen->duplex());
+  }
   if (!outputFile.isEmpty()) {
     printer_.setOutputFormat(QPrinter::PdfFormat);
     printer_.setOutputFileName(outputFile);

@@ -10,8 +10,9 @@ class PrinterSetup;
 
 class PrinterGraphics : public PainterGraphics {
  public:
-  // A job laid out by setup, printed to the PDF file outputFile, or to the system printer when it is empty.
-  PrinterGraphics(const PrinterSetup& setup, const QString& outputFile);
+  // A job laid out by setup, printed to the PDF file outputFile, or, when it is empty, to the printer `chosen` in
+  // the printer dialog (the system's default printer when null).
+  PrinterGraphics(const PrinterSetup& setup, const QString& outputFile, const QPrinter* chosen = nullptr);
 
   // Starts the job; false when it cannot be started.
   bool Begin();

@@ -2,12 +2,16 @@
 
 #include <QMarginsF>
 #include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QPageSize>
 #include <QSizeF>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <map>
+
+#include "ui/Harness.h"
 
 namespace {
 constexpr double kDefaultMargin = 18;
@@ -107,4 +111,20 @@ void PrinterSetup::PageLayout(const QPageLayout& layout) {
   marginTop_ = margins.top();
   marginRight_ = margins.right();
   marginBottom_ = margins.bottom();
+}
+
+bool PrinterSetup::PageSetupDialog() {
+  if (Harness::Active()) {
+    PrinterSetup edited = *this;
+    if (!Harness::PrintDialogAnswer("PageSetupDialog", edited)) return false;
+    *this = edited;
+    return true;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(PageLayout());
+  QPageSetupDialog dialog(&printer);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  PageLayout(printer.pageLayout());
+  return true;
 }

@@ -24,6 +24,10 @@ class PrinterSetup {
   int PageWidth() const;
   int PageHeight() const;
 
+  // Shows the page-setup dialog for this setup; true when the user confirms (the setup then holds the choice),
+  // false when the user cancels (the setup is unchanged).
+  bool PageSetupDialog();
+
   bool Landscape() const { return landscape_; }
   void Landscape(bool landscape) { landscape_ = landscape; }
 

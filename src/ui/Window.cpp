@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "ui/Application.h"
 #include "ui/EventBoundary.h"
@@ -119,9 +120,20 @@ void Window::Build(std::type_index type) {
   if (designVisible_ && !closed_) Show();
 }
 
-QWidget* Window::ParentFor(::Control* container) const {
-  if (container && container->ChildArea()) return container->ChildArea();
+QWidget* Window::ParentFor(::Control* container, int page) const {
+  if (container)
+    if (QWidget* area = container->ChildArea(page)) return area;
   return content_;
+}
+
+// Two controls under one name and index would make lookups by name find the wrong one.
+void Window::CheckNewName(const std::string& name, int index) const {
+  for (const auto& control : controls_) {
+    if (control->Name() != name) continue;
+    if (control->Index() == index) throw std::logic_error("control " + control->FullName() + " is created twice");
+    if ((control->Index() < 0) != (index < 0))
+      throw std::logic_error("control " + name + " is both a control array and a single control");
+  }
 }
 
 void Window::Adopt(std::unique_ptr<::Control> control, Place where) {
@@ -133,6 +145,14 @@ void Window::Adopt(std::unique_ptr<::Control> control, Place where) {
   for (const auto& control : controls_)
     if (control->Name() == name && control->Index() == index) return control.get();
   return nullptr;
+}
+
+std::vector<::Control*> Window::ControlArray(const std::string& name) const {
+  std::vector<::Control*> members;
+  for (const auto& control : controls_)
+    if (control->Name() == name && control->Index() >= 0) members.push_back(control.get());
+  std::sort(members.begin(), members.end(), [](auto* a, auto* b) { return a->Index() < b->Index(); });
+  return members;
 }
 
 QWidget* Window::Content() const { return content_; }
@@ -438,11 +458,13 @@ void Window::StandardEditCommand(const std::string& item) {
 // ---------------------------------------------------------------- keys
 
 namespace {
-// The enabled, visible button among `buttons` that belongs to the innermost container holding `focus`.
+// The visible button among `buttons` that belongs to the innermost container (group, panel page or the window)
+// holding `focus`, or null. A disabled one there answers nothing rather than passing the key on to an outer
+// container's button: Return typed into a calculator must not reach a button that commits elsewhere.
 PushButton* InnermostFor(QWidget* focus, QWidget* content, const std::vector<PushButton*>& buttons) {
   for (QWidget* area = focus ? focus : content; area; area = area->parentWidget()) {
     for (PushButton* button : buttons)
-      if (button->Widget()->parentWidget() == area) return button;
+      if (button->Widget()->parentWidget() == area) return button->Widget()->isEnabled() ? button : nullptr;
     if (area == content) break;
   }
   return nullptr;
@@ -453,8 +475,7 @@ PushButton* Window::DefaultButtonFor(QWidget* focus) const {
   std::vector<PushButton*> buttons;
   for (const auto& control : controls_)
     if (auto* button = dynamic_cast<PushButton*>(control.get()))
-      if (button->Default() && button->Widget()->isEnabled() && button->Widget()->isVisible())
-        buttons.push_back(button);
+      if (button->Default() && button->Widget()->isVisible()) buttons.push_back(button);
   return InnermostFor(focus, content_, buttons);
 }
 
@@ -462,7 +483,6 @@ PushButton* Window::CancelButtonFor(QWidget* focus) const {
   std::vector<PushButton*> buttons;
   for (const auto& control : controls_)
     if (auto* button = dynamic_cast<PushButton*>(control.get()))
-      if (button->Cancel() && button->Widget()->isEnabled() && button->Widget()->isVisible())
-        buttons.push_back(button);
+      if (button->Cancel() && button->Widget()->isVisible()) buttons.push_back(button);
   return InnermostFor(focus, content_, buttons);
 }

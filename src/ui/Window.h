@@ -80,6 +80,8 @@ class Window {
 
   // ---- controls ----
   ::Control* Control(const std::string& name, int index = -1) const;
+  // The members of the control array `name`, by ascending index.
+  std::vector<::Control*> ControlArray(const std::string& name) const;
   template <class C>
   C* ControlOf(const std::string& name, int index = -1) const {
     return dynamic_cast<C*>(Control(name, index));
@@ -135,9 +137,11 @@ class Window {
   virtual void Event_Resizing() {}
   virtual void Event_Resized() {}
 
-  // Creates a control with its design place (window coordinates), inside `container` or the window.
+  // Creates a control with its design place (window coordinates), inside `container` or the window. `index` makes
+  // it a member of the control array `name`; `page` is its design page (from 1) when `container` is a tab or page
+  // panel. A name (with its index) is given once per window, and a name is either an array or a single control.
   template <class C>
-  C& Create(const std::string& name, Place where, ::Control* container = nullptr, int index = -1);
+  C& Create(const std::string& name, Place where, ::Control* container = nullptr, int index = -1, int page = 1);
 
   // Binds a member function of the window to a control's event: Bind(ok.Action, this, &MyWindow::OK_Action).
   template <class W, class R, class... A>
@@ -154,7 +158,8 @@ class Window {
   friend class Application;
   friend std::size_t HarnessDestroyWindows();
 
-  QWidget* ParentFor(::Control* container) const;
+  QWidget* ParentFor(::Control* container, int page) const;
+  void CheckNewName(const std::string& name, int index) const;
   void Adopt(std::unique_ptr<::Control> control, Place where);
   bool CloseWindow(bool appQuitting);
   void Unregister();
@@ -201,8 +206,9 @@ class Window {
 #include "ui/Control.h"
 
 template <class C>
-C& Window::Create(const std::string& name, Place where, ::Control* container, int index) {
-  auto control = std::make_unique<C>(ControlSite{*this, name, index, container, ParentFor(container)});
+C& Window::Create(const std::string& name, Place where, ::Control* container, int index, int page) {
+  CheckNewName(name, index);
+  auto control = std::make_unique<C>(ControlSite{*this, name, index, container, ParentFor(container, page), page});
   C& created = *control;
   Adopt(std::move(control), where);
   return created;

@@ -1,0 +1,305 @@
+#include "ui/Listbox.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QStringList>
+#include <QTableWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/DesignLines.h"
+#include "ui/RowOrder.h"
+
+namespace {
+// The table widget, telling its list when its viewport changes size (columns are shares of it) and fitting the
+// row height to its font.
+class ListTable : public QTableWidget {
+ public:
+  std::function<void()> resized;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QTableWidget::resizeEvent(event);
+    if (resized) resized();
+  }
+  void changeEvent(QEvent* event) override {
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+  }
+};
+
+Qt::Alignment QtAlignment(int alignment) {
+  switch (alignment) {
+    case Listbox::AlignCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Listbox::AlignRight: return Qt::AlignRight | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
+// One entry of a widths text: a share in percent, whole pixels, or nothing given.
+struct ColumnWidth {
+  enum { Share, Pixels, Open } kind = Open;
+  double value = 0;
+};
+
+std::vector<ColumnWidth> ReadWidths(const std::string& text) {
+  std::vector<ColumnWidth> widths;
+  for (QString part : QString::fromStdString(text).split(',')) {
+    part.remove(' ');
+    ColumnWidth width;
+    bool ok = false;
+    if (part.endsWith('%')) {
+      width.value = part.chopped(1).toDouble(&ok);
+      if (ok && std::isfinite(width.value) && width.value >= 0) width.kind = ColumnWidth::Share;
+    } else if (!part.isEmpty()) {
+      width.value = part.toInt(&ok);
+      if (ok && width.value >= 0) width.kind = ColumnWidth::Pixels;
+    }
+    widths.push_back(width);
+  }
+  return widths;
+}
+}  // namespace
+
+Listbox::Listbox(const ControlSite& site) : Control(site), table_(new ListTable) {
+  table_->setColumnCount(1);
+  alignments_.assign(1, AlignDefault);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  table_->setWordWrap(false);
+  table_->verticalHeader()->hide();
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setMinimumSectionSize(8);
+  QHeaderView* header = table_->horizontalHeader();
+  header->hide();
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  header->setStretchLastSection(false);
+  header->setSectionsClickable(true);
+  header->setHighlightSections(false);
+  table_->setShowGrid(false);
+  Attach(table_);
+  static_cast<ListTable*>(table_)->resized = [this] { LayOutColumns(); };
+  QObject::connect(table_, &QTableWidget::itemSelectionChanged, Context(), [this] { SelectionChanged(); });
+  QObject::connect(header, &QHeaderView::sectionClicked, Context(), [this](int column) { HeadingClicked(column); });
+}
+
+// The table belongs to the window and may outlive the control by a moment.
+Listbox::~Listbox() { static_cast<ListTable*>(table_)->resized = nullptr; }
+
+// ---------------------------------------------------------------- design
+
+int Listbox::ColumnCount() const { return table_->columnCount(); }
+
+void Listbox::SetColumnCount(int count) {
+  count = std::max(count, 1);
+  table_->setColumnCount(count);
+  alignments_.resize(count, AlignDefault);
+  LayOutColumns();
+}
+
+void Listbox::SetColumnWidths(const std::string& widths) {
+  columnWidths_ = widths;
+  LayOutColumns();
+}
+
+void Listbox::LayOutColumns() {
+  const std::vector<ColumnWidth> widths = ReadWidths(columnWidths_);
+  const int count = ColumnCount();
+  const int available = table_->viewport()->width();
+  std::vector<int> pixels(count, -1);
+  int used = 0, open = 0;
+  for (int c = 0; c < count; ++c) {
+    const ColumnWidth width = c < int(widths.size()) ? widths[c] : ColumnWidth{};
+    if (width.kind == ColumnWidth::Share) pixels[c] = int(std::floor(available * width.value / 100));
+    else if (width.kind == ColumnWidth::Pixels) pixels[c] = int(width.value);
+    if (pixels[c] >= 0) used += pixels[c];
+    else ++open;
+  }
+  const int share = open > 0 ? std::max(available - used, 0) / open : 0;
+  for (int c = 0; c < count; ++c) table_->setColumnWidth(c, pixels[c] >= 0 ? pixels[c] : share);
+}
+
+bool Listbox::HasHeading() const { return !table_->horizontalHeader()->isHidden(); }
+void Listbox::SetHasHeading(bool on) { table_->horizontalHeader()->setVisible(on); }
+
+std::string Listbox::Heading(int column) const {
+  if (column < 0 || column >= ColumnCount()) return "";
+  const QTableWidgetItem* item = table_->horizontalHeaderItem(column);
+  return item ? item->text().toStdString() : "";
+}
+
+void Listbox::SetHeading(int column, const std::string& text) {
+  if (column < 0 || column >= ColumnCount()) return;
+  table_->setHorizontalHeaderItem(column, new QTableWidgetItem(QString::fromStdString(text)));
+}
+
+void Listbox::SetInitialValue(const std::string& text) {
+  DeleteAllRows();
+  std::vector<std::string> lines = DesignLines(text);
+  auto line = lines.begin();
+  if (HasHeading() && line != lines.end()) {
+    const QStringList headings = QString::fromStdString(*line++).split('\t');
+    for (int c = 0; c < int(headings.size()); ++c) SetHeading(c, headings[c].toStdString());
+  }
+  for (; line != lines.end(); ++line) {
+    const QStringList cells = QString::fromStdString(*line).split('\t');
+    AddRow(cells[0].toStdString());
+    for (int c = 1; c < int(cells.size()); ++c) SetCell(ListCount() - 1, c, cells[c].toStdString());
+  }
+}
+
+void Listbox::SetGridLines(GridLines lines) {
+  table_->setShowGrid(lines != GridLines::None);
+  table_->setGridStyle(lines == GridLines::ThinDotted ? Qt::DotLine : Qt::SolidLine);
+}
+
+int Listbox::ColumnAlignment(int column) const {
+  return column >= 0 && column < ColumnCount() ? alignments_[column] : AlignDefault;
+}
+
+void Listbox::SetColumnAlignment(int column, int alignment) {
+  if (column < 0 || column >= ColumnCount()) return;
+  alignments_[column] = alignment;
+  for (int row = 0; row < ListCount(); ++row)
+    if (QTableWidgetItem* item = table_->item(row, column)) item->setTextAlignment(QtAlignment(alignment));
+}
+
+// ---------------------------------------------------------------- rows
+
+int Listbox::ListCount() const { return table_->rowCount(); }
+
+bool Listbox::IsCell(int row, int column) const {
+  return row >= 0 && row < ListCount() && column >= 0 && column < ColumnCount();
+}
+
+QTableWidgetItem* Listbox::NewItem(int column, const std::string& text) const {
+  auto* item = new QTableWidgetItem(QString::fromStdString(text));
+  item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  item->setTextAlignment(QtAlignment(ColumnAlignment(column)));
+  return item;
+}
+
+std::string Listbox::Cell(int row, int column) const {
+  if (!IsCell(row, column)) return "";
+  const QTableWidgetItem* item = table_->item(row, column);
+  return item ? item->text().toStdString() : "";
+}
+
+void Listbox::SetCell(int row, int column, const std::string& text) {
+  if (!IsCell(row, column)) return;
+  if (QTableWidgetItem* item = table_->item(row, column)) item->setText(QString::fromStdString(text));
+  else table_->setItem(row, column, NewItem(column, text));
+}
+
+void Listbox::AddRow(const std::string& text) { InsertRow(ListCount(), text); }
+
+void Listbox::InsertRow(int row, const std::string& text) {
+  row = std::clamp(row, 0, ListCount());
+  quiet_ = true;
+  table_->insertRow(row);
+  for (int c = 0; c < ColumnCount(); ++c) table_->setItem(row, c, NewItem(c, c == 0 ? text : ""));
+  quiet_ = false;
+  if (listIndex_ >= row) ++listIndex_;
+  ShowListIndex();
+}
+
+void Listbox::RemoveRow(int row) {
+  if (row < 0 || row >= ListCount()) return;
+  quiet_ = true;
+  table_->removeRow(row);
+  quiet_ = false;
+  const bool removedSelected = row == listIndex_;
+  if (removedSelected) listIndex_ = -1;
+  else if (row < listIndex_) --listIndex_;
+  ShowListIndex();
+  if (removedSelected) Fire(Change, "Change");
+}
+
+void Listbox::DeleteAllRows() {
+  const bool hadSelection = listIndex_ >= 0;
+  quiet_ = true;
+  table_->setRowCount(0);
+  quiet_ = false;
+  listIndex_ = -1;
+  ShowListIndex();
+  if (hadSelection) Fire(Change, "Change");
+}
+
+// ---------------------------------------------------------------- selection
+
+void Listbox::SetListIndex(int row) {
+  if (row < -1 || row >= ListCount() || row == listIndex_) return;
+  listIndex_ = row;
+  ShowListIndex();
+  if (row >= 0) table_->scrollToItem(table_->item(row, 0));
+  Fire(Change, "Change");
+}
+
+void Listbox::ShowListIndex() {
+  quiet_ = true;
+  if (listIndex_ < 0) {
+    table_->clearSelection();
+    table_->setCurrentIndex(QModelIndex());
+  } else {
+    table_->selectRow(listIndex_);
+  }
+  quiet_ = false;
+}
+
+void Listbox::SelectionChanged() {
+  if (quiet_) return;
+  const QList<QTableWidgetItem*> selected = table_->selectedItems();
+  const int row = selected.isEmpty() ? -1 : selected.first()->row();
+  if (row == listIndex_) return;
+  listIndex_ = row;
+  Fire(Change, "Change");
+}
+
+// ---------------------------------------------------------------- sorting
+
+void Listbox::HeadingClicked(int column) {
+  if (SortColumn && FireBool([&] { return SortColumn(column); }, "SortColumn")) return;
+  const bool descending = column == sortedColumn_ && !descending_;
+  const int count = ListCount();
+  std::vector<int> order;
+  // One dispatch for the whole sort: a failing comparison is reported once and leaves the rows as they were.
+  Fire([&] { order = StableRowOrder(count, [&](int a, int b) { return Compare(a, b, column); }, descending); },
+       "CompareRows");
+  if (int(order.size()) != count || ListCount() != count) return;
+  sortedColumn_ = column;
+  descending_ = descending;
+  table_->horizontalHeader()->setSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+  ApplyOrder(order);
+}
+
+int Listbox::Compare(int row1, int row2, int column) {
+  if (CompareRows) {
+    int result = 0;
+    if (CompareRows(row1, row2, column, result)) return result;
+  }
+  return QString::fromStdString(Cell(row1, column))
+      .compare(QString::fromStdString(Cell(row2, column)), Qt::CaseInsensitive);
+}
+
+void Listbox::ApplyOrder(const std::vector<int>& order) {
+  bool moved = false;
+  for (int k = 0; k < int(order.size()); ++k) moved = moved || order[k] != k;
+  if (!moved) return;
+  const int columns = ColumnCount();
+  std::vector<std::vector<QTableWidgetItem*>> rows(order.size(), std::vector<QTableWidgetItem*>(columns));
+  quiet_ = true;
+  for (int row = 0; row < int(order.size()); ++row)
+    for (int c = 0; c < columns; ++c) rows[row][c] = table_->takeItem(row, c);
+  int selected = -1;
+  for (int k = 0; k < int(order.size()); ++k) {
+    for (int c = 0; c < columns; ++c) table_->setItem(k, c, rows[order[k]][c]);
+    if (order[k] == listIndex_) selected = k;
+  }
+  quiet_ = false;
+  listIndex_ = selected;
+  ShowListIndex();
+  Fire(RowsReordered, "RowsReordered");
+}

@@ -1,0 +1,87 @@
+#pragma once
+// Listbox: a list of rows of text cells in columns, with an optional heading row, one row selectable at a time.
+// ListIndex is the selected row, or -1 for none; Change follows every change of it, by the user or by code, once,
+// and assigning the index it has fires nothing. Indices outside the rows are harmless: reads give "" (or false),
+// writes and removals do nothing. Adding or inserting rows keeps the same row selected; removing the selected row
+// leaves none selected (and fires Change).
+// A click on a heading sorts the rows by that column unless SortColumn answers true: ascending first, reversed on
+// a second click of the same column. The order comes from a stable merge sort that asks CompareRows (falling back
+// to comparing the texts) on the rows as they stand and is applied once; the selection stays with its row, and
+// RowsReordered tells the window once that the rows moved.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/Control.h"
+
+class QTableWidget;
+class QTableWidgetItem;
+
+class Listbox : public Control {
+ public:
+  static constexpr int AlignDefault = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3;
+  enum class GridLines { None, ThinDotted, ThinSolid };
+
+  explicit Listbox(const ControlSite& site);
+  ~Listbox() override;
+
+  // ---- design ----
+  int ColumnCount() const;
+  void SetColumnCount(int count);
+  // Widths as "p%,p%,…" (a share of the list's width), or whole pixels; blanks are ignored and columns without a
+  // width share what is left.
+  const std::string& ColumnWidths() const { return columnWidths_; }
+  void SetColumnWidths(const std::string& widths);
+  bool HasHeading() const;
+  void SetHasHeading(bool on);
+  std::string Heading(int column) const;
+  void SetHeading(int column, const std::string& text);
+  // The design text: with a heading, its first line gives the headings; every other line is a row. Cells are
+  // separated by tabs. Lines as in DesignLines.
+  void SetInitialValue(const std::string& text);
+  void SetGridLines(GridLines lines);
+  int ColumnAlignment(int column) const;
+  void SetColumnAlignment(int column, int alignment);
+
+  // ---- rows ----
+  int ListCount() const;
+  std::string Cell(int row, int column) const;
+  void SetCell(int row, int column, const std::string& text);
+  std::string List(int row) const { return Cell(row, 0); }
+  // A new row with `text` in its first column, at the end or in front of `row` (clamped to the rows).
+  void AddRow(const std::string& text);
+  void InsertRow(int row, const std::string& text);
+  void RemoveRow(int row);
+  void DeleteAllRows();
+  int ListIndex() const { return listIndex_; }
+  void SetListIndex(int row);
+  bool Selected(int row) const { return row >= 0 && row == listIndex_; }
+
+  // ---- sorting ----
+  // The column of the last sort (-1 before any) and whether it was descending.
+  int SortedColumn() const { return sortedColumn_; }
+  bool SortedDescending() const { return descending_; }
+
+  std::function<void()> Change;
+  std::function<bool(int column)> SortColumn;
+  std::function<bool(int row1, int row2, int column, int& result)> CompareRows;
+  std::function<void()> RowsReordered;
+
+ private:
+  void SelectionChanged();
+  void ShowListIndex();
+  void LayOutColumns();
+  void HeadingClicked(int column);
+  int Compare(int row1, int row2, int column);
+  void ApplyOrder(const std::vector<int>& order);
+  QTableWidgetItem* NewItem(int column, const std::string& text) const;
+  bool IsCell(int row, int column) const;
+
+  QTableWidget* table_;
+  std::string columnWidths_;
+  std::vector<int> alignments_;
+  int listIndex_ = -1;
+  int sortedColumn_ = -1;
+  bool descending_ = false;
+  bool quiet_ = false;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// PopupMenu: a pop-up menu of text items with one chosen item, ListIndex, or none (-1). Change follows every change
+// of ListIndex, by the user or by code, once; assigning the index it has fires nothing, and an index outside the
+// items changes nothing. Adding items never chooses one; removing the chosen item leaves none chosen (and fires
+// Change); removing an item before it keeps the same item chosen.
+#include <functional>
+#include <string>
+
+#include "ui/Control.h"
+
+class QComboBox;
+
+class PopupMenu : public Control {
+ public:
+  explicit PopupMenu(const ControlSite& site);
+
+  // The design items, one a line (see DesignLines). Replaces the items and chooses the first, as a design does,
+  // without an event: it belongs to the window's design, before events are bound.
+  void SetInitialValue(const std::string& text);
+
+  int ListIndex() const { return listIndex_; }
+  void SetListIndex(int index);
+  // The chosen item's text, "" when none is chosen.
+  std::string Text() const;
+  int ListCount() const;
+  // The text of item i, "" outside the items.
+  std::string List(int i) const;
+
+  void AddRow(const std::string& text);
+  void InsertRow(int i, const std::string& text);  // i is clamped to the items
+  void RemoveRow(int i);                             // nothing outside the items
+  void DeleteAllRows();
+
+  std::function<void()> Change;
+
+ private:
+  // Puts the widget's choice back to ListIndex after Qt moved it during a structural change.
+  void ShowListIndex();
+  void Chosen(int index);
+
+  QComboBox* combo_;
+  int listIndex_ = -1;
+  bool quiet_ = false;
+};

@@ -1,0 +1,77 @@
+#include "ui/TabPanel.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+
+#include "ui/DesignLines.h"
+
+TabPanel::TabPanel(const ControlSite& site) : Control(site), bar_(new QTabBar(pages_.Panel())) {
+  bar_->setDrawBase(false);
+  bar_->setExpanding(false);
+  bar_->setUsesScrollButtons(true);
+  pages_.Resized = [this] { LayOutBar(); };
+  pages_.Paint = [this](QPainter& painter) { PaintFrame(painter); };
+  Attach(pages_.Panel());
+  QObject::connect(bar_, &QTabBar::currentChanged, Context(), [this](int tab) { Chosen(tab); });
+}
+
+void TabPanel::SetTabs(const std::string& captions) {
+  quiet_ = true;
+  while (bar_->count() > 0) bar_->removeTab(0);
+  for (const std::string& caption : DesignLines(captions)) bar_->addTab(QString::fromStdString(caption));
+  pages_.SetCount(bar_->count());
+  value_ = std::min(value_, bar_->count() - 1);
+  if (value_ < 0 && bar_->count() > 0) value_ = 0;
+  bar_->setCurrentIndex(value_);
+  quiet_ = false;
+  pages_.Show(value_);
+  LayOutBar();
+}
+
+int TabPanel::TabCount() const { return bar_->count(); }
+
+std::string TabPanel::Caption(int tab) const { return bar_->tabText(tab).toStdString(); }
+
+void TabPanel::SetCaption(int tab, const std::string& caption) {
+  bar_->setTabText(tab, QString::fromStdString(caption));
+  LayOutBar();
+}
+
+void TabPanel::SetValue(int value) {
+  if (value < 0 || value >= TabCount()) return;
+  bar_->setCurrentIndex(value);  // Chosen follows, once, when it is a change
+}
+
+void TabPanel::Chosen(int tab) {
+  if (quiet_ || tab < 0 || tab == value_) return;
+  value_ = tab;
+  pages_.Show(tab);
+  Fire(Change, "Change");
+}
+
+QWidget* TabPanel::ChildArea(int page) const {
+  QWidget* area = pages_.Page(page);
+  bar_->raise();
+  return area;
+}
+
+void TabPanel::LayOutBar() {
+  const int height = bar_->sizeHint().height();
+  bar_->setGeometry(0, 0, Width(), height);
+  bar_->raise();
+  pages_.Panel()->update();
+}
+
+// The frame of the page area, beneath the tabs.
+void TabPanel::PaintFrame(QPainter& painter) {
+  QWidget* panel = pages_.Panel();
+  QStyleOptionTabWidgetFrame frame;
+  frame.initFrom(panel);
+  const int top = bar_->height() - 1;
+  frame.rect = QRect(0, top, panel->width(), panel->height() - top);
+  frame.tabBarSize = bar_->size();
+  frame.shape = QTabBar::RoundedNorth;
+  panel->style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, panel);
+}

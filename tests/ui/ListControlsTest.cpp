@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <QTableWidget>
+
+#include "ui/DesignLines.h"
+#include "ui/Harness.h"
+#include "ui/Listbox.h"
+#include "ui/PopupMenu.h"
+#include "ui/WindowClass.h"
+
+namespace {
+class Lists : public WindowClass<Lists> {
+ public:
+  PopupMenu* Route = nullptr;
+  Listbox* List = nullptr;
+  std::vector<std::string> fired;
+
+ protected:
+  void CreateControls() override {
+    Route = &Create<PopupMenu>("Route", {10, 10, 100, 22});
+    Route->SetInitialValue("経　　口\r急速静注\r点滴静注");
+    Route->SetListIndex(1);  // design: before the handler is bound
+    Route->Change = [this] { fired.push_back("Route:" + std::to_string(Route->ListIndex()) + ":" + Route->Text()); };
+    List = &Create<Listbox>("List", {10, 40, 400, 200});
+    List->SetColumnCount(3);
+    List->SetColumnWidths("20%, 30%,50%");
+    List->SetHasHeading(true);
+    List->SetInitialValue("No.\t投与回\t時間後\n1\ta\tx\n2\tb\ty\n");
+    List->Change = [this] { fired.push_back("List:" + std::to_string(List->ListIndex())); };
+  }
+};
+
+std::vector<std::string> Items(const PopupMenu& popup) {
+  std::vector<std::string> items;
+  for (int i = 0; i < popup.ListCount(); ++i) items.push_back(popup.List(i));
+  return items;
+}
+}  // namespace
+
+TEST(DesignLines, LineBreaksOfEveryKindSeparateAndATrailingOneAddsNothing) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"a\rb\rc", {"a", "b", "c"}},
+      {"a\r\nb\nc\r", {"a", "b", "c"}},
+      {"a\r\rb", {"a", "", "b"}},
+      {"", {}},
+      {"Vd\r", {"Vd"}},
+  };
+  for (const auto& [text, lines] : cases) EXPECT_EQ(DesignLines(text), lines) << text;
+}
+
+TEST(PopupMenu, ChangeFiresOnceForEveryChangeOfListIndexAndNotForTheSameOrAMissingItem) {
+  Lists* w = Lists::ImplicitInstance();
+  EXPECT_EQ(w->Route->ListIndex(), 1);
+  EXPECT_TRUE(w->fired.empty());  // the design choice fires nothing
+  w->Route->SetListIndex(2);
+  w->Route->SetListIndex(2);
+  w->Route->SetListIndex(3);
+  w->Route->SetListIndex(-2);
+  w->Route->SetListIndex(-1);
+  EXPECT_EQ(w->Route->Text(), "");
+  EXPECT_EQ(w->Route->List(7), "");
+  EXPECT_EQ(w->fired, (std::vector<std::string>{"Route:2:点滴静注", "Route:-1:"}));
+}
+
+TEST(PopupMenu, StructuralChangesKeepTheChosenItemOrLeaveNone) {
+  Lists* w = Lists::ImplicitInstance();
+  PopupMenu& route = *w->Route;
+  route.AddRow("初期濃度");
+  route.InsertRow(0, "first");
+  EXPECT_EQ(route.ListIndex(), 2);  // still 急速静注
+  route.RemoveRow(0);
+  route.RemoveRow(9);
+  EXPECT_EQ(route.Text(), "急速静注");
+  EXPECT_TRUE(w->fired.empty());
+
+  route.RemoveRow(1);  // the chosen one
+  EXPECT_EQ(route.ListIndex(), -1);
+  EXPECT_EQ(Items(route), (std::vector<std::string>{"経　　口", "点滴静注", "初期濃度"}));
+  route.SetListIndex(2);
+  route.DeleteAllRows();
+  route.AddRow("1回目");  // adding to an empty popup chooses nothing
+  EXPECT_EQ(route.ListIndex(), -1);
+  route.DeleteAllRows();  // nothing was chosen: no Change
+  EXPECT_EQ(w->fired, (std::vector<std::string>{"Route:-1:", "Route:2:初期濃度", "Route:-1:"}));
+}
+
+TEST(Listbox, DesignTextGivesHeadingsAndRowsAndCellsOutsideTheListAreHarmless) {
+  Lists* w = Lists::ImplicitInstance();
+  Listbox& list = *w->List;
+  EXPECT_EQ(list.Heading(1), "投与回");
+  ASSERT_EQ(list.ListCount(), 2);
+  EXPECT_EQ(list.Cell(1, 2), "y");
+  EXPECT_EQ(list.List(0), "1");
+  EXPECT_EQ(list.Cell(2, 0), "");
+  EXPECT_EQ(list.Cell(0, 3), "");
+  EXPECT_EQ(list.Cell(-1, 0), "");
+  list.SetCell(5, 0, "x");
+  list.SetCell(0, -1, "x");
+  list.RemoveRow(2);
+  list.RemoveRow(-1);
+  EXPECT_EQ(list.ListCount(), 2);
+  EXPECT_FALSE(list.Selected(-1));
+  EXPECT_FALSE(list.Selected(7));
+  // Widths are shares of the list's inner width.
+  auto* table = qobject_cast<QTableWidget*>(list.Widget());
+  const int inner = table->viewport()->width();
+  EXPECT_GT(inner, 300);
+  EXPECT_EQ(table->columnWidth(0), inner * 20 / 100);
+  EXPECT_EQ(table->columnWidth(2), inner * 50 / 100);
+}
+
+TEST(Listbox, ChangeFiresOnceForCodeAndClicksAndStructuralChangesKeepTheSelectedRow) {
+  Lists* w = Lists::ImplicitInstance();
+  Listbox& list = *w->List;
+  list.SetListIndex(1);
+  list.SetListIndex(1);
+  list.SetListIndex(2);  // no such row
+  EXPECT_TRUE(list.Selected(1));
+  EXPECT_TRUE(Harness::ClickRow(list, 0));
+  EXPECT_EQ(list.ListIndex(), 0);
+
+  list.InsertRow(0, "0");  // the selected row moves down with its contents
+  EXPECT_EQ(list.ListIndex(), 1);
+  EXPECT_EQ(list.Cell(1, 1), "a");
+  list.AddRow("3");
+  list.InsertRow(99, "4");  // beyond the end: appended
+  EXPECT_EQ(list.List(4), "4");
+  EXPECT_EQ(list.Cell(4, 1), "");
+  list.RemoveRow(0);
+  EXPECT_EQ(list.ListIndex(), 0);
+  EXPECT_EQ(w->fired, (std::vector<std::string>{"List:1", "List:0"}));
+
+  list.RemoveRow(0);  // the selected row
+  EXPECT_EQ(list.ListIndex(), -1);
+  list.SetListIndex(0);
+  list.DeleteAllRows();
+  EXPECT_EQ(list.ListCount(), 0);
+  EXPECT_EQ(w->fired, (std::vector<std::string>{"List:1", "List:0", "List:-1", "List:0", "List:-1"}));
+}
