@@ -62,12 +62,16 @@ void GraphWindow::Event_EnableMenuItems() {
 }
 
 // Until the page-setup dialog exists, the setup chosen is the default one.
-void GraphWindow::PrinterSetUp() { PageSetupStr = PrinterSetup().SetupString(); }
+// A cancelled page setup keeps the one chosen before.
+void GraphWindow::PrinterSetUp() {
+  PrinterSetup setup;
+  if (setup.PageSetupDialog()) PageSetupStr = setup.SetupString();
+}
 
 bool GraphWindow::PrintData() {
   PrinterSetup setup;
   if (!PageSetupStr.empty()) setup.SetupString(PageSetupStr);
-  auto job = OpenPrinter(setup);
+  auto job = OpenPrinterDialog(&setup);
   if (!job) return false;
   Graphics& page = job->Graphics();
   page.DrawString("Dovix " + DMdl::releaseNo, 0, 20);

@@ -135,7 +135,10 @@ void CancelDialog() { S().answers.push_back({ScriptedAnswer::Cancel, "", "", nul
 std::size_t PendingAnswers() { return S().answers.size(); }
 
 const std::vector<Message>& Messages() { return S().log; }
-void Log(const std::string& kind, const std::string& text) { S().log.push_back({kind, text}); }
+// Only tests read the log; the running program keeps none.
+void Log(const std::string& kind, const std::string& text) {
+  if (Active()) S().log.push_back({kind, text});
+}
 const FileDialogShown& LastFileDialog() { return S().lastFileDialog; }
 Color LastColorPickerStart() { return S().lastColorPickerStart; }
 

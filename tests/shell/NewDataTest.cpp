@@ -157,9 +157,21 @@ TEST_F(NewDataTest, GraphCommandsOfTheMainWindowActOnTheOpenGraphWindow) {
   EXPECT_TRUE(Harness::ChooseMenuItem(*main, "SaveGraph"));
   EXPECT_TRUE(std::filesystem::exists(appFolder.File("graph.png")));
 
+  Harness::ConfirmDialog([](PrinterSetup& shown) { shown.Landscape(true); });
   EXPECT_TRUE(Harness::ChooseMenuItem(*main, "PageSetupMenuItem"));
-  EXPECT_FALSE(graph->PageSetupStr.empty());
+  PrinterSetup chosen;
+  ASSERT_TRUE(chosen.SetupString(graph->PageSetupStr));
+  EXPECT_TRUE(chosen.Landscape());
+  Harness::CancelDialog();
+  EXPECT_TRUE(Harness::ChooseMenuItem(*main, "PageSetupMenuItem"));
+  EXPECT_EQ(graph->PageSetupStr, chosen.SetupString());
+
+  // The printer dialog starts from the page setup kept by the graph window; a cancelled one prints nothing.
   Printer::SetOutputFileForTesting(appFolder.File("report.pdf"));
+  Harness::CancelDialog();
+  EXPECT_TRUE(Harness::ChooseMenuItem(*main, "PrintMenuItem"));
+  EXPECT_FALSE(std::filesystem::exists(appFolder.File("report.pdf")));
+  Harness::ConfirmDialog([](PrinterSetup& shown) { EXPECT_TRUE(shown.Landscape()); });
   EXPECT_TRUE(Harness::ChooseMenuItem(*main, "PrintMenuItem"));
   Printer::SetOutputFileForTesting("");
   EXPECT_TRUE(std::filesystem::exists(appFolder.File("report.pdf")));
