@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "StartupFixture.h"
+#include "shell/PrefWindow.h"
+#include "support/TempFolder.h"
+#include "ui/BevelButton.h"
+
+namespace {
+// Opens the preferences dialog from the main window's Setting button; `answer` works the dialog.
+void WithPreferencesDialog(std::function<void(PrefWindow&)> answer) {
+  Harness::Answer("PrefWindow", [answer](Window& w) { answer(static_cast<PrefWindow&>(w)); });
+  ASSERT_TRUE(Harness::Click(*DovixMain::Existing()->ControlOf<BevelButton>("PrefPanel")));
+}
+}  // namespace
+
+using PreferencesRestartTest = StartupFixture;
+
+TEST_F(PreferencesRestartTest, SettingsChosenInTheDialogShowAgainAfterARestart) {
+  TempFolder schedules;
+  RunOnce([&] {
+    WithPreferencesDialog([&](PrefWindow& dialog) {
+      Harness::Click(*dialog.SimEndPOArrows, 6, 4);  // the upper arrow
+      Harness::Click(*dialog.SimEndPOArrows, 6, 4);
+      Harness::Click(*dialog.ScanMaxArrows, 6, 16);  // the lower arrow
+      Harness::ChoosePath(schedules.Path());
+      Harness::Click(*dialog.SchFolderSet);
+      Harness::Click(*dialog.OK);
+    });
+  });
+
+  RunOnce([&] {
+    WithPreferencesDialog([&](PrefWindow& dialog) {
+      EXPECT_EQ(dialog.SimEnd->Text(), "50");
+      EXPECT_EQ(dialog.SimEndDIV->Text(), "24");
+      EXPECT_EQ(dialog.ScanMax->Text(), "490");
+      EXPECT_EQ(dialog.DefSchFolder->Text(), schedules.Path());
+      Harness::Click(*dialog.cancel);
+    });
+  });
+}
