@@ -1,4 +1,5 @@
 #include "ui/Control.h"
+#include "ui/DrawingFont.h"
 
 #include <QApplication>
 #include <QFont>
@@ -11,8 +12,6 @@
 namespace {
 const char* const kControlProperty = "dovixControl";
 constexpr int kDefaultTextSize = 12;
-
-bool IsSystemFont(const std::string& name) { return name.empty() || name == "System" || name == "system"; }
 }  // namespace
 
 Control::Control(const ControlSite& site)
@@ -116,10 +115,7 @@ void Control::SetUnderline(bool on) {
 void Control::ApplyFont() {
   if (!widget_) return;
   QFont font = QApplication::font();
-  QStringList families;
-  if (!IsSystemFont(textFont_)) families << QString::fromStdString(textFont_);
-  families << QApplication::font().family() << "IPAGothic" << "IPAPGothic";
-  font.setFamilies(families);
+  font.setFamilies(FontFamiliesFor(textFont_));
   font.setPixelSize(textSize_ > 0 ? textSize_ : kDefaultTextSize);
   font.setBold(bold_);
   font.setItalic(italic_);

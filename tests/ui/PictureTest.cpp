@@ -178,7 +178,7 @@ TEST(PictureTest, TextStandsOnItsBaselineWithinItsMeasuredWidth) {
 }
 
 TEST(PictureTest, JapaneseTextIsDrawnInAJapaneseFont) {
-  EXPECT_EQ(QFontInfo(DrawingFont("", 12, false)).family(), "IPAGothic");
+  EXPECT_EQ(QFontInfo(DrawingFont("", 12, false)).family(), "IPAPGothic");
   auto picture = Blank(200, 40);
   Graphics& g = picture->Graphics();
   const std::string text = "投与経路";
@@ -328,4 +328,10 @@ TEST_F(PictureFileTest, FailedSaveLeavesTheOldFileAsItWas) {
   EXPECT_FALSE(wrote);
   EXPECT_EQ(Contents(file), before);
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 1) << "no temporary file is left behind";
+}
+
+TEST(PictureTest, MacFacesOfTheDesignsGetTheirInstalledStandIns) {
+  EXPECT_EQ(QFontInfo(DrawingFont("Times New Roman", 12, false)).family(), "Liberation Serif");
+  EXPECT_EQ(QFontInfo(DrawingFont("osaka", 12, false)).family(), "IPAPGothic");
+  EXPECT_EQ(QFontInfo(DrawingFont("System", 12, false)).family(), "IPAPGothic");
 }
