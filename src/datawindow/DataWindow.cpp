@@ -146,7 +146,8 @@ bool DataWindow::SaveData(bool saveAs, bool withMeasured) {
     dialog.Filter = "text";
     dialog.Title = saveAs ? "別名でファイル保存" : "新規ファイル保存";
     dialog.PromptText = saveAs ? "別のファイル名を入力してください" : "新規ファイルの名前を入力してください";
-    dialog.SuggestedFileName = saveAs ? DMdl::SchFileName + ".dxs" : "名称未設定";
+    // The name read from a file already carries its extension; it is offered once, not twice.
+    dialog.SuggestedFileName = saveAs ? SaveAsDialog::WithExtension(DMdl::SchFileName, "text") : "名称未設定";
     target = dialog.ShowModal();
     if (!target) return false;
   }
