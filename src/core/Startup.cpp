@@ -5,6 +5,7 @@
 #include "model/DMdl.h"
 #include "shell/DovixMain.h"
 #include "shell/DovixMainMenu.h"
+#include "ui/EventBoundary.h"
 
 void StartUp() {
   FileTypes::Register();
@@ -17,8 +18,12 @@ int RunDovix() {
   int code = 0;
   {
     App app;
-    StartUp();
-    code = app.Run();
+    // An error escaping start-up is reported as any other and ends the run.
+    const bool started = Dispatch("StartUp", [] {
+      StartUp();
+      return true;
+    });
+    code = started ? app.Run() : 1;
   }
   DovixMainMenu::Release();
   return code;
