@@ -12,16 +12,18 @@
 #include "shell/PrefWindow.h"
 #include "shell/SaveChanges.h"
 #include "shell/aboutWindow.h"
+#include "ui/Application.h"
+#include "ui/MsgBox.h"
 #include "ui/NilObjectException.h"
 #include "ui/Numbers.h"
 #include "ui/SaveAsDialog.h"
 
 namespace {
 void FreshModel() {
-  for (int i = DMdl::Sch.LowerBound; i <= DMdl::Sch.UpperBound; ++i) DMdl::Sch(i) = schedule{};
-  for (int i = DMdl::MsrData.LowerBound; i <= DMdl::MsrData.UpperBound; ++i) DMdl::MsrData(i) = Measure{};
-  for (int i = DMdl::Prm.LowerBound; i <= DMdl::Prm.UpperBound; ++i) DMdl::Prm(i) = Parameter{};
-  for (int i = DMdl::Prm2.LowerBound; i <= DMdl::Prm2.UpperBound; ++i) DMdl::Prm2(i) = Parameter2{};
+  DMdl::Sch.Renew();
+  DMdl::MsrData.Renew();
+  DMdl::Prm.Renew();
+  DMdl::Prm2.Renew();
   DMdl::RootStr(1) = "経　　口";
   DMdl::RootStr(2) = "急速静注";
   DMdl::RootStr(3) = "点滴静注";
@@ -163,13 +165,10 @@ bool DataWindow::SaveData(bool saveAs, bool withMeasured) {
 }
 
 bool DataWindow::DataChanged(const std::string& message) {
-  SaveChanges* question = SaveChanges::ImplicitInstance();
-  question->Message->SetText(message);
-  question->ShowModal();
-  const std::string answer = question->ButtonPressed;
-  if (answer == "Cancel") return false;
-  if (answer == "Save" && !SaveData(false, true)) return false;
-  if (answer == "Save" || answer == "DontSave") DMdl::DataHasChange = false;
-  question->Close();
-  return true;
+  return SaveChanges::Ask(message, [this] { return SaveData(false, true); });
+}
+
+void QuitForMissingParameterFile() {
+  MsgBox("ParameterSet ファイルを、Dovix2再起動後、環境設定から設定してください。");
+  if (Application* app = Application::Current()) app->Quit(0);
 }

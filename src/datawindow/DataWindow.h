@@ -35,3 +35,7 @@ class DataWindow : public WindowClass<DataWindow> {
   bool Event_CancelClose(bool appQuitting) override;
   void Event_EnableMenuItems() override;
 };
+
+// What New Data and Open Data do when the data window's Open finds no parameter-set file to name: ask the user
+// to set one after a restart, and quit through the normal path.
+void QuitForMissingParameterFile();

@@ -5,8 +5,6 @@
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
 #include "shell/AlartWindow.h"
-#include "ui/Application.h"
-#include "ui/MsgBox.h"
 #include "ui/NilObjectException.h"
 #include "ui/Numbers.h"
 #include "ui/OpenDialog.h"
@@ -67,8 +65,7 @@ void FileOpen() {
     }
     Load(*file, *in, header.rfind("v2", 0) == 0);
   } catch (const NilObjectException&) {
-    MsgBox("ParameterSet ファイルを、Dovix2再起動後、環境設定から設定してください。");
-    if (Application* app = Application::Current()) app->Quit(0);
+    QuitForMissingParameterFile();
   }
 }
 }  // namespace DMdl

@@ -61,7 +61,6 @@ void GraphWindow::Event_EnableMenuItems() {
     bar.Enable(item);
 }
 
-// Until the page-setup dialog exists, the setup chosen is the default one.
 // A cancelled page setup keeps the one chosen before.
 void GraphWindow::PrinterSetUp() {
   PrinterSetup setup;

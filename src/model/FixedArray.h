@@ -14,6 +14,8 @@ class FixedArray {
   T& operator()(int i) { return slots_[Offset(i)]; }
   const T& operator()(int i) const { return slots_[Offset(i)]; }
   static constexpr bool InBounds(int i) { return i >= First && i <= Last; }
+  // A new value in every slot.
+  void Renew() { slots_.fill(T{}); }
 
  private:
   static std::size_t Offset(int i) {

@@ -3,7 +3,6 @@
 #include "ui/Beep.h"
 #include "ui/Canvas.h"
 #include "ui/Graphics.h"
-#include "ui/Harness.h"
 #include "ui/PushButton.h"
 #include "ui/StaticText.h"
 
@@ -30,10 +29,7 @@ void AlartWindow::CreateControls() {
 
 void AlartWindow::Event_Open() { Beep(); }
 
-void AlartWindow::ShowModal() {
-  Harness::Log("AlartWindow", ErrorMsg->Text());
-  Window::ShowModal();
-}
+std::optional<std::string> AlartWindow::ShownMessage() const { return ErrorMsg->Text(); }
 
 void AlartWindow::Warn(const std::string& message) {
   AlartWindow* warning = ImplicitInstance();

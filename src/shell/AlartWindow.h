@@ -1,6 +1,7 @@
 #pragma once
 // AlartWindow: the warning dialog: a caution icon, the caller's message and OK. It beeps when it is built and
 // closes itself on OK, so every warning builds a fresh one.
+#include <optional>
 #include <string>
 
 #include "ui/WindowClass.h"
@@ -16,12 +17,11 @@ class AlartWindow : public WindowClass<AlartWindow> {
   Canvas* Canvas1 = nullptr;
   StaticText* ErrorMsg = nullptr;
 
-  // Shows the warning modally (noted in the harness's message log); returns once OK has closed it.
-  void ShowModal();
   // The whole warning protocol: the message set, then shown modally.
   static void Warn(const std::string& message);
 
  protected:
+  std::optional<std::string> ShownMessage() const override;
   void Layout() override;
   void CreateControls() override;
   void Event_Open() override;

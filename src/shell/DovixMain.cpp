@@ -11,7 +11,6 @@
 #include "shell/aboutWindow.h"
 #include "ui/Application.h"
 #include "ui/BevelButton.h"
-#include "ui/MsgBox.h"
 #include "ui/NilObjectException.h"
 
 namespace {
@@ -98,19 +97,11 @@ bool DovixMain::NewFileSet() {
 }
 
 bool DovixMain::DataChanged(const std::string& message) {
-  SaveChanges* question = SaveChanges::ImplicitInstance();
-  question->Message->SetText(message);
-  question->ShowModal();
-  const std::string answer = question->ButtonPressed;
-  if (answer == "Cancel") return false;
-  if (answer == "Save") {
-    // With no data window open there is nothing left to save. A save that did not complete keeps the data.
+  return SaveChanges::Ask(message, [] {
+    // With no data window open there is nothing left to save.
     DataWindow* data = DataWindow::Existing();
-    if (data && !data->SaveData(false, true)) return false;
-  }
-  if (answer == "Save" || answer == "DontSave") DMdl::DataHasChange = false;
-  question->Close();
-  return true;
+    return !data || data->SaveData(false, true);
+  });
 }
 
 void DovixMain::NewData() {
@@ -130,8 +121,7 @@ void DovixMain::NewData() {
     DMdl::SchFileName = "名称未設定";
     DataWindow::ImplicitInstance()->ShowModal();
   } catch (const NilObjectException&) {
-    MsgBox("ParameterSet ファイルを、Dovix2再起動後、環境設定から設定してください。");
-    if (Application* app = Application::Current()) app->Quit(0);
+    QuitForMissingParameterFile();
   }
 }
 

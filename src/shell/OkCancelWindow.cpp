@@ -3,7 +3,6 @@
 #include "ui/Beep.h"
 #include "ui/Canvas.h"
 #include "ui/Graphics.h"
-#include "ui/Harness.h"
 #include "ui/PushButton.h"
 #include "ui/StaticText.h"
 
@@ -36,10 +35,7 @@ void OkCancelWindow::CreateControls() {
 void OkCancelWindow::Event_Open() { Beep(); }
 void OkCancelWindow::Event_Activate() { Beep(); }
 
-void OkCancelWindow::ShowModal() {
-  Harness::Log("OkCancelWindow", Message->Text());
-  Window::ShowModal();
-}
+std::optional<std::string> OkCancelWindow::ShownMessage() const { return Message->Text(); }
 
 void OkCancelWindow::NoteIconCanvas_Paint(Graphics& g) { g.DrawCautionIcon(0, 0); }
 

@@ -2,6 +2,7 @@
 // OkCancelWindow: the confirmation dialog with OK and Cancel. It hides itself on either button, leaving the
 // answer in ButtonPressed, and is reused while the program runs. It beeps when built and at every activation;
 // neither Return nor Escape answers it.
+#include <optional>
 #include <string>
 
 #include "ui/WindowClass.h"
@@ -21,10 +22,9 @@ class OkCancelWindow : public WindowClass<OkCancelWindow> {
   // "OK" or "Cancel" once a button has been pressed; empty in a new dialog.
   std::string ButtonPressed;
 
-  // Shows the question modally (noted in the harness's message log); returns once a button has hidden it.
-  void ShowModal();
 
  protected:
+  std::optional<std::string> ShownMessage() const override;
   void Layout() override;
   void CreateControls() override;
   void Event_Open() override;

@@ -1,8 +1,8 @@
 #include "shell/SaveChanges.h"
 
+#include "model/DMdl.h"
 #include "ui/Canvas.h"
 #include "ui/Graphics.h"
-#include "ui/Harness.h"
 #include "ui/PushButton.h"
 #include "ui/StaticText.h"
 
@@ -36,10 +36,7 @@ void SaveChanges::CreateControls() {
   Message = &Create<StaticText>("Message", {75, 13, 270, 20});
 }
 
-void SaveChanges::ShowModal() {
-  Harness::Log("SaveChanges", Message->Text());
-  Window::ShowModal();
-}
+std::optional<std::string> SaveChanges::ShownMessage() const { return Message->Text(); }
 
 void SaveChanges::Canvas1_Paint(Graphics& g) { g.DrawCautionIcon(0, 0); }
 
@@ -56,4 +53,16 @@ void SaveChanges::Cancel_Action() {
 void SaveChanges::Save_Action() {
   ButtonPressed = "Save";
   Hide();
+}
+
+bool SaveChanges::Ask(const std::string& message, const std::function<bool()>& save) {
+  SaveChanges* question = ImplicitInstance();
+  question->Message->SetText(message);
+  question->ShowModal();
+  const std::string answer = question->ButtonPressed;
+  if (answer == "Cancel") return false;
+  if (answer == "Save" && !save()) return false;
+  if (answer == "Save" || answer == "DontSave") DMdl::DataHasChange = false;
+  question->Close();
+  return true;
 }

@@ -2,6 +2,8 @@
 // SaveChanges: the question whether unsaved schedule data are to be saved: the caller's line above the fixed
 // "保存しますか?", and Don't Save, Cancel (Escape) and Save (Return). It hides itself with the answer in
 // ButtonPressed; the caller closes it or leaves it hidden.
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "ui/WindowClass.h"
@@ -23,10 +25,14 @@ class SaveChanges : public WindowClass<SaveChanges> {
   // "DontSave", "Cancel" or "Save" once a button has been pressed; empty in a new dialog.
   std::string ButtonPressed;
 
-  // Shows the question modally (noted in the harness's message log); returns once a button has hidden it.
-  void ShowModal();
+  // The whole question about unsaved schedule data, with `message` as its first line: "Save" runs `save`, and
+  // a save that does not complete counts as Cancel. Save and Don't Save clear DMdl::DataHasChange. True when the
+  // caller may go on.
+  static bool Ask(const std::string& message, const std::function<bool()>& save);
+
 
  protected:
+  std::optional<std::string> ShownMessage() const override;
   void Layout() override;
   void CreateControls() override;
 

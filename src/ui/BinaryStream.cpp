@@ -2,10 +2,9 @@
 
 #include <bit>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "ui/AtomicFileWriter.h"
+#include "ui/FileBytes.h"
 
 namespace {
 std::string BigEndianBytes(double value) {
@@ -33,12 +32,10 @@ std::unique_ptr<BinaryStream> BinaryStream::Create(const FolderItem& item) {
 }
 
 std::unique_ptr<BinaryStream> BinaryStream::Open(const FolderItem& item) {
-  if (item.AbsolutePath().empty() || item.Directory()) return nullptr;
-  std::ifstream in(item.AbsolutePath(), std::ios::binary);
-  if (!in) return nullptr;
+  auto bytes = ReadFileBytes(item);
+  if (!bytes) return nullptr;
   std::unique_ptr<BinaryStream> stream(new BinaryStream());
-  stream->content_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) return nullptr;
+  stream->content_ = std::move(*bytes);
   return stream;
 }
 

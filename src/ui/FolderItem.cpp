@@ -35,6 +35,12 @@ FolderItem FolderItem::Child(const std::string& name) const { return FolderItem(
 
 FolderItem FolderItem::Parent() const { return FolderItem(Utf8Of(PathOf(path_).parent_path())); }
 
+bool FolderItem::CreateAsFolder() const {
+  std::error_code ec;
+  if (!path_.empty()) fs::create_directories(PathOf(path_), ec);
+  return Directory();
+}
+
 std::unique_ptr<BinaryStream> FolderItem::CreateBinaryFile(const std::string& /*fileType*/) const {
   return BinaryStream::Create(*this);
 }

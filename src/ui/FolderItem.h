@@ -23,6 +23,8 @@ class FolderItem {
   // The item of the given name inside this folder (which need not exist).
   FolderItem Child(const std::string& name) const;
   FolderItem Parent() const;
+  // Creates this folder and any missing folders above it; true when it is a folder afterwards.
+  bool CreateAsFolder() const;
 
   // Streams over the item's file; null when the file cannot be created or read. A created file
   // replaces the old one only when its stream closes successfully. The file-type name is the

@@ -1,17 +1,11 @@
 #include "ui/SpecialFolder.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
-
-namespace fs = std::filesystem;
 
 namespace {
 std::optional<std::string> preferencesOverride;
 std::optional<std::string> applicationOverride;
 std::optional<std::string> resourcesOverride;
-
-fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
 
 // An environment variable that names an absolute path; relative values are ignored, as XDG says.
 std::optional<std::string> AbsoluteEnv(const char* name) {
@@ -29,12 +23,10 @@ std::optional<std::string> XdgBase(const char* xdgVariable, const char* homeRela
 
 std::optional<FolderItem> CreatedFolder(const std::optional<std::string>& path) {
   if (!path || path->empty()) return std::nullopt;
-  std::error_code ec;
-  fs::create_directories(PathOf(*path), ec);
   std::string clean = *path;
   while (clean.size() > 1 && clean.back() == '/') clean.pop_back();
   FolderItem folder(clean);
-  if (!folder.Directory()) return std::nullopt;
+  if (!folder.CreateAsFolder()) return std::nullopt;
   return folder;
 }
 }  // namespace

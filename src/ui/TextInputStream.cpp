@@ -2,8 +2,8 @@
 
 #include <QString>
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+
+#include "ui/FileBytes.h"
 
 namespace {
 // Valid UTF-8 with every line ending as "\n".
@@ -17,12 +17,8 @@ std::string Normalized(const std::string& bytes) {
 }  // namespace
 
 std::unique_ptr<TextInputStream> TextInputStream::Open(const FolderItem& item) {
-  if (item.AbsolutePath().empty() || item.Directory()) return nullptr;
-  std::ifstream in(item.AbsolutePath(), std::ios::binary);
-  if (!in) return nullptr;
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return nullptr;
-  return FromBytes(bytes);
+  auto bytes = ReadFileBytes(item);
+  return bytes ? FromBytes(*bytes) : nullptr;
 }
 
 std::unique_ptr<TextInputStream> TextInputStream::FromBytes(const std::string& bytes) {

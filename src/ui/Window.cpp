@@ -282,6 +282,7 @@ void Window::Show() {
 }
 
 void Window::ShowModal() {
+  if (auto message = ShownMessage()) Harness::Log(name_, *message);
   if (frame_ == 0 || closed_) {
     Show();
     return;
@@ -471,18 +472,13 @@ PushButton* InnermostFor(QWidget* focus, QWidget* content, const std::vector<Pus
 }
 }  // namespace
 
-PushButton* Window::DefaultButtonFor(QWidget* focus) const {
+PushButton* Window::KeyButtonFor(QWidget* focus, bool (PushButton::*role)() const) const {
   std::vector<PushButton*> buttons;
   for (const auto& control : controls_)
     if (auto* button = dynamic_cast<PushButton*>(control.get()))
-      if (button->Default() && button->Widget()->isVisible()) buttons.push_back(button);
+      if ((button->*role)() && button->Widget()->isVisible()) buttons.push_back(button);
   return InnermostFor(focus, content_, buttons);
 }
 
-PushButton* Window::CancelButtonFor(QWidget* focus) const {
-  std::vector<PushButton*> buttons;
-  for (const auto& control : controls_)
-    if (auto* button = dynamic_cast<PushButton*>(control.get()))
-      if (button->Cancel() && button->Widget()->isVisible()) buttons.push_back(button);
-  return InnermostFor(focus, content_, buttons);
-}
+PushButton* Window::DefaultButtonFor(QWidget* focus) const { return KeyButtonFor(focus, &PushButton::Default); }
+PushButton* Window::CancelButtonFor(QWidget* focus) const { return KeyButtonFor(focus, &PushButton::Cancel); }

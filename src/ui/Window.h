@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -135,6 +136,8 @@ class Window {
     return false;
   }
   virtual void Event_Resizing() {}
+  // The message a dialog shows, which ShowModal notes in the test harness's log under the window's name.
+  virtual std::optional<std::string> ShownMessage() const { return std::nullopt; }
   virtual void Event_Resized() {}
 
   // Creates a control with its design place (window coordinates), inside `container` or the window. `index` makes
@@ -172,6 +175,8 @@ class Window {
   void MenuItemChosen(const std::string& item);
   void StandardEditCommand(const std::string& item);
   void MoveToFront();
+  // The visible button with the role (Default or Cancel) that answers a key pressed in `focus`.
+  PushButton* KeyButtonFor(QWidget* focus, bool (PushButton::*role)() const) const;
 
   // From the frame.
   void Activated();

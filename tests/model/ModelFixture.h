@@ -43,7 +43,7 @@ inline constexpr TwoCompartmentSet kExampleTwo{0.3, 0.5, 0.2, 1.2, 0.8, 20};
 class ModelTest : public testing::Test {
  protected:
   void SetUp() override {
-    for (int i = DMdl::Sch.LowerBound; i <= DMdl::Sch.UpperBound; ++i) DMdl::Sch(i) = schedule{};
+    DMdl::Sch.Renew();
     DMdl::DosageNumber = 0;
     DMdl::CompMdl = 0;
     DMdl::SimEndPnt = 48;

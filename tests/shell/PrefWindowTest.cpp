@@ -34,7 +34,7 @@ struct Prefs {
 };
 
 void ClearSchedule() {
-  for (int i = DMdl::Sch.LowerBound; i <= DMdl::Sch.UpperBound; ++i) DMdl::Sch(i) = schedule{};
+  DMdl::Sch.Renew();
   DMdl::DosageNumber = 0;
 }
 
