@@ -1,6 +1,6 @@
 #pragma once
 // FileTypes: the program's three registered document types.
-#include "ui/FileType.h"
+#include "base/FileType.h"
 
 namespace FileTypes {
 extern FileType pText;  // schedule data file

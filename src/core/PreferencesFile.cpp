@@ -2,8 +2,8 @@
 
 #include "core/SmartPrefClass.h"
 #include "model/DMdl.h"
-#include "ui/BinaryStream.h"
-#include "ui/SpecialFolder.h"
+#include "base/BinaryStream.h"
+#include "base/SpecialFolder.h"
 
 namespace PreferencesFile {
 namespace {

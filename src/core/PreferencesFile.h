@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/FolderItem.h"
+#include "base/FolderItem.h"
 
 namespace PreferencesFile {
 // Highest value a stored number may hold; anything above is taken as damage.

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "ui/BinaryStream.h"
-#include "ui/FolderItem.h"
+#include "base/BinaryStream.h"
+#include "base/FolderItem.h"
 
 class SmartPrefClass {
  public:

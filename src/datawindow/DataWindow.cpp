@@ -15,7 +15,7 @@
 #include "ui/Application.h"
 #include "ui/MsgBox.h"
 #include "ui/NilObjectException.h"
-#include "ui/Numbers.h"
+#include "base/Numbers.h"
 #include "ui/SaveAsDialog.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "model/DMdl.h"
 #include "shell/AlartWindow.h"
 #include "ui/NilObjectException.h"
-#include "ui/Numbers.h"
+#include "base/Numbers.h"
 #include "ui/OpenDialog.h"
-#include "ui/TextInputStream.h"
+#include "base/TextInputStream.h"
 
 namespace DMdl {
 namespace {

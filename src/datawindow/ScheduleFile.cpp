@@ -3,10 +3,10 @@
 #include <string>
 
 #include "model/DMdl.h"
-#include "ui/Numbers.h"
+#include "base/Numbers.h"
 #include "ui/TextFields.h"
-#include "ui/TextInputStream.h"
-#include "ui/TextOutputStream.h"
+#include "base/TextInputStream.h"
+#include "base/TextOutputStream.h"
 
 namespace {
 constexpr int kMaxRows = 255;

@@ -2,7 +2,7 @@
 // ScheduleFile: the schedule data file as the model holds it: the header "v" + release number, one line per
 // dose, then, when asked for, the line "MeasuredData" and one line per measured sample. Until the data window's
 // lists exist, the model's arrays are what is written and what a file is read into.
-#include "ui/FolderItem.h"
+#include "base/FolderItem.h"
 
 class TextInputStream;
 

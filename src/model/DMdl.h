@@ -6,7 +6,7 @@
 
 #include "model/FixedArray.h"
 #include "model/Records.h"
-#include "ui/FolderItem.h"
+#include "base/FolderItem.h"
 
 namespace DMdl {
 // Arrays, fixed slots.

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/Color.h"
+#include "base/Color.h"
 
 class Picture;
 

@@ -1,7 +1,7 @@
 #include "shell/Dovix2logo.h"
 
 #include "ui/Picture.h"
-#include "ui/SpecialFolder.h"
+#include "base/SpecialFolder.h"
 
 namespace {
 std::shared_ptr<Picture>& Kept() {

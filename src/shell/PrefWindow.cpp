@@ -5,8 +5,8 @@
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
 #include "ui/Beep.h"
-#include "ui/BinaryStream.h"
-#include "ui/Numbers.h"
+#include "base/BinaryStream.h"
+#include "base/Numbers.h"
 #include "ui/OpenDialog.h"
 #include "ui/SelectFolderDialog.h"
 

@@ -7,7 +7,7 @@
 
 #include "ui/CheckBox.h"
 #include "ui/EditField.h"
-#include "ui/FolderItem.h"
+#include "base/FolderItem.h"
 #include "ui/GroupBox.h"
 #include "ui/PushButton.h"
 #include "ui/Separator.h"

@@ -4,7 +4,7 @@
 // downwards. The colour, the pen and the text settings persist from one call to the next.
 #include <string>
 
-#include "ui/Color.h"
+#include "base/Color.h"
 
 class Picture;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Color.h"
+#include "base/Color.h"
 
 class Control;
 class EditField;

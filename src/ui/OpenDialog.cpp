@@ -6,7 +6,7 @@
 #include <QSortFilterProxyModel>
 
 #include "ui/FileDialogs.h"
-#include "ui/FileType.h"
+#include "base/FileType.h"
 #include "ui/Harness.h"
 
 namespace {

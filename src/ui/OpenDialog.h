@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/FolderItem.h"
+#include "base/FolderItem.h"
 
 class OpenDialog {
  public:

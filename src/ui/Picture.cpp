@@ -3,8 +3,9 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
+#include <QBuffer>
 
+#include "base/AtomicFileWriter.h"
 #include "ui/ImageGraphics.h"
 
 struct Picture::Impl {
@@ -76,13 +77,11 @@ QImage Picture::ImageForDrawing() const {
 
 bool Picture::Save(const FolderItem& file) const {
   if (file.AbsolutePath().empty()) return false;
-  // The new file is written beside the old one and renamed over it only when complete.
-  QSaveFile out(PathOf(file));
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  QImageWriter writer(&out, "png");
-  if (!writer.write(Image())) {
-    out.cancelWriting();
-    return false;
-  }
-  return out.commit();
+  // Encoded in memory first, so the file is replaced only by a whole picture.
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly)) return false;
+  QImageWriter writer(&buffer, "png");
+  if (!writer.write(Image())) return false;
+  return AtomicFileWriter::WriteWhole(file.AbsolutePath(), std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }

@@ -4,7 +4,7 @@
 // framework's nil) is a null pointer.
 #include <memory>
 
-#include "ui/FolderItem.h"
+#include "base/FolderItem.h"
 #include "ui/Graphics.h"
 #include "ui/RGBSurface.h"
 

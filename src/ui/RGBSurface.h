@@ -1,7 +1,7 @@
 #pragma once
 // RGBSurface: direct access to a picture's pixels, as the framework's RGBSurface. It refers to its picture and
 // lives no longer than it. Reading outside the picture gives white, its blank colour; writing there does nothing.
-#include "ui/Color.h"
+#include "base/Color.h"
 
 class Picture;
 

@@ -3,7 +3,7 @@
 // another), used as a colour swatch. MouseDown tells the window of a click, at coordinates in the rectangle.
 #include <functional>
 
-#include "ui/Color.h"
+#include "base/Color.h"
 #include "ui/Control.h"
 
 class QPainter;

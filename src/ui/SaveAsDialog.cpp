@@ -3,7 +3,7 @@
 #include <QFileDialog>
 
 #include "ui/FileDialogs.h"
-#include "ui/FileType.h"
+#include "base/FileType.h"
 #include "ui/Harness.h"
 
 std::string SaveAsDialog::WithExtension(const std::string& path, const std::string& filter) {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/FolderItem.h"
+#include "base/FolderItem.h"
 
 class SaveAsDialog {
  public:

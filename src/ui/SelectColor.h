@@ -3,6 +3,6 @@
 // choice and the result is true; when the user cancels, `color` stays as it was and the result is false.
 #include <string>
 
-#include "ui/Color.h"
+#include "base/Color.h"
 
 bool SelectColor(Color& color, const std::string& prompt);

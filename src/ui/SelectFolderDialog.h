@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/FolderItem.h"
+#include "base/FolderItem.h"
 
 class SelectFolderDialog {
  public:

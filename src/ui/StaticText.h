@@ -2,7 +2,7 @@
 // StaticText: a label. Lines may be separated by CR, LF or CRLF; TextAlign 0 left, 1 centred, 2 right.
 #include <string>
 
-#include "ui/Color.h"
+#include "base/Color.h"
 #include "ui/Control.h"
 
 class QLabel;

@@ -11,7 +11,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "ui/Color.h"
+#include "base/Color.h"
 
 class Control;
 class MenuBar;

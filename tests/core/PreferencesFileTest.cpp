@@ -8,9 +8,9 @@
 #include "core/PreferencesFile.h"
 #include "model/DMdl.h"
 #include "support/TempFolder.h"
-#include "ui/AtomicFileWriter.h"
+#include "base/AtomicFileWriter.h"
 #include "ui/Beep.h"
-#include "ui/SpecialFolder.h"
+#include "base/SpecialFolder.h"
 
 using PreferencesFile::LoadResult;
 using PreferencesFile::SaveResult;

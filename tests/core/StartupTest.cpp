@@ -12,7 +12,7 @@
 #include "support/TempFolder.h"
 #include "ui/Beep.h"
 #include "ui/Harness.h"
-#include "ui/SpecialFolder.h"
+#include "base/SpecialFolder.h"
 
 using StartupTest = StartupFixture;
 

@@ -9,7 +9,7 @@
 #include "model/DMdl.h"
 #include "support/TempFolder.h"
 #include "ui/Harness.h"
-#include "ui/SpecialFolder.h"
+#include "base/SpecialFolder.h"
 
 // The texts the harness logged for one kind of message, in order.
 inline std::vector<std::string> Shown(const std::string& kind) {

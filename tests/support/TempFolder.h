@@ -1,14 +1,30 @@
 #pragma once
 // TempFolder: a fresh folder for one test, removed with everything in it afterwards; with helpers
 // to put raw bytes into a file and take them out again.
-#include <QTemporaryDir>
+#include <stdlib.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
 class TempFolder {
  public:
-  std::string Path() const { return dir_.path().toStdString(); }
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dovix-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  std::string Path() const { return path_; }
   std::string File(const std::string& name) const { return Path() + "/" + name; }
 
   static void Put(const std::string& path, const std::string& bytes) {
@@ -20,5 +36,5 @@ class TempFolder {
   }
 
  private:
-  QTemporaryDir dir_;
+  std::string path_;
 };

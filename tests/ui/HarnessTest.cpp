@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/Beep.h"
-#include "ui/FileType.h"
+#include "base/FileType.h"
 #include "ui/Harness.h"
 #include "ui/MsgBox.h"
 #include "ui/OpenDialog.h"

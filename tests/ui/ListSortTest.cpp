@@ -4,7 +4,7 @@
 
 #include "ui/Harness.h"
 #include "ui/Listbox.h"
-#include "ui/Numbers.h"
+#include "base/Numbers.h"
 #include "ui/RowOrder.h"
 #include "ui/WindowClass.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/FileType.h"
+#include "base/FileType.h"
 #include "ui/Harness.h"
 #include "ui/SaveAsDialog.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/FolderItem.h"
+#include "base/FolderItem.h"
 
 class AtomicFileWriter;
 

@@ -1,6 +1,6 @@
-#include "ui/TextOutputStream.h"
+#include "base/TextOutputStream.h"
 
-#include "ui/AtomicFileWriter.h"
+#include "base/AtomicFileWriter.h"
 
 TextOutputStream::~TextOutputStream() = default;
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "support/TempFolder.h"
-#include "ui/AtomicFileWriter.h"
-#include "ui/BinaryStream.h"
-#include "ui/FolderItem.h"
+#include "base/AtomicFileWriter.h"
+#include "base/BinaryStream.h"
+#include "base/FolderItem.h"
 
 using namespace std::string_literals;
 

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QLocale>
 #include <clocale>
 #include <string>
 
-#include "ui/Date.h"
-#include "ui/Format.h"
+#include "base/Date.h"
+#include "base/Format.h"
 
 namespace {
 
@@ -97,10 +96,8 @@ TEST_F(DateTest, ShortDateHasAFourDigitYear) {
 }
 
 TEST_F(DateTest, ShortDateAndNumbersIgnoreTheLocale) {
-  const QLocale oldDefault;
   const std::string oldLocale = std::setlocale(LC_ALL, nullptr);
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  std::setlocale(LC_ALL, "de_DE.UTF-8");  // may be missing; the Qt default is changed regardless
+  std::setlocale(LC_ALL, "de_DE.UTF-8");  // may be missing on the machine
 
   EXPECT_EQ(Date(2024, 1, 5).ShortDate(), "2024/01/05");
   Date parsed(2000, 1, 1);
@@ -108,7 +105,6 @@ TEST_F(DateTest, ShortDateAndNumbersIgnoreTheLocale) {
   EXPECT_EQ(Format(1.5, "#.00"), "1.50");
 
   std::setlocale(LC_ALL, oldLocale.c_str());
-  QLocale::setDefault(oldDefault);
 }
 
 TEST_F(DateTest, ParseReadsTheShortDateBack) {

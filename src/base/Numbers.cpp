@@ -1,4 +1,4 @@
-#include "ui/Numbers.h"
+#include "base/Numbers.h"
 
 #include <charconv>
 #include <climits>

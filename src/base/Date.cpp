@@ -1,4 +1,4 @@
-#include "ui/Date.h"
+#include "base/Date.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,8 @@
 #pragma once
 // AtomicFileWriter: writes a file whole or not at all. The bytes go to a temporary file in the same
-// folder, which is flushed to disk and renamed over the old file on Commit. When anything fails, or
-// the writer is dropped without Commit, the temporary file is removed and the old file stays as it was.
+// folder; Commit checks that every byte reached the file (each write, then fsync and close), and only then
+// renames it over the old file. When anything fails, or the writer is dropped without Commit, the temporary
+// file is removed and the old file stays as it was, byte for byte.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@ class AtomicFileWriter {
   // A writer for the file at the absolute path, or null when the temporary file cannot be made.
   static std::unique_ptr<AtomicFileWriter> Open(const std::string& absolutePath);
   ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
   // False once any write has failed; the file will then not be replaced.
   bool Write(std::string_view bytes);
@@ -18,11 +21,19 @@ class AtomicFileWriter {
   // The writer takes no more writes afterwards.
   bool Commit();
 
+  // Writes `bytes` as the whole file at `absolutePath`; true only when it is in place.
+  static bool WriteWhole(const std::string& absolutePath, std::string_view bytes);
+
   // While on, every Commit fails as on a full disk, so tests can see a failed write.
   static void SimulateDiskFullForTests(bool on);
 
  private:
-  struct Impl;
-  explicit AtomicFileWriter(std::unique_ptr<Impl> impl);
-  std::unique_ptr<Impl> impl_;
+  AtomicFileWriter(std::string target, std::string temporary, int fd);
+  void Discard();
+
+  std::string target_;
+  std::string temporary_;
+  int fd_;
+  bool failed_ = false;
+  bool done_ = false;
 };

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "ui/FolderItem.h"
+#include "base/FolderItem.h"
 
 class AtomicFileWriter;
 

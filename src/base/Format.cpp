@@ -1,9 +1,9 @@
-#include "ui/Format.h"
+#include "base/Format.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ui/Numbers.h"
+#include "base/Numbers.h"
 
 namespace {
 

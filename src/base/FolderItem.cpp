@@ -1,11 +1,11 @@
-#include "ui/FolderItem.h"
+#include "base/FolderItem.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "ui/BinaryStream.h"
-#include "ui/TextInputStream.h"
-#include "ui/TextOutputStream.h"
+#include "base/BinaryStream.h"
+#include "base/TextInputStream.h"
+#include "base/TextOutputStream.h"
 
 namespace fs = std::filesystem;
 

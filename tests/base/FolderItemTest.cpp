@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TempFolder.h"
-#include "ui/FolderItem.h"
+#include "base/FolderItem.h"
 
 TEST(FolderItem, GetFolderItemFormsItemsOnlyInExistingFolders) {
   TempFolder tmp;

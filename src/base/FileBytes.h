@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/FolderItem.h"
+#include "base/FolderItem.h"
 
 // The file's bytes, or nothing when the item names no readable file (a folder, a missing file, a read error).
 std::optional<std::string> ReadFileBytes(const FolderItem& item);

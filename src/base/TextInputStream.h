@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/FolderItem.h"
+#include "base/FolderItem.h"
 
 class TextInputStream {
  public:

@@ -1,4 +1,4 @@
-#include "ui/FileBytes.h"
+#include "base/FileBytes.h"
 
 #include <fstream>
 #include <iterator>

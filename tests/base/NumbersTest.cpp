@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "ui/Numbers.h"
+#include "base/Numbers.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "ui/BinaryStream.h"
+#include "base/BinaryStream.h"
 
 #include <bit>
 #include <cstring>
 
-#include "ui/AtomicFileWriter.h"
-#include "ui/FileBytes.h"
+#include "base/AtomicFileWriter.h"
+#include "base/FileBytes.h"
 
 namespace {
 std::string BigEndianBytes(double value) {

@@ -1,4 +1,4 @@
-#include "ui/FileType.h"
+#include "base/FileType.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include <limits>
 #include <string>
 
-#include "ui/Format.h"
-#include "ui/Numbers.h"
+#include "base/Format.h"
+#include "base/Numbers.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "support/TempFolder.h"
-#include "ui/AtomicFileWriter.h"
-#include "ui/FolderItem.h"
-#include "ui/TextInputStream.h"
-#include "ui/TextOutputStream.h"
+#include "base/AtomicFileWriter.h"
+#include "base/FolderItem.h"
+#include "base/TextInputStream.h"
+#include "base/TextOutputStream.h"
 
 using namespace std::string_literals;
 

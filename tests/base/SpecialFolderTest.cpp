@@ -5,7 +5,7 @@
 #include <string>
 
 #include "support/TempFolder.h"
-#include "ui/SpecialFolder.h"
+#include "base/SpecialFolder.h"
 
 namespace {
 // Sets or clears an environment variable for one test and puts back the old value afterwards.

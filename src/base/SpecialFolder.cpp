@@ -1,4 +1,4 @@
-#include "ui/SpecialFolder.h"
+#include "base/SpecialFolder.h"
 
 #include <cstdlib>
 

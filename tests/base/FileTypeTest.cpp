@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/FileType.h"
+#include "base/FileType.h"
 
 TEST(FileType, FilterFindsTypeByNameOrMacType) {
   FileType::Register({"text", {".dxs"}, "TEXT", "dVix", false});
