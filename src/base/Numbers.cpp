@@ -35,6 +35,13 @@ std::string Scientific(double value, int significant) {
   return std::string(buffer, result.ptr);
 }
 
+// Whether a text of Scientific reads back as a finite Double.
+bool ReadsBackFinite(const std::string& text) {
+  double value = 0.0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return result.ec == std::errc() && std::isfinite(value);
+}
+
 std::string PlainText(const ShownDecimal& d) {
   const int count = static_cast<int>(d.digits.size());
   if (d.pointPosition <= 0) return "0." + std::string(-d.pointPosition, '0') + d.digits;
@@ -88,7 +95,14 @@ ShownDecimal ShownDecimal::Of(double finiteValue) {
   std::string text = Scientific(std::fabs(finiteValue), 0);
   auto ePos = text.find('e');
   if (ePos - (ePos > 1 ? 1 : 0) > static_cast<std::size_t>(kMaxSignificantDigits)) {
-    text = Scientific(std::fabs(finiteValue), kMaxSignificantDigits);
+    const std::string rounded = Scientific(std::fabs(finiteValue), kMaxSignificantDigits);
+    if (ReadsBackFinite(rounded)) {
+      text = rounded;
+    } else {
+      // The largest Doubles round up past the Double range ("1.79769313486232e+308"); they are cut to their
+      // first digits instead, which stays below the value and so reads back.
+      text = text.substr(0, kMaxSignificantDigits + 1) + text.substr(ePos);
+    }
     ePos = text.find('e');
   }
   for (std::size_t i = 0; i < ePos; ++i)

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "base/Numbers.h"
 
@@ -67,6 +70,60 @@ TEST(Str, GivesTheShortestTextThatReadsBack) {
 TEST(Str, ReadsBackThroughVal) {
   for (double value : {5.8, 0.1, 123.456, -7.25, 1e-5, 0.000001234, 1.5e20, 6.02214076e23})
     EXPECT_DOUBLE_EQ(Val(Str(value)), value) << Str(value);
+}
+
+TEST(Str, TheLargestDoublesRoundDownSoTheyReadBack) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  const struct {
+    double value;
+    const char* expected;
+  } cases[] = {
+      {kMax, "1.79769313486231e+308"},
+      {-kMax, "-1.79769313486231e+308"},
+      {1.7976931348623151e308, "1.79769313486231e+308"},
+      {1.797693134862315e308, "1.79769313486231e+308"},  // rounds up to ...232 in 15 digits, past the range
+      {1.79769313486231e308, "1.79769313486231e+308"},
+      {1.7976931348623e308, "1.7976931348623e+308"},
+      {std::numeric_limits<double>::min(), "2.2250738585072e-308"},
+      {std::numeric_limits<double>::denorm_min(), "5.0e-324"},
+      {-std::numeric_limits<double>::denorm_min(), "-5.0e-324"},
+      {1e-310, "1.0e-310"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Str(c.value), c.expected) << c.value;
+    EXPECT_TRUE(std::isfinite(Val(Str(c.value))) && Val(Str(c.value)) != 0) << c.value;
+  }
+}
+
+// Str of any finite Double reads back through Val as a finite value within Str's 15 digits of it.
+TEST(Str, EveryFiniteDoubleReadsBackCloseToItself) {
+  std::mt19937_64 random(20240609);
+  std::vector<double> values;
+  for (double edge : {std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+                      std::numeric_limits<double>::denorm_min(), 1e15, 1e-5, 0.1, 1.0 / 3.0}) {
+    double v = edge;
+    for (int i = 0; i < 1000; ++i, v = std::nextafter(v, 0.0)) values.push_back(v);
+    v = edge;
+    for (int i = 0; i < 1000; ++i, v = std::nextafter(v, kInf)) values.push_back(v);
+  }
+  while (values.size() < 200000) {
+    const double v = std::bit_cast<double>(random());
+    if (std::isfinite(v)) values.push_back(v);
+  }
+  for (double value : {1.0, -1.0})
+    for (std::size_t i = 0, n = values.size(); i < n; ++i) values.push_back(value * values[i]);
+
+  constexpr double kDenormMin = std::numeric_limits<double>::denorm_min();
+  int failures = 0;
+  for (double v : values) {
+    if (!std::isfinite(v) || v == 0) continue;
+    const std::string text = Str(v);
+    const double back = Val(text);
+    const bool close = std::isfinite(back) && back != 0 && std::signbit(back) == std::signbit(v) &&
+                       std::fabs(back - v) <= 1e-14 * std::fabs(v) + kDenormMin;
+    if (!close && ++failures <= 10) ADD_FAILURE() << std::hexfloat << v << " -> \"" << text << "\" -> " << back;
+  }
+  EXPECT_EQ(failures, 0);
 }
 
 TEST(Str, IntegerGivesItsDigits) {

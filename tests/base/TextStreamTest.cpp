@@ -38,6 +38,8 @@ TEST(TextInputStream, LineEndingsReadAlikeAndNoPhantomLastLine) {
       {"\n", {""}},
       {"", {}},
       {"\xEF\xBB\xBFv2.0\n", {"v2.0"}},
+      {"\xEF\xBB\xBF\xEF\xBB\xBFv", {"\xEF\xBB\xBFv"}},  // only one leading mark is dropped
+      {"v\xEF\xBB\xBF", {"v\xEF\xBB\xBF"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Lines(c.bytes), c.lines) << c.bytes;
 }
