@@ -4,10 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
+#include <random>
 
 namespace {
 bool simulateDiskFull = false;
@@ -24,19 +25,31 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// The mode a new file gets (0666 less the umask), or the mode of the file being replaced.
-mode_t ModeFor(const std::string& target) {
-  struct stat st {};
-  if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+// The folder that holds `path`.
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+// Makes a new empty file in `folder` for writing. A new file gets 0666 less the umask from the system
+// itself (reading the umask would mean changing it, which races other threads).
+int MakeTemporary(const std::string& folder, std::string& name) {
+  static std::atomic<unsigned> counter{0};
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    // A short name, whatever the length of the target's: a long name plus a suffix could be too long.
+    name = folder + "/.dovix-save-";
+    unsigned bits = random() ^ (static_cast<unsigned>(::getpid()) << 8) ^ counter++;
+    for (int i = 0; i < 8; ++i, bits /= 36) name += kLetters[bits % 36];
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 void SyncFolderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return;
   ::fsync(dir);  // best effort: the rename is already done
   ::close(dir);
@@ -57,15 +70,23 @@ void AtomicFileWriter::Discard() {
 
 std::unique_ptr<AtomicFileWriter> AtomicFileWriter::Open(const std::string& absolutePath) {
   if (absolutePath.empty() || absolutePath.back() == '/') return nullptr;
+  std::string target = absolutePath;
   struct stat st {};
-  if (::stat(absolutePath.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;  // never replace a folder
-  std::string pattern = absolutePath + ".XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    // A link stays a link: the file it leads to is the one replaced.
+    char* real = ::realpath(target.c_str(), nullptr);
+    if (!real) return nullptr;
+    target = real;
+    std::free(real);
+  }
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) return nullptr;  // never replace a folder or a device
+  std::string temporary;
+  const int fd = MakeTemporary(FolderOf(target), temporary);
   if (fd < 0) return nullptr;
-  ::fchmod(fd, ModeFor(absolutePath));
-  return std::unique_ptr<AtomicFileWriter>(new AtomicFileWriter(absolutePath, name.data(), fd));
+  // The replaced file keeps its permissions, where the file system keeps any (not on a FAT stick).
+  if (exists) ::fchmod(fd, st.st_mode & 07777);
+  return std::unique_ptr<AtomicFileWriter>(new AtomicFileWriter(target, temporary, fd));
 }
 
 bool AtomicFileWriter::Write(std::string_view bytes) {

@@ -7,6 +7,7 @@
 #include "core/PrefBytes.h"
 #include "core/PreferencesFile.h"
 #include "model/DMdl.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 #include "base/AtomicFileWriter.h"
 #include "ui/Beep.h"
@@ -190,6 +191,25 @@ TEST_F(PreferencesFileTest, FailedWriteKeepsTheOldFileAndIsReported) {
   EXPECT_EQ(TempFolder::Get(FilePath()), "old preferences");
   EXPECT_EQ(BeepCount(), 1);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(prefs.Path()), {}), 1) << "no temporary file left";
+}
+
+TEST_F(PreferencesFileTest, AWriteThatFailsOnTheDeviceKeepsTheOldFileAndIsReported) {
+  Apply(Defaults());
+  ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
+  const std::string before = TempFolder::Get(FilePath());
+  Apply({250, "/elsewhere", "/elsewhere/ParameterSet", 72, 12, 900, true});
+  for (rlim_t limit : FileSizeLimit::kLimits) {
+    ResetBeepCount();
+    SaveResult result;
+    {
+      FileSizeLimit fsize(limit);
+      result = PreferencesFile::Save();
+    }
+    EXPECT_EQ(result, SaveResult::WriteFailed) << limit;
+    EXPECT_EQ(BeepCount(), 1) << limit;
+    EXPECT_EQ(TempFolder::Get(FilePath()), before) << limit;
+    EXPECT_EQ(EntriesIn(prefs.Path()), 1) << "no temporary file is left";
+  }
 }
 
 TEST_F(PreferencesFileTest, FileThatCannotBeCreatedIsReported) {

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <filesystem>
+#include <optional>
 
 #include "StartupFixture.h"
 #include "core/App.h"
@@ -9,6 +10,7 @@
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
 #include "shell/DovixMain.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 #include "ui/Beep.h"
 #include "ui/Harness.h"
@@ -91,4 +93,28 @@ TEST_F(StartupTest, APreferencesFileThatCannotBeCreatedBeepsWithoutAMessage) {
   RunOnce();
   EXPECT_EQ(BeepCount(), 1);
   EXPECT_TRUE(Shown("MsgBox").empty());
+}
+
+// The quit writes the preferences onto a device that fails at once or part way: the old file stays byte for
+// byte and the user is told.
+TEST_F(StartupTest, PreferencesThatCannotBeWrittenAtQuitKeepTheOldFileAndSaySo) {
+  RunOnce();
+  const std::string before = TempFolder::Get(PrefsFile());
+  ASSERT_FALSE(before.empty());
+  for (rlim_t limit : FileSizeLimit::kLimits) {
+    SCOPED_TRACE(limit);
+    Harness::Reset();
+    Harness::SetVersion({2, 0, 3, 0, 0});
+    std::optional<FileSizeLimit> fsize;
+    RunOnce([&] {
+      DMdl::SimEndPnt = 96;  // a change that would have to be written
+      Harness::AcknowledgeMsgBox();
+      fsize.emplace(limit);
+    });
+    fsize.reset();
+    EXPECT_EQ(Shown("MsgBox"), std::vector<std::string>{"初期設定ファイルを書き込めませんでした"});
+    EXPECT_EQ(BeepCount(), 1);
+    EXPECT_EQ(TempFolder::Get(PrefsFile()), before);
+    EXPECT_EQ(EntriesIn(prefs.Path()), 1) << "no temporary file is left";
+  }
 }

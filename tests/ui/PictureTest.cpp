@@ -6,9 +6,8 @@
 #include <QFontInfo>
 #include <QTemporaryDir>
 #include <climits>
-#include <csignal>
-#include <sys/resource.h>
 
+#include "support/FileSizeLimit.h"
 #include "ui/DrawingFont.h"
 #include "ui/Picture.h"
 
@@ -310,24 +309,23 @@ TEST_F(PictureFileTest, FailedSaveLeavesTheOldFileAsItWas) {
   EXPECT_FALSE(Blank()->Save(File("no such folder/graph.png")));
   EXPECT_FALSE(Blank()->Save(FolderItem()));
 
-  // A write that runs out of room part way (the file-size limit stands in for a full disk).
+  // A write that runs out of room at once or part way (the file-size limit is a device that really fails).
   auto noisy = Blank(300, 300);
   RGBSurface surface = noisy->RGBSurface();
   for (int y = 0; y < 300; ++y)
     for (int x = 0; x < 300; ++x) surface.Pixel(x, y, RGB(x * 7 % 256, y * 13 % 256, (x * y) % 256));
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool wrote = noisy->Save(file);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
-
-  EXPECT_FALSE(wrote);
-  EXPECT_EQ(Contents(file), before);
-  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 1) << "no temporary file is left behind";
+  for (rlim_t limit : {rlim_t{0}, rlim_t{5}, rlim_t{4096}}) {
+    bool wrote;
+    {
+      FileSizeLimit fsize(limit);
+      wrote = noisy->Save(file);
+    }
+    EXPECT_FALSE(wrote) << limit;
+    EXPECT_EQ(Contents(file), before) << limit;
+    EXPECT_EQ(EntriesIn(dir_.path().toStdString()), 1) << "no temporary file is left behind";
+  }
+  ASSERT_TRUE(noisy->Save(file));
+  EXPECT_NE(Contents(file), before);
 }
 
 TEST(PictureTest, MacFacesOfTheDesignsGetTheirInstalledStandIns) {

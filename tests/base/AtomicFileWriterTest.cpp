@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <string>
+
+#include "base/AtomicFileWriter.h"
+#include "base/BinaryStream.h"
+#include "base/FolderItem.h"
+#include "base/TextOutputStream.h"
+#include "support/FileSizeLimit.h"
+#include "support/TempFolder.h"
+
+namespace {
+const std::string kOld = "the old file, which must survive byte for byte\n";
+
+// Each writer of the program, writing far more than a few bytes; true when it says the file was written.
+const struct Writer {
+  const char* name;
+  std::function<bool(const FolderItem&)> write;
+} kWriters[] = {
+    {"binary stream",
+     [](const FolderItem& file) {
+       auto out = file.CreateBinaryFile("pref");
+       if (!out) return false;
+       for (int i = 0; i < 8; ++i) out->WriteDouble(i);
+       out->WritePString("フォルダ");
+       return out->Close();
+     }},
+    {"text stream",
+     [](const FolderItem& file) {
+       auto out = file.CreateTextFile();
+       if (!out) return false;
+       for (int i = 0; i < 8; ++i) out->WriteLine("1,- - - - - - - ,急速静注,0,500,---,---");
+       return out->Close();
+     }},
+    {"whole file", [](const FolderItem& file) { return AtomicFileWriter::WriteWhole(file.AbsolutePath(), std::string(4096, 'x')); }},
+};
+}  // namespace
+
+TEST(AtomicFileWriter, AWriteThatFailsAtItsEndKeepsTheOldFileAndSaysSo) {
+  for (const Writer& writer : kWriters) {
+    for (rlim_t limit : FileSizeLimit::kLimits) {
+      SCOPED_TRACE(std::string(writer.name) + ", limit " + std::to_string(limit));
+      TempFolder tmp;
+      const FolderItem file(tmp.File("data"));
+      TempFolder::Put(file.AbsolutePath(), kOld);
+      bool wrote;
+      {
+        FileSizeLimit fsize(limit);
+        wrote = writer.write(file);
+      }
+      EXPECT_FALSE(wrote);
+      EXPECT_EQ(TempFolder::Get(file.AbsolutePath()), kOld);
+      EXPECT_EQ(EntriesIn(tmp.Path()), 1) << "no temporary file is left";
+
+      // A new file is not made at all.
+      const FolderItem fresh(tmp.File("fresh"));
+      {
+        FileSizeLimit fsize(limit);
+        wrote = writer.write(fresh);
+      }
+      EXPECT_FALSE(wrote);
+      EXPECT_FALSE(fresh.Exists());
+      EXPECT_EQ(EntriesIn(tmp.Path()), 1);
+
+      // Without the limit the same write goes through.
+      EXPECT_TRUE(writer.write(file));
+      EXPECT_NE(TempFolder::Get(file.AbsolutePath()), kOld);
+    }
+  }
+}
+
+TEST(AtomicFileWriter, AReplacedFileKeepsItsPermissionsAndANewOneFollowsTheUmask) {
+  TempFolder tmp;
+  const std::string old = tmp.File("old"), fresh = tmp.File("fresh");
+  TempFolder::Put(old, kOld);
+  ASSERT_EQ(::chmod(old.c_str(), 0640), 0);
+  ASSERT_TRUE(AtomicFileWriter::WriteWhole(old, "new"));
+  const mode_t mask = ::umask(022);
+  ASSERT_TRUE(AtomicFileWriter::WriteWhole(fresh, "new"));
+  ::umask(mask);
+  struct stat st {};
+  ASSERT_EQ(::stat(old.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  ASSERT_EQ(::stat(fresh.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+  EXPECT_EQ(TempFolder::Get(old), "new");
+}
+
+TEST(AtomicFileWriter, AFolderOrAnUnwritablePlaceIsNeverReplaced) {
+  TempFolder tmp;
+  std::filesystem::create_directory(tmp.File("folder"));
+  EXPECT_FALSE(AtomicFileWriter::WriteWhole(tmp.File("folder"), "x"));
+  EXPECT_TRUE(std::filesystem::is_directory(tmp.File("folder")));
+  EXPECT_FALSE(AtomicFileWriter::WriteWhole(tmp.File("no such folder/f"), "x"));
+  EXPECT_FALSE(AtomicFileWriter::WriteWhole(tmp.Path() + "/", "x"));
+  EXPECT_FALSE(AtomicFileWriter::WriteWhole("", "x"));
+  EXPECT_EQ(EntriesIn(tmp.Path()), 1);
+}
