@@ -1,18 +1,34 @@
 #include "ui/Printer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <cstdio>
 #include <optional>
 
+#include "base/AtomicFileWriter.h"
 #include "ui/PrinterGraphics.h"
 
 namespace {
 std::string outputFileForTesting;
-}
 
-// A job to a file is written into a temporary file beside it and renamed over it once it is complete.
+// Whether the bytes are a whole PDF file as the printer writes one: the last line is "%%EOF" and the
+// cross-reference table it points to is where it says. A write that failed part way cuts the end off.
+bool IsWholePdf(const QByteArray& pdf) {
+  if (!pdf.startsWith("%PDF-")) return false;
+  QByteArray tail = pdf.right(64).trimmed();
+  if (!tail.endsWith("%%EOF")) return false;
+  const qsizetype start = tail.lastIndexOf("startxref");
+  if (start < 0) return false;
+  tail = tail.mid(start + 9, tail.size() - start - 9 - 5).trimmed();
+  bool ok = false;
+  const qlonglong at = tail.toLongLong(&ok);
+  return ok && at > 0 && at < pdf.size() && pdf.mid(at, 4) == "xref";
+}
+}  // namespace
+
+// A job to a file is printed into a temporary file beside it; once it is complete, the file is written over the
+// target through the atomic writer, which checks every step. The temporary file never stays.
 struct Printer::Impl {
   Impl(const PrinterSetup& setup, QString target, QString temporary, const QPrinter* chosen)
       : target(std::move(target)), temporary(std::move(temporary)), graphics(setup, this->temporary, chosen) {}
@@ -21,8 +37,13 @@ struct Printer::Impl {
     if (closed) return *closed;
     bool sent = graphics.End();
     if (!temporary.isEmpty()) {
-      sent = sent && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) == 0;
-      if (!sent) QFile::remove(temporary);
+      QFile printed(temporary);
+      const QByteArray pdf = sent && printed.open(QIODevice::ReadOnly) ? printed.readAll() : QByteArray();
+      printed.close();
+      sent = sent && IsWholePdf(pdf) &&
+             AtomicFileWriter::WriteWhole(QFile::encodeName(target).toStdString(),
+                                          std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+      QFile::remove(temporary);
     }
     closed = sent;
     return sent;
@@ -37,10 +58,18 @@ struct Printer::Impl {
 void Printer::SetOutputFileForTesting(const std::string& pdfPath) { outputFileForTesting = pdfPath; }
 
 std::unique_ptr<Printer> OpenPrinter(const PrinterSetup& setup, const QPrinter* chosen) {
-  QString target, temporary;
+  // A PDF file: the tests' one, or one the user chose in the printer dialog.
+  QString target;
   if (!outputFileForTesting.empty()) {
     target = QString::fromStdString(outputFileForTesting);
-    QTemporaryFile reserve(QFileInfo(target).absoluteDir().filePath(QFileInfo(target).fileName() + ".XXXXXX"));
+  } else if (chosen && chosen->outputFormat() == QPrinter::PdfFormat && !chosen->outputFileName().isEmpty()) {
+    target = chosen->outputFileName();
+  }
+  QString temporary;
+  if (!target.isEmpty()) {
+    const QFileInfo info(target);
+    if (info.isDir()) return nullptr;
+    QTemporaryFile reserve(info.absoluteDir().filePath(".dovix-print-XXXXXX"));
     reserve.setAutoRemove(false);
     if (!reserve.open()) return nullptr;
     temporary = reserve.fileName();

@@ -4,7 +4,7 @@
 
 PrinterGraphics::PrinterGraphics(const PrinterSetup& setup, const QString& outputFile, const QPrinter* chosen)
     : PainterGraphics(setup.Width(), setup.Height()), printer_(QPrinter::HighResolution) {
-  if (chosen && outputFile.isEmpty()) {
+  if (chosen) {
     printer_.setPrinterName(chosen->printerName());
     printer_.setOutputFormat(chosen->outputFormat());
     printer_.setOutputFileName(chosen->outputFileName());

@@ -10,8 +10,8 @@ class PrinterSetup;
 
 class PrinterGraphics : public PainterGraphics {
  public:
-  // A job laid out by setup, printed to the PDF file outputFile, or, when it is empty, to the printer `chosen` in
-  // the printer dialog (the system's default printer when null).
+  // A job laid out by setup, printed to the printer `chosen` in the printer dialog (the system's default printer
+  // when null), or, when outputFile is given, to that PDF file with the chosen printer's other settings.
   PrinterGraphics(const PrinterSetup& setup, const QString& outputFile, const QPrinter* chosen = nullptr);
 
   // Starts the job; false when it cannot be started.

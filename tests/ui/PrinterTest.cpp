@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/FileSizeLimit.h"
 #include "ui/Picture.h"
 #include "ui/Printer.h"
 #include "ui/PrinterSetup.h"
@@ -68,7 +69,7 @@ TEST_F(PrinterTest, TwoPageReportGoesToThePdfFile) {
   const QByteArray pdf = Contents(Path("report.pdf"));
   EXPECT_TRUE(pdf.startsWith("%PDF"));
   EXPECT_EQ(PageCount(pdf), 2);
-  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 1) << "no temporary file is left behind";
+  EXPECT_EQ(EntriesIn(dir_.path().toStdString()), 1) << "no temporary file is left behind";
 }
 
 TEST_F(PrinterTest, ReleasingAnOpenJobSendsIt) {
@@ -85,4 +86,29 @@ TEST_F(PrinterTest, ReleasingAnOpenJobSendsIt) {
 TEST_F(PrinterTest, NoJobWhenItsFileCannotBeWritten) {
   Printer::SetOutputFileForTesting(Path("no such folder/report.pdf"));
   EXPECT_EQ(OpenPrinter(PrinterSetup()), nullptr);
+}
+
+// A job whose file fails at its end, at once or part way, says so and leaves an earlier file as it was.
+TEST_F(PrinterTest, AJobWhoseFileFailsKeepsTheEarlierFile) {
+  const auto print = [] {
+    auto job = OpenPrinter(PrinterSetup());
+    if (!job) return false;
+    for (int page = 0; page < 2; ++page) {
+      if (page) job->Graphics().NextPage();
+      for (int y = 0; y < 600; y += 6) job->Graphics().DrawString("投与日時 " + std::to_string(y), 20, y);
+    }
+    return job->Close();
+  };
+  ASSERT_TRUE(print());
+  const QByteArray before = Contents(Path("report.pdf"));
+  for (rlim_t limit : {rlim_t{0}, rlim_t{5}, static_cast<rlim_t>(before.size() / 2)}) {
+    bool sent;
+    {
+      FileSizeLimit fsize(limit);
+      sent = print();
+    }
+    EXPECT_FALSE(sent) << limit;
+    EXPECT_EQ(Contents(Path("report.pdf")), before) << limit;
+    EXPECT_EQ(EntriesIn(dir_.path().toStdString()), 1) << "no temporary file is left behind";
+  }
 }
