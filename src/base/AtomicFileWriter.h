@@ -9,7 +9,8 @@
 
 class AtomicFileWriter {
  public:
-  // A writer for the file at the absolute path, or null when the temporary file cannot be made.
+  // A writer for the file at the absolute path, or null when the temporary file cannot be made or something
+  // other than a regular file stands there. A link is followed: the file it leads to is replaced.
   static std::unique_ptr<AtomicFileWriter> Open(const std::string& absolutePath);
   ~AtomicFileWriter();
   AtomicFileWriter(const AtomicFileWriter&) = delete;
