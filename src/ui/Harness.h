@@ -92,7 +92,8 @@ void Type(EditField& field, const std::string& text);
 void PressKey(Window& window, const std::string& key);
 // Asks the window to close as the window manager's close box does.
 void CloseBox(Window& window);
-// Chooses a menu item by name in the window: enabling runs first; false when the item is disabled or missing.
+// Chooses a menu item by name in the window: enabling runs first; false when the item is disabled, std::logic_error
+// when the bar does not hold it.
 bool ChooseMenuItem(Window& window, const std::string& item);
 
 // Destroys every window without their events, drops scripts, the log, overrides and beeps.

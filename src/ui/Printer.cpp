@@ -9,7 +9,7 @@
 #include "ui/PrinterGraphics.h"
 
 namespace {
-std::string outputFileForTesting;
+std::string outputFileForTests;
 }
 
 // A job to a file is written into a temporary file beside it and renamed over it once it is complete.
@@ -34,12 +34,12 @@ struct Printer::Impl {
   std::optional<bool> closed;
 };
 
-void Printer::SetOutputFileForTesting(const std::string& pdfPath) { outputFileForTesting = pdfPath; }
+void Printer::SetOutputFileForTests(const std::string& pdfPath) { outputFileForTests = pdfPath; }
 
 std::unique_ptr<Printer> OpenPrinter(const PrinterSetup& setup, const QPrinter* chosen) {
   QString target, temporary;
-  if (!outputFileForTesting.empty()) {
-    target = QString::fromStdString(outputFileForTesting);
+  if (!outputFileForTests.empty()) {
+    target = QString::fromStdString(outputFileForTests);
     QTemporaryFile reserve(QFileInfo(target).absoluteDir().filePath(QFileInfo(target).fileName() + ".XXXXXX"));
     reserve.setAutoRemove(false);
     if (!reserve.open()) return nullptr;

@@ -6,13 +6,19 @@
 #include <string>
 
 #include "base/Numbers.h"
+#include "support/DovixTest.h"
+
+using ValTest = DovixTest;
+using StrTest = DovixTest;
+using ToIntegerTest = DovixTest;
+using RoundTest = DovixTest;
 
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-TEST(Val, ReadsTheLeadingNumberOnly) {
+TEST_F(ValTest, ReadsTheLeadingNumberOnly) {
   const struct {
     const char* text;
     double expected;
@@ -31,12 +37,12 @@ TEST(Val, ReadsTheLeadingNumberOnly) {
   }
 }
 
-TEST(Val, NegativeZeroReadsAsZero) {
+TEST_F(ValTest, NegativeZeroReadsAsZero) {
   EXPECT_FALSE(std::signbit(Val("-0")));
   EXPECT_EQ(Str(Val("-0.0")), "0");
 }
 
-TEST(Str, GivesTheShortestTextThatReadsBack) {
+TEST_F(StrTest, GivesTheShortestTextThatReadsBack) {
   const struct {
     double value;
     const char* expected;
@@ -64,12 +70,12 @@ TEST(Str, GivesTheShortestTextThatReadsBack) {
   for (const auto& c : cases) EXPECT_EQ(Str(c.value), c.expected) << c.value;
 }
 
-TEST(Str, ReadsBackThroughVal) {
+TEST_F(StrTest, ReadsBackThroughVal) {
   for (double value : {5.8, 0.1, 123.456, -7.25, 1e-5, 0.000001234, 1.5e20, 6.02214076e23})
     EXPECT_DOUBLE_EQ(Val(Str(value)), value) << Str(value);
 }
 
-TEST(Str, IntegerGivesItsDigits) {
+TEST_F(StrTest, IntegerGivesItsDigits) {
   EXPECT_EQ(Str(0), "0");
   EXPECT_EQ(Str(255), "255");
   EXPECT_EQ(Str(-12), "-12");
@@ -77,7 +83,7 @@ TEST(Str, IntegerGivesItsDigits) {
   EXPECT_EQ(Str(static_cast<long long>(1) << 40), "1099511627776");
 }
 
-TEST(ToInteger, RoundsHalvesAwayFromZeroAndSaturates) {
+TEST_F(ToIntegerTest, RoundsHalvesAwayFromZeroAndSaturates) {
   const struct {
     double value;
     int expected;
@@ -91,7 +97,7 @@ TEST(ToInteger, RoundsHalvesAwayFromZeroAndSaturates) {
   for (const auto& c : cases) EXPECT_EQ(ToInteger(c.value), c.expected) << c.value;
 }
 
-TEST(Round, HalvesAwayFromZeroAndFloorGoesDown) {
+TEST_F(RoundTest, HalvesAwayFromZeroAndFloorGoesDown) {
   EXPECT_EQ(Round(2.5), 3);
   EXPECT_EQ(Round(-2.5), -3);
   EXPECT_EQ(Round(0.4), 0);

@@ -70,8 +70,8 @@ TEST_F(StartupTest, AQuitThatADataWindowRefusesClosesNothingAndWritesNothing) {
 }
 
 TEST_F(StartupTest, WithoutAnyFolderForThePreferencesBothEndsSaySo) {
-  SpecialFolder::SetPreferencesOverride(SpecialFolder::kNoFolder);
-  SpecialFolder::SetApplicationFolderOverride(SpecialFolder::kNoFolder);
+  SpecialFolder::SetPreferencesFolderForTests(SpecialFolder::kNoFolder);
+  SpecialFolder::SetApplicationFolderForTests(SpecialFolder::kNoFolder);
   DMdl::SimEndPnt = 0;
   App app;
   Harness::AcknowledgeMsgBox();

@@ -71,7 +71,7 @@ TEST_F(AboutWindowTest, AClickAnywhereClosesItOnceAndTheTimerThenNeverFires) {
 
 TEST_F(AboutWindowTest, TheLogoIsReadOnceAndAMissingOneIsTriedAgain) {
   TempFolder resources;
-  SpecialFolder::SetResourcesOverride(resources.Path());
+  SpecialFolder::SetResourcesFolderForTests(resources.Path());
   const std::string logo = resources.File("Dovix2logo.png");
 
   ShowAbout([](aboutWindow& w) {

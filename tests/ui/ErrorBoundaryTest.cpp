@@ -4,6 +4,9 @@
 #include "ui/NilObjectException.h"
 #include "ui/PushButton.h"
 #include "ui/WindowClass.h"
+#include "support/DovixTest.h"
+
+using ErrorBoundaryTest = DovixTest;
 
 namespace {
 class Faulty : public WindowClass<Faulty> {
@@ -29,7 +32,7 @@ class Faulty : public WindowClass<Faulty> {
 };
 }  // namespace
 
-TEST(ErrorBoundary, AnEscapingExceptionShowsAMessageAndTheProgramGoesOn) {
+TEST_F(ErrorBoundaryTest, AnEscapingExceptionShowsAMessageAndTheProgramGoesOn) {
   Faulty* w = Faulty::ImplicitInstance();
   Harness::AcknowledgeMsgBox();
   Harness::AcknowledgeMsgBox();
@@ -42,7 +45,7 @@ TEST(ErrorBoundary, AnEscapingExceptionShowsAMessageAndTheProgramGoesOn) {
   EXPECT_EQ(Faulty::Existing(), w);
 }
 
-TEST(ErrorBoundary, AnUnansweredModalFailsThroughTheHookWithoutASecondMessage) {
+TEST_F(ErrorBoundaryTest, AnUnansweredModalFailsThroughTheHookWithoutASecondMessage) {
   Faulty* w = Faulty::ImplicitInstance();
   std::vector<std::string> failures;
   Harness::SetFailureHook([&](const std::string& what) { failures.push_back(what); });
