@@ -107,6 +107,7 @@ TEST_F(MenuRouting, EnablingRunsFirstAndADisabledItemIsRefused) {
   EXPECT_FALSE(Harness::ChooseMenuItem(*w, "SaveFile"));
   EXPECT_FALSE(bar->Child("SaveFile")->Enabled());
   EXPECT_TRUE(bar->Child("FileQuit")->Enabled());  // AutoEnable
+  EXPECT_THROW(Harness::ChooseMenuItem(*w, "NoSuchItem"), std::logic_error);
   EXPECT_TRUE(ran.empty());
 }
 
