@@ -13,6 +13,7 @@
 #include "ui/Beep.h"
 #include "ui/Harness.h"
 #include "base/SpecialFolder.h"
+#include "support/Input.h"
 
 using StartupTest = StartupFixture;
 

@@ -9,6 +9,7 @@
 #include "ui/Picture.h"
 #include "ui/StaticText.h"
 #include "ui/Timer.h"
+#include "support/Input.h"
 
 namespace {
 class AboutWindowTest : public ShellTest {

@@ -9,6 +9,7 @@
 #include "ui/PushButton.h"
 #include "ui/StaticText.h"
 #include "support/DovixTest.h"
+#include "support/Input.h"
 
 using AlartWindowTest = DovixTest;
 using SaveChangesTest = DovixTest;

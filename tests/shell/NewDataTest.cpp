@@ -12,6 +12,7 @@
 #include "shell/ShellFixture.h"
 #include "ui/BevelButton.h"
 #include "ui/Printer.h"
+#include "support/Input.h"
 
 namespace {
 int QtWindowsNamed(const char* name) {

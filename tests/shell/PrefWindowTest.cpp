@@ -12,6 +12,7 @@
 #include "ui/Beep.h"
 #include "ui/Harness.h"
 #include "support/DovixTest.h"
+#include "support/Input.h"
 
 namespace {
 struct Prefs {

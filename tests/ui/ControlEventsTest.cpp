@@ -12,6 +12,7 @@
 #include "ui/UpDownArrows.h"
 #include "ui/WindowClass.h"
 #include "support/DovixTest.h"
+#include "support/Input.h"
 
 using ControlEventsTest = DovixTest;
 

@@ -6,6 +6,7 @@
 #include "ui/PushButton.h"
 #include "ui/WindowClass.h"
 #include "support/DovixTest.h"
+#include "support/Input.h"
 
 using KeysTest = DovixTest;
 

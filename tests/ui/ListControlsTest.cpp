@@ -8,6 +8,7 @@
 #include "ui/PopupMenu.h"
 #include "ui/WindowClass.h"
 #include "support/DovixTest.h"
+#include "support/Input.h"
 
 using DesignLinesTest = DovixTest;
 using PopupMenuTest = DovixTest;

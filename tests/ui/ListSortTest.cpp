@@ -8,6 +8,7 @@
 #include "ui/RowOrder.h"
 #include "ui/WindowClass.h"
 #include "support/DovixTest.h"
+#include "support/Input.h"
 
 using RowOrderTest = DovixTest;
 using ListSortTest = DovixTest;

@@ -10,6 +10,7 @@
 #include "ui/MenuBar.h"
 #include "ui/WindowClass.h"
 #include "support/DovixTest.h"
+#include "support/Input.h"
 
 namespace {
 std::vector<std::string> ran;

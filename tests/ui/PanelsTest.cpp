@@ -12,6 +12,7 @@
 #include "ui/TabPanel.h"
 #include "ui/WindowClass.h"
 #include "support/DovixTest.h"
+#include "support/Input.h"
 
 using PanelsTest = DovixTest;
 

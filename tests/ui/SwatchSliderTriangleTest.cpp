@@ -9,6 +9,7 @@
 #include "ui/Slider.h"
 #include "ui/WindowClass.h"
 #include "support/DovixTest.h"
+#include "support/Input.h"
 
 using SwatchTest = DovixTest;
 using SliderTest = DovixTest;

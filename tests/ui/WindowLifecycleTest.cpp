@@ -8,6 +8,7 @@
 #include "ui/StaticText.h"
 #include "ui/WindowClass.h"
 #include "support/DovixTest.h"
+#include "support/Input.h"
 
 namespace {
 std::vector<std::string> events;
