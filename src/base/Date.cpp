@@ -85,7 +85,7 @@ Date Date::Now() {
               std::min(local.tm_sec, 59));
 }
 
-void Date::SetClockForTesting(std::optional<Date> now) { testClock = now; }
+void Date::SetClockForTests(std::optional<Date> now) { testClock = now; }
 
 Date::Fields Date::Split() const {
   const std::int64_t days = FloorDiv(seconds_, kSecondsPerDay);

@@ -18,7 +18,7 @@ class Date {
 
   static Date Now();
   // Fixes the current moment for tests; nullopt returns to the system clock.
-  static void SetClockForTesting(std::optional<Date> now);
+  static void SetClockForTests(std::optional<Date> now);
 
   int Year() const;
   int Month() const;

@@ -49,8 +49,8 @@ std::optional<FolderItem> SpecialFolder::Resources() {
   return folder;
 }
 
-void SpecialFolder::SetPreferencesOverride(std::optional<std::string> path) { preferencesOverride = std::move(path); }
-void SpecialFolder::SetApplicationFolderOverride(std::optional<std::string> path) {
+void SpecialFolder::SetPreferencesFolderForTests(std::optional<std::string> path) { preferencesOverride = std::move(path); }
+void SpecialFolder::SetApplicationFolderForTests(std::optional<std::string> path) {
   applicationOverride = std::move(path);
 }
-void SpecialFolder::SetResourcesOverride(std::optional<std::string> path) { resourcesOverride = std::move(path); }
+void SpecialFolder::SetResourcesFolderForTests(std::optional<std::string> path) { resourcesOverride = std::move(path); }

@@ -20,7 +20,7 @@ class SpecialFolder {
   // or nullopt to go back to the normal place. An overriding Preferences or application folder is
   // created when missing, like the normal one.
   static inline const std::string kNoFolder;
-  static void SetPreferencesOverride(std::optional<std::string> path);
-  static void SetApplicationFolderOverride(std::optional<std::string> path);
-  static void SetResourcesOverride(std::optional<std::string> path);
+  static void SetPreferencesFolderForTests(std::optional<std::string> path);
+  static void SetApplicationFolderForTests(std::optional<std::string> path);
+  static void SetResourcesFolderForTests(std::optional<std::string> path);
 };

@@ -9,9 +9,7 @@
 #include "shell/DocumentMenuItems.h"
 #include "shell/DovixMain.h"
 #include "shell/DovixMainMenu.h"
-#include "shell/PrefWindow.h"
 #include "shell/SaveChanges.h"
-#include "shell/aboutWindow.h"
 #include "ui/Application.h"
 #include "ui/MsgBox.h"
 #include "ui/NilObjectException.h"
@@ -62,46 +60,7 @@ void DataWindow::CreateControls() {
 }
 
 void DataWindow::AddMenuHandlers() {
-  AddMenuHandler("NewFile", [] {
-    DovixMain::ImplicitInstance()->NewFileSet();
-    return false;
-  });
-  AddMenuHandler("OpenFile", [] {
-    DMdl::FileOpen();
-    return false;
-  });
-  AddMenuHandler("SaveFile", [this] {
-    SaveData(false, true);
-    return false;
-  });
-  AddMenuHandler("FileSaveAs", [this] {
-    SaveData(true, true);
-    return false;
-  });
-  AddMenuHandler("SaveOnlySchd", [this] {
-    SaveData(true, false);
-    return false;
-  });
-  AddMenuHandler("SaveGraph", [] {
-    if (GraphWindow* graph = GraphWindow::Existing()) graph->GraphSave();
-    return false;
-  });
-  AddMenuHandler("PageSetupMenuItem", [] {
-    if (GraphWindow* graph = GraphWindow::Existing()) graph->PrinterSetUp();
-    return false;
-  });
-  AddMenuHandler("PrintMenuItem", [] {
-    if (GraphWindow* graph = GraphWindow::Existing()) graph->PrintData();
-    return false;
-  });
-  AddMenuHandler("PrefSet", [] {
-    PrefWindow::ImplicitInstance()->ShowModal();
-    return false;
-  });
-  AddMenuHandler("AppleDovix", [] {
-    aboutWindow::ImplicitInstance()->ShowModal();
-    return false;
-  });
+  AddDocumentMenuHandlers(*this);
   // Quit is the application object's.
   AddMenuHandler("FileQuit", [] { return false; });
 }

@@ -3,9 +3,9 @@
 #include "model/DMdl.h"
 #include "model/ModuleGW.h"
 #include "shell/AlartWindow.h"
+#include "shell/DocumentMenuItems.h"
 #include "shell/DovixMain.h"
 #include "shell/DovixMainMenu.h"
-#include "shell/aboutWindow.h"
 #include "ui/Graphics.h"
 #include "ui/Picture.h"
 #include "ui/Printer.h"
@@ -20,22 +20,7 @@ void GraphWindow::Layout() {
 }
 
 void GraphWindow::AddMenuHandlers() {
-  AddMenuHandler("SaveGraph", [this] {
-    GraphSave();
-    return false;
-  });
-  AddMenuHandler("PageSetupMenuItem", [this] {
-    PrinterSetUp();
-    return false;
-  });
-  AddMenuHandler("PrintMenuItem", [this] {
-    PrintData();
-    return false;
-  });
-  AddMenuHandler("AppleDovix", [] {
-    aboutWindow::ImplicitInstance()->ShowModal();
-    return false;
-  });
+  AddDocumentMenuHandlers(*this, {"SaveGraph", "PageSetupMenuItem", "PrintMenuItem", "AppleDovix"});
 }
 
 void GraphWindow::Event_Open() {

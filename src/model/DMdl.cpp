@@ -1,63 +1,72 @@
 #include "model/DMdl.h"
 
 namespace DMdl {
-FixedArray<schedule, 0, 256> Sch;
-FixedArray<Measure, 0, 256> MsrData;
-FixedArray<Parameter, 0, 63> Prm;
-FixedArray<Parameter2, 0, 63> Prm2;
-FixedArray<std::string, 0, 10> RootStr;
+using SchArray = FixedArray<schedule, 0, 256>;
+using MsrDataArray = FixedArray<Measure, 0, 256>;
+using PrmArray = FixedArray<Parameter, 0, 63>;
+using Prm2Array = FixedArray<Parameter2, 0, 63>;
+using RootStrArray = FixedArray<std::string, 0, 10>;
 
-std::optional<FolderItem> Document;
-std::string SchFileName;
-bool FileHasOpen = false;
-bool DataHasChange = false;
-bool OverWriteFlag = false;
-bool GraphHasOpn = false;
-bool PKSetFlag = false;
-bool GraphSetFlag = false;
-bool InitValSetFlag = false;
-bool v2Flag = false;
+// Every property, listed once: its definition and Reset both come from this list, so that a new property cannot
+// be left out of Reset. Each starts value-initialised (zero, false, empty), as the program does.
+#define DMDL_STATE(X) \
+  X(SchArray, Sch) \
+  X(MsrDataArray, MsrData) \
+  X(PrmArray, Prm) \
+  X(Prm2Array, Prm2) \
+  X(RootStrArray, RootStr) \
+  X(std::optional<FolderItem>, Document) \
+  X(std::string, SchFileName) \
+  X(bool, FileHasOpen) \
+  X(bool, DataHasChange) \
+  X(bool, OverWriteFlag) \
+  X(bool, GraphHasOpn) \
+  X(bool, PKSetFlag) \
+  X(bool, GraphSetFlag) \
+  X(bool, InitValSetFlag) \
+  X(bool, v2Flag) \
+  X(int, DosageNumber) \
+  X(int, MsrDataNum) \
+  X(int, CompMdl) \
+  X(double, BWght) \
+  X(double, Clr) \
+  X(double, Kab) \
+  X(double, VolD) \
+  X(double, Kel) \
+  X(double, BioA) \
+  X(double, Thalf) \
+  X(double, Vd) \
+  X(double, BWght2) \
+  X(double, Clr2) \
+  X(double, Kab2) \
+  X(double, VolD2) \
+  X(double, BioA2) \
+  X(double, k10) \
+  X(double, k12) \
+  X(double, k21) \
+  X(double, alp) \
+  X(double, bt) \
+  X(double, Vd2) \
+  X(int, CScanSpeed) \
+  X(int, ScanMaxValue) \
+  X(int, SimEndPnt) \
+  X(int, SimEndDIVPnt) \
+  X(bool, IntAutoSet) \
+  X(std::string, DefaultSchDataFolder) \
+  X(std::string, DefaultParamFile) \
+  X(std::string, releaseNo) \
+  X(std::string, VerStage) \
+  X(std::string, BuildNo) \
+  X(std::string, MacWinOS) \
+  X(std::string, ScaleUnit) \
+  X(int, XStep) \
+  X(bool, logscaleFlag)
 
-int DosageNumber = 0;
-int MsrDataNum = 0;
+#define DMDL_DEFINE(type, name) type name{};
+DMDL_STATE(DMDL_DEFINE)
 
-int CompMdl = 0;
-
-double BWght = 0;
-double Clr = 0;
-double Kab = 0;
-double VolD = 0;
-double Kel = 0;
-double BioA = 0;
-double Thalf = 0;
-double Vd = 0;
-
-double BWght2 = 0;
-double Clr2 = 0;
-double Kab2 = 0;
-double VolD2 = 0;
-double BioA2 = 0;
-double k10 = 0;
-double k12 = 0;
-double k21 = 0;
-double alp = 0;
-double bt = 0;
-double Vd2 = 0;
-
-int CScanSpeed = 0;
-int ScanMaxValue = 0;
-int SimEndPnt = 0;
-int SimEndDIVPnt = 0;
-bool IntAutoSet = false;
-std::string DefaultSchDataFolder;
-std::string DefaultParamFile;
-
-std::string releaseNo;
-std::string VerStage;
-std::string BuildNo;
-std::string MacWinOS;
-
-std::string ScaleUnit;
-int XStep = 0;
-bool logscaleFlag = false;
+void Reset() {
+#define DMDL_RESET(type, name) name = type{};
+  DMDL_STATE(DMDL_RESET)
+}
 }  // namespace DMdl

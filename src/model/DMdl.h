@@ -94,6 +94,9 @@ double CpCalcCI2(double R, double t, double T);
 // bolus giving that concentration at t = 0. A slot outside 1..256 or an unknown route code gives 0.
 double DoseContribution(int k, double t);
 
+// Returns every property above to its value at the start of the program.
+void Reset();
+
 // Sets the end of the simulation in Sch(DosageNumber + 1).DosePnt. Returns false, writing nothing,
 // when DosageNumber is outside 0..255, since the end would not fit in the array.
 bool SimEnP();

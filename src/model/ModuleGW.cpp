@@ -1,28 +1,38 @@
 #include "model/ModuleGW.h"
 
 namespace ModuleGW {
-double ConvFactor = 0;
-int XaxisMaxsize = 0;
-double YaxisMaxsize = 0;
-std::string XaxisTitle;
-std::string YaxisTitle;
-int YaxisMajorCnt = 0;
-double RngUpLvl = 0;
-double RngLwLvl = 0;
-bool RangeSetIs = false;
-Color RangeColor;
-Color PlotColor;
-Color OverWriteColor;
-int CalcStrtDoseNum = 0;
-int CalcEndDoseNum = 0;
-int CalcTimeStep = 0;
-bool PointToPointIs = false;
-bool PlotFlag = false;
-int plotphai = 0;
+// Every property, listed once: its definition and Reset both come from this list, so that a new property cannot
+// be left out of Reset. Each starts value-initialised (zero, false, empty), as the program does.
+#define MODULEGW_STATE(X) \
+  X(double, ConvFactor) \
+  X(int, XaxisMaxsize) \
+  X(double, YaxisMaxsize) \
+  X(std::string, XaxisTitle) \
+  X(std::string, YaxisTitle) \
+  X(int, YaxisMajorCnt) \
+  X(double, RngUpLvl) \
+  X(double, RngLwLvl) \
+  X(bool, RangeSetIs) \
+  X(Color, RangeColor) \
+  X(Color, PlotColor) \
+  X(Color, OverWriteColor) \
+  X(int, CalcStrtDoseNum) \
+  X(int, CalcEndDoseNum) \
+  X(int, CalcTimeStep) \
+  X(bool, PointToPointIs) \
+  X(bool, PlotFlag) \
+  X(int, plotphai) \
+  X(int, Ht) \
+  X(int, Wd) \
+  X(bool, ScanToggle) \
+  X(double, ScanStep) \
+  X(std::shared_ptr<Picture>, OffBuff)
 
-int Ht = 0;
-int Wd = 0;
-bool ScanToggle = false;
-double ScanStep = 0;
-std::shared_ptr<Picture> OffBuff;
+#define MODULEGW_DEFINE(type, name) type name{};
+MODULEGW_STATE(MODULEGW_DEFINE)
+
+void Reset() {
+#define MODULEGW_RESET(type, name) name = type{};
+  MODULEGW_STATE(MODULEGW_RESET)
+}
 }  // namespace ModuleGW

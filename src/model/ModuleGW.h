@@ -35,4 +35,7 @@ extern int Wd;
 extern bool ScanToggle;
 extern double ScanStep;  // tenths of an hour
 extern std::shared_ptr<Picture> OffBuff;
+
+// Returns every property above to its value at the start of the program.
+void Reset();
 }  // namespace ModuleGW

@@ -8,7 +8,6 @@
 #include "shell/DovixMainMenu.h"
 #include "shell/PrefWindow.h"
 #include "shell/SaveChanges.h"
-#include "shell/aboutWindow.h"
 #include "ui/Application.h"
 #include "ui/BevelButton.h"
 #include "ui/NilObjectException.h"
@@ -50,18 +49,7 @@ void DovixMain::CreateControls() {
        &DovixMain::OpenData_Action);
 }
 
-void DovixMain::AddMenuHandlers() {
-  AddMenuHandler("AppleDovix", [this] { return AppleDovix_Action(); });
-  AddMenuHandler("FileSaveAs", [this] { return FileSaveAs_Action(); });
-  AddMenuHandler("NewFile", [this] { return NewFile_Action(); });
-  AddMenuHandler("OpenFile", [this] { return OpenFile_Action(); });
-  AddMenuHandler("PageSetupMenuItem", [this] { return PageSetupMenuItem_Action(); });
-  AddMenuHandler("PrintMenuItem", [this] { return PrintMenuItem_Action(); });
-  AddMenuHandler("SaveOnlySchd", [this] { return SaveOnlySchd_Action(); });
-  AddMenuHandler("SaveFile", [this] { return SaveFile_Action(); });
-  AddMenuHandler("PrefSet", [this] { return PrefSet_Action(); });
-  AddMenuHandler("SaveGraph", [this] { return SaveGraph_Action(); });
-}
+void DovixMain::AddMenuHandlers() { AddDocumentMenuHandlers(*this); }
 
 // The document state (file name, open flag) belongs to the start of the run, not to this window: a main window
 // built again must not wipe the document that is open.
@@ -131,57 +119,3 @@ void DovixMain::NewData_Action() { NewFileSet(); }
 void DovixMain::GraphPanel_Action() { GraphWindow::ImplicitInstance()->ShowModal(); }
 void DovixMain::PrefPanel_Action() { PrefWindow::ImplicitInstance()->ShowModal(); }
 void DovixMain::OpenData_Action() { DMdl::FileOpen(); }
-
-// ---------------------------------------------------------------- menu commands
-// Each returns false, so that a command goes on to the application object. The save and graph commands act on
-// the windows that are open and never build one to act on.
-
-bool DovixMain::AppleDovix_Action() {
-  aboutWindow::ImplicitInstance()->ShowModal();
-  return false;
-}
-
-bool DovixMain::FileSaveAs_Action() {
-  if (DataWindow* data = DataWindow::Existing()) data->SaveData(true, true);
-  return false;
-}
-
-bool DovixMain::NewFile_Action() {
-  NewFileSet();
-  return false;
-}
-
-bool DovixMain::OpenFile_Action() {
-  DMdl::FileOpen();
-  return false;
-}
-
-bool DovixMain::PageSetupMenuItem_Action() {
-  if (GraphWindow* graph = GraphWindow::Existing()) graph->PrinterSetUp();
-  return false;
-}
-
-bool DovixMain::PrintMenuItem_Action() {
-  if (GraphWindow* graph = GraphWindow::Existing()) graph->PrintData();
-  return false;
-}
-
-bool DovixMain::SaveOnlySchd_Action() {
-  if (DataWindow* data = DataWindow::Existing()) data->SaveData(true, false);
-  return false;
-}
-
-bool DovixMain::SaveFile_Action() {
-  if (DataWindow* data = DataWindow::Existing()) data->SaveData(false, true);
-  return false;
-}
-
-bool DovixMain::PrefSet_Action() {
-  PrefWindow::ImplicitInstance()->ShowModal();
-  return false;
-}
-
-bool DovixMain::SaveGraph_Action() {
-  if (GraphWindow* graph = GraphWindow::Existing()) graph->GraphSave();
-  return false;
-}

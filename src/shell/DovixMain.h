@@ -28,15 +28,4 @@ class DovixMain : public WindowClass<DovixMain> {
   void GraphPanel_Action();
   void PrefPanel_Action();
   void OpenData_Action();
-
-  bool AppleDovix_Action();
-  bool FileSaveAs_Action();
-  bool NewFile_Action();
-  bool OpenFile_Action();
-  bool PageSetupMenuItem_Action();
-  bool PrintMenuItem_Action();
-  bool SaveOnlySchd_Action();
-  bool SaveFile_Action();
-  bool PrefSet_Action();
-  bool SaveGraph_Action();
 };

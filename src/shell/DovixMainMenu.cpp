@@ -1,6 +1,6 @@
 #include "shell/DovixMainMenu.h"
 
-#include "ui/NilObjectException.h"
+#include <stdexcept>
 
 namespace {
 std::unique_ptr<DovixMainMenu>& Instance() {
@@ -53,6 +53,6 @@ void DovixMainMenu::Untitled2() {
 
 MenuItem& DovixMainMenu::Named(const std::string& name) {
   MenuItem* item = Child(name);
-  if (!item) throw NilObjectException("menu item " + name);
+  if (!item) throw std::logic_error("menu item " + name + " is not on the bar");
   return *item;
 }

@@ -13,7 +13,7 @@ class DovixMainMenu : public MenuBar {
   // Drops the shared bar at the end of the run.
   static void Release();
 
-  // The item of that name; a name the bar does not hold is a missing object.
+  // The item of that name; a name the bar does not hold is a programming error (std::logic_error).
   MenuItem& Named(const std::string& name);
   void Enable(const std::string& name, bool on = true) { Named(name).SetEnabled(on); }
 

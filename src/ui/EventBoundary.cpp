@@ -28,6 +28,26 @@ bool IsHarnessFailure(std::exception_ptr error) {
 }
 }  // namespace
 
+namespace EventBoundaryDetail {
+namespace {
+int depth = 0;
+bool stopped = false;
+}  // namespace
+
+Nesting::Nesting() {
+  ++depth;
+  if (depth > kMaxEventDepth) stopped = true;
+}
+Nesting::~Nesting() { --depth; }
+bool Nesting::MayRun() const { return !stopped; }
+bool Nesting::Outermost() const { return depth == 1; }
+bool Nesting::TakeStopped() {
+  const bool was = stopped;
+  stopped = false;
+  return was;
+}
+}  // namespace EventBoundaryDetail
+
 void ReportEscapedError(const std::string& where, std::exception_ptr error) {
   if (IsHarnessFailure(error)) return;
   try {
@@ -35,4 +55,9 @@ void ReportEscapedError(const std::string& where, std::exception_ptr error) {
   } catch (...) {
     // The report itself failed (a test without a scripted answer has been told already): go on.
   }
+}
+
+void ReportChainStopped(const std::string& where) {
+  ReportEscapedError(where, std::make_exception_ptr(EventChainTooDeep(
+                                "イベントの連鎖が" + std::to_string(kMaxEventDepth) + "段を超えたため止めました")));
 }

@@ -1,11 +1,6 @@
 #include "ui/Harness.h"
 
 #include <QApplication>
-#include <QHeaderView>
-#include <QTabBar>
-#include <QTableWidget>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
@@ -13,10 +8,7 @@
 
 #include "ui/Beep.h"
 #include "ui/Control.h"
-#include "ui/EditField.h"
-#include "ui/Listbox.h"
 #include "ui/PrinterSetup.h"
-#include "ui/TabPanel.h"
 #include "ui/Timer.h"
 #include "ui/Window.h"
 
@@ -67,28 +59,6 @@ ScriptedAnswer Take(const std::string& shown, std::initializer_list<ScriptedAnsw
   Harness::Fail(shown + " was shown, but the next scripted answer is " + Describe(answer));
 }
 
-void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
-  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-  QApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-  QApplication::sendEvent(target, &release);
-}
-
-QString TextOfKey(int key, Qt::KeyboardModifiers modifiers) {
-  switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return "\r";
-    case Qt::Key_Escape: return "\x1b";
-    case Qt::Key_Tab: return "\t";
-    case Qt::Key_Backspace: return "\b";
-    default: break;
-  }
-  if (key >= 0x20 && key < 0x7f) {
-    const QString text{QChar(key)};
-    return modifiers & Qt::ShiftModifier ? text : text.toLower();
-  }
-  return {};
-}
 }  // namespace
 
 // Destroys every window at once, without their events (friend of Window).
@@ -167,7 +137,7 @@ void ModalWindowShown(Window& window) {
       answer.callback(window);
       continue;
     }
-    ::Control* control = window.Control(answer.control);
+    ::Control* control = window.FindControl(answer.control);
     if (!control) Fail("modal window " + name + " has no control " + answer.control);
     if (!control->Press()) Fail("control " + answer.control + " of " + name + " cannot be pressed");
   }
@@ -203,77 +173,6 @@ bool PrintDialogAnswer(const std::string& kind, PrinterSetup& setup) {
   return true;
 }
 
-// ---------------------------------------------------------------- user input
-
-bool Click(Control& control) {
-  QWidget* widget = control.Widget();
-  if (!widget) return false;
-  // Near the left edge, where a check box has its box and a button its face.
-  return Click(control, std::min(widget->width() / 2, 8), widget->height() / 2);
-}
-
-bool Click(Control& control, int x, int y) {
-  QWidget* widget = control.Widget();
-  if (!widget || !widget->isVisible() || !widget->isEnabled()) return false;
-  QWidget* target = widget->childAt(x, y);
-  if (!target) target = widget;
-  const QPointF local = target->mapFrom(widget, QPointF(x, y));
-  const QPointF global = widget->mapToGlobal(QPointF(x, y));
-  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &release);
-  return true;
-}
-
-bool ClickHeading(Listbox& list, int column) {
-  auto* table = qobject_cast<QTableWidget*>(list.Widget());
-  QHeaderView* header = table->horizontalHeader();
-  if (header->isHidden() || column < 0 || column >= table->columnCount()) return false;
-  const QPoint inHeader(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
-  const QPoint inList = header->viewport()->mapTo(table, inHeader);
-  return Click(list, inList.x(), inList.y());
-}
-
-bool ClickRow(Listbox& list, int row) {
-  auto* table = qobject_cast<QTableWidget*>(list.Widget());
-  if (row < 0 || row >= table->rowCount()) return false;
-  const QRect cell = table->visualRect(table->model()->index(row, 0));
-  const QPoint inList = table->viewport()->mapTo(table, cell.center());
-  return Click(list, inList.x(), inList.y());
-}
-
-bool ClickTab(TabPanel& panel, int tab) {
-  auto* bar = panel.Widget()->findChild<QTabBar*>();
-  if (!bar || tab < 0 || tab >= bar->count()) return false;
-  const QPoint inPanel = bar->mapTo(panel.Widget(), bar->tabRect(tab).center());
-  return Click(panel, inPanel.x(), inPanel.y());
-}
-
-void Type(EditField& field, const std::string& text) {
-  QWidget* widget = field.Widget();
-  QApplication::setActiveWindow(widget->window());
-  field.SetFocus();
-  for (const QChar ch : QString::fromStdString(text)) {
-    const int key = ch.unicode() < 0x80 ? int(ch.toUpper().unicode()) : int(Qt::Key_unknown);
-    SendKey(field.Widget(), key, Qt::NoModifier, QString(ch));
-  }
-}
-
-void PressKey(Window& window, const std::string& key) {
-  const QKeySequence sequence = QKeySequence::fromString(QString::fromStdString(key), QKeySequence::PortableText);
-  if (sequence.isEmpty()) Fail("unknown key " + key);
-  const QKeyCombination combination = sequence[0];
-  QWidget* frame = window.Content()->window();
-  QApplication::setActiveWindow(frame);
-  QWidget* target = frame->focusWidget() ? frame->focusWidget() : frame;
-  SendKey(target, combination.key(), combination.keyboardModifiers(),
-          TextOfKey(combination.key(), combination.keyboardModifiers()));
-}
-
-void CloseBox(Window& window) { window.Content()->window()->close(); }
-
-bool ChooseMenuItem(Window& window, const std::string& item) { return window.ChooseMenuItem(item); }
 
 std::size_t Reset() {
   const std::size_t unused = S().answers.size();

@@ -2,7 +2,8 @@
 // Harness: drives the layer headless in tests. Every modal interaction (modal window, message box, folder, open
 // and save dialogs, colour picker, page-setup and printer dialogs) takes the next scripted answer, in order; one without an answer fails the test through the
 // failure hook and unwinds with HarnessFailure instead of waiting. It logs every message shown, fires timers,
-// overrides the version fields and simulates the user's input through Qt's event paths.
+// overrides the version fields. The user's input (clicks, typing, keys) is simulated by the tests' own library
+// (tests/support/Input.h).
 // The harness is active while a failure hook is installed (the test programs install one); the program never does.
 #include <functional>
 #include <optional>
@@ -13,10 +14,7 @@
 #include "base/Color.h"
 
 class Control;
-class EditField;
-class Listbox;
 class PrinterSetup;
-class TabPanel;
 class Window;
 
 // Thrown when a test meets a modal interaction it did not script; the event boundary lets it pass silently.
@@ -76,24 +74,6 @@ struct Version {
 // Version fields for application objects made from now on (and the current one); Reset drops it.
 void SetVersion(const Version& version);
 std::optional<Version> VersionOverride();
-
-// ---- user input through Qt's events ----
-// Clicks the control near the middle of its left edge, or at (x, y) in its own coordinates; false when it is hidden or disabled.
-bool Click(Control& control);
-bool Click(Control& control, int x, int y);
-// Clicks a heading of the list, or the middle of one of its rows (which must be scrolled into view).
-bool ClickHeading(Listbox& list, int column);
-bool ClickRow(Listbox& list, int row);
-// Clicks a tab of the panel.
-bool ClickTab(TabPanel& panel, int tab);
-// Focuses the field and types the text key by key.
-void Type(EditField& field, const std::string& text);
-// Presses a key (Qt key sequence text: "Return", "Escape", "Ctrl+N", "A") in the window's focused control.
-void PressKey(Window& window, const std::string& key);
-// Asks the window to close as the window manager's close box does.
-void CloseBox(Window& window);
-// Chooses a menu item by name in the window: enabling runs first; false when the item is disabled or missing.
-bool ChooseMenuItem(Window& window, const std::string& item);
 
 // Destroys every window without their events, drops scripts, the log, overrides and beeps.
 // Returns how many scripted answers were left unused.

@@ -61,7 +61,10 @@ std::vector<ColumnWidth> ReadWidths(const std::string& text) {
 }
 }  // namespace
 
-Listbox::Listbox(const ControlSite& site) : Control(site), table_(new ListTable) {
+Listbox::Listbox(const ControlSite& site)
+    : Control(site),
+      table_(new ListTable),
+      choice_([this] { ShowListIndex(); }, [this] { Fire(Change, "Change"); }) {
   table_->setColumnCount(1);
   alignments_.assign(1, AlignDefault);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -198,64 +201,43 @@ void Listbox::AddRow(const std::string& text) { InsertRow(ListCount(), text); }
 
 void Listbox::InsertRow(int row, const std::string& text) {
   row = std::clamp(row, 0, ListCount());
-  quiet_ = true;
-  table_->insertRow(row);
-  for (int c = 0; c < ColumnCount(); ++c) table_->setItem(row, c, NewItem(c, c == 0 ? text : ""));
-  quiet_ = false;
-  if (listIndex_ >= row) ++listIndex_;
-  ShowListIndex();
+  choice_.Insert(row, [&] {
+    table_->insertRow(row);
+    for (int c = 0; c < ColumnCount(); ++c) table_->setItem(row, c, NewItem(c, c == 0 ? text : ""));
+  });
 }
 
 void Listbox::RemoveRow(int row) {
   if (row < 0 || row >= ListCount()) return;
-  quiet_ = true;
-  table_->removeRow(row);
-  quiet_ = false;
-  const bool removedSelected = row == listIndex_;
-  if (removedSelected) listIndex_ = -1;
-  else if (row < listIndex_) --listIndex_;
-  ShowListIndex();
-  if (removedSelected) Fire(Change, "Change");
+  choice_.Remove(row, [&] { table_->removeRow(row); });
 }
 
 void Listbox::DeleteAllRows() {
-  const bool hadSelection = listIndex_ >= 0;
-  quiet_ = true;
-  table_->setRowCount(0);
-  quiet_ = false;
-  listIndex_ = -1;
-  ShowListIndex();
-  if (hadSelection) Fire(Change, "Change");
+  choice_.Clear([&] { table_->setRowCount(0); });
 }
 
 // ---------------------------------------------------------------- selection
 
 void Listbox::SetListIndex(int row) {
-  if (row < -1 || row >= ListCount() || row == listIndex_) return;
-  listIndex_ = row;
-  ShowListIndex();
-  if (row >= 0) table_->scrollToItem(table_->item(row, 0));
-  Fire(Change, "Change");
+  if (row < -1 || row >= ListCount()) return;
+  choice_.Set(row, [&] {
+    if (row >= 0) table_->scrollToItem(table_->item(row, 0));
+  });
 }
 
 void Listbox::ShowListIndex() {
-  quiet_ = true;
-  if (listIndex_ < 0) {
+  if (choice_.Value() < 0) {
     table_->clearSelection();
     table_->setCurrentIndex(QModelIndex());
   } else {
-    table_->selectRow(listIndex_);
+    table_->selectRow(choice_.Value());
   }
-  quiet_ = false;
 }
 
 void Listbox::SelectionChanged() {
-  if (quiet_) return;
+  if (choice_.Quiet()) return;
   const QList<QTableWidgetItem*> selected = table_->selectedItems();
-  const int row = selected.isEmpty() ? -1 : selected.first()->row();
-  if (row == listIndex_) return;
-  listIndex_ = row;
-  Fire(Change, "Change");
+  choice_.Chosen(selected.isEmpty() ? -1 : selected.first()->row());
 }
 
 // ---------------------------------------------------------------- sorting
@@ -290,16 +272,15 @@ void Listbox::ApplyOrder(const std::vector<int>& order) {
   if (!moved) return;
   const int columns = ColumnCount();
   std::vector<std::vector<QTableWidgetItem*>> rows(order.size(), std::vector<QTableWidgetItem*>(columns));
-  quiet_ = true;
-  for (int row = 0; row < int(order.size()); ++row)
-    for (int c = 0; c < columns; ++c) rows[row][c] = table_->takeItem(row, c);
   int selected = -1;
-  for (int k = 0; k < int(order.size()); ++k) {
-    for (int c = 0; c < columns; ++c) table_->setItem(k, c, rows[order[k]][c]);
-    if (order[k] == listIndex_) selected = k;
-  }
-  quiet_ = false;
-  listIndex_ = selected;
-  ShowListIndex();
+  choice_.Quietly([&] {
+    for (int row = 0; row < int(order.size()); ++row)
+      for (int c = 0; c < columns; ++c) rows[row][c] = table_->takeItem(row, c);
+    for (int k = 0; k < int(order.size()); ++k) {
+      for (int c = 0; c < columns; ++c) table_->setItem(k, c, rows[order[k]][c]);
+      if (order[k] == choice_.Value()) selected = k;
+    }
+  });
+  choice_.Keep(selected);  // the selection stays with its row
   Fire(RowsReordered, "RowsReordered");
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/ChoiceIndex.h"
 #include "ui/Control.h"
 
 class QTableWidget;
@@ -53,9 +54,9 @@ class Listbox : public Control {
   void InsertRow(int row, const std::string& text);
   void RemoveRow(int row);
   void DeleteAllRows();
-  int ListIndex() const { return listIndex_; }
+  int ListIndex() const { return choice_.Value(); }
   void SetListIndex(int row);
-  bool Selected(int row) const { return row >= 0 && row == listIndex_; }
+  bool Selected(int row) const { return row >= 0 && row == choice_.Value(); }
 
   // ---- sorting ----
   // The column of the last sort (-1 before any) and whether it was descending.
@@ -80,8 +81,7 @@ class Listbox : public Control {
   QTableWidget* table_;
   std::string columnWidths_;
   std::vector<int> alignments_;
-  int listIndex_ = -1;
   int sortedColumn_ = -1;
   bool descending_ = false;
-  bool quiet_ = false;
+  ChoiceIndex choice_;
 };

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "ui/ChoiceIndex.h"
 #include "ui/Control.h"
 
 class QComboBox;
@@ -18,7 +19,7 @@ class PopupMenu : public Control {
   // without an event: it belongs to the window's design, before events are bound.
   void SetInitialValue(const std::string& text);
 
-  int ListIndex() const { return listIndex_; }
+  int ListIndex() const { return choice_.Value(); }
   void SetListIndex(int index);
   // The chosen item's text, "" when none is chosen.
   std::string Text() const;
@@ -34,11 +35,6 @@ class PopupMenu : public Control {
   std::function<void()> Change;
 
  private:
-  // Puts the widget's choice back to ListIndex after Qt moved it during a structural change.
-  void ShowListIndex();
-  void Chosen(int index);
-
   QComboBox* combo_;
-  int listIndex_ = -1;
-  bool quiet_ = false;
+  ChoiceIndex choice_;
 };

@@ -10,7 +10,7 @@
 #include "ui/PrinterGraphics.h"
 
 namespace {
-std::string outputFileForTesting;
+std::string outputFileForTests;
 
 // Whether the bytes are a whole PDF file as the printer writes one: the last line is "%%EOF" and the
 // cross-reference table it points to is where it says. A write that failed part way cuts the end off.
@@ -55,13 +55,13 @@ struct Printer::Impl {
   std::optional<bool> closed;
 };
 
-void Printer::SetOutputFileForTesting(const std::string& pdfPath) { outputFileForTesting = pdfPath; }
+void Printer::SetOutputFileForTests(const std::string& pdfPath) { outputFileForTests = pdfPath; }
 
 std::unique_ptr<Printer> OpenPrinter(const PrinterSetup& setup, const QPrinter* chosen) {
   // A PDF file: the tests' one, or one the user chose in the printer dialog.
   QString target;
-  if (!outputFileForTesting.empty()) {
-    target = QString::fromStdString(outputFileForTesting);
+  if (!outputFileForTests.empty()) {
+    target = QString::fromStdString(outputFileForTests);
   } else if (chosen && chosen->outputFormat() == QPrinter::PdfFormat && !chosen->outputFileName().isEmpty()) {
     target = chosen->outputFileName();
   }

@@ -25,7 +25,7 @@ class Printer {
 
   // Every job opened from now on goes to this PDF file instead of the printer; an empty path sends jobs to the
   // system printer again.
-  static void SetOutputFileForTesting(const std::string& pdfPath);
+  static void SetOutputFileForTests(const std::string& pdfPath);
 
  private:
   struct Impl;

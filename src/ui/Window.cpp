@@ -141,10 +141,21 @@ void Window::Adopt(std::unique_ptr<::Control> control, Place where) {
   controls_.push_back(std::move(control));
 }
 
-::Control* Window::Control(const std::string& name, int index) const {
+::Control* Window::FindControl(const std::string& name, int index) const {
   for (const auto& control : controls_)
     if (control->Name() == name && control->Index() == index) return control.get();
   return nullptr;
+}
+
+::Control* Window::Control(const std::string& name, int index) const {
+  if (::Control* control = FindControl(name, index)) return control;
+  const std::string full = index < 0 ? name : name + "(" + std::to_string(index) + ")";
+  throw std::logic_error("window " + name_ + " has no control " + full);
+}
+
+void Window::WrongControlClass(const ::Control& control) {
+  throw std::logic_error("control " + control.FullName() + " of " + control.Owner().Name() +
+                         " is not of the class asked for");
 }
 
 std::vector<::Control*> Window::ControlArray(const std::string& name) const {
@@ -401,6 +412,9 @@ void Window::MenuBarChanged(const ::MenuBar& bar, const MenuItem* item, bool des
 }
 
 void Window::AddMenuHandler(const std::string& item, std::function<bool()> handler) {
+  const MenuItem* found = menuBar_ ? menuBar_->Child(item) : nullptr;
+  if (!found || found->IsMenu() || found->IsSeparator())
+    throw std::logic_error("window " + name_ + " has no menu item " + item + " to handle");
   menuHandlers_[item] = std::move(handler);
 }
 
@@ -412,7 +426,8 @@ void Window::UpdateMenuItems() {
 
 bool Window::ChooseMenuItem(const std::string& item) {
   MenuItem* found = menuBar_ ? menuBar_->Child(item) : nullptr;
-  if (!found || found->IsMenu() || found->IsSeparator()) return false;
+  if (!found || found->IsMenu() || found->IsSeparator())
+    throw std::logic_error("window " + name_ + " has no menu item " + item);
   UpdateMenuItems();
   if (!found->Enabled()) return false;
   MenuItemChosen(item);

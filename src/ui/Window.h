@@ -80,20 +80,29 @@ class Window {
   bool IsClosed() const { return closed_; }
 
   // ---- controls ----
+  // A name the window does not hold, or a control of another class, is a programming error (std::logic_error),
+  // never the missing-object error that the program's own flows catch.
   ::Control* Control(const std::string& name, int index = -1) const;
-  // The members of the control array `name`, by ascending index.
-  std::vector<::Control*> ControlArray(const std::string& name) const;
   template <class C>
   C* ControlOf(const std::string& name, int index = -1) const {
-    return dynamic_cast<C*>(Control(name, index));
+    ::Control* control = Control(name, index);
+    if (auto* typed = dynamic_cast<C*>(control)) return typed;
+    WrongControlClass(*control);
   }
+  // The control of that name and index, or null: for code that asks whether one is there.
+  ::Control* FindControl(const std::string& name, int index = -1) const;
+  // The members of the control array `name`, by ascending index.
+  std::vector<::Control*> ControlArray(const std::string& name) const;
   const std::vector<std::unique_ptr<::Control>>& Controls() const { return controls_; }
 
   // ---- menus ----
+  // An item that the window's menu bar does not hold is a programming error (std::logic_error), so a misspelt
+  // name fails when the window is built.
   void AddMenuHandler(const std::string& item, std::function<bool()> handler);
   // Recomputes the enabled states: items without AutoEnable off, AutoEnable items on, then EnableMenuItems.
   void UpdateMenuItems();
-  // The menu command as the user chooses it: enabling first; a disabled or unknown item does nothing (false).
+  // The menu command as the user chooses it: enabling first; a disabled item does nothing (false). An item the
+  // bar does not hold is a programming error (std::logic_error).
   bool ChooseMenuItem(const std::string& item);
 
   // ---- keys ----
@@ -163,6 +172,7 @@ class Window {
 
   QWidget* ParentFor(::Control* container, int page) const;
   void CheckNewName(const std::string& name, int index) const;
+  [[noreturn]] static void WrongControlClass(const ::Control& control);
   void Adopt(std::unique_ptr<::Control> control, Place where);
   bool CloseWindow(bool appQuitting);
   void Unregister();

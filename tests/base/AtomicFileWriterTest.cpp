@@ -9,7 +9,10 @@
 #include "base/FolderItem.h"
 #include "base/TextOutputStream.h"
 #include "support/FileSizeLimit.h"
+#include "support/DovixTest.h"
 #include "support/TempFolder.h"
+
+using AtomicFileWriterTest = DovixTest;
 
 namespace {
 const std::string kOld = "the old file, which must survive byte for byte\n";
@@ -38,7 +41,7 @@ const struct Writer {
 };
 }  // namespace
 
-TEST(AtomicFileWriter, AWriteThatFailsAtItsEndKeepsTheOldFileAndSaysSo) {
+TEST_F(AtomicFileWriterTest, AWriteThatFailsAtItsEndKeepsTheOldFileAndSaysSo) {
   for (const Writer& writer : kWriters) {
     for (rlim_t limit : FileSizeLimit::kLimits) {
       SCOPED_TRACE(std::string(writer.name) + ", limit " + std::to_string(limit));
@@ -71,7 +74,7 @@ TEST(AtomicFileWriter, AWriteThatFailsAtItsEndKeepsTheOldFileAndSaysSo) {
   }
 }
 
-TEST(AtomicFileWriter, AReplacedFileKeepsItsPermissionsAndANewOneFollowsTheUmask) {
+TEST_F(AtomicFileWriterTest, AReplacedFileKeepsItsPermissionsAndANewOneFollowsTheUmask) {
   TempFolder tmp;
   const std::string old = tmp.File("old"), fresh = tmp.File("fresh");
   TempFolder::Put(old, kOld);
@@ -88,7 +91,7 @@ TEST(AtomicFileWriter, AReplacedFileKeepsItsPermissionsAndANewOneFollowsTheUmask
   EXPECT_EQ(TempFolder::Get(old), "new");
 }
 
-TEST(AtomicFileWriter, AFolderOrAnUnwritablePlaceIsNeverReplaced) {
+TEST_F(AtomicFileWriterTest, AFolderOrAnUnwritablePlaceIsNeverReplaced) {
   TempFolder tmp;
   std::filesystem::create_directory(tmp.File("folder"));
   EXPECT_FALSE(AtomicFileWriter::WriteWhole(tmp.File("folder"), "x"));

@@ -9,6 +9,9 @@
 #include "base/AtomicFileWriter.h"
 #include "base/BinaryStream.h"
 #include "base/FolderItem.h"
+#include "support/DovixTest.h"
+
+using BinaryStreamTest = DovixTest;
 
 using namespace std::string_literals;
 
@@ -20,7 +23,7 @@ int FilesIn(const std::string& folder) {
 }
 }  // namespace
 
-TEST(BinaryStream, WritesBigEndianDoublesLengthPrefixedTextsAndBytes) {
+TEST_F(BinaryStreamTest, WritesBigEndianDoublesLengthPrefixedTextsAndBytes) {
   TempFolder tmp;
   FolderItem file(tmp.File("f"));
   auto out = file.CreateBinaryFile("pref");
@@ -34,7 +37,7 @@ TEST(BinaryStream, WritesBigEndianDoublesLengthPrefixedTextsAndBytes) {
   EXPECT_EQ(FilesIn(tmp.Path()), 1) << "no temporary file stays behind";
 }
 
-TEST(BinaryStream, ReadsBackWhatWasWritten) {
+TEST_F(BinaryStreamTest, ReadsBackWhatWasWritten) {
   TempFolder tmp;
   FolderItem file(tmp.File("f"));
   const std::string longest(255, 'x');
@@ -55,7 +58,7 @@ TEST(BinaryStream, ReadsBackWhatWasWritten) {
   EXPECT_FALSE(in->ReadError());
 }
 
-TEST(BinaryStream, TextTooLongForItsLengthByteIsRefusedNotWrapped) {
+TEST_F(BinaryStreamTest, TextTooLongForItsLengthByteIsRefusedNotWrapped) {
   TempFolder tmp;
   FolderItem file(tmp.File("f"));
   auto out = file.CreateBinaryFile("pref");
@@ -65,7 +68,7 @@ TEST(BinaryStream, TextTooLongForItsLengthByteIsRefusedNotWrapped) {
   EXPECT_EQ(TempFolder::Get(file.AbsolutePath()), "\x01");
 }
 
-TEST(BinaryStream, ShortReadsAreReported) {
+TEST_F(BinaryStreamTest, ShortReadsAreReported) {
   TempFolder tmp;
   struct Case {
     std::string bytes;
@@ -88,7 +91,7 @@ TEST(BinaryStream, ShortReadsAreReported) {
   }
 }
 
-TEST(BinaryStream, MissingFileOrFolderGivesNoStream) {
+TEST_F(BinaryStreamTest, MissingFileOrFolderGivesNoStream) {
   TempFolder tmp;
   EXPECT_FALSE(FolderItem(tmp.File("absent")).OpenAsBinaryFile());
   EXPECT_FALSE(FolderItem(tmp.Path()).OpenAsBinaryFile());
@@ -96,7 +99,7 @@ TEST(BinaryStream, MissingFileOrFolderGivesNoStream) {
   EXPECT_FALSE(FolderItem().CreateBinaryFile("pref"));
 }
 
-TEST(BinaryStream, FailedOrAbandonedWriteLeavesTheOldFile) {
+TEST_F(BinaryStreamTest, FailedOrAbandonedWriteLeavesTheOldFile) {
   TempFolder tmp;
   FolderItem file(tmp.File("f"));
   TempFolder::Put(file.AbsolutePath(), "old");

@@ -5,12 +5,13 @@
 
 #include "base/Date.h"
 #include "base/Format.h"
+#include "support/DovixTest.h"
 
 namespace {
 
-class DateTest : public testing::Test {
+class DateTest : public DovixTest {
  protected:
-  void TearDown() override { Date::SetClockForTesting(std::nullopt); }
+  void TearDown() override { Date::SetClockForTests(std::nullopt); DovixTest::TearDown(); }
 };
 
 void ExpectFields(const Date& d, int year, int month, int day, int hour, int minute, int second) {
@@ -133,11 +134,11 @@ TEST_F(DateTest, ParseRefusesTextsWithoutADate) {
 
 TEST_F(DateTest, ClockCanBeFixedForTests) {
   const Date fixed(2024, 1, 5, 9, 5, 30);
-  Date::SetClockForTesting(fixed);
+  Date::SetClockForTests(fixed);
   EXPECT_EQ(Date::Now(), fixed);
   EXPECT_EQ(Date(), fixed);
 
-  Date::SetClockForTesting(std::nullopt);
+  Date::SetClockForTests(std::nullopt);
   EXPECT_NE(Date::Now(), fixed);
   EXPECT_GE(Date::Now().Year(), 2024);
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "base/FileType.h"
+#include "support/DovixTest.h"
 
-TEST(FileType, FilterFindsTypeByNameOrMacType) {
+using FileTypeTest = DovixTest;
+
+TEST_F(FileTypeTest, FilterFindsTypeByNameOrMacType) {
   FileType::Register({"text", {".dxs"}, "TEXT", "dVix", false});
   ASSERT_NE(FileType::ForFilter("text"), nullptr);
   EXPECT_EQ(FileType::ForFilter("TEXT")->Extensions.at(0), ".dxs");

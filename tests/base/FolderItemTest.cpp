@@ -2,8 +2,11 @@
 
 #include "support/TempFolder.h"
 #include "base/FolderItem.h"
+#include "support/DovixTest.h"
 
-TEST(FolderItem, GetFolderItemFormsItemsOnlyInExistingFolders) {
+using FolderItemTest = DovixTest;
+
+TEST_F(FolderItemTest, GetFolderItemFormsItemsOnlyInExistingFolders) {
   TempFolder tmp;
   EXPECT_EQ(GetFolderItem(tmp.File("ParameterSet"))->Name(), "ParameterSet");
   EXPECT_TRUE(GetFolderItem(tmp.Path()));

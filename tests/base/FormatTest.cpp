@@ -5,6 +5,9 @@
 
 #include "base/Format.h"
 #include "base/Numbers.h"
+#include "support/DovixTest.h"
+
+using FormatTest = DovixTest;
 
 namespace {
 
@@ -19,11 +22,11 @@ void ExpectFormats(std::initializer_list<FormatCase> cases) {
     EXPECT_EQ(Format(c.value, c.pattern), c.expected) << c.value << " with \"" << c.pattern << '"';
 }
 
-TEST(Format, TwoDigitTimePattern) {
+TEST_F(FormatTest, TwoDigitTimePattern) {
   ExpectFormats({{0, "00", "00"}, {5, "00", "05"}, {23, "00", "23"}, {55, "00", "55"}, {123, "00", "123"}});
 }
 
-TEST(Format, RateConstantsAndHalfLives) {
+TEST_F(FormatTest, RateConstantsAndHalfLives) {
   ExpectFormats({
       {0.25, "##.####", ".25"},
       {0.1, "##.####", ".1"},
@@ -46,7 +49,7 @@ TEST(Format, RateConstantsAndHalfLives) {
   });
 }
 
-TEST(Format, RequiredDecimals) {
+TEST_F(FormatTest, RequiredDecimals) {
   ExpectFormats({
       {1.2, "##.0000", "1.2000"},
       {0.36, "##.0000", ".3600"},
@@ -68,7 +71,7 @@ TEST(Format, RequiredDecimals) {
   });
 }
 
-TEST(Format, MixedDecimalPlacesShowBetweenRequiredAndAll) {
+TEST_F(FormatTest, MixedDecimalPlacesShowBetweenRequiredAndAll) {
   ExpectFormats({
       {1.5, "#.##00 ", "1.50 "},
       {1.25, "#.##00 ", "1.25 "},
@@ -87,7 +90,7 @@ TEST(Format, MixedDecimalPlacesShowBetweenRequiredAndAll) {
   });
 }
 
-TEST(Format, RoundsTheShownDecimalHalfAwayFromZero) {
+TEST_F(FormatTest, RoundsTheShownDecimalHalfAwayFromZero) {
   ExpectFormats({
       {2.675, "#.##", "2.68"},
       {1.005, "#.##", "1.01"},
@@ -103,7 +106,7 @@ TEST(Format, RoundsTheShownDecimalHalfAwayFromZero) {
   });
 }
 
-TEST(Format, NotFiniteShowsDashes) {
+TEST_F(FormatTest, NotFiniteShowsDashes) {
   constexpr double inf = std::numeric_limits<double>::infinity();
   for (const char* pattern : {"##.####", "###.00", "#.##00 ", "00"}) {
     EXPECT_EQ(Format(inf, pattern), "---");
@@ -113,16 +116,16 @@ TEST(Format, NotFiniteShowsDashes) {
   EXPECT_EQ(Val(Format(inf, "##.####")), 0);
 }
 
-TEST(Format, HugeValuesKeepAllTheirDigits) {
+TEST_F(FormatTest, HugeValuesKeepAllTheirDigits) {
   EXPECT_EQ(Format(1e20, "##.00"), "100000000000000000000.00");
   EXPECT_EQ(Format(-1.5e17, "####.0"), "-150000000000000000.0");
 }
 
-TEST(Format, LiteralsStayInPlace) {
+TEST_F(FormatTest, LiteralsStayInPlace) {
   ExpectFormats({{5, "00分", "05分"}, {1.5, "約#.0 h", "約1.5 h"}, {-1.5, "約#.0", "約-1.5"}, {-0.5, "(#.0)", "(-.5)"}});
 }
 
-TEST(Format, ResultReadsBackAsTheRoundedValue) {
+TEST_F(FormatTest, ResultReadsBackAsTheRoundedValue) {
   for (double value : {0.0866, 12.3456, 0.693, 1234.5678, -3.14159})
     EXPECT_DOUBLE_EQ(Val(Format(value, "##.000")), Round(value * 1000) / 1000) << value;
 }

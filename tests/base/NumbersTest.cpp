@@ -9,13 +9,19 @@
 #include <vector>
 
 #include "base/Numbers.h"
+#include "support/DovixTest.h"
+
+using ValTest = DovixTest;
+using StrTest = DovixTest;
+using ToIntegerTest = DovixTest;
+using RoundTest = DovixTest;
 
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-TEST(Val, ReadsTheLeadingNumberOnly) {
+TEST_F(ValTest, ReadsTheLeadingNumberOnly) {
   const struct {
     const char* text;
     double expected;
@@ -34,12 +40,12 @@ TEST(Val, ReadsTheLeadingNumberOnly) {
   }
 }
 
-TEST(Val, NegativeZeroReadsAsZero) {
+TEST_F(ValTest, NegativeZeroReadsAsZero) {
   EXPECT_FALSE(std::signbit(Val("-0")));
   EXPECT_EQ(Str(Val("-0.0")), "0");
 }
 
-TEST(Str, GivesTheShortestTextThatReadsBack) {
+TEST_F(StrTest, GivesTheShortestTextThatReadsBack) {
   const struct {
     double value;
     const char* expected;
@@ -67,12 +73,12 @@ TEST(Str, GivesTheShortestTextThatReadsBack) {
   for (const auto& c : cases) EXPECT_EQ(Str(c.value), c.expected) << c.value;
 }
 
-TEST(Str, ReadsBackThroughVal) {
+TEST_F(StrTest, ReadsBackThroughVal) {
   for (double value : {5.8, 0.1, 123.456, -7.25, 1e-5, 0.000001234, 1.5e20, 6.02214076e23})
     EXPECT_DOUBLE_EQ(Val(Str(value)), value) << Str(value);
 }
 
-TEST(Str, TheLargestDoublesRoundDownSoTheyReadBack) {
+TEST_F(StrTest, TheLargestDoublesRoundDownSoTheyReadBack) {
   constexpr double kMax = std::numeric_limits<double>::max();
   const struct {
     double value;
@@ -96,7 +102,7 @@ TEST(Str, TheLargestDoublesRoundDownSoTheyReadBack) {
 }
 
 // Str of any finite Double reads back through Val as a finite value within Str's 15 digits of it.
-TEST(Str, EveryFiniteDoubleReadsBackCloseToItself) {
+TEST_F(StrTest, EveryFiniteDoubleReadsBackCloseToItself) {
   std::mt19937_64 random(20240609);
   std::vector<double> values;
   for (double edge : {std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
@@ -126,7 +132,7 @@ TEST(Str, EveryFiniteDoubleReadsBackCloseToItself) {
   EXPECT_EQ(failures, 0);
 }
 
-TEST(Str, IntegerGivesItsDigits) {
+TEST_F(StrTest, IntegerGivesItsDigits) {
   EXPECT_EQ(Str(0), "0");
   EXPECT_EQ(Str(255), "255");
   EXPECT_EQ(Str(-12), "-12");
@@ -134,7 +140,7 @@ TEST(Str, IntegerGivesItsDigits) {
   EXPECT_EQ(Str(static_cast<long long>(1) << 40), "1099511627776");
 }
 
-TEST(ToInteger, RoundsHalvesAwayFromZeroAndSaturates) {
+TEST_F(ToIntegerTest, RoundsHalvesAwayFromZeroAndSaturates) {
   const struct {
     double value;
     int expected;
@@ -148,7 +154,7 @@ TEST(ToInteger, RoundsHalvesAwayFromZeroAndSaturates) {
   for (const auto& c : cases) EXPECT_EQ(ToInteger(c.value), c.expected) << c.value;
 }
 
-TEST(Round, HalvesAwayFromZeroAndFloorGoesDown) {
+TEST_F(RoundTest, HalvesAwayFromZeroAndFloorGoesDown) {
   EXPECT_EQ(Round(2.5), 3);
   EXPECT_EQ(Round(-2.5), -3);
   EXPECT_EQ(Round(0.4), 0);

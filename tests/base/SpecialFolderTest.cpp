@@ -6,6 +6,9 @@
 
 #include "support/TempFolder.h"
 #include "base/SpecialFolder.h"
+#include "support/DovixTest.h"
+
+using SpecialFolderTest = DovixTest;
 
 namespace {
 // Sets or clears an environment variable for one test and puts back the old value afterwards.
@@ -23,7 +26,7 @@ class ScopedEnv {
 };
 }  // namespace
 
-TEST(SpecialFolder, XdgFoldersAreHonouredAndCreated) {
+TEST_F(SpecialFolderTest, XdgFoldersAreHonouredAndCreated) {
   TempFolder tmp;
   const std::string config = tmp.File("cfg/deep");
   const std::string data = tmp.File("data");
@@ -41,7 +44,7 @@ TEST(SpecialFolder, XdgFoldersAreHonouredAndCreated) {
   EXPECT_TRUE(app->Directory());
 }
 
-TEST(SpecialFolder, HomeIsUsedWhenXdgIsUnsetOrRelative) {
+TEST_F(SpecialFolderTest, HomeIsUsedWhenXdgIsUnsetOrRelative) {
   TempFolder tmp;
   ScopedEnv h("HOME", tmp.Path().c_str());
   ScopedEnv c("XDG_CONFIG_HOME", "relative/config");
@@ -52,7 +55,7 @@ TEST(SpecialFolder, HomeIsUsedWhenXdgIsUnsetOrRelative) {
   EXPECT_TRUE(FolderItem(tmp.File(".local/share/Dovix")).Directory());
 }
 
-TEST(SpecialFolder, NoFolderWithoutAnyBase) {
+TEST_F(SpecialFolderTest, NoFolderWithoutAnyBase) {
   ScopedEnv h("HOME", nullptr);
   ScopedEnv c("XDG_CONFIG_HOME", nullptr);
   ScopedEnv d("XDG_DATA_HOME", nullptr);
@@ -60,7 +63,7 @@ TEST(SpecialFolder, NoFolderWithoutAnyBase) {
   EXPECT_FALSE(SpecialFolder::ApplicationFolder());
 }
 
-TEST(SpecialFolder, FolderThatCannotBeCreatedGivesNone) {
+TEST_F(SpecialFolderTest, FolderThatCannotBeCreatedGivesNone) {
   TempFolder tmp;
   TempFolder::Put(tmp.File("plainfile"), "x");
   const std::string underFile = tmp.File("plainfile/cfg");
@@ -68,27 +71,27 @@ TEST(SpecialFolder, FolderThatCannotBeCreatedGivesNone) {
   EXPECT_FALSE(SpecialFolder::Preferences());
 }
 
-TEST(SpecialFolder, OverridesReplaceOrRemoveEachFolder) {
+TEST_F(SpecialFolderTest, OverridesReplaceOrRemoveEachFolder) {
   TempFolder tmp;
-  SpecialFolder::SetPreferencesOverride(tmp.File("p/"));
-  SpecialFolder::SetApplicationFolderOverride(tmp.File("a"));
-  SpecialFolder::SetResourcesOverride(tmp.Path());
+  SpecialFolder::SetPreferencesFolderForTests(tmp.File("p/"));
+  SpecialFolder::SetApplicationFolderForTests(tmp.File("a"));
+  SpecialFolder::SetResourcesFolderForTests(tmp.Path());
 
   EXPECT_EQ(SpecialFolder::Preferences()->AbsolutePath(), tmp.File("p"));
   EXPECT_TRUE(FolderItem(tmp.File("p")).Directory());
   EXPECT_EQ(SpecialFolder::ApplicationFolder()->AbsolutePath(), tmp.File("a"));
   EXPECT_EQ(SpecialFolder::Resources()->AbsolutePath(), tmp.Path());
 
-  SpecialFolder::SetPreferencesOverride(SpecialFolder::kNoFolder);
-  SpecialFolder::SetApplicationFolderOverride(SpecialFolder::kNoFolder);
-  SpecialFolder::SetResourcesOverride(tmp.File("missing"));
+  SpecialFolder::SetPreferencesFolderForTests(SpecialFolder::kNoFolder);
+  SpecialFolder::SetApplicationFolderForTests(SpecialFolder::kNoFolder);
+  SpecialFolder::SetResourcesFolderForTests(tmp.File("missing"));
   EXPECT_FALSE(SpecialFolder::Preferences());
   EXPECT_FALSE(SpecialFolder::ApplicationFolder());
   EXPECT_FALSE(SpecialFolder::Resources());
 
-  SpecialFolder::SetPreferencesOverride(std::nullopt);
-  SpecialFolder::SetApplicationFolderOverride(std::nullopt);
-  SpecialFolder::SetResourcesOverride(std::nullopt);
+  SpecialFolder::SetPreferencesFolderForTests(std::nullopt);
+  SpecialFolder::SetApplicationFolderForTests(std::nullopt);
+  SpecialFolder::SetResourcesFolderForTests(std::nullopt);
   ScopedEnv c("XDG_CONFIG_HOME", tmp.File("back").c_str());
   EXPECT_EQ(SpecialFolder::Preferences()->AbsolutePath(), tmp.File("back"));
 }

@@ -9,6 +9,10 @@
 #include "base/FolderItem.h"
 #include "base/TextInputStream.h"
 #include "base/TextOutputStream.h"
+#include "support/DovixTest.h"
+
+using TextInputStreamTest = DovixTest;
+using TextStreamsTest = DovixTest;
 
 using namespace std::string_literals;
 
@@ -23,7 +27,7 @@ LineList Lines(const std::string& bytes) {
 }
 }  // namespace
 
-TEST(TextInputStream, LineEndingsReadAlikeAndNoPhantomLastLine) {
+TEST_F(TextInputStreamTest, LineEndingsReadAlikeAndNoPhantomLastLine) {
   struct Case {
     std::string bytes;
     LineList lines;
@@ -44,7 +48,7 @@ TEST(TextInputStream, LineEndingsReadAlikeAndNoPhantomLastLine) {
   for (const Case& c : cases) EXPECT_EQ(Lines(c.bytes), c.lines) << c.bytes;
 }
 
-TEST(TextInputStream, ReadsPastTheEndAndReadAll) {
+TEST_F(TextInputStreamTest, ReadsPastTheEndAndReadAll) {
   auto in = TextInputStream::FromBytes("v2.0\r\nx\ry\n");
   EXPECT_EQ(in->ReadLine(), "v2.0");
   EXPECT_EQ(in->ReadAll(), "x\ny\n");
@@ -53,7 +57,7 @@ TEST(TextInputStream, ReadsPastTheEndAndReadAll) {
   EXPECT_EQ(in->ReadAll(), "");
 }
 
-TEST(TextInputStream, BytesThatAreNotUtf8AreReplaced) {
+TEST_F(TextInputStreamTest, BytesThatAreNotUtf8AreReplaced) {
   auto lines = Lines("ok\n\xFF\xFE" "a\x80\n\xE3\x81\n");
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], "ok");
@@ -63,7 +67,7 @@ TEST(TextInputStream, BytesThatAreNotUtf8AreReplaced) {
   EXPECT_EQ(lines[2].find_first_not_of("\xEF\xBF\xBD"), std::string::npos);
 }
 
-TEST(TextStreams, RoundTripThroughAFile) {
+TEST_F(TextStreamsTest, RoundTripThroughAFile) {
   TempFolder tmp;
   FolderItem file(tmp.File("ParameterSet"));
   auto out = file.CreateTextFile();
@@ -84,7 +88,7 @@ TEST(TextStreams, RoundTripThroughAFile) {
   EXPECT_TRUE(in->Eof());
 }
 
-TEST(TextStreams, FailedWriteLeavesTheOldFileAndSaysSo) {
+TEST_F(TextStreamsTest, FailedWriteLeavesTheOldFileAndSaysSo) {
   TempFolder tmp;
   FolderItem file(tmp.File("data.dxs"));
   TempFolder::Put(file.AbsolutePath(), "v2.0\nold\n");

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/FileTypes.h"
+#include "support/DovixTest.h"
 
-TEST(FileTypes, ThreeTypesWithTheirCodes) {
+using FileTypesTest = DovixTest;
+
+TEST_F(FileTypesTest, ThreeTypesWithTheirCodes) {
   FileTypes::Register();
   EXPECT_EQ(FileType::ForFilter("TEXT")->Extensions, std::vector<std::string>{".dxs"});
   EXPECT_EQ(FileType::ForFilter("prmt")->Name, "prm");

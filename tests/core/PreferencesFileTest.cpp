@@ -12,6 +12,7 @@
 #include "base/AtomicFileWriter.h"
 #include "ui/Beep.h"
 #include "base/SpecialFolder.h"
+#include "support/DovixTest.h"
 
 using PreferencesFile::LoadResult;
 using PreferencesFile::SaveResult;
@@ -48,19 +49,21 @@ std::ostream& operator<<(std::ostream& os, const Settings& s) {
             << s.scanMax << " " << s.autoSet;
 }
 
-class PreferencesFileTest : public testing::Test {
+class PreferencesFileTest : public DovixTest {
  protected:
   void SetUp() override {
+    DovixTest::SetUp();
     DMdl::releaseNo = "2.0";
-    SpecialFolder::SetPreferencesOverride(prefs.Path());
-    SpecialFolder::SetApplicationFolderOverride(app.Path());
+    SpecialFolder::SetPreferencesFolderForTests(prefs.Path());
+    SpecialFolder::SetApplicationFolderForTests(app.Path());
     Apply({0, "", "", 0, 0, 0, false});
     ResetBeepCount();
   }
   void TearDown() override {
-    SpecialFolder::SetPreferencesOverride(std::nullopt);
-    SpecialFolder::SetApplicationFolderOverride(std::nullopt);
+    SpecialFolder::SetPreferencesFolderForTests(std::nullopt);
+    SpecialFolder::SetApplicationFolderForTests(std::nullopt);
     AtomicFileWriter::SimulateDiskFullForTests(false);
+    DovixTest::TearDown();
   }
 
   std::string FilePath() const { return prefs.File("Dovix 2.0 Preferences"); }
@@ -75,10 +78,10 @@ TEST_F(PreferencesFileTest, NameAndPlace) {
   EXPECT_EQ(PreferencesFile::Name(), "Dovix 2.0 Preferences");
   EXPECT_EQ(PreferencesFile::Item()->AbsolutePath(), FilePath());
 
-  SpecialFolder::SetPreferencesOverride(SpecialFolder::kNoFolder);
+  SpecialFolder::SetPreferencesFolderForTests(SpecialFolder::kNoFolder);
   EXPECT_EQ(PreferencesFile::Item()->AbsolutePath(), app.File("Dovix 2.0 Preferences"));
 
-  SpecialFolder::SetApplicationFolderOverride(SpecialFolder::kNoFolder);
+  SpecialFolder::SetApplicationFolderForTests(SpecialFolder::kNoFolder);
   EXPECT_FALSE(PreferencesFile::Item());
 }
 
@@ -219,8 +222,8 @@ TEST_F(PreferencesFileTest, FileThatCannotBeCreatedIsReported) {
 }
 
 TEST_F(PreferencesFileTest, WithoutAnyFolderNumbersStillTakeTheirDefaults) {
-  SpecialFolder::SetPreferencesOverride(SpecialFolder::kNoFolder);
-  SpecialFolder::SetApplicationFolderOverride(SpecialFolder::kNoFolder);
+  SpecialFolder::SetPreferencesFolderForTests(SpecialFolder::kNoFolder);
+  SpecialFolder::SetApplicationFolderForTests(SpecialFolder::kNoFolder);
   EXPECT_EQ(PreferencesFile::Load(), LoadResult::NoFolder);
   EXPECT_EQ(Current(), (Settings{100, "", "", 48, 24, 500, false}));
   EXPECT_EQ(PreferencesFile::Save(), SaveResult::NoFolder);
@@ -228,7 +231,7 @@ TEST_F(PreferencesFileTest, WithoutAnyFolderNumbersStillTakeTheirDefaults) {
 }
 
 TEST_F(PreferencesFileTest, WithoutPreferencesFolderTheApplicationFolderKeepsTheFile) {
-  SpecialFolder::SetPreferencesOverride(SpecialFolder::kNoFolder);
+  SpecialFolder::SetPreferencesFolderForTests(SpecialFolder::kNoFolder);
   Apply(Defaults());
   ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
   EXPECT_TRUE(FolderItem(app.File("Dovix 2.0 Preferences")).Exists());

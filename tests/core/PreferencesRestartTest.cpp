@@ -4,6 +4,7 @@
 #include "shell/PrefWindow.h"
 #include "support/TempFolder.h"
 #include "ui/BevelButton.h"
+#include "support/Input.h"
 
 namespace {
 // Opens the preferences dialog from the main window's Setting button; `answer` works the dialog.

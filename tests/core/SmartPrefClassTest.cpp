@@ -7,8 +7,11 @@
 #include "core/SmartPrefClass.h"
 #include "support/TempFolder.h"
 #include "ui/Beep.h"
+#include "support/DovixTest.h"
 
-TEST(SmartPrefClass, WithoutAStreamEveryOperationSaysSo) {
+using SmartPrefClassTest = DovixTest;
+
+TEST_F(SmartPrefClassTest, WithoutAStreamEveryOperationSaysSo) {
   SmartPrefClass pref;
   int status = -1;
   EXPECT_EQ(pref.ReadSmartPrefByInteger(status), 0);
@@ -27,7 +30,7 @@ TEST(SmartPrefClass, WithoutAStreamEveryOperationSaysSo) {
   EXPECT_EQ(status, SmartPrefClass::kNoStream);
 }
 
-TEST(SmartPrefClass, CreateThatFailsBeepsOnce) {
+TEST_F(SmartPrefClassTest, CreateThatFailsBeepsOnce) {
   TempFolder tmp;
   ResetBeepCount();
   SmartPrefClass pref;
@@ -38,7 +41,7 @@ TEST(SmartPrefClass, CreateThatFailsBeepsOnce) {
   EXPECT_FALSE(pref.B);
 }
 
-TEST(SmartPrefClass, ReadsValuesAndReportsTheOnesNotThere) {
+TEST_F(SmartPrefClassTest, ReadsValuesAndReportsTheOnesNotThere) {
   struct Case {
     std::string bytes;
     int integer;
@@ -66,7 +69,7 @@ TEST(SmartPrefClass, ReadsValuesAndReportsTheOnesNotThere) {
   }
 }
 
-TEST(SmartPrefClass, FlagByteOnlyOneIsTrue) {
+TEST_F(SmartPrefClassTest, FlagByteOnlyOneIsTrue) {
   TempFolder tmp;
   TempFolder::Put(tmp.File("p"), std::string("\x01\x00\x02", 3));
   SmartPrefClass pref;
@@ -80,7 +83,7 @@ TEST(SmartPrefClass, FlagByteOnlyOneIsTrue) {
   EXPECT_EQ(status, SmartPrefClass::kStreamError) << "past the end";
 }
 
-TEST(SmartPrefClass, TextTooLongIsRefusedWithAStatus) {
+TEST_F(SmartPrefClassTest, TextTooLongIsRefusedWithAStatus) {
   TempFolder tmp;
   SmartPrefClass pref;
   int status = -1;

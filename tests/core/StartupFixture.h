@@ -8,6 +8,7 @@
 #include "shell/DovixMain.h"
 #include "shell/ShellFixture.h"
 #include "ui/Harness.h"
+#include "support/Input.h"
 
 // Runs the whole program headless against temporary preference and application folders.
 class StartupFixture : public ShellTest {

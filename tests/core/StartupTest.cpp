@@ -15,6 +15,7 @@
 #include "ui/Beep.h"
 #include "ui/Harness.h"
 #include "base/SpecialFolder.h"
+#include "support/Input.h"
 
 using StartupTest = StartupFixture;
 
@@ -72,8 +73,8 @@ TEST_F(StartupTest, AQuitThatADataWindowRefusesClosesNothingAndWritesNothing) {
 }
 
 TEST_F(StartupTest, WithoutAnyFolderForThePreferencesBothEndsSaySo) {
-  SpecialFolder::SetPreferencesOverride(SpecialFolder::kNoFolder);
-  SpecialFolder::SetApplicationFolderOverride(SpecialFolder::kNoFolder);
+  SpecialFolder::SetPreferencesFolderForTests(SpecialFolder::kNoFolder);
+  SpecialFolder::SetApplicationFolderForTests(SpecialFolder::kNoFolder);
   DMdl::SimEndPnt = 0;
   App app;
   Harness::AcknowledgeMsgBox();

@@ -2,8 +2,11 @@
 
 #include "core/VersionTexts.h"
 #include "model/DMdl.h"
+#include "support/DovixTest.h"
 
-TEST(VersionTexts, ReleaseBuildAndPlatformTexts) {
+using VersionTextsTest = DovixTest;
+
+TEST_F(VersionTextsTest, ReleaseBuildAndPlatformTexts) {
   SetVersionTexts({.MajorVersion = 2, .MinorVersion = 0, .StageCode = 3, .BugVersion = 1, .NonReleaseVersion = 12});
   EXPECT_EQ(DMdl::releaseNo, "2.0");
   EXPECT_EQ(DMdl::BuildNo, "112");
@@ -13,7 +16,7 @@ TEST(VersionTexts, ReleaseBuildAndPlatformTexts) {
   EXPECT_EQ(DMdl::BuildNo, "00");
 }
 
-TEST(VersionTexts, StageCodes) {
+TEST_F(VersionTextsTest, StageCodes) {
   struct Case {
     int code;
     const char* stage;

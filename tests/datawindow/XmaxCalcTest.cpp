@@ -2,6 +2,9 @@
 
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
+#include "support/DovixTest.h"
+
+using DataWindowXmaxCalcTest = DovixTest;
 
 namespace {
 // Two doses 12 h apart and a 48 h tail: the schedule spans 60 h.
@@ -16,7 +19,7 @@ void TwoDoses() {
 }
 }  // namespace
 
-TEST(DataWindowXmaxCalc, ShowsWholeDaysOfTheRangeAndRefusesRangesOutsideTheSchedule) {
+TEST_F(DataWindowXmaxCalcTest, ShowsWholeDaysOfTheRangeAndRefusesRangesOutsideTheSchedule) {
   DMdl::DefaultParamFile = "/tmp/ParameterSet";
   DataWindow* w = DataWindow::ImplicitInstance();  // opens on a fresh model
   TwoDoses();

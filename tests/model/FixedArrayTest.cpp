@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "model/DMdl.h"
+#include "support/DovixTest.h"
 
-TEST(FixedArray, SlotsHaveTheirBoundsAndRefuseOthers) {
+using FixedArrayTest = DovixTest;
+
+TEST_F(FixedArrayTest, SlotsHaveTheirBoundsAndRefuseOthers) {
   EXPECT_NO_THROW(DMdl::Sch(0));
   EXPECT_NO_THROW(DMdl::Sch(256));
   EXPECT_THROW(DMdl::Sch(257), std::out_of_range);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/DMdl.h"
+#include "support/DovixTest.h"
 
 struct OneCompartmentSet {
   double Kab, Kel, BioA, Vd;
@@ -40,12 +41,10 @@ inline void Commit(const TwoCompartmentSet& p) {
 inline constexpr OneCompartmentSet kExampleOne{1.0, 0.1, 0.8, 20};
 inline constexpr TwoCompartmentSet kExampleTwo{0.3, 0.5, 0.2, 1.2, 0.8, 20};
 
-class ModelTest : public testing::Test {
+class ModelTest : public DovixTest {
  protected:
   void SetUp() override {
-    DMdl::Sch.Renew();
-    DMdl::DosageNumber = 0;
-    DMdl::CompMdl = 0;
+    DovixTest::SetUp();
     DMdl::SimEndPnt = 48;
     DMdl::SimEndDIVPnt = 24;
     Commit(kExampleOne);

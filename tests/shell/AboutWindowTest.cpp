@@ -9,6 +9,7 @@
 #include "ui/Picture.h"
 #include "ui/StaticText.h"
 #include "ui/Timer.h"
+#include "support/Input.h"
 
 namespace {
 class AboutWindowTest : public ShellTest {
@@ -71,7 +72,7 @@ TEST_F(AboutWindowTest, AClickAnywhereClosesItOnceAndTheTimerThenNeverFires) {
 
 TEST_F(AboutWindowTest, TheLogoIsReadOnceAndAMissingOneIsTriedAgain) {
   TempFolder resources;
-  SpecialFolder::SetResourcesOverride(resources.Path());
+  SpecialFolder::SetResourcesFolderForTests(resources.Path());
   const std::string logo = resources.File("Dovix2logo.png");
 
   ShowAbout([](aboutWindow& w) {

@@ -7,6 +7,7 @@
 #include "shell/DovixMain.h"
 #include "shell/ShellFixture.h"
 #include "support/FileSizeLimit.h"
+#include "support/Input.h"
 #include "support/TempFolder.h"
 #include "ui/Harness.h"
 

@@ -10,6 +10,7 @@
 #include "shell/DovixMain.h"
 #include "shell/DovixMainMenu.h"
 #include "shell/ShellFixture.h"
+#include "support/Input.h"
 
 namespace {
 struct ItemRow {

@@ -8,6 +8,12 @@
 #include "ui/Harness.h"
 #include "ui/PushButton.h"
 #include "ui/StaticText.h"
+#include "support/DovixTest.h"
+#include "support/Input.h"
+
+using AlartWindowTest = DovixTest;
+using SaveChangesTest = DovixTest;
+using OkCancelWindowTest = DovixTest;
 
 namespace {
 std::string Ask(const std::string& message) {
@@ -25,7 +31,7 @@ std::string Confirm(const std::string& message) {
 }
 }  // namespace
 
-TEST(AlartWindowTest, ReturnClosesTheWarningAndEveryWarningBeepsOnce) {
+TEST_F(AlartWindowTest, ReturnClosesTheWarningAndEveryWarningBeepsOnce) {
   for (const char* text : {"クレアチニン・クリアランスを入力して下さい", "256回以上の入力はできません"}) {
     Harness::Answer("AlartWindow", [](Window& w) {
       Harness::CloseBox(w);  // no close box: nothing happens
@@ -40,7 +46,7 @@ TEST(AlartWindowTest, ReturnClosesTheWarningAndEveryWarningBeepsOnce) {
   EXPECT_EQ(BeepCount(), 2);
 }
 
-TEST(AlartWindowTest, HasTheDesignOfAWarning) {
+TEST_F(AlartWindowTest, HasTheDesignOfAWarning) {
   AlartWindow* w = AlartWindow::ImplicitInstance();
   EXPECT_EQ(w->Title(), "警　告");
   EXPECT_EQ(w->Width(), 342);
@@ -50,7 +56,7 @@ TEST(AlartWindowTest, HasTheDesignOfAWarning) {
   EXPECT_EQ(w->OKButton->Caption(), "OK");
 }
 
-TEST(SaveChangesTest, KeysAndButtonsAnswerAndHideTheQuestion) {
+TEST_F(SaveChangesTest, KeysAndButtonsAnswerAndHideTheQuestion) {
   struct Case {
     std::function<void(Window&)> answer;
     std::string expected;
@@ -74,7 +80,7 @@ TEST(SaveChangesTest, KeysAndButtonsAnswerAndHideTheQuestion) {
   EXPECT_EQ(BeepCount(), 0);
 }
 
-TEST(OkCancelWindowTest, NeitherReturnNorEscapeAnswersOnlyAClick) {
+TEST_F(OkCancelWindowTest, NeitherReturnNorEscapeAnswersOnlyAClick) {
   Harness::Answer("OkCancelWindow", [](Window& w) {
     Harness::PressKey(w, "Return");
     Harness::PressKey(w, "Escape");
@@ -86,7 +92,7 @@ TEST(OkCancelWindowTest, NeitherReturnNorEscapeAnswersOnlyAClick) {
   EXPECT_EQ(Confirm("パラメータを上書きしますか？"), "Cancel");
 }
 
-TEST(OkCancelWindowTest, TheSameDialogServesAgainAndBeepsOnceMore) {
+TEST_F(OkCancelWindowTest, TheSameDialogServesAgainAndBeepsOnceMore) {
   Harness::PressButton("OkCancelWindow", "OkButton");
   EXPECT_EQ(Confirm("一つ目"), "OK");
   const int firstUse = BeepCount();

@@ -12,6 +12,7 @@
 #include "shell/ShellFixture.h"
 #include "ui/BevelButton.h"
 #include "ui/Printer.h"
+#include "support/Input.h"
 
 namespace {
 int QtWindowsNamed(const char* name) {
@@ -167,13 +168,13 @@ TEST_F(NewDataTest, GraphCommandsOfTheMainWindowActOnTheOpenGraphWindow) {
   EXPECT_EQ(graph->PageSetupStr, chosen.SetupString());
 
   // The printer dialog starts from the page setup kept by the graph window; a cancelled one prints nothing.
-  Printer::SetOutputFileForTesting(appFolder.File("report.pdf"));
+  Printer::SetOutputFileForTests(appFolder.File("report.pdf"));
   Harness::CancelDialog();
   EXPECT_TRUE(Harness::ChooseMenuItem(*main, "PrintMenuItem"));
   EXPECT_FALSE(std::filesystem::exists(appFolder.File("report.pdf")));
   Harness::ConfirmDialog([](PrinterSetup& shown) { EXPECT_TRUE(shown.Landscape()); });
   EXPECT_TRUE(Harness::ChooseMenuItem(*main, "PrintMenuItem"));
-  Printer::SetOutputFileForTesting("");
+  Printer::SetOutputFileForTests("");
   EXPECT_TRUE(std::filesystem::exists(appFolder.File("report.pdf")));
 
   graph->Close();

@@ -8,11 +8,13 @@
 #include "shell/PrefWindow.h"
 #include "ui/Beep.h"
 #include "ui/Harness.h"
+#include "support/DovixTest.h"
 
 namespace {
-class PrefWindowChoosersTest : public testing::Test {
+class PrefWindowChoosersTest : public DovixTest {
  protected:
   void SetUp() override {
+    DovixTest::SetUp();
     savedFolder_ = DMdl::DefaultSchDataFolder;
     savedFile_ = DMdl::DefaultParamFile;
     DMdl::DefaultSchDataFolder = folder_.Path();
@@ -22,6 +24,7 @@ class PrefWindowChoosersTest : public testing::Test {
     Harness::Reset();
     DMdl::DefaultSchDataFolder = savedFolder_;
     DMdl::DefaultParamFile = savedFile_;
+    DovixTest::TearDown();
   }
 
   TempFolder folder_;

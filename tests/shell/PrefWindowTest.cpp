@@ -11,6 +11,8 @@
 #include "shell/PrefWindow.h"
 #include "ui/Beep.h"
 #include "ui/Harness.h"
+#include "support/DovixTest.h"
+#include "support/Input.h"
 
 namespace {
 struct Prefs {
@@ -51,9 +53,10 @@ void Press(UpDownArrows& arrows, bool up, int times = 1) {
   for (int i = 0; i < times; ++i) up ? arrows.PushUp() : arrows.PushDown();
 }
 
-class PrefWindowTest : public testing::Test {
+class PrefWindowTest : public DovixTest {
  protected:
   void SetUp() override {
+    DovixTest::SetUp();
     saved_ = Prefs::Now();
     Prefs{48, 24, 500, false, folder_.Path(), folder_.File("ParameterSet")}.Store();
     DMdl::OverWriteFlag = false;
@@ -63,6 +66,7 @@ class PrefWindowTest : public testing::Test {
     Harness::Reset();
     saved_.Store();
     ClearSchedule();
+    DovixTest::TearDown();
   }
 
   TempFolder folder_;

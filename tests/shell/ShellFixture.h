@@ -10,6 +10,7 @@
 #include "support/TempFolder.h"
 #include "ui/Harness.h"
 #include "base/SpecialFolder.h"
+#include "support/DovixTest.h"
 
 // The texts the harness logged for one kind of message, in order.
 inline std::vector<std::string> Shown(const std::string& kind) {
@@ -19,30 +20,16 @@ inline std::vector<std::string> Shown(const std::string& kind) {
   return texts;
 }
 
-class ShellTest : public testing::Test {
+class ShellTest : public DovixTest {
  protected:
   void SetUp() override {
+    DovixTest::SetUp();
     FileTypes::Register();
-    SpecialFolder::SetPreferencesOverride(prefs.Path());
-    SpecialFolder::SetApplicationFolderOverride(appFolder.Path());
+    SpecialFolder::SetPreferencesFolderForTests(prefs.Path());
+    SpecialFolder::SetApplicationFolderForTests(appFolder.Path());
     DMdl::releaseNo = "2.0";
     DMdl::DefaultSchDataFolder = appFolder.Path();
     DMdl::DefaultParamFile = appFolder.File("ParameterSet");
-    DMdl::Document.reset();
-    DMdl::SchFileName = "";
-    DMdl::FileHasOpen = false;
-    DMdl::DataHasChange = false;
-    DMdl::GraphHasOpn = false;
-    DMdl::OverWriteFlag = false;
-    DMdl::PKSetFlag = false;
-    DMdl::GraphSetFlag = false;
-    DMdl::DosageNumber = 0;
-    DMdl::MsrDataNum = 0;
-  }
-  void TearDown() override {
-    SpecialFolder::SetPreferencesOverride(std::nullopt);
-    SpecialFolder::SetApplicationFolderOverride(std::nullopt);
-    SpecialFolder::SetResourcesOverride(std::nullopt);
   }
 
   // One oral dose of 500 mg, entered but not saved.

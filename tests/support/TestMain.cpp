@@ -1,29 +1,25 @@
-// Test entry point: every test program runs headless with one application object. The ui harness reports a modal
-// interaction without a scripted answer as a test failure, and is reset around every test.
+// Test entry point: every test program with windows runs headless with one application object. The ui harness
+// reports a modal interaction without a scripted answer as a test failure; the base fixture resets the ui layer
+// around every test through the hook set here.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <cstdlib>
 
+#include "support/DovixTest.h"
 #include "ui/Harness.h"
-
-namespace {
-class HarnessReset : public testing::EmptyTestEventListener {
-  void OnTestStart(const testing::TestInfo&) override { Harness::Reset(); }
-  void OnTestEnd(const testing::TestInfo&) override {
-    if (const std::size_t unused = Harness::Reset())
-      ADD_FAILURE() << unused << " scripted answer(s) left unused";
-  }
-};
-}  // namespace
+#include "ui/Printer.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   Harness::SetFailureHook([](const std::string& description) { ADD_FAILURE() << description; });
-  testing::UnitTest::GetInstance()->listeners().Append(new HarnessReset);
+  DovixTest::ResetWindowLayer = [] {
+    Printer::SetOutputFileForTests("");
+    return Harness::Reset();
+  };
   const int result = RUN_ALL_TESTS();
-  Harness::Reset();
+  DovixTest::ResetProgramState();
   return result;
 }

@@ -10,6 +10,9 @@
 #include "ui/Harness.h"
 #include "ui/Picture.h"
 #include "ui/WindowClass.h"
+#include "support/DovixTest.h"
+
+using CanvasTest = DovixTest;
 
 namespace {
 std::vector<std::string> events;
@@ -57,7 +60,7 @@ void PressDragRelease(Canvas& canvas) {
 }
 }  // namespace
 
-TEST(CanvasTest, DrawsTheBackdropUnscaledThenItsPaintEvent) {
+TEST_F(CanvasTest, DrawsTheBackdropUnscaledThenItsPaintEvent) {
   Sketch* sketch = Sketch::ImplicitInstance();
   auto backdrop = NewPicture(10, 10, 32);
   backdrop->Graphics().ForeColor(RGB(255, 0, 0));
@@ -69,7 +72,7 @@ TEST(CanvasTest, DrawsTheBackdropUnscaledThenItsPaintEvent) {
   EXPECT_EQ(shot.pixelColor(32, 22), QColor(0, 0, 255));
 }
 
-TEST(CanvasTest, ATakenPressGetsTheDragsAndTheReleaseOthersGoToTheWindow) {
+TEST_F(CanvasTest, ATakenPressGetsTheDragsAndTheReleaseOthersGoToTheWindow) {
   Sketch* sketch = Sketch::ImplicitInstance();
   events.clear();
   takePress = true;

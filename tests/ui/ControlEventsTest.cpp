@@ -11,6 +11,10 @@
 #include "ui/Timer.h"
 #include "ui/UpDownArrows.h"
 #include "ui/WindowClass.h"
+#include "support/DovixTest.h"
+#include "support/Input.h"
+
+using ControlEventsTest = DovixTest;
 
 namespace {
 // A window holding one control of each kind with event counters.
@@ -57,7 +61,7 @@ class Controls : public WindowClass<Controls> {
 };
 }  // namespace
 
-TEST(ControlEvents, CodeChangesFireLikeUserChangesAndEqualValuesFireNothing) {
+TEST_F(ControlEventsTest, CodeChangesFireLikeUserChangesAndEqualValuesFireNothing) {
   Controls* w = Controls::ImplicitInstance();
   w->Field->SetText("12");
   w->Field->SetText("12");
@@ -71,7 +75,7 @@ TEST(ControlEvents, CodeChangesFireLikeUserChangesAndEqualValuesFireNothing) {
   EXPECT_TRUE(w->Model->Value());
 }
 
-TEST(ControlEvents, ClicksFireActionsWithTheNewState) {
+TEST_F(ControlEventsTest, ClicksFireActionsWithTheNewState) {
   Controls* w = Controls::ImplicitInstance();
   EXPECT_TRUE(Harness::Click(*w->Check));
   EXPECT_TRUE(Harness::Click(*w->Toggle));
@@ -90,7 +94,7 @@ TEST(ControlEvents, ClicksFireActionsWithTheNewState) {
   EXPECT_EQ(w->fired.size(), 5u);
 }
 
-TEST(ControlEvents, SelChangeFollowsTheUserNotCodeWritingTheText) {
+TEST_F(ControlEventsTest, SelChangeFollowsTheUserNotCodeWritingTheText) {
   Controls* w = Controls::ImplicitInstance();
   w->Field->SetText("abc");
   w->Field->SetSelStart(1);
@@ -106,7 +110,7 @@ TEST(ControlEvents, SelChangeFollowsTheUserNotCodeWritingTheText) {
   EXPECT_EQ(w->fired, (std::vector<std::string>{"KeyDown:d:abc", "TextChange:abcd", "SelChange"}));
 }
 
-TEST(ControlEvents, KeyDownCanSwallowTheKey) {
+TEST_F(ControlEventsTest, KeyDownCanSwallowTheKey) {
   Controls* w = Controls::ImplicitInstance();
   w->swallow = true;
   Harness::Type(*w->Field, "x");
@@ -114,7 +118,7 @@ TEST(ControlEvents, KeyDownCanSwallowTheKey) {
   EXPECT_EQ(w->fired, (std::vector<std::string>{"KeyDown:x:"}));
 }
 
-TEST(ControlEvents, SelTextReplacesTheSelectionAsATextChange) {
+TEST_F(ControlEventsTest, SelTextReplacesTheSelectionAsATextChange) {
   Controls* w = Controls::ImplicitInstance();
   w->Field->SetText("体重kg");
   w->Field->SetSelStart(0);
@@ -125,7 +129,7 @@ TEST(ControlEvents, SelTextReplacesTheSelectionAsATextChange) {
   EXPECT_EQ(w->fired.back(), "TextChange:BWkg");
 }
 
-TEST(ControlEvents, MultiLineFieldKeepsItsTextAndEvents) {
+TEST_F(ControlEventsTest, MultiLineFieldKeepsItsTextAndEvents) {
   Controls* w = Controls::ImplicitInstance();
   w->Field->SetText("one");
   w->Field->SetMultiLine(true);
@@ -135,10 +139,9 @@ TEST(ControlEvents, MultiLineFieldKeepsItsTextAndEvents) {
   EXPECT_EQ(w->Field->Widget()->objectName().toStdString(), "Field");
 }
 
-TEST(ControlEvents, NamesPlacesAndFonts) {
+TEST_F(ControlEventsTest, NamesPlacesAndFonts) {
   Controls* w = Controls::ImplicitInstance();
   EXPECT_EQ(w->Control("Inner"), w->Inner);
-  EXPECT_EQ(w->ControlOf<EditField>("Inner"), nullptr);
   // Positions are window coordinates, also inside a group box.
   EXPECT_EQ(w->Inner->Left(), 210);
   EXPECT_EQ(w->Inner->Top(), 130);
@@ -150,7 +153,7 @@ TEST(ControlEvents, NamesPlacesAndFonts) {
   EXPECT_EQ(w->Inner->Widget()->accessibleDescription().toStdString(), "Inner");
 }
 
-TEST(ControlEvents, ArrayMembersCarryTheirIndex) {
+TEST_F(ControlEventsTest, ArrayMembersCarryTheirIndex) {
   class Array : public WindowClass<Array> {
    protected:
     void CreateControls() override {
@@ -161,10 +164,10 @@ TEST(ControlEvents, ArrayMembersCarryTheirIndex) {
   ASSERT_NE(w->Control("SchFName", 2), nullptr);
   EXPECT_EQ(w->Control("SchFName", 2)->FullName(), "SchFName(2)");
   EXPECT_EQ(w->Control("SchFName", 2)->Widget()->objectName().toStdString(), "SchFName(2)");
-  EXPECT_EQ(w->Control("SchFName"), nullptr);
+  EXPECT_EQ(w->FindControl("SchFName"), nullptr);
 }
 
-TEST(ControlEvents, TimerFiresOnceAndStopsWithItsWindow) {
+TEST_F(ControlEventsTest, TimerFiresOnceAndStopsWithItsWindow) {
   Controls* w = Controls::ImplicitInstance();
   EXPECT_TRUE(w->Tick->Running());
   EXPECT_TRUE(Harness::FireTimer(*w, "Tick"));

@@ -9,6 +9,9 @@
 #include "ui/Printer.h"
 #include "ui/PrinterSetup.h"
 #include "ui/SelectColor.h"
+#include "support/DovixTest.h"
+
+using DialogsTest = DovixTest;
 
 namespace {
 const Harness::Message& LastMessage() { return Harness::Messages().back(); }
@@ -29,7 +32,7 @@ int PageCount(const std::string& pdf) {
 }
 }  // namespace
 
-TEST(Dialogs, TheColourPickerGivesTheChoiceAndACancelledOneChangesNothing) {
+TEST_F(DialogsTest, TheColourPickerGivesTheChoiceAndACancelledOneChangesNothing) {
   Color color = RGB(255, 0, 0);
   Harness::ChooseColor(RGB(0, 153, 153));
   EXPECT_TRUE(SelectColor(color, "実測値表示色の設定"));
@@ -43,7 +46,7 @@ TEST(Dialogs, TheColourPickerGivesTheChoiceAndACancelledOneChangesNothing) {
   EXPECT_EQ(color, RGB(0, 153, 153));
 }
 
-TEST(Dialogs, ThePageSetupDialogKeepsTheSetupWhenCancelledAndTakesTheChangeWhenConfirmed) {
+TEST_F(DialogsTest, ThePageSetupDialogKeepsTheSetupWhenCancelledAndTakesTheChangeWhenConfirmed) {
   PrinterSetup setup;
   const std::string before = setup.SetupString();
   Harness::ConfirmDialog([](PrinterSetup& shown) { shown.Landscape(true); });
@@ -61,10 +64,10 @@ TEST(Dialogs, ThePageSetupDialogKeepsTheSetupWhenCancelledAndTakesTheChangeWhenC
   EXPECT_EQ(LastMessage().Kind, "PageSetupDialog");
 }
 
-TEST(Dialogs, ThePrinterDialogStartsAJobOnTheGivenSetupOrNoneWhenCancelled) {
+TEST_F(DialogsTest, ThePrinterDialogStartsAJobOnTheGivenSetupOrNoneWhenCancelled) {
   TempFolder folder;
   const std::string pdf = folder.File("report.pdf");
-  Printer::SetOutputFileForTesting(pdf);
+  Printer::SetOutputFileForTests(pdf);
 
   Harness::CancelDialog();
   EXPECT_EQ(OpenPrinterDialog(), nullptr);
@@ -91,10 +94,10 @@ TEST(Dialogs, ThePrinterDialogStartsAJobOnTheGivenSetupOrNoneWhenCancelled) {
   // Without a setup the dialog starts from the defaults.
   Harness::ConfirmDialog([](PrinterSetup& shown) { EXPECT_EQ(shown.SetupString(), PrinterSetup().SetupString()); });
   EXPECT_NE(OpenPrinterDialog(), nullptr);
-  Printer::SetOutputFileForTesting("");
+  Printer::SetOutputFileForTests("");
 }
 
-TEST(Dialogs, ADialogWithoutAScriptedAnswerOrWithAnotherKindOfAnswerFailsAtOnce) {
+TEST_F(DialogsTest, ADialogWithoutAScriptedAnswerOrWithAnotherKindOfAnswerFailsAtOnce) {
   std::vector<std::string> failures;
   Harness::SetFailureHook([&](const std::string& what) { failures.push_back(what); });
   Color color = RGB(1, 2, 3);

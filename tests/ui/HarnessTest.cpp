@@ -6,8 +6,11 @@
 #include "ui/MsgBox.h"
 #include "ui/OpenDialog.h"
 #include "ui/SelectFolderDialog.h"
+#include "support/DovixTest.h"
 
-TEST(Harness, MessagesAndDialogsTakeScriptedAnswersInOrderAndAreLogged) {
+using HarnessTest = DovixTest;
+
+TEST_F(HarnessTest, MessagesAndDialogsTakeScriptedAnswersInOrderAndAreLogged) {
   Harness::AcknowledgeMsgBox();
   Harness::ChoosePath("/tmp/data");
   Harness::CancelDialog();
@@ -30,7 +33,7 @@ TEST(Harness, MessagesAndDialogsTakeScriptedAnswersInOrderAndAreLogged) {
   EXPECT_EQ(Harness::PendingAnswers(), 0u);
 }
 
-TEST(Harness, OpenDialogFiltersMapToExtensions) {
+TEST_F(HarnessTest, OpenDialogFiltersMapToExtensions) {
   FileType::Register({"text", {".dxs"}, "TEXT", "dVix", false});
   FileType::Register({"prm", {".prm"}, "prmt", "dVix", true});
   EXPECT_EQ(OpenDialog::Patterns("TEXT"), std::vector<std::string>{"*.dxs"});
@@ -38,7 +41,7 @@ TEST(Harness, OpenDialogFiltersMapToExtensions) {
   EXPECT_TRUE(OpenDialog::Patterns("????").empty());
 }
 
-TEST(Harness, ResetReportsUnusedAnswersAndClearsTheRest) {
+TEST_F(HarnessTest, ResetReportsUnusedAnswersAndClearsTheRest) {
   Beep();
   Harness::AcknowledgeMsgBox();
   Harness::Log("AlartWindow", "text");

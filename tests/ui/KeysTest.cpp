@@ -5,6 +5,10 @@
 #include "ui/Harness.h"
 #include "ui/PushButton.h"
 #include "ui/WindowClass.h"
+#include "support/DovixTest.h"
+#include "support/Input.h"
+
+using KeysTest = DovixTest;
 
 namespace {
 // OK is the window's default button, Cancel its cancel button; the box holds a field and its own default button.
@@ -50,7 +54,7 @@ class Plain : public WindowClass<Plain> {
 };
 }  // namespace
 
-TEST(Keys, ReturnPressesTheDefaultButtonOfTheInnermostContainerHoldingTheFocus) {
+TEST_F(KeysTest, ReturnPressesTheDefaultButtonOfTheInnermostContainerHoldingTheFocus) {
   Keys* w = Keys::ImplicitInstance();
   w->Outer->SetFocus();
   Harness::PressKey(*w, "Return");
@@ -62,7 +66,7 @@ TEST(Keys, ReturnPressesTheDefaultButtonOfTheInnermostContainerHoldingTheFocus) 
   EXPECT_EQ(w->pressed, (std::vector<std::string>{"OK", "Calc"}));
 }
 
-TEST(Keys, EscapeAndCtrlPeriodPressTheCancelButton) {
+TEST_F(KeysTest, EscapeAndCtrlPeriodPressTheCancelButton) {
   Keys* w = Keys::ImplicitInstance();
   w->Inner->SetFocus();
   Harness::PressKey(*w, "Escape");
@@ -70,7 +74,7 @@ TEST(Keys, EscapeAndCtrlPeriodPressTheCancelButton) {
   EXPECT_EQ(w->pressed, (std::vector<std::string>{"Cancel", "Cancel"}));
 }
 
-TEST(Keys, AWindowWithoutDefaultOrCancelButtonIgnoresThemAndStaysOpen) {
+TEST_F(KeysTest, AWindowWithoutDefaultOrCancelButtonIgnoresThemAndStaysOpen) {
   Plain* w = Plain::ImplicitInstance();
   w->Control("OK")->SetFocus();  // a focused push button does not become the default one
   Harness::PressKey(*w, "Return");

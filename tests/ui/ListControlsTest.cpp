@@ -7,6 +7,12 @@
 #include "ui/Listbox.h"
 #include "ui/PopupMenu.h"
 #include "ui/WindowClass.h"
+#include "support/DovixTest.h"
+#include "support/Input.h"
+
+using DesignLinesTest = DovixTest;
+using PopupMenuTest = DovixTest;
+using ListboxTest = DovixTest;
 
 namespace {
 class Lists : public WindowClass<Lists> {
@@ -37,7 +43,7 @@ std::vector<std::string> Items(const PopupMenu& popup) {
 }
 }  // namespace
 
-TEST(DesignLines, LineBreaksOfEveryKindSeparateAndATrailingOneAddsNothing) {
+TEST_F(DesignLinesTest, LineBreaksOfEveryKindSeparateAndATrailingOneAddsNothing) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
       {"a\rb\rc", {"a", "b", "c"}},
       {"a\r\nb\nc\r", {"a", "b", "c"}},
@@ -48,7 +54,7 @@ TEST(DesignLines, LineBreaksOfEveryKindSeparateAndATrailingOneAddsNothing) {
   for (const auto& [text, lines] : cases) EXPECT_EQ(DesignLines(text), lines) << text;
 }
 
-TEST(PopupMenu, ChangeFiresOnceForEveryChangeOfListIndexAndNotForTheSameOrAMissingItem) {
+TEST_F(PopupMenuTest, ChangeFiresOnceForEveryChangeOfListIndexAndNotForTheSameOrAMissingItem) {
   Lists* w = Lists::ImplicitInstance();
   EXPECT_EQ(w->Route->ListIndex(), 1);
   EXPECT_TRUE(w->fired.empty());  // the design choice fires nothing
@@ -62,7 +68,7 @@ TEST(PopupMenu, ChangeFiresOnceForEveryChangeOfListIndexAndNotForTheSameOrAMissi
   EXPECT_EQ(w->fired, (std::vector<std::string>{"Route:2:点滴静注", "Route:-1:"}));
 }
 
-TEST(PopupMenu, StructuralChangesKeepTheChosenItemOrLeaveNone) {
+TEST_F(PopupMenuTest, StructuralChangesKeepTheChosenItemOrLeaveNone) {
   Lists* w = Lists::ImplicitInstance();
   PopupMenu& route = *w->Route;
   route.AddRow("初期濃度");
@@ -84,7 +90,7 @@ TEST(PopupMenu, StructuralChangesKeepTheChosenItemOrLeaveNone) {
   EXPECT_EQ(w->fired, (std::vector<std::string>{"Route:-1:", "Route:2:初期濃度", "Route:-1:"}));
 }
 
-TEST(Listbox, DesignTextGivesHeadingsAndRowsAndCellsOutsideTheListAreHarmless) {
+TEST_F(ListboxTest, DesignTextGivesHeadingsAndRowsAndCellsOutsideTheListAreHarmless) {
   Lists* w = Lists::ImplicitInstance();
   Listbox& list = *w->List;
   EXPECT_EQ(list.Heading(1), "投与回");
@@ -109,7 +115,7 @@ TEST(Listbox, DesignTextGivesHeadingsAndRowsAndCellsOutsideTheListAreHarmless) {
   EXPECT_EQ(table->columnWidth(2), inner * 50 / 100);
 }
 
-TEST(Listbox, ChangeFiresOnceForCodeAndClicksAndStructuralChangesKeepTheSelectedRow) {
+TEST_F(ListboxTest, ChangeFiresOnceForCodeAndClicksAndStructuralChangesKeepTheSelectedRow) {
   Lists* w = Lists::ImplicitInstance();
   Listbox& list = *w->List;
   list.SetListIndex(1);

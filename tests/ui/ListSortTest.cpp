@@ -7,6 +7,11 @@
 #include "base/Numbers.h"
 #include "ui/RowOrder.h"
 #include "ui/WindowClass.h"
+#include "support/DovixTest.h"
+#include "support/Input.h"
+
+using RowOrderTest = DovixTest;
+using ListSortTest = DovixTest;
 
 namespace {
 // The measured-data list's comparison: 1 when row1's number is greater, -1 otherwise (equal numbers too).
@@ -46,7 +51,7 @@ std::vector<std::string> Column(const Listbox& list, int column) {
 }
 }  // namespace
 
-TEST(RowOrder, StableForEveryComparisonStyleAndAPermutationEvenForNonsense) {
+TEST_F(RowOrderTest, StableForEveryComparisonStyleAndAPermutationEvenForNonsense) {
   const std::vector<double> keys = {3, 1, 2, 1, 3, 0, 2, 1};
   const auto minusOne = [&](int a, int b) { return GreaterOrMinusOne(keys[a], keys[b]); };
   const auto threeWay = [&](int a, int b) { return keys[a] < keys[b] ? -1 : keys[a] > keys[b] ? 1 : 0; };
@@ -65,7 +70,7 @@ TEST(RowOrder, StableForEveryComparisonStyleAndAPermutationEvenForNonsense) {
   for (int k = 0; k < 37; ++k) EXPECT_EQ(order[k], k);
 }
 
-TEST(ListSort, AHeadingClickSortsNumbersByValueKeepsEqualKeysInOrderAndTellsTheWindowOnce) {
+TEST_F(ListSortTest, AHeadingClickSortsNumbersByValueKeepsEqualKeysInOrderAndTellsTheWindowOnce) {
   Sorting* w = Sorting::ImplicitInstance();
   Listbox& list = *w->List;
   list.SetListIndex(0);  // the row "10"
@@ -86,7 +91,7 @@ TEST(ListSort, AHeadingClickSortsNumbersByValueKeepsEqualKeysInOrderAndTellsTheW
   EXPECT_EQ(w->reordered, 2);
 }
 
-TEST(ListSort, WithoutAnAnswerFromCompareRowsTheTextsAreCompared) {
+TEST_F(ListSortTest, WithoutAnAnswerFromCompareRowsTheTextsAreCompared) {
   Sorting* w = Sorting::ImplicitInstance();
   w->numeric = false;
   Harness::ClickHeading(*w->List, 1);
@@ -96,7 +101,7 @@ TEST(ListSort, WithoutAnAnswerFromCompareRowsTheTextsAreCompared) {
   EXPECT_EQ(Column(*w->List, 2), (std::vector<std::string>{"A", "a", "B", "b", "c"}));
 }
 
-TEST(ListSort, SortColumnMayRefuseAndAnOrderThatDoesNotChangeTellsNothing) {
+TEST_F(ListSortTest, SortColumnMayRefuseAndAnOrderThatDoesNotChangeTellsNothing) {
   Sorting* w = Sorting::ImplicitInstance();
   w->refuse = true;
   Harness::ClickHeading(*w->List, 1);
@@ -107,7 +112,7 @@ TEST(ListSort, SortColumnMayRefuseAndAnOrderThatDoesNotChangeTellsNothing) {
   EXPECT_EQ(w->reordered, 0);
 }
 
-TEST(ListSort, AFailingComparisonIsReportedOnceAndLeavesTheRows) {
+TEST_F(ListSortTest, AFailingComparisonIsReportedOnceAndLeavesTheRows) {
   Sorting* w = Sorting::ImplicitInstance();
   w->failing = true;
   Harness::AcknowledgeMsgBox();

@@ -9,6 +9,8 @@
 #include "ui/Harness.h"
 #include "ui/MenuBar.h"
 #include "ui/WindowClass.h"
+#include "support/DovixTest.h"
+#include "support/Input.h"
 
 namespace {
 std::vector<std::string> ran;
@@ -62,9 +64,10 @@ class Other : public WindowClass<Other> {
   void Layout() override { SetMenuBar(Front::Bar); }
 };
 
-class MenuRouting : public testing::Test {
+class MenuRouting : public DovixTest {
  protected:
   void SetUp() override {
+    DovixTest::SetUp();
     ran.clear();
     saveEnabled = false;
     bar = MakeBar();
@@ -78,7 +81,7 @@ class MenuRouting : public testing::Test {
       return false;
     });
   }
-  void TearDown() override { Harness::Reset(); }
+  void TearDown() override { Harness::Reset(); DovixTest::TearDown(); }
   Application app;
   std::unique_ptr<MenuBar> bar;
 };
@@ -105,7 +108,7 @@ TEST_F(MenuRouting, EnablingRunsFirstAndADisabledItemIsRefused) {
   EXPECT_FALSE(Harness::ChooseMenuItem(*w, "SaveFile"));
   EXPECT_FALSE(bar->Child("SaveFile")->Enabled());
   EXPECT_TRUE(bar->Child("FileQuit")->Enabled());  // AutoEnable
-  EXPECT_FALSE(Harness::ChooseMenuItem(*w, "NoSuchItem"));
+  EXPECT_THROW(Harness::ChooseMenuItem(*w, "NoSuchItem"), std::logic_error);
   EXPECT_TRUE(ran.empty());
 }
 

@@ -6,6 +6,9 @@
 
 #include "ui/PainterGraphics.h"
 #include "ui/Picture.h"
+#include "support/DovixTest.h"
+
+using PainterGraphicsTest = DovixTest;
 
 namespace {
 int NonWhite(const QImage& image) {
@@ -16,7 +19,7 @@ int NonWhite(const QImage& image) {
 }
 }  // namespace
 
-TEST(PainterGraphicsTest, DrawsThroughTheCallersPainter) {
+TEST_F(PainterGraphicsTest, DrawsThroughTheCallersPainter) {
   QImage screen(60, 40, QImage::Format_RGB32);
   screen.fill(Qt::white);
   auto offscreen = NewPicture(60, 40, 32);
@@ -33,7 +36,7 @@ TEST(PainterGraphicsTest, DrawsThroughTheCallersPainter) {
   EXPECT_EQ(screen.pixel(50, 35) & 0xFFFFFF, 0x0000FFu);
 }
 
-TEST(PainterGraphicsTest, CautionIconAndAPictureDrawnIntoItself) {
+TEST_F(PainterGraphicsTest, CautionIconAndAPictureDrawnIntoItself) {
   auto picture = NewPicture(40, 40, 32);
   Graphics& g = picture->Graphics();
   g.DrawCautionIcon(0, 0);

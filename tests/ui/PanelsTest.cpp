@@ -11,6 +11,10 @@
 #include "ui/StaticText.h"
 #include "ui/TabPanel.h"
 #include "ui/WindowClass.h"
+#include "support/DovixTest.h"
+#include "support/Input.h"
+
+using PanelsTest = DovixTest;
 
 namespace {
 // Nested panels in the manner of the data window: four tabs (and a control on a fifth page that does not exist),
@@ -77,7 +81,7 @@ class Panels : public WindowClass<Panels> {
 bool Shows(Control* control) { return control->Widget()->isVisible(); }
 }  // namespace
 
-TEST(Panels, ControlsShowOnlyWhileTheirPageIsCurrentAndPagesBeyondTheTabsNever) {
+TEST_F(PanelsTest, ControlsShowOnlyWhileTheirPageIsCurrentAndPagesBeyondTheTabsNever) {
   Panels* w = Panels::ImplicitInstance();
   const auto members = w->ControlArray("Caption");
   ASSERT_EQ(members.size(), 4u);
@@ -102,7 +106,7 @@ TEST(Panels, ControlsShowOnlyWhileTheirPageIsCurrentAndPagesBeyondTheTabsNever) 
   EXPECT_TRUE(Shows(w->K));
 }
 
-TEST(Panels, PlacesOnPagesAreWindowCoordinatesAndArrayMembersCarryTheirIndexInTheirName) {
+TEST_F(PanelsTest, PlacesOnPagesAreWindowCoordinatesAndArrayMembersCarryTheirIndexInTheirName) {
   Panels* w = Panels::ImplicitInstance();
   EXPECT_EQ(w->Caption1->Left(), 50);
   EXPECT_EQ(w->Caption1->Top(), 40);
@@ -110,11 +114,11 @@ TEST(Panels, PlacesOnPagesAreWindowCoordinatesAndArrayMembersCarryTheirIndexInTh
   EXPECT_EQ(w->Caption1->Widget()->mapTo(w->Content(), QPoint(0, 0)), QPoint(50, 40));
   EXPECT_EQ(w->CalcField2->Widget()->mapTo(w->Content(), QPoint(0, 0)), QPoint(320, 90));
   EXPECT_EQ(w->Caption1->Widget()->objectName().toStdString(), "Caption(1)");
-  EXPECT_EQ(w->Control("Caption"), nullptr);
-  EXPECT_EQ(w->Control("Caption", 4), nullptr);
+  EXPECT_EQ(w->FindControl("Caption"), nullptr);
+  EXPECT_EQ(w->FindControl("Caption", 4), nullptr);
 }
 
-TEST(Panels, NamesAreGivenOnceAndANameIsEitherAnArrayOrASingleControl) {
+TEST_F(PanelsTest, NamesAreGivenOnceAndANameIsEitherAnArrayOrASingleControl) {
   class Twice : public WindowClass<Twice> {
    protected:
     void CreateControls() override {
@@ -133,7 +137,7 @@ TEST(Panels, NamesAreGivenOnceAndANameIsEitherAnArrayOrASingleControl) {
   EXPECT_THROW(Mixed::ImplicitInstance(), std::logic_error);
 }
 
-TEST(Panels, TabChangeFiresOnceForCodeAndClicksAndNothingForTheCurrentOrAMissingTab) {
+TEST_F(PanelsTest, TabChangeFiresOnceForCodeAndClicksAndNothingForTheCurrentOrAMissingTab) {
   Panels* w = Panels::ImplicitInstance();
   w->Tabs->SetValue(0);
   w->Tabs->SetValue(3);
@@ -158,7 +162,7 @@ TEST(Panels, TabChangeFiresOnceForCodeAndClicksAndNothingForTheCurrentOrAMissing
   EXPECT_FALSE(w->ScheduleField->Widget()->isEnabled());
 }
 
-TEST(Panels, RadioButtonsExcludeEachOtherWithinTheirContainerOnly) {
+TEST_F(PanelsTest, RadioButtonsExcludeEachOtherWithinTheirContainerOnly) {
   Panels* w = Panels::ImplicitInstance();
   w->Tabs->SetValue(2);
   w->fired.clear();
@@ -189,7 +193,7 @@ TEST(Panels, RadioButtonsExcludeEachOtherWithinTheirContainerOnly) {
   EXPECT_TRUE(w->fired.empty());
 }
 
-TEST(Panels, ReturnPressesTheDefaultButtonOfTheFocusedFieldsPage) {
+TEST_F(PanelsTest, ReturnPressesTheDefaultButtonOfTheFocusedFieldsPage) {
   Panels* w = Panels::ImplicitInstance();
   w->Tabs->SetValue(2);
   w->CalcField1->SetFocus();
@@ -205,7 +209,7 @@ TEST(Panels, ReturnPressesTheDefaultButtonOfTheFocusedFieldsPage) {
   EXPECT_EQ(w->fired, (std::vector<std::string>{"Tabs:2", "Calc1", "Calc2", "Commit", "Tabs:0", "Append"}));
 }
 
-TEST(Panels, ADisabledDefaultButtonOfTheFocusedPageDoesNotPassReturnToAnOuterOne) {
+TEST_F(PanelsTest, ADisabledDefaultButtonOfTheFocusedPageDoesNotPassReturnToAnOuterOne) {
   Panels* w = Panels::ImplicitInstance();
   w->Tabs->SetValue(2);
   w->fired.clear();

@@ -10,6 +10,9 @@
 #include "support/FileSizeLimit.h"
 #include "ui/DrawingFont.h"
 #include "ui/Picture.h"
+#include "support/DovixTest.h"
+
+using PictureTest = DovixTest;
 
 namespace {
 
@@ -63,7 +66,7 @@ std::string Column(Picture& picture, int x) {
 
 }  // namespace
 
-TEST(PictureTest, NewPictureIsBlankWhiteOfTheGivenSize) {
+TEST_F(PictureTest, NewPictureIsBlankWhiteOfTheGivenSize) {
   auto picture = Blank(640, 400);
   EXPECT_EQ(picture->Width(), 640);
   EXPECT_EQ(picture->Height(), 400);
@@ -75,7 +78,7 @@ TEST(PictureTest, NewPictureIsBlankWhiteOfTheGivenSize) {
   EXPECT_EQ(picture->Graphics().Height(), 400);
 }
 
-TEST(PictureTest, SizesThatCannotBeMadeGiveNull) {
+TEST_F(PictureTest, SizesThatCannotBeMadeGiveNull) {
   struct Case { int width, height, depth; };
   for (Case c : {Case{0, 10, 32}, Case{10, 0, 32}, Case{-5, 10, 32}, Case{Picture::MaxSide + 1, 1, 32},
                  Case{10000, 10000, 32}, Case{INT_MAX, INT_MAX, 32}, Case{10, 10, 8}}) {
@@ -83,7 +86,7 @@ TEST(PictureTest, SizesThatCannotBeMadeGiveNull) {
   }
 }
 
-TEST(PictureTest, LinesCoverBothEndsAndThePenHangsRightAndDown) {
+TEST_F(PictureTest, LinesCoverBothEndsAndThePenHangsRightAndDown) {
   auto picture = Blank();
   Graphics& g = picture->Graphics();
   g.DrawLine(10, 20, 30, 20);  // horizontal
@@ -112,7 +115,7 @@ TEST(PictureTest, LinesCoverBothEndsAndThePenHangsRightAndDown) {
   EXPECT_EQ(Row(*axes, 5), "") << "a zero pen draws nothing";
 }
 
-TEST(PictureTest, RectanglesAndOvalsStayInsideTheirRectangle) {
+TEST_F(PictureTest, RectanglesAndOvalsStayInsideTheirRectangle) {
   auto picture = Blank();
   Graphics& g = picture->Graphics();
   g.FillRect(5, 5, 4, 3);
@@ -146,7 +149,7 @@ TEST(PictureTest, RectanglesAndOvalsStayInsideTheirRectangle) {
   EXPECT_EQ(DarkPixels(*picture, 0, 0, 100, 80), 0);
 }
 
-TEST(PictureTest, ColourAndPenPersistInThePicturesOneContext) {
+TEST_F(PictureTest, ColourAndPenPersistInThePicturesOneContext) {
   auto picture = Blank();
   picture->Graphics().ForeColor(kRed);
   picture->Graphics().PenWidth(3);
@@ -156,7 +159,7 @@ TEST(PictureTest, ColourAndPenPersistInThePicturesOneContext) {
   EXPECT_EQ(Row(*picture, 10), "10-22");
 }
 
-TEST(PictureTest, TextStandsOnItsBaselineWithinItsMeasuredWidth) {
+TEST_F(PictureTest, TextStandsOnItsBaselineWithinItsMeasuredWidth) {
   auto picture = Blank(200, 60);
   Graphics& g = picture->Graphics();
   EXPECT_EQ(g.TextSize(), 12);
@@ -176,7 +179,7 @@ TEST(PictureTest, TextStandsOnItsBaselineWithinItsMeasuredWidth) {
   EXPECT_EQ(g.TextSize(), 12) << "0 is the default size";
 }
 
-TEST(PictureTest, JapaneseTextIsDrawnInAJapaneseFont) {
+TEST_F(PictureTest, JapaneseTextIsDrawnInAJapaneseFont) {
   EXPECT_EQ(QFontInfo(DrawingFont("", 12, false)).family(), "IPAPGothic");
   auto picture = Blank(200, 40);
   Graphics& g = picture->Graphics();
@@ -187,7 +190,7 @@ TEST(PictureTest, JapaneseTextIsDrawnInAJapaneseFont) {
   EXPECT_GT(DarkPixels(*picture, 10, 12, 11 + width, 28), 40);
 }
 
-TEST(PictureTest, PixelsCanBeReadAndWrittenBetweenDrawings) {
+TEST_F(PictureTest, PixelsCanBeReadAndWrittenBetweenDrawings) {
   auto picture = Blank(10, 10);
   RGBSurface surface = picture->RGBSurface();
   surface.Pixel(3, 4, RGB(201, 202, 203));
@@ -207,7 +210,7 @@ TEST(PictureTest, PixelsCanBeReadAndWrittenBetweenDrawings) {
   EXPECT_EQ(DarkPixels(*picture, 0, 2, 10, 10), 0);
 }
 
-TEST(PictureTest, DrawingAPictureCopiesItWholeOrScaledAndTransparentLeavesWhiteOut) {
+TEST_F(PictureTest, DrawingAPictureCopiesItWholeOrScaledAndTransparentLeavesWhiteOut) {
   auto stamp = Blank(4, 4);
   stamp->RGBSurface().Pixel(1, 1, kBlack);
 
@@ -240,7 +243,7 @@ TEST(PictureTest, DrawingAPictureCopiesItWholeOrScaledAndTransparentLeavesWhiteO
   EXPECT_EQ(Row(*half, 2), "0-9");
 }
 
-TEST(PictureTest, RunawayCoordinatesNeverReachThePainter) {
+TEST_F(PictureTest, RunawayCoordinatesNeverReachThePainter) {
   auto picture = Blank(50, 50);
   Graphics& g = picture->Graphics();
   g.DrawLine(INT_MIN, 10, INT_MAX, 10);
@@ -260,7 +263,7 @@ TEST(PictureTest, RunawayCoordinatesNeverReachThePainter) {
   EXPECT_EQ(DarkPixels(*picture, 0, 0, 50, 50), 0);
 }
 
-class PictureFileTest : public testing::Test {
+class PictureFileTest : public DovixTest {
  protected:
   FolderItem File(const std::string& name) { return FolderItem(dir_.filePath(QString::fromStdString(name)).toStdString()); }
   static QByteArray Contents(const FolderItem& file) {
@@ -328,7 +331,7 @@ TEST_F(PictureFileTest, FailedSaveLeavesTheOldFileAsItWas) {
   EXPECT_NE(Contents(file), before);
 }
 
-TEST(PictureTest, MacFacesOfTheDesignsGetTheirInstalledStandIns) {
+TEST_F(PictureTest, MacFacesOfTheDesignsGetTheirInstalledStandIns) {
   EXPECT_EQ(QFontInfo(DrawingFont("Times New Roman", 12, false)).family(), "Liberation Serif");
   EXPECT_EQ(QFontInfo(DrawingFont("osaka", 12, false)).family(), "IPAPGothic");
   EXPECT_EQ(QFontInfo(DrawingFont("System", 12, false)).family(), "IPAPGothic");

@@ -5,8 +5,11 @@
 #include <QPageSize>
 
 #include "ui/PrinterSetup.h"
+#include "support/DovixTest.h"
 
-TEST(PrinterSetupTest, DefaultsAreA4PortraitWithQuarterInchMargins) {
+using PrinterSetupTest = DovixTest;
+
+TEST_F(PrinterSetupTest, DefaultsAreA4PortraitWithQuarterInchMargins) {
   PrinterSetup setup;
   EXPECT_EQ(setup.PageWidth(), 595);
   EXPECT_EQ(setup.PageHeight(), 842);
@@ -15,7 +18,7 @@ TEST(PrinterSetupTest, DefaultsAreA4PortraitWithQuarterInchMargins) {
   EXPECT_FALSE(setup.Landscape());
 }
 
-TEST(PrinterSetupTest, SetupStringCarriesTheWholeSetup) {
+TEST_F(PrinterSetupTest, SetupStringCarriesTheWholeSetup) {
   PrinterSetup letter;
   letter.PageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(36, 20, 36, 20),
                                 QPageLayout::Point));
@@ -34,7 +37,7 @@ TEST(PrinterSetupTest, SetupStringCarriesTheWholeSetup) {
   EXPECT_TRUE(copy.PageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::Letter)));
 }
 
-TEST(PrinterSetupTest, TextThatIsNotASetupLeavesTheSetupAsItWas) {
+TEST_F(PrinterSetupTest, TextThatIsNotASetupLeavesTheSetupAsItWas) {
   PrinterSetup setup;
   setup.Landscape(true);
   const std::string before = setup.SetupString();

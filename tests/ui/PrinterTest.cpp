@@ -9,6 +9,7 @@
 #include "ui/Picture.h"
 #include "ui/Printer.h"
 #include "ui/PrinterSetup.h"
+#include "support/DovixTest.h"
 
 namespace {
 
@@ -20,10 +21,10 @@ int PageCount(const QByteArray& pdf) {
   return pages;
 }
 
-class PrinterTest : public testing::Test {
+class PrinterTest : public DovixTest {
  protected:
-  void SetUp() override { Printer::SetOutputFileForTesting(Path("report.pdf")); }
-  void TearDown() override { Printer::SetOutputFileForTesting(""); }
+  void SetUp() override { DovixTest::SetUp(); Printer::SetOutputFileForTests(Path("report.pdf")); }
+  void TearDown() override { Printer::SetOutputFileForTests(""); DovixTest::TearDown(); }
   std::string Path(const std::string& name) const { return dir_.filePath(QString::fromStdString(name)).toStdString(); }
   static QByteArray Contents(const std::string& path) {
     QFile f(QString::fromStdString(path));
@@ -84,7 +85,7 @@ TEST_F(PrinterTest, ReleasingAnOpenJobSendsIt) {
 }
 
 TEST_F(PrinterTest, NoJobWhenItsFileCannotBeWritten) {
-  Printer::SetOutputFileForTesting(Path("no such folder/report.pdf"));
+  Printer::SetOutputFileForTests(Path("no such folder/report.pdf"));
   EXPECT_EQ(OpenPrinter(PrinterSetup()), nullptr);
 }
 

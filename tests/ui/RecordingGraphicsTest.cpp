@@ -4,10 +4,13 @@
 
 #include "ui/Picture.h"
 #include "ui/RecordingGraphics.h"
+#include "support/DovixTest.h"
+
+using RecordingGraphicsTest = DovixTest;
 
 using testing::ElementsAre;
 
-TEST(RecordingGraphicsTest, ListsEveryCallWithItsCoordinates) {
+TEST_F(RecordingGraphicsTest, ListsEveryCallWithItsCoordinates) {
   RecordingGraphics g(640, 400);
   auto title = NewPicture(16, 60, 32);
   g.FillRect(50, 100, 565, 40);
@@ -30,7 +33,7 @@ TEST(RecordingGraphicsTest, ListsEveryCallWithItsCoordinates) {
   EXPECT_TRUE(g.Calls().empty());
 }
 
-TEST(RecordingGraphicsTest, EachCallKeepsTheSettingsInForce) {
+TEST_F(RecordingGraphicsTest, EachCallKeepsTheSettingsInForce) {
   RecordingGraphics g(100, 100);
   g.DrawLine(0, 0, 1, 1);
   g.ForeColor(RGB(0, 0, 255));
@@ -46,7 +49,7 @@ TEST(RecordingGraphicsTest, EachCallKeepsTheSettingsInForce) {
   EXPECT_EQ(g.Width(), 100);
 }
 
-TEST(RecordingGraphicsTest, TextMeasuresHalfItsSizePerCharacter) {
+TEST_F(RecordingGraphicsTest, TextMeasuresHalfItsSizePerCharacter) {
   RecordingGraphics g(100, 100);
   EXPECT_DOUBLE_EQ(g.StringWidth("abc"), 18);
   g.TextSize(10);

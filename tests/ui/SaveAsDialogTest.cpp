@@ -3,8 +3,11 @@
 #include "base/FileType.h"
 #include "ui/Harness.h"
 #include "ui/SaveAsDialog.h"
+#include "support/DovixTest.h"
 
-TEST(SaveAsDialog, ShowsItsSettingsAndAddsTheTypesExtension) {
+using SaveAsDialogTest = DovixTest;
+
+TEST_F(SaveAsDialogTest, ShowsItsSettingsAndAddsTheTypesExtension) {
   FileType::Register({"text", {".dxs"}, "TEXT", "dVix", false});
   SaveAsDialog dialog;
   dialog.Title = "新規ファイル保存";

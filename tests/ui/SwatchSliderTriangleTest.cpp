@@ -8,6 +8,12 @@
 #include "ui/Rectangle.h"
 #include "ui/Slider.h"
 #include "ui/WindowClass.h"
+#include "support/DovixTest.h"
+#include "support/Input.h"
+
+using SwatchTest = DovixTest;
+using SliderTest = DovixTest;
+using DisclosureTriangleTest = DovixTest;
 
 namespace {
 class Others : public WindowClass<Others> {
@@ -36,7 +42,7 @@ class Others : public WindowClass<Others> {
 };
 }  // namespace
 
-TEST(Swatch, PaintsItsFillInsideItsBevelledBorderAndReportsClicksInItsOwnCoordinates) {
+TEST_F(SwatchTest, PaintsItsFillInsideItsBevelledBorderAndReportsClicksInItsOwnCoordinates) {
   Others* w = Others::ImplicitInstance();
   w->Swatch->SetFillColor(RGB(0, 153, 153));
   const QImage image = w->Swatch->Widget()->grab().toImage();
@@ -48,7 +54,7 @@ TEST(Swatch, PaintsItsFillInsideItsBevelledBorderAndReportsClicksInItsOwnCoordin
   EXPECT_EQ(w->fired, (std::vector<std::string>{"MouseDown:5,7"}));
 }
 
-TEST(Slider, ValueChangedFollowsEveryChangeAndTheValueStaysInTheRange) {
+TEST_F(SliderTest, ValueChangedFollowsEveryChangeAndTheValueStaysInTheRange) {
   Others* w = Others::ImplicitInstance();
   Slider& speed = *w->Speed;
   speed.SetValue(100);
@@ -60,7 +66,7 @@ TEST(Slider, ValueChangedFollowsEveryChangeAndTheValueStaysInTheRange) {
   EXPECT_EQ(w->fired, (std::vector<std::string>{"Speed:100", "Speed:500", "Speed:300"}));
 }
 
-TEST(DisclosureTriangle, FlipsAtEachClickAndActionFollowsEveryFlip) {
+TEST_F(DisclosureTriangleTest, FlipsAtEachClickAndActionFollowsEveryFlip) {
   Others* w = Others::ImplicitInstance();
   EXPECT_FALSE(w->Triangle->Value());
   EXPECT_TRUE(Harness::Click(*w->Triangle));

@@ -3,10 +3,15 @@
 #include <string>
 
 #include "ui/TextFields.h"
+#include "support/DovixTest.h"
+
+using NthFieldTest = DovixTest;
+using TextFieldsTest = DovixTest;
+using ReplaceTest = DovixTest;
 
 namespace {
 
-TEST(NthField, SplitsScheduleLinesAtCommas) {
+TEST_F(NthFieldTest, SplitsScheduleLinesAtCommas) {
   const std::string line = "1,2024/01/05  09時05分,経　　口,0,100,,";
   EXPECT_EQ(CountFields(line, ","), 7);
   EXPECT_EQ(NthField(line, ",", 1), "1");
@@ -19,7 +24,7 @@ TEST(NthField, SplitsScheduleLinesAtCommas) {
   EXPECT_EQ(NthField(line, ",", -1), "");
 }
 
-TEST(NthField, EdgeTexts) {
+TEST_F(NthFieldTest, EdgeTexts) {
   EXPECT_EQ(CountFields("", ","), 0);
   EXPECT_EQ(NthField("", ",", 1), "");
   EXPECT_EQ(CountFields("abc", ","), 1);
@@ -30,7 +35,7 @@ TEST(NthField, EdgeTexts) {
   EXPECT_EQ(NthField("abc", "", 1), "abc");
 }
 
-TEST(TextFields, CountCharactersNotBytes) {
+TEST_F(TextFieldsTest, CountCharactersNotBytes) {
   const std::string route = "経　　口";  // two ideographic spaces in the middle
   EXPECT_EQ(route.size(), 12u);
   EXPECT_EQ(Len(route), 4);
@@ -46,7 +51,7 @@ TEST(TextFields, CountCharactersNotBytes) {
   EXPECT_EQ(Left("v2.0", 2), "v2");
 }
 
-TEST(TextFields, CountsOutsideTheTextAreClamped) {
+TEST_F(TextFieldsTest, CountsOutsideTheTextAreClamped) {
   EXPECT_EQ(Left("ab", 5), "ab");
   EXPECT_EQ(Left("ab", -1), "");
   EXPECT_EQ(Right("ab", 5), "ab");
@@ -57,7 +62,7 @@ TEST(TextFields, CountsOutsideTheTextAreClamped) {
   EXPECT_EQ(Len(""), 0);
 }
 
-TEST(TextFields, InvalidUtf8CountsOneCharacterPerByte) {
+TEST_F(TextFieldsTest, InvalidUtf8CountsOneCharacterPerByte) {
   const std::string broken = "a\xff\xe7\xb5" "b";  // a stray byte and a cut-off three-byte sequence
   EXPECT_EQ(Len(broken), 5);
   EXPECT_EQ(Right(broken, 1), "b");
@@ -65,7 +70,7 @@ TEST(TextFields, InvalidUtf8CountsOneCharacterPerByte) {
   EXPECT_EQ(Len("\xe7\xb5\x8c"), 1);  // 経 whole
 }
 
-TEST(Replace, ReplacesTheFirstOccurrenceOnly) {
+TEST_F(ReplaceTest, ReplacesTheFirstOccurrenceOnly) {
   EXPECT_EQ(Replace("Dovix * Preferences", "*", "2.0"), "Dovix 2.0 Preferences");
   EXPECT_EQ(Replace("a*b*c", "*", "-"), "a-b*c");
   EXPECT_EQ(Replace("abc", "*", "-"), "abc");

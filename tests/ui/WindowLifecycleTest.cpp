@@ -7,6 +7,8 @@
 #include "ui/PushButton.h"
 #include "ui/StaticText.h"
 #include "ui/WindowClass.h"
+#include "support/DovixTest.h"
+#include "support/Input.h"
 
 namespace {
 std::vector<std::string> events;
@@ -67,9 +69,9 @@ class TestApp : public Application {
   void Event_Close() override { ++closes; }
 };
 
-class WindowLifecycle : public testing::Test {
+class WindowLifecycle : public DovixTest {
  protected:
-  void SetUp() override { events.clear(); }
+  void SetUp() override { DovixTest::SetUp(); events.clear(); }
 };
 }  // namespace
 
