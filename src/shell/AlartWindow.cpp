@@ -7,7 +7,7 @@
 #include "ui/StaticText.h"
 
 void AlartWindow::Layout() {
-  SetFrame(2);
+  SetFrame(FrameType::ModalDialog);
   SetTitle("警　告");
   SetWidth(342);
   SetHeight(110);

@@ -19,10 +19,10 @@ BevelButton& BigButton(BevelButton& button, const std::string& caption) {
   button.SetTextFont("System");
   button.SetTextSize(18);
   button.SetBold(true);
-  button.Bevel = 3;
-  button.CaptionAlign = 3;
-  button.CaptionPlacement = 1;
-  button.SetButtonType(0);
+  button.Bevel = BevelButton::BevelStyle::Rounded;
+  button.CaptionAlign = BevelButton::CaptionAlignment::Center;
+  button.CaptionPlacement = BevelButton::CaptionPosition::Normal;
+  button.SetButtonType(BevelButton::Type::Push);
   button.SetValue(false);
   button.SetAcceptFocus(false);
   return button;
@@ -32,7 +32,7 @@ BevelButton& BigButton(BevelButton& button, const std::string& caption) {
 void DovixMain::Layout() {
   SetMenuBar(DovixMainMenu::ImplicitInstance());
   SetTitle("Dovix2");
-  SetFrame(0);
+  SetFrame(FrameType::Document);
   SetWidth(534);
   SetHeight(64);
   SetCloseButton(true);

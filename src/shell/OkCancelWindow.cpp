@@ -7,7 +7,7 @@
 #include "ui/StaticText.h"
 
 void OkCancelWindow::Layout() {
-  SetFrame(2);
+  SetFrame(FrameType::ModalDialog);
   SetTitle("");
   SetWidth(380);
   SetHeight(120);

@@ -23,13 +23,13 @@ void ReadOnlyPath(EditField& field) {
   field.SetMultiLine(true);
   field.SetScrollbarVertical(false);
   field.SetTextSize(10);
-  field.SetAlignment(1);
+  field.SetAlignment(Align::Left);
   field.SetBorder(true);
 }
 
 void ReadOnlyNumber(EditField& field) {
   field.SetReadOnly(true);
-  field.SetAlignment(2);
+  field.SetAlignment(Align::Center);
   field.SetBorder(true);
 }
 }  // namespace
@@ -44,8 +44,8 @@ C& PrefWindow::Designed(const std::string& name, Place where, ::Control* contain
 
 void PrefWindow::Layout() {
   SetTitle("Dovix2環境設定");
-  SetFrame(1);
-  SetPlacement(2);
+  SetFrame(FrameType::MovableModal);
+  SetPlacement(PlacementType::MainScreen);
   SetWidth(448);
   SetHeight(362);
   SetCloseButton(false);

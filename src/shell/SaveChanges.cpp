@@ -7,7 +7,7 @@
 #include "ui/StaticText.h"
 
 void SaveChanges::Layout() {
-  SetFrame(2);
+  SetFrame(FrameType::ModalDialog);
   SetTitle("保存確認ダイアログ");
   SetWidth(380);
   SetHeight(120);

@@ -22,9 +22,9 @@ constexpr Color kWhite = Color::FromRGB24(0xFFFFFF);
 }  // namespace
 
 void aboutWindow::Layout() {
-  SetFrame(5);
+  SetFrame(FrameType::ShadowedBox);
   SetTitle("Dovixについて...");
-  SetPlacement(2);
+  SetPlacement(PlacementType::MainScreen);
   SetWidth(469);
   SetHeight(307);
   SetHasBackColor(true);
@@ -40,24 +40,24 @@ void aboutWindow::CreateControls() {
   Timer1 = &Create<Timer>("Timer1", {});
   Bind(Timer1->Action, this, &aboutWindow::Timer1_Action);
   Timer1->SetPeriod(10000);
-  Timer1->SetMode(1);
-  StaticText5 = &Label("StaticText5", {281, 260, 180, 27}, 10, 1, Color::FromRGB24(0xFFF842));
+  Timer1->SetMode(Timer::RunMode::Single);
+  StaticText5 = &Label("StaticText5", {281, 260, 180, 27}, 10, Align::Center, Color::FromRGB24(0xFFF842));
   StaticText5->SetMultiLine(true);
   StaticText5->SetText(kRights);
-  Ver = &Label("Ver", {281, 28, 174, 21}, 14, 1, Color::FromRGB24(0xC1F4FF));
+  Ver = &Label("Ver", {281, 28, 174, 21}, 14, Align::Center, Color::FromRGB24(0xC1F4FF));
   Ver->SetText("Version ******");
   Ver->SetBold(true);
-  OS = &Label("OS", {289, 85, 159, 20}, 14, 1, Color::FromRGB24(0xFFF736));
+  OS = &Label("OS", {289, 85, 159, 20}, 14, Align::Center, Color::FromRGB24(0xFFF736));
   OS->SetText("for");
-  StaticText1 = &Label("StaticText1", {300, 114, 136, 140}, 12, 0, kWhite);
+  StaticText1 = &Label("StaticText1", {300, 114, 136, 140}, 12, Align::Left, kWhite);
   StaticText1->SetTextFont("Times New Roman");
   // Its lines are broken by hand; wrapping them in a wider substitute font would push the last ones out.
   StaticText1->SetText(kFeatures);
-  BuildNum = &Label("BuildNum", {302, 55, 136, 20}, 12, 1, kWhite);
+  BuildNum = &Label("BuildNum", {302, 55, 136, 20}, 12, Align::Center, kWhite);
   BuildNum->SetText("Build Number");
 }
 
-StaticText& aboutWindow::Label(const char* name, Place where, int size, int align, Color color) {
+StaticText& aboutWindow::Label(const char* name, Place where, int size, Align align, Color color) {
   StaticText& label = Create<StaticText>(name, where);
   label.SetTextSize(size);
   label.SetTextAlign(align);
