@@ -1,7 +1,6 @@
 #pragma once
 // aboutWindow: the about box and start-up splash: the logo, the version, build and platform lines, what the
 // program models and a notice of rights. It closes itself 10 seconds after it was built, or at a click in it.
-#include "ui/Align.h"
 #include "ui/WindowClass.h"
 
 class Canvas;
@@ -25,6 +24,5 @@ class aboutWindow : public WindowClass<aboutWindow> {
   bool Event_MouseDown(int x, int y) override;
 
  private:
-  StaticText& Label(const char* name, Place where, int size, Align align, Color color);
   void Timer1_Action();
 };
