@@ -43,7 +43,7 @@ void FreshModel() {
 void DataWindow::Layout() {
   SetMenuBar(DovixMainMenu::ImplicitInstance());
   SetTitle("Dovix2 Data Setting");
-  SetFrame(0);
+  SetFrame(FrameType::Document);
   SetWidth(771);
   SetHeight(556);
   SetResizeable(false);
@@ -55,7 +55,7 @@ void DataWindow::CreateControls() {
   DosageFrom = &Create<EditField>("DosageFrom", {487, 158, 40, 20});
   DosageTo = &Create<EditField>("DosageTo", {560, 158, 40, 20});
   Xaxis = &Create<StaticText>("Xaxis", {549, 193, 30, 18});
-  Xaxis->SetTextAlign(1);
+  Xaxis->SetTextAlign(Align::Center);
   Xaxis->SetTextColor(Color::FromRGB24(0x040093));
 }
 

@@ -14,7 +14,7 @@
 void GraphWindow::Layout() {
   SetMenuBar(DovixMainMenu::ImplicitInstance());
   SetTitle("Time vs Conc'n Graph");
-  SetFrame(0);
+  SetFrame(FrameType::Document);
   SetWidth(640);
   SetHeight(425);
 }

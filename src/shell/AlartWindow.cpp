@@ -1,13 +1,11 @@
 #include "shell/AlartWindow.h"
 
 #include "ui/Beep.h"
-#include "ui/Canvas.h"
+#include "ui/DesignRows.h"
 #include "ui/Graphics.h"
-#include "ui/PushButton.h"
-#include "ui/StaticText.h"
 
 void AlartWindow::Layout() {
-  SetFrame(2);
+  SetFrame(FrameType::ModalDialog);
   SetTitle("警　告");
   SetWidth(342);
   SetHeight(110);
@@ -17,14 +15,12 @@ void AlartWindow::Layout() {
 }
 
 void AlartWindow::CreateControls() {
-  OKButton = &Create<PushButton>("OKButton", {254, 78, 69, 20});
-  OKButton->SetCaption("OK");
-  OKButton->SetDefault(true);
-  Bind(OKButton->Action, this, &AlartWindow::OKButton_Action);
-  Canvas1 = &Create<Canvas>("Canvas1", {12, 12, 46, 46});
-  Bind(Canvas1->Paint, this, &AlartWindow::Canvas1_Paint);
-  ErrorMsg = &Create<StaticText>("ErrorMsg", {70, 14, 260, 52});
-  ErrorMsg->SetMultiLine(true);
+  DesignRows rows{*this};
+  DOVIX_ROW(rows, OKButton, {254, 78, 69, 20}, {.Caption = "OK", .Default = true});
+  DOVIX_BIND(OKButton, Action);
+  DOVIX_ROW(rows, Canvas1, {12, 12, 46, 46});
+  DOVIX_BIND(Canvas1, Paint);
+  DOVIX_ROW(rows, ErrorMsg, {70, 14, 260, 52}, {.MultiLine = true});
 }
 
 void AlartWindow::Event_Open() { Beep(); }

@@ -9,29 +9,13 @@
 #include "shell/PrefWindow.h"
 #include "shell/SaveChanges.h"
 #include "ui/Application.h"
-#include "ui/BevelButton.h"
+#include "ui/DesignRows.h"
 #include "ui/NilObjectException.h"
-
-namespace {
-BevelButton& BigButton(BevelButton& button, const std::string& caption) {
-  button.SetCaption(caption);
-  button.SetTextFont("System");
-  button.SetTextSize(18);
-  button.SetBold(true);
-  button.Bevel = 3;
-  button.CaptionAlign = 3;
-  button.CaptionPlacement = 1;
-  button.SetButtonType(0);
-  button.SetValue(false);
-  button.SetAcceptFocus(false);
-  return button;
-}
-}  // namespace
 
 void DovixMain::Layout() {
   SetMenuBar(DovixMainMenu::ImplicitInstance());
   SetTitle("Dovix2");
-  SetFrame(0);
+  SetFrame(FrameType::Document);
   SetWidth(534);
   SetHeight(64);
   SetCloseButton(true);
@@ -39,14 +23,21 @@ void DovixMain::Layout() {
 }
 
 void DovixMain::CreateControls() {
-  Bind(BigButton(Create<BevelButton>("NewData", {11, 6, 125, 52}), "New Data").Action, this,
-       &DovixMain::NewData_Action);
-  Bind(BigButton(Create<BevelButton>("GraphPanel", {269, 6, 125, 52}), "Graph").Action, this,
-       &DovixMain::GraphPanel_Action);
-  Bind(BigButton(Create<BevelButton>("PrefPanel", {398, 6, 125, 52}), "Setting").Action, this,
-       &DovixMain::PrefPanel_Action);
-  Bind(BigButton(Create<BevelButton>("OpenData", {140, 6, 125, 52}), "Open Data").Action, this,
-       &DovixMain::OpenData_Action);
+  // No other code reaches the buttons, so they are locals named as the controls (NewData is also a method).
+  BevelButton *NewData = nullptr, *GraphPanel = nullptr, *PrefPanel = nullptr, *OpenData = nullptr;
+  DesignRows rows{*this, {.TextFont = "System", .TextSize = 18, .Bold = true}};
+  DOVIX_ROW(rows, NewData, {11, 6, 125, 52},
+            {.Caption = "New Data", .Bevel = BevelButton::BevelStyle::Rounded, .AcceptFocus = false});
+  DOVIX_BIND(NewData, Action);
+  DOVIX_ROW(rows, GraphPanel, {269, 6, 125, 52},
+            {.Caption = "Graph", .Bevel = BevelButton::BevelStyle::Rounded, .AcceptFocus = false});
+  DOVIX_BIND(GraphPanel, Action);
+  DOVIX_ROW(rows, PrefPanel, {398, 6, 125, 52},
+            {.Caption = "Setting", .Bevel = BevelButton::BevelStyle::Rounded, .AcceptFocus = false});
+  DOVIX_BIND(PrefPanel, Action);
+  DOVIX_ROW(rows, OpenData, {140, 6, 125, 52},
+            {.Caption = "Open Data", .Bevel = BevelButton::BevelStyle::Rounded, .AcceptFocus = false});
+  DOVIX_BIND(OpenData, Action);
 }
 
 void DovixMain::AddMenuHandlers() { AddDocumentMenuHandlers(*this); }

@@ -1,13 +1,11 @@
 #include "shell/OkCancelWindow.h"
 
 #include "ui/Beep.h"
-#include "ui/Canvas.h"
+#include "ui/DesignRows.h"
 #include "ui/Graphics.h"
-#include "ui/PushButton.h"
-#include "ui/StaticText.h"
 
 void OkCancelWindow::Layout() {
-  SetFrame(2);
+  SetFrame(FrameType::ModalDialog);
   SetTitle("");
   SetWidth(380);
   SetHeight(120);
@@ -17,19 +15,15 @@ void OkCancelWindow::Layout() {
 }
 
 void OkCancelWindow::CreateControls() {
-  NoteIconCanvas = &Create<Canvas>("NoteIconCanvas", {12, 12, 46, 46});
-  Bind(NoteIconCanvas->Paint, this, &OkCancelWindow::NoteIconCanvas_Paint);
-  Message = &Create<StaticText>("Message", {70, 16, 290, 40});
-  Message->SetMultiLine(true);
-  Message->SetTextSize(14);
+  DesignRows rows{*this};
+  DOVIX_ROW(rows, NoteIconCanvas, {12, 12, 46, 46});
+  DOVIX_BIND(NoteIconCanvas, Paint);
+  DOVIX_ROW(rows, Message, {70, 16, 290, 40}, {.MultiLine = true, .TextSize = 14});
   // Neither button is the default or the cancel button: only a click answers.
-  OkButton = &Create<PushButton>("OkButton", {259, 80, 80, 20});
-  OkButton->SetCaption("OK");
-  OkButton->SetTextSize(14);
-  Bind(OkButton->Action, this, &OkCancelWindow::OkButton_Action);
-  CancelButton = &Create<PushButton>("CancelButton", {136, 80, 80, 20});
-  CancelButton->SetCaption("キャンセル");
-  Bind(CancelButton->Action, this, &OkCancelWindow::CancelButton_Action);
+  DOVIX_ROW(rows, OkButton, {259, 80, 80, 20}, {.Caption = "OK", .TextSize = 14});
+  DOVIX_BIND(OkButton, Action);
+  DOVIX_ROW(rows, CancelButton, {136, 80, 80, 20}, {.Caption = "キャンセル"});
+  DOVIX_BIND(CancelButton, Action);
 }
 
 void OkCancelWindow::Event_Open() { Beep(); }

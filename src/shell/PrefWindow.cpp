@@ -5,6 +5,7 @@
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
 #include "ui/Beep.h"
+#include "ui/DesignRows.h"
 #include "base/BinaryStream.h"
 #include "base/Numbers.h"
 #include "ui/OpenDialog.h"
@@ -17,35 +18,12 @@ constexpr int kScanStep = 10;
 constexpr int kScanFloor = 100;
 
 int IntegerIn(const EditField& field) { return ToInteger(Val(field.Text())); }
-
-void ReadOnlyPath(EditField& field) {
-  field.SetReadOnly(true);
-  field.SetMultiLine(true);
-  field.SetScrollbarVertical(false);
-  field.SetTextSize(10);
-  field.SetAlignment(1);
-  field.SetBorder(true);
-}
-
-void ReadOnlyNumber(EditField& field) {
-  field.SetReadOnly(true);
-  field.SetAlignment(2);
-  field.SetBorder(true);
-}
 }  // namespace
-
-template <class C>
-C& PrefWindow::Designed(const std::string& name, Place where, ::Control* container) {
-  C& control = Create<C>(name, where, container);
-  control.SetTextFont("System");
-  control.SetTextSize(12);
-  return control;
-}
 
 void PrefWindow::Layout() {
   SetTitle("Dovix2環境設定");
-  SetFrame(1);
-  SetPlacement(2);
+  SetFrame(FrameType::MovableModal);
+  SetPlacement(PlacementType::MainScreen);
   SetWidth(448);
   SetHeight(362);
   SetCloseButton(false);
@@ -53,71 +31,43 @@ void PrefWindow::Layout() {
 }
 
 void PrefWindow::CreateControls() {
-  OK = &Designed<PushButton>("OK", {258, 322, 85, 20});
-  OK->SetCaption("OK");
-  OK->SetDefault(true);
-  OK->SetTextSize(14);
-  Bind(OK->Action, this, &PrefWindow::OK_Action);
-  CreatePathControls();
-  CreateNumberControls();
-  IntAutoSetCheckBox = &Designed<CheckBox>("IntAutoSetCheckBox", {25, 279, 344, 20});
-  IntAutoSetCheckBox->SetCaption("点滴静注スケジュール入力時の投与間隔を自動入力する");
-  Separator1 = &Designed<Separator>("Separator1", {15, 307, 420, 4});
-}
-
-void PrefWindow::CreatePathControls() {
-  Files = &Designed<GroupBox>("Files", {14, 7, 421, 168});
-  Files->SetCaption("ファイル関連 ");
-  Files->SetBold(true);
-  SchFolderSet = &Designed<PushButton>("SchFolderSet", {292, 30, 81, 20}, Files);
-  SchFolderSet->SetCaption("設定変更");
-  Bind(SchFolderSet->Action, this, &PrefWindow::SchFolderSet_Action);
-  StaticText1 = &Designed<StaticText>("StaticText1", {25, 32, 250, 18}, Files);
-  StaticText1->SetText("スケジュール保存カレントフォルダ");
-  StaticText7 = &Designed<StaticText>("StaticText7", {25, 101, 250, 18}, Files);
-  StaticText7->SetText("薬物動態パラメータデフォルトファイル");
-  PrmFileSet = &Designed<PushButton>("PrmFileSet", {292, 99, 81, 20}, Files);
-  PrmFileSet->SetCaption("設定変更");
-  Bind(PrmFileSet->Action, this, &PrefWindow::PrmFileSet_Action);
-  DefSchFolder = &Designed<EditField>("DefSchFolder", {34, 58, 388, 33}, Files);
-  ReadOnlyPath(*DefSchFolder);
-  DefPrmFile = &Designed<EditField>("DefPrmFile", {34, 131, 388, 33}, Files);
-  ReadOnlyPath(*DefPrmFile);
-}
-
-// The three numbered rows and the cancel button, in design order.
-void PrefWindow::CreateNumberControls() {
-  StaticText2 = &Designed<StaticText>("StaticText2", {27, 187, 251, 19});
-  StaticText2->SetText("1. 最終投与からのシミュレーション終了時間");
-  SimEnd = &Designed<EditField>("SimEnd", {281, 186, 39, 20});
-  ReadOnlyNumber(*SimEnd);
-  StaticText3 = &Designed<StaticText>("StaticText3", {342, 187, 30, 20});
-  StaticText3->SetText("時間");
-  cancel = &Designed<PushButton>("cancel", {99, 322, 85, 20});
-  cancel->SetCaption("キャンセル");
-  Bind(cancel->Action, this, &PrefWindow::cancel_Action);
-  SimEndPOArrows = &Designed<UpDownArrows>("SimEndPOArrows", {324, 185, 13, 20});
-  SimEndPOArrows->SetAcceptFocus(false);
-  Bind(SimEndPOArrows->Up, this, &PrefWindow::SimEndPOArrows_Up);
-  Bind(SimEndPOArrows->Down, this, &PrefWindow::SimEndPOArrows_Down);
-  StaticText4 = &Designed<StaticText>("StaticText4", {27, 249, 229, 20});
-  StaticText4->SetText("3. 濃度スキャン速度コントロール最大値");
-  ScanMax = &Designed<EditField>("ScanMax", {281, 247, 39, 20});
-  ReadOnlyNumber(*ScanMax);
-  ScanMaxArrows = &Designed<UpDownArrows>("ScanMaxArrows", {324, 247, 13, 20});
-  ScanMaxArrows->SetAcceptFocus(false);
-  Bind(ScanMaxArrows->Up, this, &PrefWindow::ScanMaxArrows_Up);
-  Bind(ScanMaxArrows->Down, this, &PrefWindow::ScanMaxArrows_Down);
-  StaticText5 = &Designed<StaticText>("StaticText5", {27, 220, 240, 20});
-  StaticText5->SetText("2. 点滴終了後のシミュレーション終了時間");
-  SimEndDIV = &Designed<EditField>("SimEndDIV", {281, 218, 39, 20});
-  ReadOnlyNumber(*SimEndDIV);
-  SimEndDIVArrows = &Designed<UpDownArrows>("SimEndDIVArrows", {324, 218, 13, 20});
-  SimEndDIVArrows->SetAcceptFocus(false);
-  Bind(SimEndDIVArrows->Down, this, &PrefWindow::SimEndDIVArrows_Down);
-  Bind(SimEndDIVArrows->Up, this, &PrefWindow::SimEndDIVArrows_Up);
-  StaticText6 = &Designed<StaticText>("StaticText6", {342, 219, 30, 20});
-  StaticText6->SetText("時間");
+  DesignRows rows{*this, {.TextFont = "System", .TextSize = 12}};
+  DOVIX_ROW(rows, OK, {258, 322, 85, 20}, {.Caption = "OK", .Default = true, .TextSize = 14});
+  DOVIX_BIND(OK, Action);
+  DOVIX_ROW(rows, Files, {14, 7, 421, 168}, {.Caption = "ファイル関連 ", .Bold = true});
+  const DesignRows files = rows.In(Files);
+  DOVIX_ROW(files, SchFolderSet, {292, 30, 81, 20}, {.Caption = "設定変更"});
+  DOVIX_BIND(SchFolderSet, Action);
+  DOVIX_ROW(files, StaticText1, {25, 32, 250, 18}, {.Text = "スケジュール保存カレントフォルダ"});
+  DOVIX_ROW(files, StaticText7, {25, 101, 250, 18}, {.Text = "薬物動態パラメータデフォルトファイル"});
+  DOVIX_ROW(files, PrmFileSet, {292, 99, 81, 20}, {.Caption = "設定変更"});
+  DOVIX_BIND(PrmFileSet, Action);
+  DOVIX_ROW(files, DefSchFolder, {34, 58, 388, 33},
+            {.Alignment = Align::Left, .MultiLine = true, .ReadOnly = true, .TextSize = 10});
+  DOVIX_ROW(files, DefPrmFile, {34, 131, 388, 33},
+            {.Alignment = Align::Left, .MultiLine = true, .ReadOnly = true, .TextSize = 10});
+  DOVIX_ROW(rows, StaticText2, {27, 187, 251, 19}, {.Text = "1. 最終投与からのシミュレーション終了時間"});
+  DOVIX_ROW(rows, SimEnd, {281, 186, 39, 20}, {.Alignment = Align::Center, .ReadOnly = true});
+  DOVIX_ROW(rows, StaticText3, {342, 187, 30, 20}, {.Text = "時間"});
+  DOVIX_ROW(rows, cancel, {99, 322, 85, 20}, {.Caption = "キャンセル"});
+  DOVIX_BIND(cancel, Action);
+  DOVIX_ROW(rows, SimEndPOArrows, {324, 185, 13, 20});
+  DOVIX_BIND(SimEndPOArrows, Up);
+  DOVIX_BIND(SimEndPOArrows, Down);
+  DOVIX_ROW(rows, StaticText4, {27, 249, 229, 20}, {.Text = "3. 濃度スキャン速度コントロール最大値"});
+  DOVIX_ROW(rows, ScanMax, {281, 247, 39, 20}, {.Alignment = Align::Center, .ReadOnly = true});
+  DOVIX_ROW(rows, ScanMaxArrows, {324, 247, 13, 20});
+  DOVIX_BIND(ScanMaxArrows, Up);
+  DOVIX_BIND(ScanMaxArrows, Down);
+  DOVIX_ROW(rows, StaticText5, {27, 220, 240, 20}, {.Text = "2. 点滴終了後のシミュレーション終了時間"});
+  DOVIX_ROW(rows, SimEndDIV, {281, 218, 39, 20}, {.Alignment = Align::Center, .ReadOnly = true});
+  DOVIX_ROW(rows, SimEndDIVArrows, {324, 218, 13, 20});
+  DOVIX_BIND(SimEndDIVArrows, Down);
+  DOVIX_BIND(SimEndDIVArrows, Up);
+  DOVIX_ROW(rows, StaticText6, {342, 219, 30, 20}, {.Text = "時間"});
+  DOVIX_ROW(rows, IntAutoSetCheckBox, {25, 279, 344, 20},
+            {.Caption = "点滴静注スケジュール入力時の投与間隔を自動入力する"});
+  DOVIX_ROW(rows, Separator1, {15, 307, 420, 4});
 }
 
 void PrefWindow::Event_Open() {

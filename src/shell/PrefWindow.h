@@ -57,12 +57,6 @@ class PrefWindow : public WindowClass<PrefWindow> {
   void Event_Open() override;
 
  private:
-  // Creates a control in the system font at 12 points, the design's default.
-  template <class C>
-  C& Designed(const std::string& name, Place where, ::Control* container = nullptr);
-  void CreatePathControls();
-  void CreateNumberControls();
-
   static void StepUp(EditField& field, int step);
   static void StepDown(EditField& field, int step, int floor);
   // The parameter-set chooser's starting place: the file itself, or its folder while the file does not exist.

@@ -1,13 +1,11 @@
 #include "shell/SaveChanges.h"
 
 #include "model/DMdl.h"
-#include "ui/Canvas.h"
+#include "ui/DesignRows.h"
 #include "ui/Graphics.h"
-#include "ui/PushButton.h"
-#include "ui/StaticText.h"
 
 void SaveChanges::Layout() {
-  SetFrame(2);
+  SetFrame(FrameType::ModalDialog);
   SetTitle("保存確認ダイアログ");
   SetWidth(380);
   SetHeight(120);
@@ -17,23 +15,17 @@ void SaveChanges::Layout() {
 }
 
 void SaveChanges::CreateControls() {
-  Canvas1 = &Create<Canvas>("Canvas1", {12, 12, 46, 46});
-  Bind(Canvas1->Paint, this, &SaveChanges::Canvas1_Paint);
-  StaticText1 = &Create<StaticText>("StaticText1", {74, 35, 202, 19});
-  StaticText1->SetText("保存しますか?");
-  StaticText1->SetMultiLine(true);
-  DontSave = &Create<PushButton>("DontSave", {22, 78, 90, 20});
-  DontSave->SetCaption("保存しない");
-  Bind(DontSave->Action, this, &SaveChanges::DontSave_Action);
-  Cancel = &Create<PushButton>("Cancel", {179, 78, 80, 20});
-  Cancel->SetCaption("キャンセル");
-  Cancel->SetCancel(true);
-  Bind(Cancel->Action, this, &SaveChanges::Cancel_Action);
-  Save = &Create<PushButton>("Save", {285, 78, 69, 20});
-  Save->SetCaption("保存");
-  Save->SetDefault(true);
-  Bind(Save->Action, this, &SaveChanges::Save_Action);
-  Message = &Create<StaticText>("Message", {75, 13, 270, 20});
+  DesignRows rows{*this};
+  DOVIX_ROW(rows, Canvas1, {12, 12, 46, 46});
+  DOVIX_BIND(Canvas1, Paint);
+  DOVIX_ROW(rows, StaticText1, {74, 35, 202, 19}, {.Text = "保存しますか?", .MultiLine = true});
+  DOVIX_ROW(rows, DontSave, {22, 78, 90, 20}, {.Caption = "保存しない"});
+  DOVIX_BIND(DontSave, Action);
+  DOVIX_ROW(rows, Cancel, {179, 78, 80, 20}, {.Caption = "キャンセル", .Cancel = true});
+  DOVIX_BIND(Cancel, Action);
+  DOVIX_ROW(rows, Save, {285, 78, 69, 20}, {.Caption = "保存", .Default = true});
+  DOVIX_BIND(Save, Action);
+  DOVIX_ROW(rows, Message, {75, 13, 270, 20});
 }
 
 std::optional<std::string> SaveChanges::ShownMessage() const { return Message->Text(); }

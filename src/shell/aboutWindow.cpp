@@ -2,9 +2,7 @@
 
 #include "model/DMdl.h"
 #include "shell/Dovix2logo.h"
-#include "ui/Canvas.h"
-#include "ui/StaticText.h"
-#include "ui/Timer.h"
+#include "ui/DesignRows.h"
 
 namespace {
 const char* const kRights = "Copyright © Dovix developers\rAll rights reserved.";
@@ -22,9 +20,9 @@ constexpr Color kWhite = Color::FromRGB24(0xFFFFFF);
 }  // namespace
 
 void aboutWindow::Layout() {
-  SetFrame(5);
+  SetFrame(FrameType::ShadowedBox);
   SetTitle("Dovixについて...");
-  SetPlacement(2);
+  SetPlacement(PlacementType::MainScreen);
   SetWidth(469);
   SetHeight(307);
   SetHasBackColor(true);
@@ -35,34 +33,24 @@ void aboutWindow::Layout() {
 }
 
 void aboutWindow::CreateControls() {
-  Canvas2 = &Create<Canvas>("Canvas2", {0, 0, 268, 307});
-  Canvas2->SetBackdrop(Dovix2logo());
-  Timer1 = &Create<Timer>("Timer1", {});
-  Bind(Timer1->Action, this, &aboutWindow::Timer1_Action);
-  Timer1->SetPeriod(10000);
-  Timer1->SetMode(1);
-  StaticText5 = &Label("StaticText5", {281, 260, 180, 27}, 10, 1, Color::FromRGB24(0xFFF842));
-  StaticText5->SetMultiLine(true);
-  StaticText5->SetText(kRights);
-  Ver = &Label("Ver", {281, 28, 174, 21}, 14, 1, Color::FromRGB24(0xC1F4FF));
-  Ver->SetText("Version ******");
-  Ver->SetBold(true);
-  OS = &Label("OS", {289, 85, 159, 20}, 14, 1, Color::FromRGB24(0xFFF736));
-  OS->SetText("for");
-  StaticText1 = &Label("StaticText1", {300, 114, 136, 140}, 12, 0, kWhite);
-  StaticText1->SetTextFont("Times New Roman");
+  DesignRows rows{*this};
+  DOVIX_ROW(rows, Canvas2, {0, 0, 268, 307}, {.Backdrop = Dovix2logo()});
+  DOVIX_ROW(rows, Timer1, {}, {.Mode = Timer::RunMode::Single, .Period = 10000});
+  DOVIX_BIND(Timer1, Action);
+  DOVIX_ROW(rows, StaticText5, {281, 260, 180, 27},
+            {.Text = kRights, .TextAlign = Align::Center, .TextColor = Color::FromRGB24(0xFFF842), .MultiLine = true,
+             .TextSize = 10});
+  DOVIX_ROW(rows, Ver, {281, 28, 174, 21},
+            {.Text = "Version ******", .TextAlign = Align::Center, .TextColor = Color::FromRGB24(0xC1F4FF),
+             .TextSize = 14, .Bold = true});
+  DOVIX_ROW(rows, OS, {289, 85, 159, 20},
+            {.Text = "for", .TextAlign = Align::Center, .TextColor = Color::FromRGB24(0xFFF736), .TextSize = 14});
   // Its lines are broken by hand; wrapping them in a wider substitute font would push the last ones out.
-  StaticText1->SetText(kFeatures);
-  BuildNum = &Label("BuildNum", {302, 55, 136, 20}, 12, 1, kWhite);
-  BuildNum->SetText("Build Number");
-}
-
-StaticText& aboutWindow::Label(const char* name, Place where, int size, int align, Color color) {
-  StaticText& label = Create<StaticText>(name, where);
-  label.SetTextSize(size);
-  label.SetTextAlign(align);
-  label.SetTextColor(color);
-  return label;
+  DOVIX_ROW(rows, StaticText1, {300, 114, 136, 140},
+            {.Text = kFeatures, .TextAlign = Align::Left, .TextColor = kWhite, .TextFont = "Times New Roman",
+             .TextSize = 12});
+  DOVIX_ROW(rows, BuildNum, {302, 55, 136, 20},
+            {.Text = "Build Number", .TextAlign = Align::Center, .TextColor = kWhite, .TextSize = 12});
 }
 
 void aboutWindow::Event_Open() {

@@ -24,6 +24,5 @@ class aboutWindow : public WindowClass<aboutWindow> {
   bool Event_MouseDown(int x, int y) override;
 
  private:
-  StaticText& Label(const char* name, Place where, int size, int align, Color color);
   void Timer1_Action();
 };

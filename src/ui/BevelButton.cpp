@@ -8,7 +8,7 @@ BevelButton::BevelButton(const ControlSite& site) : Control(site), button_(new Q
   button_->setCheckable(true);  // so that the pressed state shows; a push button keeps it through a click
   Attach(button_);
   QObject::connect(button_, &QPushButton::clicked, Context(), [this] {
-    if (buttonType_ == 0) SetValue(pushedValue_);
+    if (buttonType_ == Type::Push) SetValue(pushedValue_);
     Fire(Action, "Action");
   });
 }
@@ -16,7 +16,7 @@ BevelButton::BevelButton(const ControlSite& site) : Control(site), button_(new Q
 std::string BevelButton::Caption() const { return button_->text().toStdString(); }
 void BevelButton::SetCaption(const std::string& caption) { button_->setText(QString::fromStdString(caption)); }
 
-void BevelButton::SetButtonType(int type) { buttonType_ = type; }
+void BevelButton::SetButtonType(Type type) { buttonType_ = type; }
 
 bool BevelButton::Value() const { return button_->isChecked(); }
 

@@ -62,7 +62,7 @@ void EditField::MakeWidget(bool multiLine) {
 
 void EditField::ApplyDesign() {
   const Qt::Alignment horizontal =
-      alignment_ == 2 ? Qt::AlignHCenter : alignment_ == 3 ? Qt::AlignRight : Qt::AlignLeft;
+      alignment_ == Align::Center ? Qt::AlignHCenter : alignment_ == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
   if (line_) {
     line_->setReadOnly(readOnly_);
     line_->setAlignment(horizontal | Qt::AlignVCenter);
@@ -126,7 +126,7 @@ void EditField::SetReadOnly(bool on) {
 void EditField::SetMultiLine(bool on) {
   if (on != MultiLine()) MakeWidget(on);
 }
-void EditField::SetAlignment(int alignment) {
+void EditField::SetAlignment(Align alignment) {
   alignment_ = alignment;
   ApplyDesign();
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "ui/Align.h"
 #include "ui/Control.h"
 
 class QLineEdit;
@@ -20,8 +21,8 @@ class EditField : public Control {
   void SetReadOnly(bool on);
   bool MultiLine() const { return box_ != nullptr; }
   void SetMultiLine(bool on);
-  int Alignment() const { return alignment_; }
-  void SetAlignment(int alignment);  // 0 or 1 left, 2 centred, 3 right
+  Align Alignment() const { return alignment_; }
+  void SetAlignment(Align alignment);
   bool Password() const { return password_; }
   void SetPassword(bool on);
   int LimitText() const { return limitText_; }
@@ -58,7 +59,7 @@ class EditField : public Control {
   QLineEdit* line_ = nullptr;
   QPlainTextEdit* box_ = nullptr;
   bool readOnly_ = false;
-  int alignment_ = 0;
+  Align alignment_ = Align::Default;
   bool password_ = false;
   int limitText_ = 0;
   bool border_ = true;

@@ -28,10 +28,10 @@ class ListTable : public QTableWidget {
   }
 };
 
-Qt::Alignment QtAlignment(int alignment) {
+Qt::Alignment QtAlignment(Align alignment) {
   switch (alignment) {
-    case Listbox::AlignCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case Listbox::AlignRight: return Qt::AlignRight | Qt::AlignVCenter;
+    case Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
     default: return Qt::AlignLeft | Qt::AlignVCenter;
   }
 }
@@ -66,7 +66,7 @@ Listbox::Listbox(const ControlSite& site)
       table_(new ListTable),
       choice_([this] { ShowListIndex(); }, [this] { Fire(Change, "Change"); }) {
   table_->setColumnCount(1);
-  alignments_.assign(1, AlignDefault);
+  alignments_.assign(1, Align::Default);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -99,7 +99,7 @@ int Listbox::ColumnCount() const { return table_->columnCount(); }
 void Listbox::SetColumnCount(int count) {
   count = std::max(count, 1);
   table_->setColumnCount(count);
-  alignments_.resize(count, AlignDefault);
+  alignments_.resize(count, Align::Default);
   LayOutColumns();
 }
 
@@ -159,11 +159,11 @@ void Listbox::SetGridLines(GridLines lines) {
   table_->setGridStyle(lines == GridLines::ThinDotted ? Qt::DotLine : Qt::SolidLine);
 }
 
-int Listbox::ColumnAlignment(int column) const {
-  return column >= 0 && column < ColumnCount() ? alignments_[column] : AlignDefault;
+Align Listbox::ColumnAlignment(int column) const {
+  return column >= 0 && column < ColumnCount() ? alignments_[column] : Align::Default;
 }
 
-void Listbox::SetColumnAlignment(int column, int alignment) {
+void Listbox::SetColumnAlignment(int column, Align alignment) {
   if (column < 0 || column >= ColumnCount()) return;
   alignments_[column] = alignment;
   for (int row = 0; row < ListCount(); ++row)

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/Align.h"
 #include "ui/ChoiceIndex.h"
 #include "ui/Control.h"
 
@@ -20,7 +21,6 @@ class QTableWidgetItem;
 
 class Listbox : public Control {
  public:
-  static constexpr int AlignDefault = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3;
   enum class GridLines { None, ThinDotted, ThinSolid };
 
   explicit Listbox(const ControlSite& site);
@@ -41,8 +41,8 @@ class Listbox : public Control {
   // separated by tabs. Lines as in DesignLines.
   void SetInitialValue(const std::string& text);
   void SetGridLines(GridLines lines);
-  int ColumnAlignment(int column) const;
-  void SetColumnAlignment(int column, int alignment);
+  Align ColumnAlignment(int column) const;
+  void SetColumnAlignment(int column, Align alignment);
 
   // ---- rows ----
   int ListCount() const;
@@ -80,7 +80,7 @@ class Listbox : public Control {
 
   QTableWidget* table_;
   std::string columnWidths_;
-  std::vector<int> alignments_;
+  std::vector<Align> alignments_;
   int sortedColumn_ = -1;
   bool descending_ = false;
   ChoiceIndex choice_;

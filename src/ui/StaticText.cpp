@@ -5,7 +5,7 @@
 StaticText::StaticText(const ControlSite& site) : Control(site), label_(new QLabel) {
   label_->setTextFormat(Qt::PlainText);
   Attach(label_);
-  SetTextAlign(0);
+  SetTextAlign(Align::Default);
   SetTextColor(textColor_);
 }
 
@@ -16,9 +16,10 @@ void StaticText::SetText(const std::string& text) {
   label_->setText(shown);
 }
 
-void StaticText::SetTextAlign(int align) {
+void StaticText::SetTextAlign(Align align) {
   textAlign_ = align;
-  const Qt::Alignment horizontal = align == 1 ? Qt::AlignHCenter : align == 2 ? Qt::AlignRight : Qt::AlignLeft;
+  const Qt::Alignment horizontal =
+      align == Align::Center ? Qt::AlignHCenter : align == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
   label_->setAlignment(horizontal | Qt::AlignTop);
 }
 

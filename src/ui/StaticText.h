@@ -1,8 +1,9 @@
 #pragma once
-// StaticText: a label. Lines may be separated by CR, LF or CRLF; TextAlign 0 left, 1 centred, 2 right.
+// StaticText: a label. Lines may be separated by CR, LF or CRLF; TextAlign Default is left.
 #include <string>
 
 #include "base/Color.h"
+#include "ui/Align.h"
 #include "ui/Control.h"
 
 class QLabel;
@@ -13,8 +14,8 @@ class StaticText : public Control {
 
   const std::string& Text() const { return text_; }
   void SetText(const std::string& text);
-  int TextAlign() const { return textAlign_; }
-  void SetTextAlign(int align);
+  Align TextAlign() const { return textAlign_; }
+  void SetTextAlign(Align align);
   Color TextColor() const { return textColor_; }
   void SetTextColor(Color color);
   bool MultiLine() const { return multiLine_; }
@@ -23,7 +24,7 @@ class StaticText : public Control {
  private:
   QLabel* label_;
   std::string text_;
-  int textAlign_ = 0;
+  Align textAlign_ = Align::Default;
   Color textColor_{};
   bool multiLine_ = false;
 };

@@ -6,7 +6,7 @@ Timer::Timer(const ControlSite& site) : Control(site), timer_(new QTimer(Context
   QObject::connect(timer_, &QTimer::timeout, Context(), [this] { Fire(); });
 }
 
-void Timer::SetMode(int mode) {
+void Timer::SetMode(RunMode mode) {
   mode_ = mode;
   Restart();
 }
@@ -18,22 +18,22 @@ void Timer::SetPeriod(int milliseconds) {
 
 void Timer::Restart() {
   timer_->stop();
-  if (mode_ == 0) return;
-  timer_->setSingleShot(mode_ == 1);
+  if (mode_ == RunMode::Off) return;
+  timer_->setSingleShot(mode_ == RunMode::Single);
   timer_->start(period_);
 }
 
 bool Timer::Running() const { return timer_->isActive(); }
 
 void Timer::Fire() {
-  if (mode_ == 1) {
-    mode_ = 0;
+  if (mode_ == RunMode::Single) {
+    mode_ = RunMode::Off;
     timer_->stop();
   }
   Control::Fire(Action, "Action");
 }
 
 void Timer::WindowClosing() {
-  mode_ = 0;
+  mode_ = RunMode::Off;
   timer_->stop();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Timer: fires Action after Period milliseconds: Mode 0 off, 1 once, 2 again and again. It starts when its mode
+// Timer: fires Action after Period milliseconds: Mode Off, Single (once) or Multiple (again and again). It starts when its mode
 // is set and stops when its window closes.
 #include <functional>
 
@@ -11,8 +11,10 @@ class Timer : public Control {
  public:
   explicit Timer(const ControlSite& site);
 
-  int Mode() const { return mode_; }
-  void SetMode(int mode);
+  enum class RunMode { Off, Single, Multiple };
+
+  RunMode Mode() const { return mode_; }
+  void SetMode(RunMode mode);
   int Period() const { return period_; }
   void SetPeriod(int milliseconds);
   bool Running() const;
@@ -28,6 +30,6 @@ class Timer : public Control {
   void Restart();
 
   QTimer* timer_;
-  int mode_ = 0;
+  RunMode mode_ = RunMode::Off;
   int period_ = 1000;
 };

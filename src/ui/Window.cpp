@@ -173,11 +173,11 @@ QWidget* Window::Content() const { return content_; }
 std::string Window::Title() const { return window_->windowTitle().toStdString(); }
 void Window::SetTitle(const std::string& title) { window_->setWindowTitle(QString::fromStdString(title)); }
 
-void Window::SetFrame(int frame) {
+void Window::SetFrame(FrameType frame) {
   frame_ = frame;
   ApplyFlags();
 }
-void Window::SetPlacement(int placement) { placement_ = placement; }
+void Window::SetPlacement(PlacementType placement) { placement_ = placement; }
 void Window::SetCloseButton(bool on) {
   closeButton_ = on;
   ApplyFlags();
@@ -190,14 +190,15 @@ void Window::SetResizeable(bool on) {
 
 void Window::ApplyFlags() {
   const bool shown = window_->isVisible();
-  Qt::WindowFlags flags = frame_ == 0 ? Qt::Window : Qt::Dialog;
-  if (frame_ == 5) {
+  const bool document = frame_ == FrameType::Document;
+  Qt::WindowFlags flags = document ? Qt::Window : Qt::Dialog;
+  if (frame_ == FrameType::ShadowedBox) {
     flags |= Qt::FramelessWindowHint;
   } else {
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (closeButton_) flags |= Qt::WindowCloseButtonHint;
-    if (frame_ == 0) flags |= Qt::WindowMinimizeButtonHint;
-    if (frame_ == 0 && resizeable_) flags |= Qt::WindowMaximizeButtonHint;
+    if (document) flags |= Qt::WindowMinimizeButtonHint;
+    if (document && resizeable_) flags |= Qt::WindowMaximizeButtonHint;
   }
   window_->setWindowFlags(flags);
   if (shown) window_->show();
@@ -259,7 +260,7 @@ void Window::SetHeight(int height) {
 void Window::ApplySize() { window_->FitContent(width_, height_, resizeable_); }
 
 void Window::ApplyPlacement() {
-  if (placement_ != 2) return;
+  if (placement_ != PlacementType::MainScreen) return;
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
@@ -294,7 +295,7 @@ void Window::Show() {
 
 void Window::ShowModal() {
   if (auto message = ShownMessage()) Harness::Log(name_, *message);
-  if (frame_ == 0 || closed_) {
+  if (frame_ == FrameType::Document || closed_) {
     Show();
     return;
   }

@@ -41,10 +41,13 @@ class Window {
   // ---- design values ----
   std::string Title() const;
   void SetTitle(const std::string& title);
-  int Frame() const { return frame_; }
-  void SetFrame(int frame);  // 0 document, 1 movable modal, 2 modal dialog, 5 box without title bar
-  int Placement() const { return placement_; }
-  void SetPlacement(int placement);  // 0 default, 2 centred on the main screen
+  // The framework's frame and placement codes that the windows use (a shadowed box has no title bar).
+  enum class FrameType { Document = 0, MovableModal = 1, ModalDialog = 2, ShadowedBox = 5 };
+  enum class PlacementType { Default = 0, MainScreen = 2 };  // MainScreen: centred on the main screen
+  FrameType Frame() const { return frame_; }
+  void SetFrame(FrameType frame);
+  PlacementType Placement() const { return placement_; }
+  void SetPlacement(PlacementType placement);
   bool CloseButton() const { return closeButton_; }
   void SetCloseButton(bool on);
   bool Resizeable() const { return resizeable_; }
@@ -71,8 +74,8 @@ class Window {
 
   // ---- showing ----
   void Show();
-  // Dialogs (frames 1, 2, 5) are application-modal and this returns when the window hides or closes itself;
-  // a document window (frame 0) is shown as by Show.
+  // Dialogs (every frame but Document) are application-modal and this returns when the window hides or closes
+  // itself; a document window is shown as by Show.
   void ShowModal();
   void Hide();
   // CancelClose may refuse (false); otherwise Close runs and the instance is gone for the accessor at once.
@@ -166,6 +169,7 @@ class Window {
   static Window* Registered(std::type_index type);
 
  private:
+  friend class DesignRows;
   friend class WindowFrame;
   friend class Application;
   friend std::size_t HarnessDestroyWindows();
@@ -203,8 +207,8 @@ class Window {
   std::map<std::string, std::function<bool()>> menuHandlers_;
   std::map<const MenuItem*, QAction*> menuActions_;
   ::MenuBar* menuBar_ = nullptr;
-  int frame_ = 0;
-  int placement_ = 0;
+  FrameType frame_ = FrameType::Document;
+  PlacementType placement_ = PlacementType::Default;
   bool closeButton_ = true;
   bool resizeable_ = true;
   bool hasBackColor_ = false;

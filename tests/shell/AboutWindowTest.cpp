@@ -48,7 +48,7 @@ TEST_F(AboutWindowTest, ShowsTheVersionLinesAndTheFeatureList) {
     EXPECT_EQ(w.Title(), "Dovixについて...");
     EXPECT_EQ(w.Width(), 469);
     EXPECT_EQ(w.Height(), 307);
-    EXPECT_EQ(w.Timer1->Mode(), 1);
+    EXPECT_EQ(w.Timer1->Mode(), Timer::RunMode::Single);
     EXPECT_EQ(w.Timer1->Period(), 10000);
     EXPECT_TRUE(w.Timer1->Running());
     Harness::FireTimer(w, "Timer1");

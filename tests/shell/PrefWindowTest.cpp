@@ -77,8 +77,8 @@ class PrefWindowTest : public DovixTest {
 TEST_F(PrefWindowTest, DesignIsAMovableModalDialogWithTheControlsInDesignOrder) {
   PrefWindow* w = PrefWindow::ImplicitInstance();
   EXPECT_EQ(w->Title(), "Dovix2環境設定");
-  EXPECT_EQ(w->Frame(), 1);
-  EXPECT_EQ(w->Placement(), 2);
+  EXPECT_EQ(w->Frame(), Window::FrameType::MovableModal);
+  EXPECT_EQ(w->Placement(), Window::PlacementType::MainScreen);
   EXPECT_FALSE(w->CloseButton());
   EXPECT_FALSE(w->Resizeable());
   EXPECT_EQ(w->MenuBar(), nullptr);
@@ -123,7 +123,7 @@ TEST_F(PrefWindowTest, DesignIsAMovableModalDialogWithTheControlsInDesignOrder) 
     EXPECT_TRUE(field->ReadOnly()) << field->Name();
   EXPECT_TRUE(w->DefSchFolder->MultiLine());
   EXPECT_FALSE(w->SimEnd->MultiLine());
-  EXPECT_EQ(w->SimEnd->Alignment(), 2);
+  EXPECT_EQ(w->SimEnd->Alignment(), Align::Center);
   for (UpDownArrows* arrows : {w->SimEndPOArrows, w->SimEndDIVArrows, w->ScanMaxArrows})
     EXPECT_FALSE(arrows->AcceptFocus()) << arrows->Name();
 }

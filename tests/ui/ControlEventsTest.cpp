@@ -43,7 +43,7 @@ class Controls : public WindowClass<Controls> {
     Check = &Create<CheckBox>("Check", {10, 40, 120, 20});
     Check->Action = [this] { fired.push_back(std::string("Check:") + (Check->Value() ? "on" : "off")); };
     Toggle = &Create<BevelButton>("Toggle", {10, 70, 60, 20});
-    Toggle->SetButtonType(1);
+    Toggle->SetButtonType(BevelButton::Type::Toggle);
     Toggle->Action = [this] { fired.push_back(std::string("Toggle:") + (Toggle->Value() ? "on" : "off")); };
     Model = &Create<BevelButton>("Model", {80, 70, 60, 20});
     Model->Action = [this] { fired.push_back("Model"); };
@@ -55,7 +55,7 @@ class Controls : public WindowClass<Controls> {
     Inner = &Create<StaticText>("Inner", {210, 130, 100, 20}, Box);
     Tick = &Create<Timer>("Tick", {});
     Tick->SetPeriod(10000);
-    Tick->SetMode(1);
+    Tick->SetMode(Timer::RunMode::Single);
     Tick->Action = [this] { fired.push_back("Tick"); };
   }
 };
@@ -174,7 +174,7 @@ TEST_F(ControlEventsTest, TimerFiresOnceAndStopsWithItsWindow) {
   EXPECT_FALSE(Harness::FireTimer(*w, "Tick"));  // single shot: off now
   EXPECT_EQ(w->fired, (std::vector<std::string>{"Tick"}));
 
-  w->Tick->SetMode(2);
+  w->Tick->SetMode(Timer::RunMode::Multiple);
   EXPECT_TRUE(Harness::FireTimer(*w, "Tick"));
   EXPECT_TRUE(Harness::FireTimer(*w, "Tick"));
   Timer* tick = w->Tick;

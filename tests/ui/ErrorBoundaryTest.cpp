@@ -22,7 +22,7 @@ class Faulty : public WindowClass<Faulty> {
   int after = 0;
 
  protected:
-  void Layout() override { SetFrame(1); }
+  void Layout() override { SetFrame(FrameType::MovableModal); }
   void CreateControls() override {
     Nil = &Create<PushButton>("Nil", {10, 10, 60, 20});
     Nil->Action = [] { throw NilObjectException(); };

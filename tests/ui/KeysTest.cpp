@@ -20,7 +20,7 @@ class Keys : public WindowClass<Keys> {
   std::vector<std::string> pressed;
 
  protected:
-  void Layout() override { SetFrame(1); }
+  void Layout() override { SetFrame(FrameType::MovableModal); }
   void CreateControls() override {
     Outer = &Create<EditField>("Outer", {10, 10, 100, 20});
     auto& box = Create<GroupBox>("Box", {10, 40, 200, 80});
@@ -44,7 +44,7 @@ class Plain : public WindowClass<Plain> {
 
  protected:
   void Layout() override {
-    SetFrame(2);
+    SetFrame(FrameType::ModalDialog);
     SetCloseButton(false);
   }
   void CreateControls() override {

@@ -50,7 +50,7 @@ class Ask : public WindowClass<Ask> {
   std::string Answer;
 
  protected:
-  void Layout() override { SetFrame(1); }
+  void Layout() override { SetFrame(FrameType::MovableModal); }
   void CreateControls() override {
     auto& ok = Create<PushButton>("OK", {10, 10, 60, 20});
     ok.Action = [this] {
