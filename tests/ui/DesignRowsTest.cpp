@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "support/DovixTest.h"
 #include "ui/DesignRows.h"
 #include "ui/WindowClass.h"
+
+using DesignRowsTest = DovixTest;
 
 namespace {
 // Rows on the window, in a group box with smaller type and on the pages of a tab panel, beside controls made bare
@@ -61,7 +64,7 @@ class Rows : public WindowClass<Rows> {
 Qt::Alignment Horizontal(Qt::Alignment alignment) { return alignment & Qt::AlignHorizontal_Mask; }
 }  // namespace
 
-TEST(DesignRows, ARowSetsItsOwnValuesOverThePageDefaultsAndLeavesTheRestAsABareControlHasThem) {
+TEST_F(DesignRowsTest, ARowSetsItsOwnValuesOverThePageDefaultsAndLeavesTheRestAsABareControlHasThem) {
   Rows* w = Rows::ImplicitInstance();
 
   // No values of its own: the page's font, everything else as bare.
@@ -96,7 +99,7 @@ TEST(DesignRows, ARowSetsItsOwnValuesOverThePageDefaultsAndLeavesTheRestAsABareC
   EXPECT_EQ(w->Inner->Border(), w->BareField->Border());
 }
 
-TEST(DesignRows, EachRowStoresItsControlInTheMemberOfItsNameInItsContainerAndPage) {
+TEST_F(DesignRowsTest, EachRowStoresItsControlInTheMemberOfItsNameInItsContainerAndPage) {
   Rows* w = Rows::ImplicitInstance();
   EXPECT_EQ(w->Control("OK"), w->OK);
   EXPECT_EQ(w->Control("Title"), w->Title);
@@ -120,7 +123,7 @@ TEST(DesignRows, EachRowStoresItsControlInTheMemberOfItsNameInItsContainerAndPag
   EXPECT_EQ(w->FileName[2]->Top(), 240);
 }
 
-TEST(DesignRows, ABindingRunsTheHandlerNamedAfterTheControlAndTheEventWithTheEventsArgumentsAndResult) {
+TEST_F(DesignRowsTest, ABindingRunsTheHandlerNamedAfterTheControlAndTheEventWithTheEventsArgumentsAndResult) {
   Rows* w = Rows::ImplicitInstance();
   w->OK->Push();
   EXPECT_TRUE(w->Field->KeyPressed("x"));
@@ -130,7 +133,7 @@ TEST(DesignRows, ABindingRunsTheHandlerNamedAfterTheControlAndTheEventWithTheEve
 
 // The framework's codes meant other sides on labels and fields (1 centred a label and left-aligned a field); a name
 // means the same side on both.
-TEST(DesignRows, AnAlignmentNamesTheSameSideOnALabelAndAnEditField) {
+TEST_F(DesignRowsTest, AnAlignmentNamesTheSameSideOnALabelAndAnEditField) {
   Rows* w = Rows::ImplicitInstance();
   auto* label = qobject_cast<QLabel*>(w->Title->Widget());
   auto* field = qobject_cast<QLineEdit*>(w->Field->Widget());
