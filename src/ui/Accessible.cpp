@@ -195,7 +195,8 @@ void NameFields(const Window& window) {
     // A label names one buddy, which follows its text; a second field of the label (the arrows beside a field),
     // and a list, whose interface reads no buddy, take the text as their own name.
     if (!text->buddy()) text->setBuddy(control->Widget());
-    if (View(control->Widget()).Name.empty()) control->Widget()->setAccessibleName(text->text());
+    if (text->buddy() != control->Widget() || dynamic_cast<const Listbox*>(control.get()))
+      control->Widget()->setAccessibleName(text->text());
   }
 }
 

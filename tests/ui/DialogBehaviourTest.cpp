@@ -74,7 +74,8 @@ class DialogBehaviour : public testing::Test {
 // The filter as the user reads it in the dialog's file-type list.
 std::string ShownFilter(QFileDialog& dialog) {
   auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
-  return types && types->count() == 1 ? types->itemText(0).toStdString() : "(" + std::to_string(types ? types->count() : -1) + " filters)";
+  if (!types || types->count() != 1) return "(not one filter)";
+  return types->itemText(0).toStdString();
 }
 }  // namespace
 
@@ -152,9 +153,10 @@ TEST_F(DialogBehaviour, QtsDialogsAreModalDialogsOfTheFrontmostWindow) {
 TEST_F(DialogBehaviour, PageSetupWithoutAConfiguredPrinterSaysNothing) {
   static std::vector<std::string> warnings;
   warnings.clear();
-  const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type != QtDebugMsg && type != QtInfoMsg) warnings.push_back(text.toStdString());
-  });
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtDebugMsg && type != QtInfoMsg) warnings.push_back(text.toStdString());
+      });
   {
     QPrinter printer(QPrinter::HighResolution);
     auto dialog = NewPageSetupDialog(printer);
