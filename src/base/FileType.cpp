@@ -24,3 +24,10 @@ const FileType* FileType::ForFilter(const std::string& filter) {
     if (t.Name == filter || t.MacType == filter) return &t;
   return nullptr;
 }
+
+std::string FileType::FilterText() const {
+  std::string shown;
+  for (const std::string& extension : Extensions) shown += (shown.empty() ? "*" : " *") + extension;
+  if (AlsoWithoutExtension || Extensions.empty()) shown += shown.empty() ? "拡張子なし" : "、拡張子なし";
+  return (Description.empty() ? Name : Description) + " (" + shown + ")";
+}

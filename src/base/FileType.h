@@ -12,6 +12,12 @@ struct FileType {
   std::string MacCreator;
   // Dialogs offering this type also offer files without an extension (a default file named without one).
   bool AlsoWithoutExtension = false;
+  // What the type is called in a file dialog's filter ("スケジュールデータファイル"); the Name when empty.
+  std::string Description = {};
+
+  // The filter's text in a file dialog: the description and what it shows, e.g. "スケジュールデータファイル (*.dxs)";
+  // files without an extension show as "拡張子なし".
+  std::string FilterText() const;
 
   // Registers a type with the application (a later one of the same Name replaces it).
   static void Register(const FileType& type);

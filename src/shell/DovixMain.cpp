@@ -49,13 +49,16 @@ void DovixMain::Event_Open() {
   SetTop(45);
 }
 
-// Without a window there is no menu bar to quit from: closing the main window quits, through the normal quit
-// path, which may be refused. In a quit the main window goes after the data window, so that a data window
-// that keeps its unsaved data keeps the program running as it was.
+// With the data or graph window open, closing the main window closes it alone: they carry the menu bar, and New
+// Data builds it again. As the last window it quits, through the normal quit path, which may be refused. In a
+// quit the main window goes after the data window, so that a data window that keeps its unsaved data keeps the
+// program running as it was.
 bool DovixMain::Event_CancelClose(bool appQuitting) {
   Application* app = Application::Current();
   if (!app || app->HasQuit()) return false;
   if (!appQuitting) {
+    for (Window* window : Window::All())
+      if (window != this && window->Frame() == 0 && window->Visible()) return false;
     app->Quit(0);
     return true;
   }

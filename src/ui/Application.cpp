@@ -1,7 +1,11 @@
 #include "ui/Application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
 
+#include "ui/Accessible.h"
 #include "ui/EventBoundary.h"
 #include "ui/Harness.h"
 #include "ui/Window.h"
@@ -20,8 +24,11 @@ Application::Application()
       BugVersion(DOVIX_VERSION_BUG),
       NonReleaseVersion(DOVIX_VERSION_NONRELEASE) {
   if (!QCoreApplication::instance()) ownQt_ = std::make_unique<QApplication>(qtArgc, qtArgv);
-  QApplication::setApplicationDisplayName("Dovix");
+  // The program's name, not a display name: Qt would append a display name to every title bar.
+  QApplication::setApplicationName("Dovix");
   QApplication::setQuitOnLastWindowClosed(false);
+  LoadQtTranslations();
+  Accessible::Install();
   if (auto version = Harness::VersionOverride()) {
     MajorVersion = version->Major;
     MinorVersion = version->Minor;
@@ -42,6 +49,19 @@ Application::~Application() {
 }
 
 Application* Application::Current() { return current; }
+
+// Qt's own dialogs (files, folders, page setup, printing) and buttons speak the program's language. Loaded once
+// for the run, whatever the system's language.
+bool Application::LoadQtTranslations() {
+  static QPointer<QTranslator> loaded;  // goes with the Qt application
+  if (loaded) return true;
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return false;
+  loaded = translator.release();
+  loaded->setParent(QCoreApplication::instance());
+  QCoreApplication::installTranslator(loaded);
+  return true;
+}
 
 void Application::AddMenuHandler(const std::string& item, std::function<bool()> handler) {
   handlers_[item] = std::move(handler);

@@ -37,6 +37,10 @@ class Application {
   int Run();
   bool HasQuit() const { return closed_; }
 
+  // Installs Qt's Japanese translation, so that Qt's own dialogs speak the program's language; false when it is
+  // not installed. The constructor calls it.
+  static bool LoadQtTranslations();
+
   // When on (Run turns it on), closing the last visible window quits through Quit.
   bool QuitOnLastWindowClosed = false;
   // Called by a window that has closed.

@@ -5,8 +5,10 @@
 
 BevelButton::BevelButton(const ControlSite& site) : Control(site), button_(new QPushButton) {
   button_->setAutoDefault(false);
-  button_->setCheckable(true);  // so that the pressed state shows; a push button keeps it through a click
   Attach(button_);
+  // So that the pressed state shows; a push button keeps it through a click. Accessibility clients still meet a
+  // push button (see Accessible), which the checkable widget alone would hide behind a check box.
+  button_->setCheckable(true);
   QObject::connect(button_, &QPushButton::clicked, Context(), [this] {
     if (buttonType_ == Type::Push) SetValue(pushedValue_);
     Fire(Action, "Action");

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "ui/Accessible.h"
 #include "ui/EventBoundary.h"
 
 namespace {
@@ -21,7 +22,9 @@ Control::Control(const ControlSite& site)
       container_(site.Container),
       parent_(site.Parent),
       page_(site.Page),
-      context_(new QObject) {}
+      context_(new QObject) {
+  Accessible::Install();
+}
 
 Control::~Control() {
   if (widget_) widget_->setProperty(kControlProperty, QVariant());
@@ -35,12 +38,13 @@ std::string Control::FullName() const {
 void Control::Attach(QWidget* widget) {
   QWidget* old = widget_;
   widget_ = widget;
+  // Marked first, so that an accessibility client reaching the widget from here on meets the control's interface.
+  widget_->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
   widget_->setParent(parent_);
+  // The design name is for tools that look a control up; a person hears what the control shows.
   const QString name = QString::fromStdString(FullName());
   widget_->setObjectName(name);
-  widget_->setAccessibleName(name);
   widget_->setAccessibleDescription(name);
-  widget_->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
   widget_->setGeometry(left_ - ContainerLeft(), top_ - ContainerTop(), width_, height_);
   widget_->setEnabled(enabled_);
   widget_->setToolTip(QString::fromStdString(helpTag_));

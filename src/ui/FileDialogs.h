@@ -1,13 +1,23 @@
 #pragma once
-// FileDialogs: the Qt side shared by the folder and open dialogs: a non-native QFileDialog with the prompt shown
-// above the file list and the starting location set from a folder or a file.
+// FileDialogs: the Qt side of the folder, open and save dialogs: a non-native QFileDialog, a dialog of the
+// frontmost window, with the prompt shown above the file list, the filter naming its type and what it shows, and
+// the starting location set from a folder or a file.
 #include <optional>
 #include <string>
 
 #include "base/FolderItem.h"
 
+class OpenDialog;
 class QFileDialog;
+class SaveAsDialog;
+class SelectFolderDialog;
 
-// Sets title, prompt and starting place; runs the dialog application-modal; the chosen path or nothing.
-std::optional<FolderItem> RunFileDialog(QFileDialog& dialog, const std::string& title, const std::string& prompt,
-                                        const std::optional<FolderItem>& initial);
+// Sets up the Qt dialog as the chooser's ShowModal shows it.
+void SetUpFileDialog(QFileDialog& dialog, const OpenDialog& chooser);
+void SetUpFileDialog(QFileDialog& dialog, const SaveAsDialog& chooser);
+void SetUpFileDialog(QFileDialog& dialog, const SelectFolderDialog& chooser);
+// The Qt name filter for a filter: the type's filter text (Qt's patterns follow it hidden), or empty for none.
+std::string QtNameFilter(const std::string& filter);
+
+// Runs a set-up dialog; the chosen path or nothing.
+std::optional<FolderItem> RunFileDialog(QFileDialog& dialog);

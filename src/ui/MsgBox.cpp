@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "ui/Harness.h"
+#include "ui/Window.h"
 
 void MsgBox(const std::string& text) {
   if (Harness::Active()) {
@@ -12,6 +13,6 @@ void MsgBox(const std::string& text) {
   }
   QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), QString::fromStdString(text),
                   QMessageBox::Ok);
-  box.setWindowModality(Qt::ApplicationModal);
+  Window::DialogOfFrontmost(box);
   box.exec();
 }

@@ -1,38 +1,10 @@
 #include "ui/OpenDialog.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QFileSystemModel>
-#include <QSortFilterProxyModel>
 
 #include "ui/FileDialogs.h"
 #include "base/FileType.h"
 #include "ui/Harness.h"
-
-namespace {
-// Shows folders and the files that match the patterns; "*" stands for a file without extension.
-class PatternFilter : public QSortFilterProxyModel {
- public:
-  explicit PatternFilter(std::vector<std::string> patterns) : patterns_(std::move(patterns)) {}
-
- protected:
-  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
-    auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
-    if (!files) return true;
-    const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
-    if (info.isDir()) return true;
-    for (const std::string& pattern : patterns_) {
-      if (pattern == "*" ? info.suffix().isEmpty()
-                         : info.fileName().endsWith(QString::fromStdString(pattern.substr(1)), Qt::CaseInsensitive))
-        return true;
-    }
-    return false;
-  }
-
- private:
-  std::vector<std::string> patterns_;
-};
-}  // namespace
 
 std::vector<std::string> OpenDialog::Patterns(const std::string& filter) {
   const FileType* type = FileType::ForFilter(filter);
@@ -43,6 +15,23 @@ std::vector<std::string> OpenDialog::Patterns(const std::string& filter) {
   return patterns;
 }
 
+bool OpenDialog::Shows(const std::string& filter, const std::string& fileName) {
+  const std::vector<std::string> patterns = Patterns(filter);
+  if (patterns.empty()) return true;
+  const std::size_t dot = fileName.rfind('.');
+  // A leading dot starts a hidden name, not an extension.
+  const bool hasExtension = dot != std::string::npos && dot > 0 && dot + 1 < fileName.size();
+  for (const std::string& pattern : patterns) {
+    if (pattern == "*") {
+      if (!hasExtension) return true;
+    } else if (hasExtension && QString::fromStdString(fileName.substr(dot))
+                                       .compare(QString::fromStdString(pattern.substr(1)), Qt::CaseInsensitive) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::optional<FolderItem> OpenDialog::ShowModal() const {
   if (Harness::Active()) {
     auto answer = Harness::FileDialogAnswer(
@@ -51,8 +40,6 @@ std::optional<FolderItem> OpenDialog::ShowModal() const {
     return FolderItem(*answer);
   }
   QFileDialog dialog;
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  const std::vector<std::string> patterns = Patterns(Filter);
-  if (!patterns.empty()) dialog.setProxyModel(new PatternFilter(patterns));
-  return RunFileDialog(dialog, Title, PromptText, InitialDirectory);
+  SetUpFileDialog(dialog, *this);
+  return RunFileDialog(dialog);
 }

@@ -20,4 +20,6 @@ class OpenDialog {
 
   // The name patterns offered for a filter ("*.dxs"; "*" for a file without extension); empty offers every file.
   static std::vector<std::string> Patterns(const std::string& filter);
+  // Whether the dialog shows a file of this name under the filter.
+  static bool Shows(const std::string& filter, const std::string& fileName);
 };

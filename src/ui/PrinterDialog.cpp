@@ -5,6 +5,7 @@
 #include "ui/Harness.h"
 #include "ui/Printer.h"
 #include "ui/PrinterSetup.h"
+#include "ui/Window.h"
 
 std::unique_ptr<Printer> OpenPrinterDialog(const PrinterSetup* setup) {
   PrinterSetup chosen = setup ? *setup : PrinterSetup();
@@ -15,7 +16,7 @@ std::unique_ptr<Printer> OpenPrinterDialog(const PrinterSetup* setup) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(chosen.PageLayout());
   QPrintDialog dialog(&printer);
-  dialog.setWindowModality(Qt::ApplicationModal);
+  Window::DialogOfFrontmost(dialog);
   if (dialog.exec() != QDialog::Accepted) return nullptr;
   chosen.PageLayout(printer.pageLayout());
   return OpenPrinter(chosen, &printer);

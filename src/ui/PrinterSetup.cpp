@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include "ui/Harness.h"
+#include "ui/Window.h"
 
 namespace {
 constexpr double kDefaultMargin = 18;
@@ -122,9 +124,29 @@ bool PrinterSetup::PageSetupDialog() {
   }
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(PageLayout());
-  QPageSetupDialog dialog(&printer);
-  dialog.setWindowModality(Qt::ApplicationModal);
-  if (dialog.exec() != QDialog::Accepted) return false;
+  std::unique_ptr<QPageSetupDialog> dialog = NewPageSetupDialog(printer);
+  if (dialog->exec() != QDialog::Accepted) return false;
   PageLayout(printer.pageLayout());
   return true;
+}
+
+namespace {
+QtMessageHandler outerHandler = nullptr;
+
+// Without a configured printer Qt's page setup works on a PDF printer, and says at its construction that it
+// "cannot be used on non-native printers"; the paper, orientation and margins it sets are all a page setup is
+// here. That one remark is dropped; everything else goes on as before.
+void WithoutNonNativeRemark(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg && message.startsWith("QPageSetupDialog: Cannot be used on non-native printers")) return;
+  if (outerHandler) outerHandler(type, context, message);
+  else qt_message_output(type, context, message);  // NOLINT: Qt's default output
+}
+}  // namespace
+
+std::unique_ptr<QPageSetupDialog> NewPageSetupDialog(QPrinter& printer) {
+  outerHandler = qInstallMessageHandler(WithoutNonNativeRemark);
+  auto dialog = std::make_unique<QPageSetupDialog>(&printer);
+  qInstallMessageHandler(outerHandler);
+  Window::DialogOfFrontmost(*dialog);
+  return dialog;
 }

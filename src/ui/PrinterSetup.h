@@ -4,7 +4,11 @@
 // Graphics, and is a whole number.
 #include <string>
 
+#include <memory>
+
 class QPageLayout;
+class QPageSetupDialog;
+class QPrinter;
 
 class PrinterSetup {
  public:
@@ -42,3 +46,7 @@ class PrinterSetup {
   bool landscape_ = false;
   double marginLeft_, marginTop_, marginRight_, marginBottom_;
 };
+
+// For the ui layer: Qt's page-setup dialog on `printer`, a dialog of the frontmost window; it works without a
+// configured printer too.
+std::unique_ptr<QPageSetupDialog> NewPageSetupDialog(QPrinter& printer);

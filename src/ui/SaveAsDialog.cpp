@@ -22,13 +22,8 @@ std::optional<FolderItem> SaveAsDialog::ShowModal() const {
                                         SuggestedFileName});
   } else {
     QFileDialog dialog;
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    if (const FileType* type = FileType::ForFilter(Filter); type && !type->Extensions.empty())
-      dialog.setDefaultSuffix(QString::fromStdString(type->Extensions.front().substr(1)));
-    std::optional<FolderItem> start = InitialDirectory;
-    if (start && !SuggestedFileName.empty()) start = start->Child(SuggestedFileName);
-    if (auto file = RunFileDialog(dialog, Title, PromptText, start)) chosen = file->AbsolutePath();
+    SetUpFileDialog(dialog, *this);
+    if (auto file = RunFileDialog(dialog)) chosen = file->AbsolutePath();
   }
   if (!chosen) return std::nullopt;
   return FolderItem(WithExtension(*chosen, Filter));

@@ -3,15 +3,21 @@
 #include <QColorDialog>
 
 #include "ui/Harness.h"
+#include "ui/Window.h"
 
 bool SelectColor(Color& color, const std::string& prompt) {
   std::optional<Color> chosen;
   if (Harness::Active()) {
     chosen = Harness::ColorPickerAnswer(prompt, color);
   } else {
-    const QColor picked = QColorDialog::getColor(QColor(color.Red, color.Green, color.Blue), nullptr,
-                                                 QString::fromStdString(prompt), QColorDialog::DontUseNativeDialog);
-    if (picked.isValid()) chosen = RGB(picked.red(), picked.green(), picked.blue());
+    QColorDialog dialog(QColor(color.Red, color.Green, color.Blue));
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    dialog.setWindowTitle(QString::fromStdString(prompt));
+    Window::DialogOfFrontmost(dialog);
+    if (dialog.exec() == QDialog::Accepted) {
+      const QColor picked = dialog.selectedColor();
+      if (picked.isValid()) chosen = RGB(picked.red(), picked.green(), picked.blue());
+    }
   }
   if (!chosen) return false;
   color = *chosen;

@@ -13,7 +13,6 @@ std::optional<FolderItem> SelectFolderDialog::ShowModal() const {
     return FolderItem(*answer);
   }
   QFileDialog dialog;
-  dialog.setFileMode(QFileDialog::Directory);
-  dialog.setOption(QFileDialog::ShowDirsOnly);
-  return RunFileDialog(dialog, Title, PromptText, InitialDirectory);
+  SetUpFileDialog(dialog, *this);
+  return RunFileDialog(dialog);
 }

@@ -9,9 +9,11 @@ UpDownArrows::UpDownArrows(const ControlSite& site) : Control(site), up_(new QTo
   auto* column = new QVBoxLayout(pair);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  for (auto [button, arrow, name] : {std::tuple{up_, Qt::UpArrow, "up"}, std::tuple{down_, Qt::DownArrow, "down"}}) {
+  for (auto [button, arrow, name, shown] : {std::tuple{up_, Qt::UpArrow, "up", "上矢印"},
+                                             std::tuple{down_, Qt::DownArrow, "down", "下矢印"}}) {
     button->setArrowType(arrow);
     button->setObjectName(name);
+    button->setAccessibleName(QString::fromUtf8(shown));  // what a person sees on it
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     column->addWidget(button);
   }

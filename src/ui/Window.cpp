@@ -9,10 +9,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
+#include "ui/Accessible.h"
 #include "ui/Application.h"
 #include "ui/EventBoundary.h"
 #include "ui/Harness.h"
@@ -48,6 +50,7 @@ QString MenuText(const std::string& text) { return QString::fromStdString(text).
 
 Window::Window() : window_(new WindowFrame(*this)), content_(window_->Content()) {
   KeyRouter::Install();
+  Accessible::Install();
   ApplyFlags();
   ApplySize();
 }
@@ -105,7 +108,6 @@ void Window::Build(std::type_index type) {
   type_ = type;
   name_ = ClassNameOf(type);
   window_->setObjectName(QString::fromStdString(name_));
-  window_->setAccessibleName(QString::fromStdString(name_));
   window_->setAccessibleDescription(QString::fromStdString(name_));
   Registry()[type] = this;
   Order().insert(Order().begin(), this);
@@ -116,6 +118,7 @@ void Window::Build(std::type_index type) {
   // Open events belong to the code that asked for the window: their errors go to it.
   for (auto& control : controls_) control->FireOpen();
   Event_Open();
+  Accessible::NameFields(*this);
   built_ = true;
   if (designVisible_ && !closed_) Show();
 }
@@ -241,10 +244,12 @@ int Window::Width() const { return width_; }
 int Window::Height() const { return height_; }
 
 void Window::SetLeft(int left) {
+  placedByCode_ = built_;
   const QRect g = window_->geometry();
   window_->setGeometry(left, g.y(), g.width(), g.height());
 }
 void Window::SetTop(int top) {
+  placedByCode_ = built_;
   const QRect g = window_->geometry();
   window_->setGeometry(g.x(), top - MenuBarHeight(), g.width(), g.height());
 }
@@ -267,6 +272,36 @@ void Window::ApplyPlacement() {
   const QSize size = window_->size();
   window_->setGeometry(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2,
                        size.width(), size.height());
+}
+
+// A dialog of default placement appears centred over the window that asked for it, on that window's screen.
+void Window::PlaceOver(Window* asker) {
+  if (placement_ != 0 || placedByCode_ || !asker) return;
+  const QRect over = asker->window_->frameGeometry();
+  QRect placed(QPoint(0, 0), window_->frameGeometry().size());
+  placed.moveCenter(over.center());
+  if (QScreen* screen = asker->window_->screen()) {
+    const QRect area = screen->availableGeometry();
+    placed.moveLeft(std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() - placed.width() + 1)));
+    placed.moveTop(std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() - placed.height() + 1)));
+  }
+  window_->move(placed.topLeft());
+}
+
+void Window::DialogOfFrontmost(QWidget& dialog) {
+  dialog.setWindowModality(Qt::ApplicationModal);
+  Window* asker = Frontmost();
+  dialog.winId();  // its native window, to carry the transient parent
+  if (QWindow* handle = dialog.windowHandle())
+    handle->setTransientParent(asker ? asker->window_->windowHandle() : nullptr);
+}
+
+Window* Window::AskingWindow() const {
+  QWindow* handle = window_->windowHandle();
+  QWindow* parent = handle ? handle->transientParent() : nullptr;
+  for (Window* window : Order())
+    if (parent && window->window_->windowHandle() == parent) return window;
+  return nullptr;
 }
 
 void Window::Resized() {
@@ -300,6 +335,18 @@ void Window::ShowModal() {
     return;
   }
   if (window_->isVisible()) window_->hide();
+  // A dialog of the window that asked: the window manager keeps it with that window (it cannot be minimised
+  // away from it) and it appears over it.
+  Window* asker = nullptr;
+  for (Window* window : Order())
+    if (window != this && window->Visible()) {
+      asker = window;
+      break;
+    }
+  window_->winId();
+  if (QWindow* handle = window_->windowHandle())
+    handle->setTransientParent(asker ? asker->window_->windowHandle() : nullptr);
+  PlaceOver(asker);
   window_->setWindowModality(Qt::ApplicationModal);
   Show();
   const std::shared_ptr<bool> alive = alive_;

@@ -120,6 +120,11 @@ class Window {
   static std::vector<Window*> All();
   // The window that owns a widget, or null.
   static Window* Owning(QWidget* widget);
+  // Makes a Qt dialog (a file chooser, page setup) an application-modal dialog of the frontmost window: kept
+  // with it by the window manager and shown over it.
+  static void DialogOfFrontmost(QWidget& dialog);
+  // The window a shown dialog belongs to (its transient parent), or null.
+  Window* AskingWindow() const;
   // Tells the windows showing `bar` that its items changed (or that it is going away).
   static void MenuBarChanged(const ::MenuBar& bar, const MenuItem* item, bool destroyed);
 
@@ -183,6 +188,7 @@ class Window {
   void ApplyFlags();
   void ApplySize();
   void ApplyPlacement();
+  void PlaceOver(Window* asker);
   int MenuBarHeight() const;
   void RenderMenuBar();
   bool HandleMenuItem(const std::string& item);
@@ -216,6 +222,7 @@ class Window {
   bool designVisible_ = true;
   bool built_ = false;
   bool closed_ = false;
+  bool placedByCode_ = false;  // Left or Top set after the build: a dialog stays where code put it
   int width_ = 300;
   int height_ = 200;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -8,6 +8,7 @@
 #include "core/App.h"
 #include "core/Startup.h"
 #include "datawindow/DataWindow.h"
+#include "graph/GraphWindow.h"
 #include "model/DMdl.h"
 #include "shell/DovixMain.h"
 #include "support/FileSizeLimit.h"
@@ -57,7 +58,7 @@ TEST_F(StartupTest, AQuitThatADataWindowRefusesClosesNothingAndWritesNothing) {
   Harness::ChooseMenuItem(*data, "FileQuit");  // passes through the data window to the application
   main->Show();                                // the main window in front this time
   Harness::PressButton("SaveChanges", "Cancel");
-  Harness::CloseBox(*main);
+  Harness::ChooseMenuItem(*main, "FileQuit");
 
   EXPECT_EQ(Shown("SaveChanges"), (std::vector<std::string>{"データが変更されています", "データが変更されています"}));
   EXPECT_FALSE(app.HasQuit());
@@ -67,9 +68,70 @@ TEST_F(StartupTest, AQuitThatADataWindowRefusesClosesNothingAndWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(PrefsFile()));
 
   Harness::PressButton("SaveChanges", "DontSave");
-  Harness::CloseBox(*main);
+  Harness::ChooseMenuItem(*main, "FileQuit");
   EXPECT_TRUE(app.HasQuit());
   EXPECT_TRUE(std::filesystem::exists(PrefsFile()));
+}
+
+// The data and graph windows carry the menu bar: closing the main window beside one of them closes it alone, and
+// New Data builds it again. Closing the last window quits through the normal path, which writes the preferences.
+TEST_F(StartupTest, ClosingTheMainWindowBesideADocumentWindowClosesItAloneAndTheLastWindowQuits) {
+  struct Case {
+    const char* beside;
+    std::function<Window*()> open;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [] { return nullptr; }},
+      {"the data window", []() -> Window* { return DataWindow::ImplicitInstance(); }},
+      {"the graph window",
+       []() -> Window* {
+         GraphWindow* graph = GraphWindow::ImplicitInstance();
+         graph->Show();
+         return graph;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.beside);
+    std::filesystem::remove(PrefsFile());
+    App app;
+    app.QuitOnLastWindowClosed = true;  // as in the running program
+    StartUp();
+    DMdl::DefaultParamFile = appFolder.File("ParameterSet");
+    Window* other = c.open();
+    Harness::CloseBox(*DovixMain::Existing());
+    if (!other) {
+      EXPECT_TRUE(app.HasQuit());
+      EXPECT_TRUE(std::filesystem::exists(PrefsFile()));
+      continue;
+    }
+    EXPECT_EQ(DovixMain::Existing(), nullptr);
+    EXPECT_FALSE(app.HasQuit());
+    EXPECT_TRUE(other->Visible());
+    EXPECT_FALSE(std::filesystem::exists(PrefsFile()));
+    if (other != DataWindow::Existing()) {
+      Harness::CloseBox(*other);
+      EXPECT_TRUE(app.HasQuit());
+      EXPECT_TRUE(std::filesystem::exists(PrefsFile()));
+      continue;
+    }
+
+    // The data window's menu still works; New Data builds the main window again.
+    EXPECT_TRUE(Harness::ChooseMenuItem(*other, "NewFile"));
+    ASSERT_NE(DovixMain::Existing(), nullptr);
+    EXPECT_TRUE(DovixMain::Existing()->Visible());
+    DataWindow* data = DataWindow::Existing();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->Visible());
+    EXPECT_FALSE(app.HasQuit());
+
+    // Closed alone again, then the data window as the last one ends the run.
+    Harness::CloseBox(*DovixMain::Existing());
+    EXPECT_EQ(DovixMain::Existing(), nullptr);
+    EXPECT_FALSE(app.HasQuit());
+    Harness::CloseBox(*data);
+    EXPECT_TRUE(app.HasQuit());
+    EXPECT_TRUE(std::filesystem::exists(PrefsFile()));
+  }
 }
 
 TEST_F(StartupTest, WithoutAnyFolderForThePreferencesBothEndsSaySo) {
