@@ -58,7 +58,7 @@ bool DovixMain::Event_CancelClose(bool appQuitting) {
   if (!app || app->HasQuit()) return false;
   if (!appQuitting) {
     for (Window* window : Window::All())
-      if (window != this && window->Frame() == 0 && window->Visible()) return false;
+      if (window != this && window->Frame() == FrameType::Document && window->Visible()) return false;
     app->Quit(0);
     return true;
   }

@@ -51,7 +51,7 @@ class ButtonInterface : public QAccessibleWidget {
     QAccessible::State s = QAccessibleWidget::state();
     Control* control = OwnControl(widget());
     if (auto* bevel = dynamic_cast<BevelButton*>(control)) {
-      if (bevel->ButtonType() == 1) {
+      if (bevel->ButtonType() == BevelButton::Type::Toggle) {
         s.checkable = true;
         s.checked = bevel->Value();
       } else {
@@ -85,7 +85,7 @@ class WindowInterface : public QAccessibleWidget {
 
   QAccessible::Role role() const override {
     const Window* window = Window::Owning(widget());
-    return window && window->Frame() != 0 ? QAccessible::Dialog : QAccessible::Window;
+    return window && window->Frame() != Window::FrameType::Document ? QAccessible::Dialog : QAccessible::Window;
   }
 
   QAccessible::State state() const override {

@@ -276,7 +276,7 @@ void Window::ApplyPlacement() {
 
 // A dialog of default placement appears centred over the window that asked for it, on that window's screen.
 void Window::PlaceOver(Window* asker) {
-  if (placement_ != 0 || placedByCode_ || !asker) return;
+  if (placement_ != PlacementType::Default || placedByCode_ || !asker) return;
   const QRect over = asker->window_->frameGeometry();
   QRect placed(QPoint(0, 0), window_->frameGeometry().size());
   placed.moveCenter(over.center());

@@ -39,7 +39,7 @@ class Form : public WindowClass<Form> {
     push.Action = [this] { ++pushes; };
     auto& toggle = Create<BevelButton>("Plot", {150, 10, 60, 20});
     toggle.SetCaption("Plot");
-    toggle.SetButtonType(1);
+    toggle.SetButtonType(BevelButton::Type::Toggle);
     toggle.Action = [this] { ++toggles; };
     auto& box = Create<CheckBox>("Auto", {220, 10, 60, 20});
     box.SetCaption("自動");

@@ -40,11 +40,11 @@ class Doc : public WindowClass<Doc> {
 };
 
 // A modal dialog of default placement (or centred on the screen), which hides itself from its button.
-template <class Self, int Placement>
+template <class Self, Window::PlacementType Placement>
 class Ask : public WindowClass<Self> {
  protected:
   void Layout() override {
-    this->SetFrame(1);
+    this->SetFrame(Window::FrameType::MovableModal);
     this->SetTitle("確認");
     this->SetPlacement(Placement);
     this->SetWidth(200);
@@ -56,8 +56,8 @@ class Ask : public WindowClass<Self> {
     ok.Action = [this] { this->Hide(); };
   }
 };
-class AskOver : public Ask<AskOver, 0> {};
-class AskCentred : public Ask<AskCentred, 2> {};
+class AskOver : public Ask<AskOver, Window::PlacementType::Default> {};
+class AskCentred : public Ask<AskCentred, Window::PlacementType::MainScreen> {};
 
 class DialogBehaviour : public testing::Test {
  protected:
