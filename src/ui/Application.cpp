@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "dovix/Version.h"
 #include "ui/EventBoundary.h"
 #include "ui/Harness.h"
 #include "ui/Window.h"
@@ -14,11 +15,11 @@ char* qtArgv[] = {qtProgram, nullptr};
 }  // namespace
 
 Application::Application()
-    : MajorVersion(DOVIX_VERSION_MAJOR),
-      MinorVersion(DOVIX_VERSION_MINOR),
-      StageCode(DOVIX_VERSION_STAGE),
-      BugVersion(DOVIX_VERSION_BUG),
-      NonReleaseVersion(DOVIX_VERSION_NONRELEASE) {
+    : MajorVersion(DovixVersion::kMajor),
+      MinorVersion(DovixVersion::kMinor),
+      StageCode(DovixVersion::kStage),
+      BugVersion(DovixVersion::kBug),
+      NonReleaseVersion(DovixVersion::kNonRelease) {
   if (!QCoreApplication::instance()) ownQt_ = std::make_unique<QApplication>(qtArgc, qtArgv);
   QApplication::setApplicationDisplayName("Dovix");
   QApplication::setQuitOnLastWindowClosed(false);

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "ui/PrinterGraphics.h"
+#include "ui/qt/PrinterGraphics.h"
 
 namespace {
 std::string outputFileForTesting;

@@ -9,7 +9,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "ui/DrawingFont.h"
+#include "ui/qt/DrawingFont.h"
 #include "ui/Picture.h"
 
 namespace {
