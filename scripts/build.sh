@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 # shellcheck disable=SC2086  # the options are split on blanks on purpose
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo ${DOVIX_CMAKE_ARGS:-} >/dev/null
-cmake --build build -j"$(nproc)"
+cmake --build build -j"${DOVIX_JOBS:-$(nproc)}"
