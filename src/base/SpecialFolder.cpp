@@ -1,6 +1,8 @@
 #include "base/SpecialFolder.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 std::optional<std::string> preferencesOverride;
@@ -44,9 +46,25 @@ std::optional<FolderItem> SpecialFolder::ApplicationFolder() {
 }
 
 std::optional<FolderItem> SpecialFolder::Resources() {
-  FolderItem folder(resourcesOverride ? *resourcesOverride : std::string(DOVIX_RESOURCES_DIR));
-  if (!folder.Directory()) return std::nullopt;
-  return folder;
+  if (resourcesOverride) {
+    FolderItem folder(*resourcesOverride);
+    if (!folder.Directory()) return std::nullopt;
+    return folder;
+  }
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  return ResourcesFor(error ? std::string() : executable.string());
+}
+
+std::optional<FolderItem> SpecialFolder::ResourcesFor(const std::string& executable) {
+  if (!executable.empty()) {
+    const auto installed = std::filesystem::path(executable).parent_path() / DOVIX_INSTALLED_RESOURCES;
+    FolderItem folder(installed.lexically_normal().string());
+    if (folder.Directory()) return folder;
+  }
+  FolderItem source(DOVIX_RESOURCES_DIR);
+  if (!source.Directory()) return std::nullopt;
+  return source;
 }
 
 void SpecialFolder::SetPreferencesFolderForTests(std::optional<std::string> path) { preferencesOverride = std::move(path); }

@@ -13,8 +13,11 @@ class SpecialFolder {
   static std::optional<FolderItem> Preferences();
   // $XDG_DATA_HOME/Dovix, else ~/.local/share/Dovix; created when missing. Empty when none can be formed.
   static std::optional<FolderItem> ApplicationFolder();
-  // The installed resources folder. Empty when it is not there.
+  // The resources folder of this program: ResourcesFor the running executable. Empty when it is not there.
   static std::optional<FolderItem> Resources();
+  // The resources folder of a program at `executable`: <prefix>/share/dovix when it runs installed as
+  // <prefix>/bin/dovix, else the source tree's resources (a run from the build tree). Empty when neither is there.
+  static std::optional<FolderItem> ResourcesFor(const std::string& executable);
 
   // Overrides for tests: a folder path to use instead, kNoFolder to make the folder unavailable,
   // or nullopt to go back to the normal place. An overriding Preferences or application folder is

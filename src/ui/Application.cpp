@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include "dovix/Version.h"
 #include "ui/Accessible.h"
 #include "ui/EventBoundary.h"
 #include "ui/Harness.h"
@@ -18,11 +19,11 @@ char* qtArgv[] = {qtProgram, nullptr};
 }  // namespace
 
 Application::Application()
-    : MajorVersion(DOVIX_VERSION_MAJOR),
-      MinorVersion(DOVIX_VERSION_MINOR),
-      StageCode(DOVIX_VERSION_STAGE),
-      BugVersion(DOVIX_VERSION_BUG),
-      NonReleaseVersion(DOVIX_VERSION_NONRELEASE) {
+    : MajorVersion(DovixVersion::kMajor),
+      MinorVersion(DovixVersion::kMinor),
+      StageCode(DovixVersion::kStage),
+      BugVersion(DovixVersion::kBug),
+      NonReleaseVersion(DovixVersion::kNonRelease) {
   if (!QCoreApplication::instance()) ownQt_ = std::make_unique<QApplication>(qtArgc, qtArgv);
   // The program's name, not a display name: Qt would append a display name to every title bar.
   QApplication::setApplicationName("Dovix");

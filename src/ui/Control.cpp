@@ -1,5 +1,5 @@
 #include "ui/Control.h"
-#include "ui/DrawingFont.h"
+#include "ui/qt/DrawingFont.h"
 
 #include <QApplication>
 #include <QFont>

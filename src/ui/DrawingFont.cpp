@@ -1,4 +1,4 @@
-#include "ui/DrawingFont.h"
+#include "ui/qt/DrawingFont.h"
 
 #include <QStringList>
 #include <algorithm>

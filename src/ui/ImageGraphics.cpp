@@ -1,4 +1,4 @@
-#include "ui/ImageGraphics.h"
+#include "ui/qt/ImageGraphics.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "ui/KeyRouter.h"
+#include "ui/qt/KeyRouter.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,7 +9,7 @@
 #include "ui/EventBoundary.h"
 #include "ui/MenuBar.h"
 #include "ui/PushButton.h"
-#include "ui/Shortcut.h"
+#include "ui/qt/Shortcut.h"
 #include "ui/Window.h"
 
 void KeyRouter::Install() {

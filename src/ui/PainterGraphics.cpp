@@ -10,7 +10,7 @@
 #include <array>
 #include <optional>
 
-#include "ui/DrawingFont.h"
+#include "ui/qt/DrawingFont.h"
 #include "ui/Picture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QBuffer>
 
 #include "base/AtomicFileWriter.h"
-#include "ui/ImageGraphics.h"
+#include "ui/qt/ImageGraphics.h"
 
 struct Picture::Impl {
   explicit Impl(QImage pixels) : image(std::move(pixels)), graphics(&image) {}

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "base/AtomicFileWriter.h"
-#include "ui/PrinterGraphics.h"
+#include "ui/qt/PrinterGraphics.h"
 
 namespace {
 std::string outputFileForTests;

@@ -1,4 +1,4 @@
-#include "ui/PrinterGraphics.h"
+#include "ui/qt/PrinterGraphics.h"
 
 #include "ui/PrinterSetup.h"
 

@@ -1,4 +1,4 @@
-#include "ui/Shortcut.h"
+#include "ui/qt/Shortcut.h"
 
 #include <QStringList>
 

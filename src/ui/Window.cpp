@@ -18,11 +18,11 @@
 #include "ui/Application.h"
 #include "ui/EventBoundary.h"
 #include "ui/Harness.h"
-#include "ui/KeyRouter.h"
+#include "ui/qt/KeyRouter.h"
 #include "ui/MenuBar.h"
 #include "ui/PushButton.h"
-#include "ui/Shortcut.h"
-#include "ui/WindowFrame.h"
+#include "ui/qt/Shortcut.h"
+#include "ui/qt/WindowFrame.h"
 
 namespace {
 std::map<std::type_index, Window*>& Registry() {

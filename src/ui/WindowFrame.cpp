@@ -1,4 +1,4 @@
-#include "ui/WindowFrame.h"
+#include "ui/qt/WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -94,4 +95,24 @@ TEST_F(SpecialFolderTest, OverridesReplaceOrRemoveEachFolder) {
   SpecialFolder::SetResourcesFolderForTests(std::nullopt);
   ScopedEnv c("XDG_CONFIG_HOME", tmp.File("back").c_str());
   EXPECT_EQ(SpecialFolder::Preferences()->AbsolutePath(), tmp.File("back"));
+}
+
+TEST(SpecialFolder, InstalledProgramFindsResourcesUnderItsPrefix) {
+  TempFolder prefix;
+  std::filesystem::create_directories(prefix.File("bin"));
+  std::filesystem::create_directories(prefix.File("share/dovix"));
+  EXPECT_EQ(SpecialFolder::ResourcesFor(prefix.File("bin/dovix"))->AbsolutePath(), prefix.File("share/dovix"));
+}
+
+TEST(SpecialFolder, BuildTreeProgramFindsTheSourceResources) {
+  TempFolder build;
+  const std::string source = DOVIX_RESOURCES_DIR;
+  for (const std::string& executable : {build.File("src/dovix"), std::string()}) {
+    auto folder = SpecialFolder::ResourcesFor(executable);
+    ASSERT_TRUE(folder) << executable;
+    EXPECT_EQ(folder->AbsolutePath(), source);
+    EXPECT_TRUE(folder->Child("Dovix2logo.png").Exists());
+  }
+  // The running test program is in the build tree too.
+  EXPECT_EQ(SpecialFolder::Resources()->AbsolutePath(), source);
 }

@@ -8,7 +8,7 @@
 #include <climits>
 
 #include "support/FileSizeLimit.h"
-#include "ui/DrawingFont.h"
+#include "ui/qt/DrawingFont.h"
 #include "ui/Picture.h"
 #include "support/DovixTest.h"
 

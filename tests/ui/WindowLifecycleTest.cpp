@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "dovix/Version.h"
 #include "ui/Application.h"
 #include "ui/Harness.h"
 #include "ui/PushButton.h"
@@ -210,8 +211,8 @@ TEST_F(WindowLifecycle, ClosingTheLastVisibleWindowQuitsWhenTheApplicationRuns) 
 TEST_F(WindowLifecycle, VersionFieldsComeFromTheBuildOrTheHarness) {
   {
     Application app;
-    EXPECT_EQ(app.MajorVersion, DOVIX_VERSION_MAJOR);
-    EXPECT_EQ(app.StageCode, DOVIX_VERSION_STAGE);
+    EXPECT_EQ(app.MajorVersion, DovixVersion::kMajor);
+    EXPECT_EQ(app.StageCode, DovixVersion::kStage);
   }
   Harness::SetVersion({3, 10, 2, 1, 12});
   Application app;
