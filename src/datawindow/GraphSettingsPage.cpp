@@ -56,25 +56,25 @@ void DataWindow::CreateGraphSettingsPage(const DesignRows& page, const DesignRow
              .BottomRightColor = kBlack});
   DOVIX_BIND(LineColor, MouseDown);
 
-  DOVIX_ROW(page, plotph, {239, 324, 36, 22}, {.Alignment = Align::Center});
+  DOVIX_ROW(page, plotph, {239, 324, 36, 22});
   DOVIX_ROW(page, StaticText56, {210, 328, 24, 18}, {.Text = "直径"});
 
   DOVIX_ROW(page, GroupBox8, {39, 71, 312, 207}, {.Caption = "Y軸関連　", .Bold = true});
   const DesignRows yAxis = page.In(GroupBox8);
-  DOVIX_ROW(yAxis, LwLvl, {137, 233, 33, 20}, {.Alignment = Align::Center});
+  DOVIX_ROW(yAxis, LwLvl, {137, 233, 33, 20});
   DOVIX_ROW(yAxis, StaticText9, {96, 236, 36, 18}, {.Text = "下限値"});
   DOVIX_ROW(yAxis, RangeSet, {61, 201, 132, 20}, {.Caption = "濃度範囲を表示する"});
   DOVIX_BIND(RangeSet, Action);
   DOVIX_ROW(yAxis, StaticText49, {60, 162, 85, 18}, {.Text = "Ｙ軸計算最大値"});
-  DOVIX_ROW(yAxis, Yaxis, {157, 128, 50, 22}, {.Alignment = Align::Center});
+  DOVIX_ROW(yAxis, Yaxis, {157, 128, 50, 22});
   DOVIX_ROW(yAxis, YaxisMax, {61, 129, 86, 18}, {.Text = "Ｙ軸最大値設定"});
-  DOVIX_ROW(yAxis, YaxisEditField, {138, 95, 150, 20}, {.Text = "Cp", .Alignment = Align::Center});
+  DOVIX_ROW(yAxis, YaxisEditField, {138, 95, 150, 20}, {.Text = "Cp"});
   DOVIX_ROW(yAxis, YTitle, {60, 100, 78, 16}, {.Text = "Ｙ軸タイトル"});
   DOVIX_ROW(yAxis, OrderSlctMenu, {220, 128, 90, 20}, {.InitialValue = "μg/mL\nng/mL\nmEq/L"});
   DOVIX_BIND(OrderSlctMenu, Change);
   DOVIX_ROW(yAxis, StaticText52, {179, 235, 14, 16}, {.Text = "〜"});
   DOVIX_ROW(yAxis, StaticText8, {202, 236, 36, 18}, {.Text = "上限値"});
-  DOVIX_ROW(yAxis, UpLvl, {244, 233, 33, 20}, {.Alignment = Align::Center});
+  DOVIX_ROW(yAxis, UpLvl, {244, 233, 33, 20});
   DOVIX_ROW(yAxis, EstMaxCp, {159, 161, 110, 16}, {.TextColor = kValueBlue});
 
   // The long runs of blanks after three of these labels are the design's own; the labels' widths cut them off.
@@ -87,10 +87,10 @@ void DataWindow::CreateGraphSettingsPage(const DesignRows& page, const DesignRow
   DOVIX_ROW(xAxis, CalcTimeText, {467, 232, 75, 21}, {.Text = "濃度計算間隔  　                "});
   DOVIX_ROW(xAxis, StaticText47, {588, 193, 22, 18}, {.Text = "day", .TextFont = "osaka"});
   DOVIX_ROW(xAxis, XaxisMax, {471, 195, 75, 17}, {.Text = "Ｘ軸表示日数                "});
-  DOVIX_ROW(xAxis, DosageTo, {560, 158, 40, 20}, {.Alignment = Align::Center});
+  DOVIX_ROW(xAxis, DosageTo, {560, 158, 40, 20});
   DOVIX_BIND(DosageTo, SelChange);
   DOVIX_ROW(xAxis, StaticText11, {539, 163, 16, 13}, {.Text = "〜"});
-  DOVIX_ROW(xAxis, DosageFrom, {487, 158, 40, 20}, {.Alignment = Align::Center});
+  DOVIX_ROW(xAxis, DosageFrom, {487, 158, 40, 20});
   DOVIX_BIND(DosageFrom, SelChange);
   DOVIX_BIND(DosageFrom, KeyDown);
   DOVIX_ROW(xAxis, StaticText10, {450, 160, 25, 18}, {.Text = "投与　 　　 　   　　"});
@@ -99,7 +99,7 @@ void DataWindow::CreateGraphSettingsPage(const DesignRows& page, const DesignRow
   DOVIX_ROW(xAxis, StaticText48, {626, 231, 19, 18}, {.Text = " hr", .TextFont = "osaka"});
   DOVIX_ROW(xAxis, StaticText40, {613, 162, 50, 18}, {.Text = "回目まで"});
   DOVIX_ROW(xAxis, Xaxis, {549, 193, 30, 18}, {.TextAlign = Align::Center, .TextColor = kValueBlue});
-  DOVIX_ROW(xAxis, XaxisEditField, {494, 94, 150, 20}, {.Text = "Time(day)", .Alignment = Align::Center});
+  DOVIX_ROW(xAxis, XaxisEditField, {494, 94, 150, 20}, {.Text = "Time(day)"});
 
   DOVIX_ROW(page, plotphaiArrows, {280, 321, 16, 28}, {.AcceptFocus = false});
   DOVIX_BIND(plotphaiArrows, Up);

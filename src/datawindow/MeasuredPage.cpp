@@ -15,8 +15,8 @@ void DataWindow::CreateMeasuredPage(const DesignRows& page) {
   DOVIX_BIND(MeasuredDataList, CompareRows);
   DOVIX_BIND(MeasuredDataList, Change);
   DOVIX_ROW(page, DoseNumPopMenu, {91, 88, 86, 20}, {.InitialValue = "1回目"});
-  DOVIX_ROW(page, time, {195, 90, 70, 20}, {.Alignment = Align::Center});
-  DOVIX_ROW(page, conc, {363, 90, 60, 22}, {.Alignment = Align::Center});
+  DOVIX_ROW(page, time, {195, 90, 70, 20});
+  DOVIX_ROW(page, conc, {363, 90, 60, 22});
   DOVIX_ROW(page, MsrAppndBtn, {574, 150, 90, 34}, {.Caption = "追　加", .Default = true, .TextSize = 14, .Bold = true});
   DOVIX_BIND(MsrAppndBtn, Action);
   DOVIX_ROW(page, StaticText3, {272, 94, 90, 18}, {.Text = "時間後の実測値", .Bold = true});
@@ -38,5 +38,5 @@ void DataWindow::CreateMeasuredPage(const DesignRows& page) {
             {.Text = "追加モード", .TextAlign = Align::Center, .TextColor = kModeBlue, .Bold = true});
   // These two use the framework's own text size.
   DOVIX_ROW(page, StaticText122, {352, 480, 71, 20}, {.Text = "残差平方和", .TextSize = 0});
-  DOVIX_ROW(page, SumOfSqr, {425, 476, 85, 22}, {.Alignment = Align::Center, .ReadOnly = true, .TextSize = 0});
+  DOVIX_ROW(page, SumOfSqr, {425, 476, 85, 22}, {.ReadOnly = true, .TextSize = 0});
 }

@@ -18,10 +18,10 @@ void DataWindow::CreateSchedulePage(const DesignRows& page) {
   DOVIX_BIND(ScheduleListBox, Change);
   DOVIX_ROW(page, RootMenu, {208, 94, 91, 25}, {.InitialValue = "経　　口\n急速静注\n点滴静注", .ListIndex = 1});
   DOVIX_BIND(RootMenu, Change);
-  DOVIX_ROW(page, DoseInt, {308, 94, 50, 22}, {.Alignment = Align::Center});
-  DOVIX_ROW(page, Dose, {387, 94, 50, 22}, {.Alignment = Align::Center});
-  DOVIX_ROW(page, DoseRate, {464, 94, 50, 22}, {.Alignment = Align::Center});
-  DOVIX_ROW(page, InfTime, {556, 94, 50, 22}, {.Alignment = Align::Center});
+  DOVIX_ROW(page, DoseInt, {308, 94, 50, 22});
+  DOVIX_ROW(page, Dose, {387, 94, 50, 22});
+  DOVIX_ROW(page, DoseRate, {464, 94, 50, 22});
+  DOVIX_ROW(page, InfTime, {556, 94, 50, 22});
   DOVIX_ROW(page, SchedAppndBtn, {650, 97, 90, 35}, {.Caption = "追　 加", .Default = true, .TextSize = 14, .Bold = true});
   DOVIX_BIND(SchedAppndBtn, Action);
   DOVIX_ROW(page, DNumDisp, {25, 96, 45, 20}, {.Text = "No. "});

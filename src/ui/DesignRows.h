@@ -65,6 +65,8 @@ struct Design;
 template <>
 struct Design<Control> {
   DOVIX_DESIGN_COMMON;
+  // The text alignment of the page's edit fields, which pages set differently.
+  std::optional<Align> FieldAlignment{};
 };
 
 template <>
@@ -280,6 +282,8 @@ class DesignRows {
   C& Make(const char* name, int index, Place where, const Design<DesignFor<C>>& design) const {
     C& control = window_.Create<C>(name, where, container_, index, page_);
     ApplyDesign(static_cast<Control&>(control), defaults_);
+    if constexpr (std::is_base_of_v<EditField, C>)
+      if (defaults_.FieldAlignment) control.SetAlignment(*defaults_.FieldAlignment);
     ApplyDesign(static_cast<DesignFor<C>&>(control), design);
     return control;
   }
