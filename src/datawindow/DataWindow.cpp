@@ -40,25 +40,6 @@ void FreshModel() {
 }
 }  // namespace
 
-void DataWindow::Layout() {
-  SetMenuBar(DovixMainMenu::ImplicitInstance());
-  SetTitle("Dovix2 Data Setting");
-  SetFrame(FrameType::Document);
-  SetWidth(771);
-  SetHeight(556);
-  SetResizeable(false);
-}
-
-void DataWindow::CreateControls() {
-  PointToPoint = &Create<CheckBox>("PointToPoint", {450, 125, 164, 20});
-  PointToPoint->SetCaption("投与回を指定して計算する");
-  DosageFrom = &Create<EditField>("DosageFrom", {487, 158, 40, 20});
-  DosageTo = &Create<EditField>("DosageTo", {560, 158, 40, 20});
-  Xaxis = &Create<StaticText>("Xaxis", {549, 193, 30, 18});
-  Xaxis->SetTextAlign(Align::Center);
-  Xaxis->SetTextColor(Color::FromRGB24(0x040093));
-}
-
 void DataWindow::AddMenuHandlers() {
   AddDocumentMenuHandlers(*this);
   // Quit is the application object's.
@@ -79,6 +60,8 @@ void DataWindow::Event_Open() {
   DosageTo->SetText(Str(DMdl::DosageNumber));
   XmaxCalc(1, DMdl::DosageNumber);
 }
+
+void DataWindow::Event_Activate() {}
 
 bool DataWindow::Event_CancelClose(bool) {
   if (!DMdl::DataHasChange) return false;

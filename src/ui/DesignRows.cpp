@@ -35,6 +35,7 @@ DesignRows DesignRows::In(Control* container, int page, const Design<Control>& d
   Over(merged.Enabled, defaults.Enabled);
   Over(merged.Visible, defaults.Visible);
   Over(merged.HelpTag, defaults.HelpTag);
+  Over(merged.FieldAlignment, defaults.FieldAlignment);
   return DesignRows(window_, container, page, merged);
 }
 

@@ -65,6 +65,8 @@ struct Design;
 template <>
 struct Design<Control> {
   DOVIX_DESIGN_COMMON;
+  // The text alignment of the page's edit fields, which pages set differently.
+  std::optional<Align> FieldAlignment{};
 };
 
 template <>
@@ -213,6 +215,20 @@ struct Design<DisclosureTriangle> {
 
 #undef DOVIX_DESIGN_COMMON
 
+// The Design a row of class C uses: its own, or, for a class that extends another without new design values and
+// says so with `using DesignAs = Base;`, the base's.
+template <class C>
+struct DesignOf {
+  using type = C;
+};
+template <class C>
+  requires requires { typename C::DesignAs; }
+struct DesignOf<C> {
+  using type = typename C::DesignAs;
+};
+template <class C>
+using DesignFor = typename DesignOf<C>::type;
+
 // Applies the values given, and only those.
 void ApplyDesign(Control& control, const Design<Control>& design);
 void ApplyDesign(StaticText& control, const Design<StaticText>& design);
@@ -246,12 +262,13 @@ class DesignRows {
 
   // Use DOVIX_ROW, which passes the member's name as the control's.
   template <class C>
-  C& Row(C*& member, const char* name, Place where, const Design<C>& design = {}) const {
+  C& Row(C*& member, const char* name, Place where, const Design<DesignFor<C>>& design = {}) const {
     member = &Make<C>(name, -1, where, design);
     return *member;
   }
   template <class C, std::size_t N>
-  C& Row(std::array<C*, N>& members, const char* name, int index, Place where, const Design<C>& design = {}) const {
+  C& Row(std::array<C*, N>& members, const char* name, int index, Place where,
+         const Design<DesignFor<C>>& design = {}) const {
     C*& member = members.at(static_cast<std::size_t>(index));
     member = &Make<C>(name, index, where, design);
     return *member;
@@ -262,10 +279,12 @@ class DesignRows {
       : window_(window), container_(container), page_(page), defaults_(defaults) {}
 
   template <class C>
-  C& Make(const char* name, int index, Place where, const Design<C>& design) const {
+  C& Make(const char* name, int index, Place where, const Design<DesignFor<C>>& design) const {
     C& control = window_.Create<C>(name, where, container_, index, page_);
     ApplyDesign(static_cast<Control&>(control), defaults_);
-    ApplyDesign(control, design);
+    if constexpr (std::is_base_of_v<EditField, C>)
+      if (defaults_.FieldAlignment) control.SetAlignment(*defaults_.FieldAlignment);
+    ApplyDesign(static_cast<DesignFor<C>&>(control), design);
     return control;
   }
 

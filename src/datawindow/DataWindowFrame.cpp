@@ -1,0 +1,58 @@
+// The data window's design: the window itself, the tab panel with its four pages, and the caption and file-name
+// label that stand at the same place on every page. The pages' own rows are in their files, created here in the
+// order of the pages, which is also the keyboard order.
+#include "datawindow/DataWindow.h"
+#include "shell/DovixMainMenu.h"
+#include "ui/DesignRows.h"
+
+void DataWindow::Layout() {
+  SetMenuBar(DovixMainMenu::ImplicitInstance());
+  SetTitle("Dovix2 Data Setting");
+  SetFrame(FrameType::Document);
+  SetWidth(771);
+  SetHeight(556);
+  SetResizeable(false);
+}
+
+void DataWindow::CreateControls() {
+  const DesignRows rows{*this, {.TextFont = "System", .TextSize = 12}};
+  DOVIX_ROW(rows, DataSetPanel, {11, 3, 748, 540},
+            {.Tabs = "1. 投与スケジュール\r2. 実測値入力\r3. PK-パラメータ設定\r4. グラフ設定", .Value = 0,
+             .TextSize = 14, .Bold = true});
+  DOVIX_BIND(DataSetPanel, Change);
+
+  // The edit fields of the schedule, measured-data and graph-settings pages show their text centred; the
+  // parameter page sets its own.
+  const DesignRows page1 = rows.In(DataSetPanel, 1, {.FieldAlignment = Align::Center});
+  const DesignRows page2 = rows.In(DataSetPanel, 2, {.FieldAlignment = Align::Center});
+  const DesignRows page3 = rows.In(DataSetPanel, 3);
+  const DesignRows page4 = rows.In(DataSetPanel, 4, {.FieldAlignment = Align::Center});
+  // The panel has four tabs: what the design puts on a fifth page exists but never shows.
+  const DesignRows page5 = rows.In(DataSetPanel, 5);
+
+  const Color fileNameBlue = Color::FromRGB24(0x1104FF);
+  DOVIX_ROW(page1, FileTitle, {51, 40, 126, 16}, {.Text = "スケジュールファイル：", .TextAlign = Align::Center});
+  DOVIX_ROW(page1, SchFName, 0, {191, 40, 317, 16},
+            {.Text = "スケジュールファイル", .TextAlign = Align::Left, .TextColor = fileNameBlue});
+  DOVIX_ROW(page2, SchFName, 1, {191, 40, 290, 16},
+            {.Text = "スケジュールファイル", .TextAlign = Align::Left, .TextColor = fileNameBlue});
+  DOVIX_ROW(page2, FileTitle1, {51, 40, 126, 16}, {.Text = "スケジュールファイル：", .TextAlign = Align::Center});
+  DOVIX_ROW(page3, SchFName, 2, {191, 40, 290, 16},
+            {.Text = "スケジュールファイル", .TextAlign = Align::Left, .TextColor = fileNameBlue});
+  DOVIX_ROW(page3, FileTitle2, {51, 40, 126, 16}, {.Text = "スケジュールファイル：", .TextAlign = Align::Center});
+  DOVIX_ROW(page4, SchFName, 3, {191, 40, 290, 16},
+            {.Text = "スケジュールファイル", .TextAlign = Align::Left, .TextColor = fileNameBlue});
+  DOVIX_ROW(page4, FileTitle3, {51, 40, 126, 16}, {.Text = "スケジュールファイル：", .TextAlign = Align::Center});
+
+  CreateSchedulePage(page1);
+  CreateMeasuredPage(page2);
+  CreateParameterPage(page3);
+  CreateGraphSettingsPage(page4, page5);
+}
+
+std::unique_ptr<DataWindow> DataWindow::DesignOnlyForTests() {
+  auto window = std::make_unique<DataWindow>();
+  window->Layout();
+  window->CreateControls();
+  return window;
+}

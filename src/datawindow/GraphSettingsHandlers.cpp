@@ -1,0 +1,24 @@
+// The graph-settings page: the tab change that refreshes it, the axes, the dose range, the colours, the overlay mode
+// and the commit. Until filled in, each does nothing and leaves the control to its own behaviour.
+#include "datawindow/DataWindow.h"
+
+double DataWindow::MaxCp(double, double) { return 0; }
+
+void DataWindow::DataSetPanel_Change() {}
+void DataWindow::GrpSetEndBtn_Action() {}
+void DataWindow::OverWriteMode_Action() {}
+void DataWindow::sqareButton_Action() {}
+void DataWindow::logButton_Action() {}
+void DataWindow::MsrDataPlot_Action() {}
+bool DataWindow::PlotColor_MouseDown(int, int) { return false; }
+bool DataWindow::SetColor_MouseDown(int, int) { return false; }
+bool DataWindow::LineColor_MouseDown(int, int) { return false; }
+void DataWindow::RangeSet_Action() {}
+void DataWindow::OrderSlctMenu_Change() {}
+void DataWindow::CalcTimeMenu_Change() {}
+void DataWindow::DosageTo_SelChange() {}
+void DataWindow::DosageFrom_SelChange() {}
+bool DataWindow::DosageFrom_KeyDown(const std::string&) { return false; }
+void DataWindow::PointToPoint_Action() {}
+void DataWindow::plotphaiArrows_Up() {}
+void DataWindow::plotphaiArrows_Down() {}

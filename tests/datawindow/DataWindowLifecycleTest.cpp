@@ -1,0 +1,32 @@
+// The shared data window: built and opened once, and built afresh after it is closed.
+#include <gtest/gtest.h>
+
+#include "datawindow/DataWindow.h"
+#include "model/DMdl.h"
+#include "support/DovixTest.h"
+
+using DataWindowLifecycleTest = DovixTest;
+
+TEST_F(DataWindowLifecycleTest, OpensOncePerBuildAndComesBackFreshAfterClose) {
+  DMdl::DefaultParamFile = "/tmp/ParameterSet";
+  DataWindow* first = DataWindow::ImplicitInstance();
+  EXPECT_EQ(first->Title(), "Simulation Data Setting");
+  EXPECT_EQ(first->DataSetPanel->Value(), 0);
+  EXPECT_EQ(first->DosageFrom->Text(), "1");  // written by the window's Open
+  first->DosageFrom->SetText("7");
+  first->SetName(63) = "set";
+  first->Comp1EstEq(10) = "eq";
+  EXPECT_FALSE(first->DateTime(256).has_value());
+
+  EXPECT_EQ(DataWindow::ImplicitInstance(), first);
+  EXPECT_EQ(first->DosageFrom->Text(), "7");  // no second Open
+
+  ASSERT_TRUE(first->Close());
+  EXPECT_EQ(DataWindow::Existing(), nullptr);
+  DataWindow* second = DataWindow::ImplicitInstance();
+  EXPECT_EQ(second->DosageFrom->Text(), "1");
+  EXPECT_EQ(second->SetName(63), "");
+  EXPECT_EQ(second->Comp1EstEq(10), "");
+  EXPECT_THROW(second->SetName(64), std::out_of_range);
+  EXPECT_THROW(second->DateTime(257), std::out_of_range);
+}
