@@ -97,14 +97,14 @@ TEST_F(SpecialFolderTest, OverridesReplaceOrRemoveEachFolder) {
   EXPECT_EQ(SpecialFolder::Preferences()->AbsolutePath(), tmp.File("back"));
 }
 
-TEST(SpecialFolder, InstalledProgramFindsResourcesUnderItsPrefix) {
+TEST_F(SpecialFolderTest, InstalledProgramFindsResourcesUnderItsPrefix) {
   TempFolder prefix;
   std::filesystem::create_directories(prefix.File("bin"));
   std::filesystem::create_directories(prefix.File("share/dovix"));
   EXPECT_EQ(SpecialFolder::ResourcesFor(prefix.File("bin/dovix"))->AbsolutePath(), prefix.File("share/dovix"));
 }
 
-TEST(SpecialFolder, BuildTreeProgramFindsTheSourceResources) {
+TEST_F(SpecialFolderTest, BuildTreeProgramFindsTheSourceResources) {
   TempFolder build;
   const std::string source = DOVIX_RESOURCES_DIR;
   for (const std::string& executable : {build.File("src/dovix"), std::string()}) {

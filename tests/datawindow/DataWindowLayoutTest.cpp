@@ -230,9 +230,11 @@ TEST_F(DataWindowLayoutTest, DesignStatesOthersRelyOn) {
   EXPECT_FALSE(w->OverWriteMode->Value());
   EXPECT_EQ(w->OverWriteMode->Caption(), "OFF");
   EXPECT_TRUE(w->SumOfSqr->ReadOnly());
-  for (const auto& c : w->Controls())
-    if (auto* field = dynamic_cast<EditField*>(c.get()); field && PageOf(*c) != 3)
+  for (const auto& c : w->Controls()) {
+    if (auto* field = dynamic_cast<EditField*>(c.get()); field && PageOf(*c) != 3) {
       EXPECT_EQ(field->Alignment(), Align::Center) << field->Name();
+    }
+  }
   EXPECT_EQ(w->YaxisEditField->Text(), "Cp");
   EXPECT_EQ(w->XaxisEditField->Text(), "Time(day)");
   EXPECT_EQ(w->helptext->Text(), "追加モード");
