@@ -10,8 +10,8 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   DMdl::releaseNo = "2.0";
-  SpecialFolder::SetPreferencesOverride(ScratchFolder() + "/prefs");
-  SpecialFolder::SetApplicationFolderOverride(ScratchFolder() + "/app");
+  SpecialFolder::SetPreferencesFolderForTests(ScratchFolder() + "/prefs");
+  SpecialFolder::SetApplicationFolderForTests(ScratchFolder() + "/app");
   return 0;
 }
 
