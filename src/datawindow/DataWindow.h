@@ -5,7 +5,9 @@
 //
 // Where things live: DataWindow.cpp the window's own steps (open, close, menus, saving); DataWindowFrame.cpp the
 // window design, the tab panel and the file-name captions; one file per page with its design rows
-// (SchedulePage.cpp, MeasuredPage.cpp, ParameterPage.cpp, GraphSettingsPage.cpp); and the handlers grouped by
+// (SchedulePage.cpp, MeasuredPage.cpp, ParameterPage.cpp, GraphSettingsPage.cpp), and on page 3 one per panel page
+// and clearance tab (OneCompartmentPage.cpp, TwoCompartmentPage.cpp, CreatinineClearanceTab.cpp, DigoxinTab.cpp,
+// VancomycinTab.cpp, CibenzolineTab.cpp, TeicoplaninTab.cpp); and the handlers grouped by
 // what they do (ScheduleListHandlers.cpp, ScheduleEditHandlers.cpp, MeasuredListHandlers.cpp,
 // ParameterPageHandlers.cpp, ParameterSetHandlers.cpp, ClearanceHandlers.cpp, GraphSettingsHandlers.cpp,
 // ListsToModel.cpp, InputValidation.cpp).
@@ -610,7 +612,24 @@ class DataWindow : public WindowClass<DataWindow> {
   // The frame's rows and each page's, in creation (and keyboard) order.
   void CreateSchedulePage(const DesignRows& page);
   void CreateMeasuredPage(const DesignRows& page);
-  void CreateParameterPage(const DesignRows& page);
+  void CreateParameterPage(const DesignRows& page3);
+  // Page 3's panel pages and clearance tabs, one file each, in the pieces of the page's one creation order. The
+  // PkPanel pieces take the page's rows (with its defaults), the tab pieces the rows of page 3 itself.
+  void CreateOneCompartmentFields(const DesignRows& pkPage);
+  void CreateOneCompartmentTitle(const DesignRows& pkPage);
+  void CreateOneCompartmentClearanceRadio(const DesignRows& pkPage);
+  void CreateTwoCompartmentFields(const DesignRows& pkPage);
+  void CreateTwoCompartmentRates(const DesignRows& pkPage);
+  void CreateCreatinineClearanceEntry(const DesignRows& page3);
+  void CreateCreatinineClearanceResults(const DesignRows& page3);
+  void CreateCreatinineClearanceEquation(const DesignRows& page3);
+  void CreateCreatinineClearanceHeightAndSet(const DesignRows& page3);
+  void CreateDigoxinWeight(const DesignRows& page3);
+  void CreateDigoxinTab(const DesignRows& page3);
+  void CreateVancomycinResults(const DesignRows& page3);
+  void CreateVancomycinEquations(const DesignRows& page3);
+  void CreateCibenzolineTab(const DesignRows& page3);
+  void CreateTeicoplaninTab(const DesignRows& page3);
   void CreateGraphSettingsPage(const DesignRows& page, const DesignRows& hiddenPage);
 };
 

@@ -23,10 +23,10 @@ void DataWindow::CreateControls() {
 
   // The edit fields of the schedule, measured-data and graph-settings pages show their text centred; the
   // parameter page sets its own.
-  const DesignRows page1 = rows.In(DataSetPanel, 1, {.FieldAlignment = Align::Center});
-  const DesignRows page2 = rows.In(DataSetPanel, 2, {.FieldAlignment = Align::Center});
+  const DesignRows page1 = rows.In(DataSetPanel, 1).With<EditField>({.Alignment = Align::Center});
+  const DesignRows page2 = rows.In(DataSetPanel, 2).With<EditField>({.Alignment = Align::Center});
   const DesignRows page3 = rows.In(DataSetPanel, 3);
-  const DesignRows page4 = rows.In(DataSetPanel, 4, {.FieldAlignment = Align::Center});
+  const DesignRows page4 = rows.In(DataSetPanel, 4).With<EditField>({.Alignment = Align::Center});
   // The panel has four tabs: what the design puts on a fifth page exists but never shows.
   const DesignRows page5 = rows.In(DataSetPanel, 5);
 

@@ -35,8 +35,9 @@ DesignRows DesignRows::In(Control* container, int page, const Design<Control>& d
   Over(merged.Enabled, defaults.Enabled);
   Over(merged.Visible, defaults.Visible);
   Over(merged.HelpTag, defaults.HelpTag);
-  Over(merged.FieldAlignment, defaults.FieldAlignment);
-  return DesignRows(window_, container, page, merged);
+  DesignRows rows(window_, container, page, merged);
+  rows.classDefaults_ = classDefaults_;
+  return rows;
 }
 
 void ApplyDesign(Control& c, const Design<Control>& d) { ApplyCommon(c, d); }

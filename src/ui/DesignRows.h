@@ -7,19 +7,24 @@
 //   DOVIX_BIND(OK, Action);                                               // OK->Action runs OK_Action
 //   DesignRows files = rows.In(Files);                                    // inside the group box Files
 //   DesignRows page2 = rows.In(DataSetPanel, 2, {.TextSize = 10});       // page 2 of a tab panel, smaller
+//   DesignRows form = page2.With<EditField>({.Alignment = Align::Right});  // and its fields right-aligned
 //   DOVIX_ROW(page2, SchFName, 1, {191, 40, 290, 16}, {.Text = "…"});    // member 1 of a control array
 //
 // A row names the window's member once: it creates the control under that name (and array index) in the rows'
 // container and page, stores it in the member, and applies the page's defaults and then the row's own values.
-// A value the row leaves out stays as the page, or else the control, has it. Design<C> lists what a row of class
+// A value the row leaves out stays as the page's defaults for the row's class, the page's defaults for every
+// control, or else the control has it. Design<C> lists what a row of class
 // C may set; a property the class does not have does not compile, nor do properties out of the listed order.
 // Rows come before the bindings of their control, so nothing a row sets fires an event.
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "base/Color.h"
@@ -65,8 +70,6 @@ struct Design;
 template <>
 struct Design<Control> {
   DOVIX_DESIGN_COMMON;
-  // The text alignment of the page's edit fields, which pages set differently.
-  std::optional<Align> FieldAlignment{};
 };
 
 template <>
@@ -260,6 +263,17 @@ class DesignRows {
   // these rows' defaults with `defaults` laid over them.
   DesignRows In(Control* container, int page = 1, const Design<Control>& defaults = {}) const;
 
+  // These rows with further defaults for the rows of class C (and of the classes designed as C), laid over the
+  // ones for every control; kept by the rows made with In from them. A page whose fields or buttons differ from
+  // the window's says so once.
+  template <class C>
+  DesignRows With(const Design<C>& defaults) const {
+    DesignRows rows = *this;
+    rows.classDefaults_.push_back(
+        {typeid(C), [defaults](Control& control) { ApplyDesign(static_cast<C&>(control), defaults); }});
+    return rows;
+  }
+
   // Use DOVIX_ROW, which passes the member's name as the control's.
   template <class C>
   C& Row(C*& member, const char* name, Place where, const Design<DesignFor<C>>& design = {}) const {
@@ -282,8 +296,8 @@ class DesignRows {
   C& Make(const char* name, int index, Place where, const Design<DesignFor<C>>& design) const {
     C& control = window_.Create<C>(name, where, container_, index, page_);
     ApplyDesign(static_cast<Control&>(control), defaults_);
-    if constexpr (std::is_base_of_v<EditField, C>)
-      if (defaults_.FieldAlignment) control.SetAlignment(*defaults_.FieldAlignment);
+    for (const ClassDefaults& given : classDefaults_)
+      if (given.type == typeid(DesignFor<C>)) given.apply(control);
     ApplyDesign(static_cast<DesignFor<C>&>(control), design);
     return control;
   }
@@ -292,6 +306,11 @@ class DesignRows {
   Control* container_ = nullptr;
   int page_ = 1;
   Design<Control> defaults_;
+  struct ClassDefaults {
+    std::type_index type;
+    std::function<void(Control&)> apply;
+  };
+  std::vector<ClassDefaults> classDefaults_;
 };
 
 // One row: DOVIX_ROW(rows, OK, {258, 322, 85, 20}, {.Caption = "OK"}) creates the control "OK" and stores it in

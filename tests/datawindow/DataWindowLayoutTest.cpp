@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "datawindow/DataWindow.h"
+#include "datawindow/DataWindowDesign.h"
 #include "support/DovixTest.h"
 
 namespace {
@@ -145,7 +146,9 @@ TEST_F(DataWindowLayoutTest, AControlShowsOnlyWithItsOwnPage) {
     for (const auto& c : w->Controls()) {
       if (c.get() == w->DataSetPanel) continue;
       SCOPED_TRACE(c->FullName() + " on tab " + std::to_string(tab));
-      EXPECT_EQ(c->Widget()->isVisibleTo(w->Content()), PageOf(*c) == tab + 1);
+      // Page 3 holds panels of its own: there a control shows with the pages those panels show.
+      const bool shown = PageOf(*c) == tab + 1 && (tab != 2 || datawindow_design::ShowsWithCurrentPages(*c));
+      EXPECT_EQ(c->Widget()->isVisibleTo(w->Content()), shown);
     }
   }
 }

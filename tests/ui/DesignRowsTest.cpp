@@ -155,3 +155,47 @@ TEST_F(DesignRowsTest, AnAlignmentNamesTheSameSideOnALabelAndAnEditField) {
     EXPECT_EQ(Horizontal(field->alignment()), c.side) << static_cast<int>(c.align);
   }
 }
+
+namespace {
+// A page whose fields and buttons differ from the window's: right-aligned fields, bold buttons.
+class ClassDefaults : public WindowClass<ClassDefaults> {
+ public:
+  StaticText* Label = nullptr;
+  EditField* Typed = nullptr;
+  EditField* Centred = nullptr;
+  PushButton* Bold = nullptr;
+  PushButton* Plain = nullptr;
+  GroupBox* Box = nullptr;
+  EditField* Boxed = nullptr;
+  EditField* Outside = nullptr;
+
+ protected:
+  void CreateControls() override {
+    const DesignRows rows{*this, {.TextSize = 12}};
+    const DesignRows form =
+        rows.With<EditField>({.Alignment = Align::Right}).With<PushButton>({.TextSize = 11, .Bold = true});
+    DOVIX_ROW(form, Label, {10, 10, 80, 20}, {.Text = "ラベル"});
+    DOVIX_ROW(form, Typed, {100, 10, 80, 20});
+    DOVIX_ROW(form, Centred, {100, 40, 80, 20}, {.Alignment = Align::Center});
+    DOVIX_ROW(form, Bold, {200, 10, 80, 20}, {.Caption = "太字"});
+    DOVIX_ROW(form, Plain, {200, 40, 80, 20}, {.Caption = "細字", .Bold = false});
+    DOVIX_ROW(form, Box, {10, 80, 300, 100});
+    DOVIX_ROW(form.In(Box), Boxed, {20, 100, 80, 20});
+    DOVIX_ROW(rows, Outside, {100, 200, 80, 20});
+  }
+};
+}  // namespace
+
+TEST_F(DesignRowsTest, ClassDefaultsApplyToThatClassOnlyUnderTheRowsOwnValuesAndCarryIntoContainers) {
+  ClassDefaults* w = ClassDefaults::ImplicitInstance();
+  EXPECT_EQ(w->Typed->Alignment(), Align::Right);
+  EXPECT_EQ(w->Centred->Alignment(), Align::Center);
+  EXPECT_EQ(w->Boxed->Alignment(), Align::Right);
+  EXPECT_EQ(w->Outside->Alignment(), Align::Default);
+  EXPECT_TRUE(w->Bold->Bold());
+  EXPECT_EQ(w->Bold->TextSize(), 11);
+  EXPECT_FALSE(w->Plain->Bold());
+  EXPECT_FALSE(w->Label->Bold());
+  EXPECT_EQ(w->Label->TextSize(), 12);
+  EXPECT_EQ(w->Typed->TextSize(), 12);
+}
