@@ -5,6 +5,7 @@
 
 #include "base/Numbers.h"
 #include "model/DMdl.h"
+#include "model/ModuleGW.h"
 
 namespace ScheduleConcentration {
 namespace {
@@ -63,5 +64,18 @@ void ForEachCurvePoint(const CurveGrid& grid, const std::function<void(const Cur
       T += step;
     }
   }
+}
+
+CurveGrid CommittedGrid(double logMinimum) {
+  CurveGrid grid;
+  grid.firstDose = ModuleGW::CalcStrtDoseNum;
+  grid.lastDose = ModuleGW::CalcEndDoseNum;
+  grid.stepTenths = ModuleGW::CalcTimeStep;
+  grid.pointToPoint = ModuleGW::PointToPointIs;
+  // Whole days in hours, taken in doubles so that no day count overflows.
+  grid.axisEndHours = double(ModuleGW::XaxisMaxsize) * 24;
+  grid.unitFactor = ModuleGW::ConvFactor;
+  grid.logMinimum = DMdl::logscaleFlag ? logMinimum : 0;
+  return grid;
 }
 }  // namespace ScheduleConcentration

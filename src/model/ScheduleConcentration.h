@@ -39,8 +39,8 @@ struct CurveGrid {
   int lastDose = 0;
   int stepTenths = 1;            // the calculation step; below 1 (one tenth of an hour) counts as 1
   bool pointToPoint = false;     // the axis starts at the first dose, and the curve is not cut at its end
-  double axisEndHours = 0;       // length of the time axis; outside point-to-point the last point is the first
-                                 // one past it (a point exactly at the end is kept)
+  double axisEndHours = 0;       // length of the time axis; outside point-to-point the points stop before the
+                                 // first one past it (a point exactly at the end is kept)
   double unitFactor = 1;         // mg/L to the display unit (ModuleGW::ConvFactor)
   double logMinimum = 0;         // above 0 on a logarithmic axis: the bottom of the axis, in the display unit
 };
@@ -60,6 +60,14 @@ struct CurvePoint {
 // small negative time) and steps by the calculation step while the time is not past the next row's
 // DosePnt (the end point for the last dose); a point exactly at the next dose belongs to dose U too. The
 // point-to-point axis starts at the first dose's time rounded the same way. Outside point-to-point mode the
-// stream ends at the first point past the axis end. An empty range gives no point.
+// stream ends before the first point past the axis end. An empty range gives no point.
+//
+// The points are the curve's numbers only: where the polyline starts, the pixel mapping, and breaking the
+// line at a point whose plotted value is not finite are the drawing's.
 void ForEachCurvePoint(const CurveGrid& grid, const std::function<void(const CurvePoint&)>& point);
+
+// The grid of the committed graph settings (ModuleGW: dose range, step, point-to-point, axis length in days,
+// unit factor) on the committed axis type (DMdl::logscaleFlag), with `logMinimum` the bottom of a
+// logarithmic axis in the display unit.
+CurveGrid CommittedGrid(double logMinimum);
 }  // namespace ScheduleConcentration

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ModelFixture.h"
+#include "model/ModuleGW.h"
 
 namespace {
 namespace SC = ScheduleConcentration;
@@ -299,5 +300,24 @@ TEST_F(ScheduleConcentrationTest, DoseAtFindsTheIntervalOfATime) {
   for (const Case& c : cases)
     EXPECT_EQ(SC::DoseAt({c.first, c.last}, c.hours), c.expected)
         << c.first << ".." << c.last << " at " << c.hours;
+}
+TEST_F(ScheduleConcentrationTest, CommittedGridReadsTheGraphSettings) {
+  ModuleGW::CalcStrtDoseNum = 2;
+  ModuleGW::CalcEndDoseNum = 5;
+  ModuleGW::CalcTimeStep = 3;
+  ModuleGW::PointToPointIs = true;
+  ModuleGW::XaxisMaxsize = 100000000;  // 24 times this is past the int range
+  ModuleGW::ConvFactor = 1000;
+  for (bool log : {false, true}) {
+    DMdl::logscaleFlag = log;
+    const SC::CurveGrid grid = SC::CommittedGrid(0.1);
+    EXPECT_EQ(grid.firstDose, 2);
+    EXPECT_EQ(grid.lastDose, 5);
+    EXPECT_EQ(grid.stepTenths, 3);
+    EXPECT_TRUE(grid.pointToPoint);
+    EXPECT_EQ(grid.axisEndHours, 2.4e9);
+    EXPECT_EQ(grid.unitFactor, 1000);
+    EXPECT_EQ(grid.logMinimum, log ? 0.1 : 0) << log;
+  }
 }
 }  // namespace
