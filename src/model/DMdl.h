@@ -79,8 +79,10 @@ extern int XStep;
 extern bool logscaleFlag;
 
 // Single-dose concentrations in mg/L; times in hours since the dose began, doses in mg, rates in mg/hr.
-// They read the committed parameters at every call and check nothing: a zero denominator gives the
-// IEEE result (infinity or NaN), which the callers must not draw or convert.
+// They read the committed parameters at every call and check nothing. Equal rate constants (ka = kel,
+// ka = α or β, α = β) give the limit value, and nearly equal ones lose no precision; a zero volume, a zero
+// elimination rate of an infusion or the all-zero parameters before a commit give the IEEE result
+// (infinity or NaN), which the callers must not draw or convert.
 double CpCalcPO(double D, double t);
 double CpCalcIV(double D, double t);
 double CpCalcCI(double R, double t, double T);

@@ -1,5 +1,15 @@
-// The seven single-dose concentration equations. The groupings are the order of evaluation, kept as
-// written so that results agree to the last bit wherever they are compared.
+// The seven single-dose concentration equations.
+//
+// The textbook forms divide by differences of rate constants (ka − kel, ka − α, ka − β, α − β): they give
+// NaN when two constants are equal and lose digits when they are close, since the terms then cancel.
+// Here every such quotient is a divided difference of e^{−x·t} over the rate constants, computed in a
+// form that has the limit at equality and full precision near it; the terms that remain are all of one
+// sign for a valid parameter set (β < k21 < α), so nothing cancels. Away from equality the results agree
+// with the textbook forms to rounding.
+//
+// A rate constant that itself divides (kel, α or β of an infusion) still gives the IEEE result at 0, as do a
+// zero volume and the all-zero parameters before the first commit: callers must not draw those.
+#include <algorithm>
 #include <cmath>
 
 #include "model/DMdl.h"
@@ -7,41 +17,87 @@
 namespace DMdl {
 namespace {
 double e(double x) { return std::exp(x); }
+
+// (e^{−a·t} − e^{−b·t}) / (b − a): the first divided difference of x ↦ −e^{−x·t}. Symmetric in a and b;
+// t·e^{−a·t} when they are equal. The smaller constant is factored out so that, for t ≥ 0, nothing
+// overflows and expm1 keeps the digits that the difference of two exponentials would lose.
+double Diff1(double a, double b, double t) {
+  const double lo = std::min(a, b);
+  const double d = std::abs(b - a);
+  if (d == 0) return t * e(-lo * t);
+  return e(-lo * t) * (-std::expm1(-d * t) / d);
+}
+
+// (1 − e^{−x·T}) / x: the integral of e^{−x·s} over s from 0 to T. Zero x stays 0/0, as in the
+// textbook form: an infusion needs a positive elimination.
+double Integral(double x, double T) { return -std::expm1(-x * T) / x; }
+
+// The second divided difference of x ↦ e^{−x·t} over the nodes a, b, c, in any order and with any of
+// them equal. Close nodes (spread × |t| < 1) use the Taylor series about their midpoint,
+//   e^{−m·t} · Σ_k (−t)^{k+2} / (k+2)! · h_k(a − m, b − m, c − m),
+// with h_k the complete homogeneous symmetric polynomials; the terms fall faster than 0.5^k / k!, so
+// twenty of them are exact to rounding. Spread nodes use the recurrence over the outer pair, whose two
+// first differences then differ enough not to cancel.
+double Diff2(double a, double b, double c, double t) {
+  if (std::isnan(a) || std::isnan(b) || std::isnan(c)) return std::nan("");
+  double x[3] = {a, b, c};
+  std::sort(x, x + 3);
+  const double spread = (x[2] - x[0]) * std::abs(t);
+  if (spread < 1) {
+    const double m = x[0] + (x[2] - x[0]) / 2;
+    const double u = -t;
+    const double y0 = (x[0] - m) * u, y1 = (x[1] - m) * u, y2 = (x[2] - m) * u;
+    // h_k of (y0), of (y0, y1) and of (y0, y1, y2), raised one degree per term.
+    double h0 = 1, h01 = 1, h012 = 1;
+    double sum = 0;
+    double factorial = 2;  // (k + 2)!
+    for (int k = 0; k < 20; ++k) {
+      if (k > 0) {
+        h0 *= y0;
+        h01 = y1 * h01 + h0;
+        h012 = y2 * h012 + h01;
+        factorial *= k + 2;
+      }
+      sum += h012 / factorial;
+    }
+    return e(-m * t) * (t * t) * sum;
+  }
+  return (Diff1(x[0], x[1], t) - Diff1(x[1], x[2], t)) / (x[2] - x[0]);
+}
 }  // namespace
 
-double CpCalcPO(double D, double t) {
-  const double c = ((Kab * BioA) * D) / (Vd * (Kab - Kel));
-  return c * (e(-Kel * t) - e(-Kab * t));
-}
+// F·D·ka/V · (e^{−kel·t} − e^{−ka·t}) / (ka − kel).
+double CpCalcPO(double D, double t) { return (((Kab * BioA) * D) / Vd) * Diff1(Kel, Kab, t); }
 
 double CpCalcIV(double D, double t) { return (D / Vd) * e(-Kel * t); }
 
+// R/V · (1 − e^{−kel·d}) / kel · e^{−kel·(t − d)}, d the part of the infusion given by t.
 double CpCalcCI(double R, double t, double T) {
-  if (t < T) return (R / (Vd * Kel)) * (1 - e(-Kel * t));
-  return ((R / (Vd * Kel)) * (1 - e(-Kel * T))) * e(-Kel * (t - T));
+  const double given = t < T ? t : T;
+  return (R / Vd) * Integral(Kel, given) * e(-Kel * (t - given));
 }
 
 double CpCalcInitVal(double C0, double t) { return C0 * e(-Kel * t); }
 
-double CpCalcIV2(double D, double t) {
-  const double a = (D * (k21 - alp)) / (Vd2 * (bt - alp));
-  const double b = (D * (k21 - bt)) / (Vd2 * (alp - bt));
-  return a * e(-alp * t) + b * e(-bt * t);
-}
+// D/V · [(k21 − α)·e^{−α·t} − (k21 − β)·e^{−β·t}] / (β − α)
+//   = D/V · [e^{−α·t} + (k21 − β) · (e^{−β·t} − e^{−α·t}) / (α − β)].
+double CpCalcIV2(double D, double t) { return (D / Vd2) * (e(-alp * t) + (k21 - bt) * Diff1(bt, alp, t)); }
 
+// F·D·ka/V times the second divided difference of x ↦ (k21 − x)·e^{−x·t} over ka, α, β, which by the
+// product rule for divided differences (taken from β) is (k21 − β)·E[ka, α, β] + (e^{−α·t} − e^{−ka·t}) / (ka − α).
 double CpCalcPO2(double D, double t) {
   const double d = (BioA2 * D) * Kab2;
-  const double p = -((d * (Kab2 - k21)) / ((Vd2 * (alp - Kab2)) * (bt - Kab2)));
-  const double q = (d * (k21 - alp)) / ((Vd2 * (Kab2 - alp)) * (bt - alp));
-  const double s = (d * (k21 - bt)) / ((Vd2 * (Kab2 - bt)) * (alp - bt));
-  return (p * e(-Kab2 * t) + q * e(-alp * t)) + s * e(-bt * t);
+  return (d / Vd2) * ((k21 - bt) * Diff2(Kab2, alp, bt, t) + Diff1(alp, Kab2, t));
 }
 
+// The bolus response integrated over the part d of the infusion given by t, then carried τ = t − d on:
+// R/V · [K(α) + (k21 − β)·(−K[α, β])], with K(x) = e^{−x·τ}·(1 − e^{−x·d})/x and its divided difference
+// −K[α, β] = e^{−α·τ}·E_d[α, β, 0] + (e^{−β·τ} − e^{−α·τ})/(α − β) · (1 − e^{−β·d})/β, all terms positive.
 double CpCalcCI2(double R, double t, double T) {
-  if (t < T)
-    return ((R * (k21 - alp)) / ((Vd2 * alp) * (alp - bt))) * (e(-alp * t) - 1) +
-           ((R * (bt - k21)) / ((Vd2 * bt) * (alp - bt))) * (e(-bt * t) - 1);
-  return (((R * (k21 - alp)) * (e(-alp * T) - 1)) / ((Vd2 * alp) * (alp - bt))) * e(-alp * (t - T)) +
-         (((R * (bt - k21)) * (e(-bt * T) - 1)) / ((Vd2 * bt) * (alp - bt))) * e(-bt * (t - T));
+  const double given = t < T ? t : T;
+  const double after = t - given;
+  const double atAlpha = e(-alp * after) * Integral(alp, given);
+  const double spread = e(-alp * after) * Diff2(alp, bt, 0, given) + Diff1(bt, alp, after) * Integral(bt, given);
+  return (R / Vd2) * (atAlpha + (k21 - bt) * spread);
 }
 }  // namespace DMdl

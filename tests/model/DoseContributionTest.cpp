@@ -69,7 +69,8 @@ TEST_F(DoseContributionTest, SlotOutsideTheScheduleGivesZero) {
 }
 
 TEST_F(DoseContributionTest, NonFiniteResultsPassThrough) {
-  DMdl::Kab = DMdl::Kel;
+  DMdl::Vd = 0;
+  DMdl::Kab = 0;
   PutDose(1);
   EXPECT_TRUE(std::isnan(DMdl::DoseContribution(1, 2)));
 }

@@ -113,4 +113,34 @@ TEST_F(EquationsOdeTest, EveryEquationMatchesTheCompartmentModel) {
                 [&](double t) { return CpCalcCI2(s.R, t, s.T); });
   }
 }
+// Equal rate constants, where the closed forms take their limits, against the same differential equations.
+TEST_F(EquationsOdeTest, EqualRateConstantsMatchTheCompartmentModel) {
+  using namespace DMdl;
+  const auto times = SampleTimes(2);
+  const double D = 100, R = 50, T = 2;
+
+  Kab = Kel;
+  const Rig one{Kel, Kel, 0, 0, Vd};
+  ExpectClose("CpCalcPO, ka = kel", times, Solve(one, {BioA * D, 0, 0}, 0, 0, times),
+              [&](double t) { return CpCalcPO(D, t); });
+
+  const Rig two{0, kExampleTwo.k10, kExampleTwo.k12, kExampleTwo.k21, Vd2};
+  for (const double rate : {alp, bt}) {
+    Kab2 = rate;
+    const Rig oral{rate, two.k10, two.k12, two.k21, Vd2};
+    ExpectClose("CpCalcPO2, ka = " + std::to_string(rate), times, Solve(oral, {BioA2 * D, 0, 0}, 0, 0, times),
+                [&](double t) { return CpCalcPO2(D, t); });
+  }
+
+  // α = β needs k12 = 0 and k10 = k21: the peripheral compartment is then cut off.
+  Commit(TwoCompartmentSet{0.25, 0, 0.25, 0.25, 0.9, 15});
+  ASSERT_EQ(alp, bt);
+  const Rig single{0.25, 0.25, 0, 0.25, 15};
+  ExpectClose("CpCalcIV2, alpha = beta", times, Solve(single, {0, D, 0}, 0, 0, times),
+              [&](double t) { return CpCalcIV2(D, t); });
+  ExpectClose("CpCalcCI2, alpha = beta", times, Solve(single, {0, 0, 0}, R, T, times),
+              [&](double t) { return CpCalcCI2(R, t, T); });
+  ExpectClose("CpCalcPO2, ka = alpha = beta", times, Solve(single, {0.9 * D, 0, 0}, 0, 0, times),
+              [&](double t) { return CpCalcPO2(D, t); });
+}
 }  // namespace

@@ -51,10 +51,12 @@ TEST_F(EquationsTest, LongInfusionReachesItsPlateau) {
   EXPECT_NEAR(DMdl::CpCalcCI2(R, 500, T), 8.333, 5e-4);
 }
 
-TEST_F(EquationsTest, EqualAbsorptionAndEliminationGivesNaNForTheOralFormOnly) {
+// Equal absorption and elimination once gave NaN in the oral form; it now gives the limit F·D·k/V · t·e^{−k·t}.
+TEST_F(EquationsTest, EqualAbsorptionAndEliminationGivesTheLimit) {
   DMdl::Kab = DMdl::Kel;
+  const double k = DMdl::Kel;
   for (double t : {0.0, 0.5, 2.0, 24.0}) {
-    EXPECT_TRUE(std::isnan(DMdl::CpCalcPO(100, t))) << t;
+    EXPECT_NEAR(DMdl::CpCalcPO(100, t), DMdl::BioA * 100 * k / DMdl::Vd * t * std::exp(-k * t), 1e-15) << t;
     EXPECT_TRUE(std::isfinite(DMdl::CpCalcIV(100, t))) << t;
     EXPECT_TRUE(std::isfinite(DMdl::CpCalcCI(50, t, 2))) << t;
     EXPECT_TRUE(std::isfinite(DMdl::CpCalcInitVal(10, t))) << t;

@@ -1,0 +1,81 @@
+#include "model/ScheduleConcentration.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "base/Numbers.h"
+#include "model/DMdl.h"
+#include "model/ModuleGW.h"
+
+namespace ScheduleConcentration {
+namespace {
+// The schedule holds at most 255 doses; slot 256 is then the end point.
+constexpr int kMaxDoses = 255;
+
+int DoseCount() { return std::clamp(DMdl::DosageNumber, 0, kMaxDoses); }
+
+// Rows 1..lastRow, each at the time that `elapsed` gives for it, summed in row order.
+template <typename Elapsed>
+double Sum(int lastRow, Elapsed elapsed) {
+  const int last = std::min(lastRow, DoseCount());
+  double sum = 0;
+  for (int i = 1; i <= last; ++i) sum += DMdl::DoseContribution(i, elapsed(DMdl::Sch(i).DosePnt));
+  return sum;
+}
+}  // namespace
+
+DoseRange Doses(int first, int last) { return {std::max(first, 1), std::min(last, DoseCount())}; }
+
+double At(int lastRow, double hours) {
+  return Sum(lastRow, [hours](double dosePnt) { return hours - dosePnt; });
+}
+
+double AtTenths(int lastRow, int tenths) {
+  return Sum(lastRow, [tenths](double dosePnt) { return (tenths - 10 * dosePnt) / 10; });
+}
+
+int DoseAt(const DoseRange& range, double hours) {
+  const DoseRange r = Doses(range.first, range.last);
+  for (int k = r.first; k <= r.last; ++k)
+    if (DMdl::Sch(k).DosePnt <= hours && hours < DMdl::Sch(k + 1).DosePnt) return k;
+  return 0;
+}
+
+void ForEachCurvePoint(const CurveGrid& grid, const std::function<void(const CurvePoint&)>& point) {
+  const DoseRange range = Doses(grid.firstDose, grid.lastDose);
+  if (range.Empty()) return;
+  const int step = std::max(grid.stepTenths, 1);
+  const int origin = grid.pointToPoint ? ToInteger(10 * DMdl::Sch(range.first).DosePnt) : 0;
+  for (int dose = range.first; dose <= range.last; ++dose) {
+    const double next = 10 * DMdl::Sch(dose + 1).DosePnt;
+    for (int T = ToInteger(10 * DMdl::Sch(dose).DosePnt); T <= next;) {
+      if (!grid.pointToPoint && grid.axisEndHours < T / 10.0) return;
+      CurvePoint p;
+      p.dose = dose;
+      p.tenths = T;
+      // Subtracted in doubles: the two ends of a long schedule can lie further apart than an int holds.
+      p.axisHours = (double(T) - origin) / 10;
+      p.conc = AtTenths(dose, T);
+      p.shown = p.conc * grid.unitFactor;
+      p.plotted = grid.logMinimum > 0 && p.shown < grid.logMinimum ? grid.logMinimum : p.shown;
+      point(p);
+      // A time at the end of the int range cannot step on; it would stand still.
+      if (T > INT_MAX - step) break;
+      T += step;
+    }
+  }
+}
+
+CurveGrid CommittedGrid(double logMinimum) {
+  CurveGrid grid;
+  grid.firstDose = ModuleGW::CalcStrtDoseNum;
+  grid.lastDose = ModuleGW::CalcEndDoseNum;
+  grid.stepTenths = ModuleGW::CalcTimeStep;
+  grid.pointToPoint = ModuleGW::PointToPointIs;
+  // Whole days in hours, taken in doubles so that no day count overflows.
+  grid.axisEndHours = double(ModuleGW::XaxisMaxsize) * 24;
+  grid.unitFactor = ModuleGW::ConvFactor;
+  grid.logMinimum = DMdl::logscaleFlag ? logMinimum : 0;
+  return grid;
+}
+}  // namespace ScheduleConcentration

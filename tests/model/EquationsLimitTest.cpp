@@ -1,0 +1,210 @@
+// The equations at and near equal rate constants, against the textbook forms evaluated in 113-bit arithmetic,
+// and away from them against the textbook forms in double.
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ModelFixture.h"
+
+namespace {
+using EquationsLimitTest = ModelTest;
+
+// The textbook forms in double, grouped as they were first written: away from equal constants the
+// equations must agree with them to rounding.
+struct TextbookDouble {
+  static double e(double x) { return std::exp(x); }
+  static double PO(double D, double t) {
+    using namespace DMdl;
+    return ((Kab * BioA) * D) / (Vd * (Kab - Kel)) * (e(-Kel * t) - e(-Kab * t));
+  }
+  static double CI(double R, double t, double T) {
+    using namespace DMdl;
+    if (t < T) return (R / (Vd * Kel)) * (1 - e(-Kel * t));
+    return ((R / (Vd * Kel)) * (1 - e(-Kel * T))) * e(-Kel * (t - T));
+  }
+  static double IV2(double D, double t) {
+    using namespace DMdl;
+    return (D * (k21 - alp)) / (Vd2 * (bt - alp)) * e(-alp * t) + (D * (k21 - bt)) / (Vd2 * (alp - bt)) * e(-bt * t);
+  }
+  static double PO2(double D, double t) {
+    using namespace DMdl;
+    const double d = (BioA2 * D) * Kab2;
+    const double p = -((d * (Kab2 - k21)) / ((Vd2 * (alp - Kab2)) * (bt - Kab2)));
+    const double q = (d * (k21 - alp)) / ((Vd2 * (Kab2 - alp)) * (bt - alp));
+    const double s = (d * (k21 - bt)) / ((Vd2 * (Kab2 - bt)) * (alp - bt));
+    return (p * e(-Kab2 * t) + q * e(-alp * t)) + s * e(-bt * t);
+  }
+  static double CI2(double R, double t, double T) {
+    using namespace DMdl;
+    if (t < T)
+      return ((R * (k21 - alp)) / ((Vd2 * alp) * (alp - bt))) * (e(-alp * t) - 1) +
+             ((R * (bt - k21)) / ((Vd2 * bt) * (alp - bt))) * (e(-bt * t) - 1);
+    return (((R * (k21 - alp)) * (e(-alp * T) - 1)) / ((Vd2 * alp) * (alp - bt))) * e(-alp * (t - T)) +
+           (((R * (bt - k21)) * (e(-bt * T) - 1)) / ((Vd2 * bt) * (alp - bt))) * e(-bt * (t - T));
+  }
+};
+
+TEST_F(EquationsLimitTest, AwayFromEqualConstantsTheTextbookFormsAgree) {
+  const std::vector<std::pair<OneCompartmentSet, TwoCompartmentSet>> sets = {
+      {kExampleOne, kExampleTwo},
+      {{2.5, 0.35, 1.0, 45}, {0.9, 0.15, 0.6, 0.4, 0.6, 8}},
+      {{0.05, 0.25, 0.5, 3.5}, {0.12, 1.1, 0.35, 3.0, 1.0, 60}},
+      {{0.8, 0.693 / 6, 0.9, 140}, {0.05, 0.3, 0.08, 0.9, 0.75, 12}},
+  };
+  for (const auto& [one, two] : sets) {
+    Commit(one);
+    Commit(two);
+    for (double t : {0.5, 1.0, 2.0, 3.7, 12.0, 48.0, 200.0}) {
+      using namespace DMdl;
+      const std::string at = "Kab " + std::to_string(one.Kab) + ", t " + std::to_string(t);
+      EXPECT_NEAR(CpCalcPO(100, t), TextbookDouble::PO(100, t), 1e-12 * TextbookDouble::PO(100, t)) << at;
+      EXPECT_NEAR(CpCalcIV2(100, t), TextbookDouble::IV2(100, t), 1e-12 * TextbookDouble::IV2(100, t)) << at;
+      EXPECT_NEAR(CpCalcPO2(100, t), TextbookDouble::PO2(100, t), 1e-12 * TextbookDouble::PO2(100, t)) << at;
+      for (double T : {0.5, 2.0, 30.0}) {
+        EXPECT_NEAR(CpCalcCI(50, t, T), TextbookDouble::CI(50, t, T), 1e-12 * TextbookDouble::CI(50, t, T))
+            << at << ", T " << T;
+        EXPECT_NEAR(CpCalcCI2(50, t, T), TextbookDouble::CI2(50, t, T), 1e-12 * TextbookDouble::CI2(50, t, T))
+            << at << ", T " << T;
+      }
+    }
+  }
+}
+
+#ifdef __SIZEOF_FLOAT128__
+using Quad = __float128;
+
+// ln 2 to 113 bits, from ln 2 = Σ 1 / (k · 2^k).
+Quad Ln2() {
+  Quad sum = 0, power = 1;
+  for (int k = 1; k < 130; ++k) {
+    power /= 2;
+    sum += power / k;
+  }
+  return sum;
+}
+
+// e^x in 113-bit arithmetic: x = n · ln 2 + r with |r| ≤ ln 2 / 2, the Taylor series of e^r, then n exact
+// doublings or halvings (squaring instead would multiply the rounding error).
+Quad ExpQ(Quad x) {
+  static const Quad ln2 = Ln2();
+  const long n = std::lround(double(x / ln2));
+  const Quad r = x - Quad(n) * ln2;
+  Quad term = 1, sum = 1;
+  for (int k = 1; k < 40; ++k) {
+    term = term * r / k;
+    sum += term;
+  }
+  for (long i = 0; i < n; ++i) sum *= 2;
+  for (long i = 0; i > n; --i) sum /= 2;
+  return sum;
+}
+
+// The model's parameters, read once into 113-bit numbers; a rate may then be moved by less than a double can.
+struct QuadModel {
+  Quad Kab = DMdl::Kab, Kel = DMdl::Kel, BioA = DMdl::BioA, Vd = DMdl::Vd;
+  Quad Kab2 = DMdl::Kab2, BioA2 = DMdl::BioA2, k21 = DMdl::k21, alp = DMdl::alp, bt = DMdl::bt, Vd2 = DMdl::Vd2;
+
+  // The textbook forms: exact arithmetic would give these; 113 bits keep far more digits than the
+  // cancellation near equal constants takes away.
+  Quad PO(Quad D, Quad t) const {
+    return ((Kab * BioA) * D) / (Vd * (Kab - Kel)) * (ExpQ(-Kel * t) - ExpQ(-Kab * t));
+  }
+  Quad IV2(Quad D, Quad t) const {
+    return (D * (k21 - alp)) / (Vd2 * (bt - alp)) * ExpQ(-alp * t) +
+           (D * (k21 - bt)) / (Vd2 * (alp - bt)) * ExpQ(-bt * t);
+  }
+  Quad PO2(Quad D, Quad t) const {
+    const Quad d = (BioA2 * D) * Kab2;
+    const Quad p = -((d * (Kab2 - k21)) / ((Vd2 * (alp - Kab2)) * (bt - Kab2)));
+    const Quad q = (d * (k21 - alp)) / ((Vd2 * (Kab2 - alp)) * (bt - alp));
+    const Quad s = (d * (k21 - bt)) / ((Vd2 * (Kab2 - bt)) * (alp - bt));
+    return (p * ExpQ(-Kab2 * t) + q * ExpQ(-alp * t)) + s * ExpQ(-bt * t);
+  }
+  Quad CI2(Quad R, Quad t, Quad T) const {
+    if (t < T)
+      return ((R * (k21 - alp)) / ((Vd2 * alp) * (alp - bt))) * (ExpQ(-alp * t) - 1) +
+             ((R * (bt - k21)) / ((Vd2 * bt) * (alp - bt))) * (ExpQ(-bt * t) - 1);
+    return (((R * (k21 - alp)) * (ExpQ(-alp * T) - 1)) / ((Vd2 * alp) * (alp - bt))) * ExpQ(-alp * (t - T)) +
+           (((R * (bt - k21)) * (ExpQ(-bt * T) - 1)) / ((Vd2 * bt) * (alp - bt))) * ExpQ(-bt * (t - T));
+  }
+};
+
+// Which constants are brought together, and how the 113-bit reference is told apart at exact equality:
+// there the textbook form divides by zero, so the reference moves one constant by 1e-18 of itself, below a
+// double's resolution and far above the 113-bit rounding.
+struct Pairing {
+  std::string what;
+  std::function<void(double relative)> bring;  // sets the model's double constants `relative` apart
+  std::function<void(QuadModel&)> split;       // separates equal constants in the reference
+};
+
+const Quad kSplit = Quad(1) / Quad(1e18);
+
+std::vector<Pairing> Pairings() {
+  return {
+      {"ka = kel", [](double r) { DMdl::Kab = DMdl::Kel * (1 + r); }, [](QuadModel& q) { q.Kab *= 1 + kSplit; }},
+      {"ka2 = alpha", [](double r) { DMdl::Kab2 = DMdl::alp * (1 + r); },
+       [](QuadModel& q) { q.Kab2 *= 1 + kSplit; }},
+      {"ka2 = beta", [](double r) { DMdl::Kab2 = DMdl::bt * (1 - r); }, [](QuadModel& q) { q.Kab2 *= 1 - kSplit; }},
+      {"alpha = beta", [](double r) { DMdl::bt = DMdl::alp * (1 - r); }, [](QuadModel& q) { q.bt *= 1 - kSplit; }},
+  };
+}
+
+TEST_F(EquationsLimitTest, EqualAndNearlyEqualConstantsMatchAHighPrecisionReference) {
+  for (const Pairing& pairing : Pairings()) {
+    for (double relative : {0.0, 1e-3, 1e-5, 1e-7, 1e-9, 1e-11, 1e-12}) {
+      Commit(kExampleTwo);
+      Commit(kExampleOne);
+      pairing.bring(relative);
+      QuadModel q;
+      if (relative == 0) pairing.split(q);
+      for (double t : {0.1, 1.0, 2.5, 10.0, 36.0}) {
+        const std::string at = pairing.what + ", apart " + std::to_string(relative) + ", t " + std::to_string(t);
+        auto expect = [&](const std::string& name, double value, Quad reference) {
+          const double ref = double(reference);
+          ASSERT_TRUE(std::isfinite(value)) << name << " " << at;
+          EXPECT_NEAR(value, ref, 1e-13 * std::abs(ref)) << name << " " << at;
+        };
+        expect("CpCalcPO", DMdl::CpCalcPO(100, t), q.PO(100, t));
+        expect("CpCalcIV2", DMdl::CpCalcIV2(100, t), q.IV2(100, t));
+        expect("CpCalcPO2", DMdl::CpCalcPO2(100, t), q.PO2(100, t));
+        for (double T : {0.5, 2.0, 30.0})
+          expect("CpCalcCI2 T " + std::to_string(T), DMdl::CpCalcCI2(50, t, T), q.CI2(50, t, T));
+      }
+    }
+  }
+}
+
+// All three constants of the oral two-compartment form together: each pair is then near equality, and the
+// reference, split by 1e-11 and 2e-11, holds about ten digits.
+TEST_F(EquationsLimitTest, AbsorptionAlphaAndBetaAllEqual) {
+  Commit(TwoCompartmentSet{0.25, 0, 0.25, 0.25, 0.9, 15});  // k12 = 0 and k10 = k21 give α = β
+  ASSERT_EQ(DMdl::alp, DMdl::bt);
+  // The second k21 makes no model of its own, and its curve goes below zero.
+  for (double k21 : {0.25, 0.1}) {
+    DMdl::k21 = k21;
+    QuadModel q;
+    q.Kab2 *= 1 + Quad(1e-11);
+    q.bt *= 1 - Quad(2e-11);
+    for (double t : {0.1, 1.0, 5.0, 24.0}) {
+      const double ref = double(q.PO2(100, t));
+      EXPECT_NEAR(DMdl::CpCalcPO2(100, t), ref, 1e-9 * std::abs(ref)) << "k21 " << k21 << ", t " << t;
+    }
+  }
+}
+#endif
+
+// Two closed limits: ka = kel gives F·D·k/V · t·e^{−k·t}; α = β gives D/V · e^{−α·t} · (1 + (k21 − α)·t).
+TEST_F(EquationsLimitTest, ClosedLimitsAtEquality) {
+  DMdl::Kab = DMdl::Kel = 0.3;
+  DMdl::alp = DMdl::bt = 0.45;
+  for (double t : {0.0, 0.1, 1.0, 8.0, 72.0}) {
+    const double k = 0.3, a = 0.45;
+    const double po = DMdl::BioA * 100 * k / DMdl::Vd * t * std::exp(-k * t);
+    const double iv2 = 100 / DMdl::Vd2 * std::exp(-a * t) * (1 + (DMdl::k21 - a) * t);
+    EXPECT_NEAR(DMdl::CpCalcPO(100, t), po, 1e-15 * (1 + po)) << t;
+    EXPECT_NEAR(DMdl::CpCalcIV2(100, t), iv2, 1e-15 * (1 + iv2)) << t;
+  }
+}
+}  // namespace
