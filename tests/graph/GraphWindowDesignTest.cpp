@@ -81,9 +81,11 @@ TEST_F(GraphWindowDesignTest, OnlyTheChosenPageOfTheParameterScanShows) {
 
 TEST_F(GraphWindowDesignTest, NoFieldOfTheWindowTakesTyping) {
   GraphWindow& g = *GraphWindow::ImplicitInstance();
-  for (const auto& control : g.Controls())
-    if (const auto* field = dynamic_cast<const EditField*>(control.get()))
+  for (const auto& control : g.Controls()) {
+    if (const auto* field = dynamic_cast<const EditField*>(control.get())) {
       EXPECT_TRUE(field->ReadOnly()) << field->Name();
+    }
+  }
 }
 
 // The picture outlives the window; everything else a window holds starts again from the design.
