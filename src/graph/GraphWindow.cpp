@@ -1,35 +1,56 @@
 #include "graph/GraphWindow.h"
 
+#include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
 #include "model/ModuleGW.h"
 #include "shell/AlartWindow.h"
-#include "shell/DocumentMenuItems.h"
 #include "shell/DovixMain.h"
 #include "shell/DovixMainMenu.h"
+#include "shell/aboutWindow.h"
 #include "ui/Graphics.h"
+#include "ui/MsgBox.h"
+#include "ui/NilObjectException.h"
 #include "ui/Picture.h"
 #include "ui/Printer.h"
+#include "ui/PrinterSetup.h"
 #include "ui/SaveAsDialog.h"
 
-void GraphWindow::Layout() {
-  SetMenuBar(DovixMainMenu::ImplicitInstance());
-  SetTitle("Time vs Conc'n Graph");
-  SetFrame(FrameType::Document);
-  SetWidth(640);
-  SetHeight(425);
-}
+namespace {
+constexpr int kCanvasWidth = 640;
+constexpr int kCanvasHeight = 400;
 
-void GraphWindow::AddMenuHandlers() {
-  AddDocumentMenuHandlers(*this, {"SaveGraph", "PageSetupMenuItem", "PrintMenuItem", "AppleDovix"});
+// Marks a redraw under way for as long as it runs.
+class Running {
+ public:
+  explicit Running(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Running() { flag_ = false; }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+
+ private:
+  bool& flag_;
+};
+}  // namespace
+
+// ---------------------------------------------------------------- window events
+
+void GraphWindow::Canvas1_Open() {
+  Canvas1->SetHeight(kCanvasHeight);
+  Canvas1->SetWidth(kCanvasWidth);
 }
 
 void GraphWindow::Event_Open() {
-  // Placed beside and below the main window when there is one; reaching for it must not build one.
+  SetHeight(425);
+  SetWidth(640);
+  SetTitle("Time vs Conc'n Graph");
+  // Placed below and beside the main window when there is one; reaching for it must not build one.
   if (DovixMain* main = DovixMain::Existing()) {
     SetTop(main->Top() + main->Height() + 40);
     SetLeft(main->Left() + main->Width() + 15);
   }
-  ModuleGW::OffBuff = NewPicture(640, 400, 32);
+  Canvas1->SetHeight(kCanvasHeight);
+  Canvas1->SetWidth(kCanvasWidth);
+  ModuleGW::OffBuff = NewPicture(Canvas1->Width(), Canvas1->Height(), 32);
   ModuleGW::ScanToggle = false;
   ModuleGW::CalcTimeStep = 1;
   ModuleGW::ScanStep = 10;
@@ -37,6 +58,59 @@ void GraphWindow::Event_Open() {
   DMdl::GraphHasOpn = true;
 }
 
+void GraphWindow::Event_Activate() {
+  if (DMdl::OverWriteFlag) {
+    // The curve of the current state over the curves gathered so far.
+    if (redrawing_ || !ModuleGW::OffBuff) return;
+    Running running(redrawing_);
+    CurveDisp();
+    ShowPicture();
+    return;
+  }
+  FullRedraw(ModuleGW::PlotFlag && DMdl::MsrDataNum != 0);
+}
+
+// While the user resizes, the canvas stretches with the window and the scan controls follow its bottom edge.
+void GraphWindow::Event_Resizing() {
+  if (DMdl::OverWriteFlag) return;
+  SetResizeLocks(true);
+}
+
+void GraphWindow::Event_Resized() {
+  // Released, so that the scan area's own height changes neither stretch the canvas nor move the scan controls.
+  SetResizeLocks(false);
+  if (DMdl::OverWriteFlag) {
+    // The kept size comes back; a size set by code raises no further Resized.
+    if (ModuleGW::Ht > 0 && ModuleGW::Wd > 0) {
+      SetHeight(ModuleGW::Ht);
+      SetWidth(ModuleGW::Wd);
+    }
+    return;
+  }
+  try {
+    const Redraw result = FullRedraw(ModuleGW::PlotFlag);
+    if (result == Redraw::NoPicture) {
+      MsgBox("画面サイズが大き過ぎます");
+      return;
+    }
+  } catch (const NilObjectException&) {
+    MsgBox("画面サイズが大き過ぎます");
+    return;
+  }
+  if (ModuleGW::ScanToggle) ScanControl();
+}
+
+void GraphWindow::SetResizeLocks(bool on) {
+  Canvas1->SetLockRight(on);
+  Canvas1->SetLockBottom(on);
+  for (::Control* control : {static_cast<::Control*>(ScanBox), static_cast<::Control*>(CncScnTriangle),
+                             static_cast<::Control*>(CncScnTxt), static_cast<::Control*>(ParameterScanPanel)}) {
+    control->SetLockLeft(on);
+    control->SetLockBottom(on);
+  }
+}
+
+// The page setup goes with the window; the picture stays, as module state.
 void GraphWindow::Event_Close() { DMdl::GraphHasOpn = false; }
 
 void GraphWindow::Event_EnableMenuItems() {
@@ -44,6 +118,108 @@ void GraphWindow::Event_EnableMenuItems() {
   for (const char* item : {"SaveGraph", "PageSetupMenuItem", "PrintMenuItem", "EditCopy", "EditCut", "EditPaste",
                            "EditClear"})
     bar.Enable(item);
+}
+
+void GraphWindow::Canvas1_Paint(Graphics& g) {
+  if (ModuleGW::OffBuff) g.DrawPicture(*ModuleGW::OffBuff, 0, 0);
+}
+
+// ---------------------------------------------------------------- menus
+
+void GraphWindow::AddMenuHandlers() {
+  AddMenuHandler("SaveGraph", [this] { return _SaveGraph_Action(); });
+  AddMenuHandler("PageSetupMenuItem", [this] { return _PageSetupMenuItem_Action(); });
+  AddMenuHandler("PrintMenuItem", [this] { return _PrintMenuItem_Action(); });
+  AddMenuHandler("AppleDovix", [this] { return _AppleDovix_Action(); });
+}
+
+bool GraphWindow::_SaveGraph_Action() {
+  GraphSave();
+  return false;
+}
+
+bool GraphWindow::_PageSetupMenuItem_Action() {
+  PrinterSetUp();
+  return false;
+}
+
+bool GraphWindow::_PrintMenuItem_Action() {
+  PrintData();
+  return false;
+}
+
+bool GraphWindow::_AppleDovix_Action() {
+  aboutWindow::ImplicitInstance()->ShowModal();
+  return false;
+}
+
+// ---------------------------------------------------------------- redraw
+
+PlotInput GraphWindow::CurrentPlotInput(bool measured) {
+  PlotInput input;
+  input.Measured = measured;
+  input.Overwrite = DMdl::OverWriteFlag;
+  // The log-axis minimum as the open data window shows it, else as it was last seen there; never a new window.
+  if (DataWindow* data = DataWindow::Existing(); data && data->YaxisLogMin)
+    ModuleGW::YaxisLogMinIndex = data->YaxisLogMin->ListIndex();
+  if (ModuleGW::YaxisLogMinIndex && *ModuleGW::YaxisLogMinIndex >= 0) input.LogMinIndex = *ModuleGW::YaxisLogMinIndex;
+  return input;
+}
+
+GraphWindow::Redraw GraphWindow::FullRedraw(bool measured) {
+  // Nothing in a redraw waits for the event loop, so only a handler it runs could start another: that one is left
+  // out rather than replacing the picture under the drawing.
+  if (redrawing_) return Redraw::Busy;
+  Running running(redrawing_);
+  ModuleGW::OffBuff = NewPicture(Canvas1->Width(), Canvas1->Height(), 32);
+  if (!ModuleGW::OffBuff) return Redraw::NoPicture;
+  // The picture is kept by this call, whatever a step does to the module's reference.
+  const std::shared_ptr<Picture> picture = ModuleGW::OffBuff;
+  DrawGraph(picture->Graphics(), CurrentPlotInput(measured));
+  if (measured) EstConc();
+  ShowPicture();
+  return Redraw::Drawn;
+}
+
+void GraphWindow::ShowPicture() {
+  NotePlotStep("Show");
+  Canvas1->Refresh();
+}
+
+void GraphWindow::ParameterScanGraph() { FullRedraw(ModuleGW::PlotFlag && DMdl::MsrDataNum != 0); }
+
+void GraphWindow::GraphXY() {
+  if (std::shared_ptr<Picture> picture = ModuleGW::OffBuff) DrawAxes(picture->Graphics(), CurrentPlotInput(false));
+}
+
+void GraphWindow::CurveDisp() {
+  if (std::shared_ptr<Picture> picture = ModuleGW::OffBuff) DrawCurve(picture->Graphics(), CurrentPlotInput(false));
+}
+
+void GraphWindow::MeasuredDataDisp() {
+  if (std::shared_ptr<Picture> picture = ModuleGW::OffBuff)
+    DrawMeasured(picture->Graphics(), CurrentPlotInput(true));
+}
+
+void GraphWindow::EstConc() {
+  NotePlotStep("EstConc");
+  // The estimates go into the data window's list only while one is open.
+  (void)DataWindow::Existing();
+}
+
+// ---------------------------------------------------------------- saving and printing
+
+bool GraphWindow::GraphSave() {
+  // With no picture there is nothing to save.
+  const std::shared_ptr<Picture> picture = ModuleGW::OffBuff;
+  if (!picture) return false;
+  SaveAsDialog dialog;
+  dialog.Filter = "image/pict";
+  auto file = dialog.ShowModal();
+  if (!file) return false;
+  if (picture->Save(*file)) return true;
+  AlartWindow::Warn("グラフを保存できませんでした。");
+  return false;
 }
 
 // A cancelled page setup keeps the one chosen before.
@@ -62,13 +238,13 @@ bool GraphWindow::PrintData() {
   return job->Close();
 }
 
-bool GraphWindow::GraphSave() {
-  if (!ModuleGW::OffBuff) return false;
-  SaveAsDialog dialog;
-  dialog.Filter = "image/pict";
-  auto file = dialog.ShowModal();
-  if (!file) return false;
-  if (ModuleGW::OffBuff->Save(*file)) return true;
-  AlartWindow::Warn("グラフを保存できませんでした。");
-  return false;
+// ---------------------------------------------------------------- the concentration scan
+
+// Stopping is all that the redraw paths need of it: the button reads "開始" again and the cursor goes.
+void GraphWindow::ScanControl() {
+  NotePlotStep("ScanControl");
+  if (!ModuleGW::ScanToggle) return;
+  ScanToggleButton->SetCaption("開始");
+  ModuleGW::ScanToggle = false;
+  Canvas1->Refresh();
 }

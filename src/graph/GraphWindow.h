@@ -1,28 +1,190 @@
 #pragma once
-// GraphWindow: the time-concentration graph. For now it keeps its place beside the main window, its off-screen
-// picture, the flags the other windows read, the shared menu bar with its commands, the page setup of the
-// report, a report page to print and saving the graph picture.
+// GraphWindow: the time-concentration graph. The graph is built in the off-screen picture ModuleGW::OffBuff and
+// put on the screen in one copy; below it the concentration scan and the parameter scan, shown when the scan area
+// opens. The window also keeps the page setup of the printed report and saves the graph as a PNG picture.
+//
+// Redraw paths: Activate (full redraw, or in overwrite mode the curve alone over the kept picture), Resized (the
+// user's resize: full redraw, stops a running scan; in overwrite mode the kept size comes back), the parameter
+// scan's redraw and the canvas's Paint (one copy of the picture). A redraw is never re-entered and reaches the data
+// window only when one is open.
 #include <string>
 
+#include "graph/Plot.h"
+#include "ui/Canvas.h"
+#include "ui/DisclosureTriangle.h"
+#include "ui/EditField.h"
+#include "ui/GroupBox.h"
+#include "ui/PagePanel.h"
+#include "ui/PopupMenu.h"
 #include "ui/PrinterSetup.h"
+#include "ui/PushButton.h"
+#include "ui/RadioButton.h"
+#include "ui/Slider.h"
+#include "ui/StaticText.h"
+#include "ui/UpDownArrows.h"
 #include "ui/WindowClass.h"
+
+class Graphics;
 
 class GraphWindow : public WindowClass<GraphWindow> {
  public:
+  // ================================================================ properties
+  int DrawTextSize = 0;
   // The page setup of the printed report, as its setup string; empty until one has been chosen.
   std::string PageSetupStr;
+  int ScanMinimum = 0;
+  int ScanMaximum = 0;
+  double GraphWidth = 0;
+  double SimTime = 0;
+  double DotHr = 0;
+  int ScanValue = 0;
+  bool EscFlag = false;
+  int LincrsLft = 0;
+  int LCold = 0;
 
-  // Chooses the page setup of the report and keeps it in PageSetupStr.
-  void PrinterSetUp();
-  // Prints the report with the page setup kept; returns whether it was sent.
-  bool PrintData();
+  // ================================================================ controls, in design order
+  Canvas* Canvas1 = nullptr;
+  DisclosureTriangle* CncScnTriangle = nullptr;
+  GroupBox* ScanBox = nullptr;
+  StaticText* StaticText8 = nullptr;
+  PopupMenu* ScanStepMenu = nullptr;
+  PushButton* ScanToggleButton = nullptr;
+  EditField* DsNo = nullptr;
+  EditField* Tm = nullptr;
+  StaticText* StaticText10 = nullptr;
+  EditField* Conc = nullptr;
+  StaticText* Unit = nullptr;
+  Slider* Sl = nullptr;
+  EditField* ScnSpd = nullptr;
+  EditField* Root = nullptr;
+  StaticText* StaticText14 = nullptr;
+  StaticText* CncScnTxt = nullptr;
+  PagePanel* ParameterScanPanel = nullptr;
+  StaticText* StaticText1 = nullptr;
+  EditField* PrmScnCL = nullptr;
+  EditField* PrmScnKe = nullptr;
+  EditField* PrmScnVd = nullptr;
+  RadioButton* KelBtn = nullptr;
+  RadioButton* VdBtn = nullptr;
+  UpDownArrows* PrmScnCLArw = nullptr;
+  UpDownArrows* PrmScnKeArw = nullptr;
+  UpDownArrows* PrmScnVdArw = nullptr;
+  PopupMenu* PrmScnCLStp = nullptr;
+  PopupMenu* PrmScnKeStp = nullptr;
+  PopupMenu* PrmScnVdStp = nullptr;
+  StaticText* StaticText2 = nullptr;
+  StaticText* StaticText3 = nullptr;
+  StaticText* StaticText4 = nullptr;
+  StaticText* StaticText6 = nullptr;
+  StaticText* StaticText7 = nullptr;
+  EditField* PrmScnCL2 = nullptr;
+  EditField* PrmScnKe2 = nullptr;
+  EditField* PrmScnVc2 = nullptr;
+  EditField* PrmScnK12 = nullptr;
+  EditField* PrmScnK21 = nullptr;
+  RadioButton* Ke2Btn = nullptr;
+  RadioButton* Vc2Btn = nullptr;
+  PopupMenu* PrmScnCL2Stp = nullptr;
+  PopupMenu* PrmScnKe2Stp = nullptr;
+  PopupMenu* PrmScnVc2Stp = nullptr;
+  PopupMenu* PrmScnK12Stp = nullptr;
+  PopupMenu* PrmScnK21Stp = nullptr;
+  StaticText* StaticText5 = nullptr;
+  EditField* PrmScnKa = nullptr;
+  PopupMenu* PrmScnKaStp = nullptr;
+  UpDownArrows* PrmScnKaArw = nullptr;
+  PushButton* ScanValSet1 = nullptr;
+  PushButton* ScanValSet2 = nullptr;
+  UpDownArrows* PrmScnCL2Arw = nullptr;
+  UpDownArrows* PrmScnKe2Arw = nullptr;
+  UpDownArrows* PrmScnVc2Arw = nullptr;
+  UpDownArrows* PrmScnK12Arw = nullptr;
+  UpDownArrows* PrmScnK21Arw = nullptr;
+
+  // ================================================================ control events
+  bool Canvas1_MouseDown(int x, int y);
+  void Canvas1_MouseDrag(int x, int y);
+  void Canvas1_Open();
+  void Canvas1_Paint(Graphics& g);
+  void CncScnTriangle_Action();
+  void ScanStepMenu_Change();
+  void ScanToggleButton_Action();
+  void Sl_ValueChanged();
+  void KelBtn_Action();
+  void VdBtn_Action();
+  void PrmScnCLArw_Down();
+  void PrmScnCLArw_Up();
+  void PrmScnKeArw_Up();
+  void PrmScnKeArw_Down();
+  void PrmScnVdArw_Up();
+  void PrmScnVdArw_Down();
+  void Ke2Btn_Action();
+  void Vc2Btn_Action();
+  void PrmScnKaArw_Up();
+  void PrmScnKaArw_Down();
+  void ScanValSet1_Action();
+  void ScanValSet2_Action();
+  void PrmScnCL2Arw_Up();
+  void PrmScnCL2Arw_Down();
+  void PrmScnKe2Arw_Up();
+  void PrmScnKe2Arw_Down();
+  void PrmScnVc2Arw_Up();
+  void PrmScnVc2Arw_Down();
+  void PrmScnK12Arw_Down();
+  void PrmScnK12Arw_Up();
+  void PrmScnK21Arw_Up();
+  void PrmScnK21Arw_Down();
+
+  // ================================================================ menu commands (each returns false)
+  bool _SaveGraph_Action();
+  bool _PageSetupMenuItem_Action();
+  bool _PrintMenuItem_Action();
+  bool _AppleDovix_Action();
+
+  // ================================================================ the window's own steps
+  // Axes, range band and titles; the curve; the measured points: each draws into the off-screen picture, and
+  // nothing when there is none.
+  void GraphXY();
+  void CurveDisp();
   // Writes the graph picture into a file the user chooses; returns whether it was written.
   bool GraphSave();
+  void ScanCpCalc(double t);
+  // Starts the concentration scan when it is off and stops it when it runs.
+  void ScanControl();
+  void MeasuredDataDisp();
+  // The estimates at the measured points, written into the data window when one is open.
+  void EstConc();
+  // Prints the report with the page setup kept; returns whether it was sent.
+  bool PrintData();
+  // Chooses the page setup of the report and keeps it in PageSetupStr.
+  void PrinterSetUp();
+  // Rebuilds and shows the whole graph after a parameter-scan step.
+  void ParameterScanGraph();
+
+  // What the drawing steps get: the model's state now, read from no window.
+  static PlotInput CurrentPlotInput(bool measured);
 
  protected:
+  void AlphaBeta();
+
   void Layout() override;
+  void CreateControls() override;
   void AddMenuHandlers() override;
-  void Event_Open() override;
+  void Event_Resizing() override;
   void Event_Close() override;
+  void Event_Resized() override;
   void Event_EnableMenuItems() override;
+  void Event_Activate() override;
+  void Event_Open() override;
+
+ private:
+  enum class Redraw { Drawn, NoPicture, Busy };
+  // A new picture at the canvas size, the drawing steps, the measured step when asked, then the copy to the
+  // screen.
+  Redraw FullRedraw(bool measured);
+  // Puts the off-screen picture on the screen.
+  void ShowPicture();
+  void SetResizeLocks(bool on);
+
+  bool redrawing_ = false;
 };

@@ -22,6 +22,7 @@ namespace ModuleGW {
   X(bool, PointToPointIs) \
   X(bool, PlotFlag) \
   X(int, plotphai) \
+  X(std::optional<int>, YaxisLogMinIndex) \
   X(int, Ht) \
   X(int, Wd) \
   X(bool, ScanToggle) \

@@ -2,6 +2,7 @@
 // ModuleGW: the committed graph settings and the state of the graph window.
 // Concentrations here are in the display unit.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/Color.h"
@@ -28,6 +29,9 @@ extern int CalcTimeStep;  // tenths of an hour
 extern bool PointToPointIs;
 extern bool PlotFlag;
 extern int plotphai;  // pixels
+// The row of the data window's log-axis minimum popup as last seen there, for the drawings made while no data
+// window is open; none until one has been seen.
+extern std::optional<int> YaxisLogMinIndex;
 
 // Graph window state.
 extern int Ht;  // window size kept while overlay mode is on

@@ -1,4 +1,6 @@
 #include "ui/Control.h"
+
+#include <algorithm>
 #include "ui/qt/DrawingFont.h"
 
 #include <QApplication>
@@ -83,6 +85,19 @@ void Control::SetLeft(int left) { SetPlace(left, Top(), Width(), Height()); }
 void Control::SetTop(int top) { SetPlace(Left(), top, Width(), Height()); }
 void Control::SetWidth(int width) { SetPlace(Left(), Top(), width, Height()); }
 void Control::SetHeight(int height) { SetPlace(Left(), Top(), Width(), height); }
+
+void Control::FollowEdges(int dw, int dh) {
+  int left = Left(), top = Top(), width = Width(), height = Height();
+  if (lockRight_) {
+    if (lockLeft_) width = std::max(0, width + dw);
+    else left += dw;
+  }
+  if (lockBottom_) {
+    if (lockTop_) height = std::max(0, height + dh);
+    else top += dh;
+  }
+  SetPlace(left, top, width, height);
+}
 
 void Control::SetEnabled(bool on) {
   enabled_ = on;

@@ -48,6 +48,20 @@ class Control {
   void SetHeight(int height);
   void SetPlace(int left, int top, int width, int height);
 
+  // Edge locks: while the user resizes the window, a control locked right (or bottom) keeps its distance to that
+  // edge; locked to both sides it stretches. Left and top alone keep it where it is. Controls inside a container
+  // follow the container.
+  bool LockLeft() const { return lockLeft_; }
+  void SetLockLeft(bool on) { lockLeft_ = on; }
+  bool LockTop() const { return lockTop_; }
+  void SetLockTop(bool on) { lockTop_ = on; }
+  bool LockRight() const { return lockRight_; }
+  void SetLockRight(bool on) { lockRight_ = on; }
+  bool LockBottom() const { return lockBottom_; }
+  void SetLockBottom(bool on) { lockBottom_ = on; }
+  // The window's content grew by dw, dh (negative: shrank) through the user's resize: follow the locked edges.
+  void FollowEdges(int dw, int dh);
+
   bool Enabled() const { return enabled_; }
   virtual void SetEnabled(bool on);
   // The control's own visibility; it shows only while its containers do.
@@ -121,6 +135,7 @@ class Control {
   QWidget* widget_ = nullptr;
   QObject* context_;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool lockLeft_ = false, lockTop_ = false, lockRight_ = false, lockBottom_ = false;
   bool enabled_ = true;
   bool visible_ = true;
   std::string textFont_ = "System";

@@ -17,6 +17,10 @@ void ApplyCommon(Control& c, const D& d) {
   Given(d.Enabled, [&](bool v) { c.SetEnabled(v); });
   Given(d.Visible, [&](bool v) { c.SetVisible(v); });
   Given(d.HelpTag, [&](const std::string& v) { c.SetHelpTag(v); });
+  Given(d.LockLeft, [&](bool v) { c.SetLockLeft(v); });
+  Given(d.LockTop, [&](bool v) { c.SetLockTop(v); });
+  Given(d.LockRight, [&](bool v) { c.SetLockRight(v); });
+  Given(d.LockBottom, [&](bool v) { c.SetLockBottom(v); });
 }
 
 template <class T>
@@ -35,6 +39,10 @@ DesignRows DesignRows::In(Control* container, int page, const Design<Control>& d
   Over(merged.Enabled, defaults.Enabled);
   Over(merged.Visible, defaults.Visible);
   Over(merged.HelpTag, defaults.HelpTag);
+  Over(merged.LockLeft, defaults.LockLeft);
+  Over(merged.LockTop, defaults.LockTop);
+  Over(merged.LockRight, defaults.LockRight);
+  Over(merged.LockBottom, defaults.LockBottom);
   DesignRows rows(window_, container, page, merged);
   rows.classDefaults_ = classDefaults_;
   return rows;

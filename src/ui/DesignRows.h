@@ -64,7 +64,11 @@ struct Design;
   std::optional<bool> Underline{};        \
   std::optional<bool> Enabled{};          \
   std::optional<bool> Visible{};          \
-  std::optional<std::string> HelpTag{}
+  std::optional<std::string> HelpTag{};   \
+  std::optional<bool> LockLeft{};         \
+  std::optional<bool> LockTop{};          \
+  std::optional<bool> LockRight{};        \
+  std::optional<bool> LockBottom{}
 
 // The defaults of a page or window: the values every row of it starts from.
 template <>

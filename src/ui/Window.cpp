@@ -304,12 +304,20 @@ Window* Window::AskingWindow() const {
   return nullptr;
 }
 
+// A size set by code is already the recorded one when its resize arrives, so only a resize from outside (the
+// user's) raises Resizing and Resized: a handler that sets the size itself starts no loop. Between the two events
+// the controls follow the edges that Resizing locked.
 void Window::Resized() {
   const QSize area = content_->size();
+  const int dw = area.width() - width_;
+  const int dh = area.height() - height_;
   width_ = area.width();
   height_ = area.height();
-  if (!built_ || closed_) return;
+  if (!built_ || closed_ || (dw == 0 && dh == 0)) return;
   Dispatch(name_ + ".Resizing", [this] { Event_Resizing(); });
+  if (closed_) return;
+  for (const auto& control : controls_)
+    if (!control->Container()) control->FollowEdges(dw, dh);
   Dispatch(name_ + ".Resized", [this] { Event_Resized(); });
 }
 

@@ -152,6 +152,8 @@ class Window {
     (void)y;
     return false;
   }
+  // Raised by a resize from outside (the user's), not by a size set by code: Resizing, then the controls follow
+  // their locked edges, then Resized.
   virtual void Event_Resizing() {}
   // The message a dialog shows, which ShowModal notes in the test harness's log under the window's name.
   virtual std::optional<std::string> ShownMessage() const { return std::nullopt; }

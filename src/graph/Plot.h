@@ -1,0 +1,35 @@
+#pragma once
+// Plot: the time-concentration graph drawn into any drawing context (the off-screen picture, a printer page), so
+// that the screen, the saved picture and the printed report show the same graph. The steps take the context and
+// plain inputs and read no window; what they compute comes from src/model.
+#include <functional>
+#include <string>
+
+#include "base/Color.h"
+
+class Graphics;
+
+struct PlotInput {
+  // The measured points are drawn.
+  bool Measured = false;
+  // Overwrite mode: the curve goes over the kept picture in its own colour.
+  bool Overwrite = false;
+  // The log-axis minimum is 10^-LogMinIndex (the row of the data window's popup: 0 "1.0", 1 "0.1", 2 "0.01").
+  int LogMinIndex = 2;
+};
+
+// The axes, the range band and the titles.
+void DrawAxes(Graphics& g, const PlotInput& input);
+// The concentration curve.
+void DrawCurve(Graphics& g, const PlotInput& input);
+// The measured points.
+void DrawMeasured(Graphics& g, const PlotInput& input);
+
+// The whole graph: axes, curve, then the measured points when asked.
+void DrawGraph(Graphics& g, const PlotInput& input);
+
+// For tests: called with the name of every drawing step as it runs ("GraphXY", "CurveDisp", "MeasuredDataDisp",
+// and the graph window's "EstConc", "Show", "ScanControl"). Empty: nothing is called.
+void SetPlotStepObserverForTests(std::function<void(const std::string&)> observer);
+// Tells the observer, if any, that a step runs.
+void NotePlotStep(const char* step);
