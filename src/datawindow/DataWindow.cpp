@@ -13,30 +13,32 @@
 #include "ui/Application.h"
 #include "ui/MsgBox.h"
 #include "ui/NilObjectException.h"
+#include "base/Format.h"
 #include "base/Numbers.h"
 #include "ui/SaveAsDialog.h"
 
 namespace {
-void FreshModel() {
-  DMdl::Sch.Renew();
-  DMdl::MsrData.Renew();
-  DMdl::Prm.Renew();
-  DMdl::Prm2.Renew();
-  DMdl::RootStr(1) = "経　　口";
-  DMdl::RootStr(2) = "急速静注";
-  DMdl::RootStr(3) = "点滴静注";
-  DMdl::RootStr(4) = "初期濃度";
-  DMdl::DosageNumber = 0;
-  DMdl::MsrDataNum = 0;
-  DMdl::DataHasChange = false;
-  DMdl::PKSetFlag = false;
-  DMdl::GraphSetFlag = false;
-  DMdl::InitValSetFlag = false;
-  DMdl::CompMdl = 0;
-  ModuleGW::ConvFactor = 1;
-  ModuleGW::PlotFlag = true;
-  DMdl::logscaleFlag = false;
-  ModuleGW::plotphai = 6;
+// The entry modes that a new window starts in: selecting a mode already selected fires no Action, so the state
+// each one gives its controls is applied here.
+void ShowIntervalEntry(DataWindow& w) {
+  for (Control* c : std::initializer_list<Control*>{w.YearPM, w.MonthPM, w.DayPM, w.TimePM, w.MinPM, w.yearText,
+                                                    w.dayText, w.timeText, w.minuteText})
+    c->SetEnabled(false);
+  // DoseInt stays as the first dose wants it: disabled, at "0".
+  w.tauText->SetEnabled(true);
+  w.taunitText->SetEnabled(true);
+}
+
+void ShowRangeBandOff(DataWindow& w) {
+  ModuleGW::RangeSetIs = false;
+  w.UpLvl->SetEnabled(false);
+  w.LwLvl->SetEnabled(false);
+}
+
+void ShowWholeScheduleRange(DataWindow& w) {
+  ModuleGW::PointToPointIs = false;
+  w.DosageFrom->SetEnabled(false);
+  w.DosageTo->SetEnabled(false);
 }
 }  // namespace
 
@@ -53,12 +55,100 @@ void DataWindow::Event_Open() {
     SetTop(main->Top() + main->Height() + 40);
   }
   SetTitle("Simulation Data Setting");
-  FreshModel();
-  // The parameter page reads the parameter-set file named in the preferences.
-  if (!GetFolderItem(DMdl::DefaultParamFile)) throw NilObjectException("DMdl::DefaultParamFile");
+  // The dose fields' set-up below colours labels and may offer the initial concentration: both come first.
+  Black = RGB(0, 0, 0);
+  Grey = RGB(128, 128, 128);
+  DMdl::RootStr(1) = "経　　口";
+  DMdl::RootStr(2) = "急速静注";
+  DMdl::RootStr(3) = "点滴静注";
+  DMdl::RootStr(4) = "初期濃度";
+
+  // Schedule page: ready for the first dose, orally.
+  EditFieldInitialize();
+  DMdl::DosageNumber = 0;
+  DNumDisp->SetText("No. " + Str(DMdl::DosageNumber + 1));
+  DoseInt->SetText("0");
+  DoseInt->SetEnabled(false);
+  Dose->SetFocus();
+  SchedAppndBtn->SetEnabled(true);
+  for (PushButton* b : {ColtButton, InsButton, DelButton, EditCancelButton}) b->SetEnabled(false);
+  RootMenu->SetEnabled(true);
+  RootMenu->SetListIndex(0);  // the design chooses item 1: a change, so RootMenu_Change runs
+  DoseInt->SetText("0");
+  RootForEditField(RootMenu->ListIndex());
+
+  DMdl::Sch.Renew();
+  for (int i = DateTime.LowerBound; i <= DateTime.UpperBound; ++i) DateTime(i) = Date();
+  OldDT = Date();
+  NewDT = Date();
+  DMdl::MsrData.Renew();
+  DMdl::MsrDataNum = 0;
+  DMdl::PKSetFlag = false;
+  DMdl::GraphSetFlag = false;
+  DMdl::DataHasChange = false;
+  DMdl::InitValSetFlag = false;
+
+  if (!DMdl::FileHasOpen) TauIpt->SetValue(true);
+  if (TauIpt->Value()) ShowIntervalEntry(*this);
+  helptext->SetText("追加モード");
+  for (auto* label : SchFName) label->SetText(DMdl::SchFileName);
+
+  // Measured page: add mode.
+  for (PushButton* b : {MPColtButton, MPInsButton, MPDelButton, MPEditCnclButton}) b->SetEnabled(false);
+  MPhelptext->SetText("追加モード");
+  MPEditModeFlag = false;
+
+  // Parameter page: the stored sets of the parameter-set file named in the preferences.
+  DMdl::Prm.Renew();
+  DMdl::Prm2.Renew();
+  const auto parameterFile = GetFolderItem(DMdl::DefaultParamFile);
+  if (!parameterFile) throw NilObjectException("DMdl::DefaultParamFile");
+  if (parameterFile->Exists()) {
+    PKFileRead(*parameterFile);
+  } else if (const auto chosen = PKFileSelect()) {
+    PKFileRead(*chosen);  // the preferences keep naming the missing file: the next commit creates it there
+  } else {
+    MsgBox("薬物動態パラメータファイルを新規に作成します。");
+  }
+  // After the file, so that nothing its reading set off outlasts the page's starting state.
+  OneCompButton->SetEnabled(true);
+  TwoCompButton->SetEnabled(true);
+  NewButton1->SetEnabled(true);
+  for (PushButton* b : {PKSet1AppendButton, PKSet1EditButton, PKSet1KillButton}) b->SetEnabled(false);
+  CLRadioButton1->SetValue(true);
+  Keliminate1->SetReadOnly(true);
+  HalfLife1->SetReadOnly(true);
+  NewButton2->SetEnabled(true);
+  for (PushButton* b : {PKSet2AppendButton, PKSet2EditButton, PKSet2KillButton}) b->SetEnabled(false);
+  Rc10->SetReadOnly(true);
+  alpha->SetReadOnly(true);
+  beta->SetReadOnly(true);
+  PkPanel->SetValue(0);
+  OneCompButton->SetValue(true);
+  TwoCompButton->SetValue(false);
+  DMdl::CompMdl = 0;
+  PkPrmSetEndBtn->SetEnabled(false);
+  CLTabPanel->SetEnabled(false);
+
+  // Graph-settings page.
+  RngColor = RGB(255, 255, 153);
+  OvrWrtColor = RGB(0, 153, 153);
+  PltColor = RGB(255, 0, 0);
+  ModuleGW::plotphai = 6;
+  plotph->SetText(Str(ModuleGW::plotphai));
   DosageFrom->SetText("1");
   DosageTo->SetText(Str(DMdl::DosageNumber));
-  XmaxCalc(1, DMdl::DosageNumber);
+  ModuleGW::ConvFactor = 1.0;
+  RangeSet->SetValue(false);
+  ShowRangeBandOff(*this);
+  PointToPoint->SetValue(false);
+  ShowWholeScheduleRange(*this);
+  YaxisLogMin->SetEnabled(false);
+  ModuleGW::PlotFlag = true;
+  DMdl::logscaleFlag = false;
+  MxCp = MaxCp(Val(DosageFrom->Text()), Val(DosageTo->Text()));
+  EstMaxCp->SetText(Format(MxCp * ModuleGW::ConvFactor, "#.##00 ") + " " + OrderSlctMenu->Text());
+  XmaxCalc(Val(DosageFrom->Text()), Val(DosageTo->Text()));
 }
 
 void DataWindow::Event_Activate() {}

@@ -9,7 +9,7 @@
 // and clearance tab (OneCompartmentPage.cpp, TwoCompartmentPage.cpp, CreatinineClearanceTab.cpp, DigoxinTab.cpp,
 // VancomycinTab.cpp, CibenzolineTab.cpp, TeicoplaninTab.cpp); and the handlers grouped by
 // what they do (ScheduleListHandlers.cpp, ScheduleEditHandlers.cpp, MeasuredListHandlers.cpp,
-// ParameterPageHandlers.cpp, ParameterSetHandlers.cpp, ClearanceHandlers.cpp, GraphSettingsHandlers.cpp,
+// ParameterPageHandlers.cpp, ParameterSetHandlers.cpp, ParameterSetFile.cpp, ClearanceHandlers.cpp, GraphSettingsHandlers.cpp,
 // ListsToModel.cpp, InputValidation.cpp).
 #include <array>
 #include <memory>
@@ -434,6 +434,9 @@ class DataWindow : public WindowClass<DataWindow> {
   void KelCalc();
   void KelCLCalc();
   void PKFileRead(const FolderItem& file);
+  // Replaces the parameter-set file at DMdl::DefaultParamFile with the sets of both lists. On a failure it says
+  // so and returns false: the old file and the sets in memory stay as they were.
+  bool PKFileWrite();
   std::optional<FolderItem> PKFileSelect();
   double MaxCp(double firstDose, double lastDose);
   // Shows in Xaxis the whole days the x axis spans over the dose range first..last.

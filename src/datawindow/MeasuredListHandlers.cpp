@@ -4,7 +4,10 @@
 
 void DataWindow::MPEditModeEndProc() {}
 
-void DataWindow::MeasuredDataList_Open() {}
+void DataWindow::MeasuredDataList_Open() {
+  for (int column = 0; column < 6; ++column) MeasuredDataList->SetColumnAlignment(column, Align::Center);
+}
+
 bool DataWindow::MeasuredDataList_CompareRows(int, int, int, int&) { return false; }
 void DataWindow::MeasuredDataList_Change() {}
 void DataWindow::MsrAppndBtn_Action() {}

@@ -5,8 +5,6 @@
 
 void DataWindow::AlphBetaCalc() {}
 void DataWindow::CLCalc() {}
-void DataWindow::DataClear() {}
-void DataWindow::DataClear2() {}
 void DataWindow::k10Calc() {}
 void DataWindow::k12k21Calc() {}
 void DataWindow::KelCalc() {}

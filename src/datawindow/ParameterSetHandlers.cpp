@@ -2,9 +2,6 @@
 // does nothing and leaves the control to its own behaviour.
 #include "datawindow/DataWindow.h"
 
-void DataWindow::PKFileRead(const FolderItem&) {}
-std::optional<FolderItem> DataWindow::PKFileSelect() { return std::nullopt; }
-
 void DataWindow::NewButton1_Action() {}
 void DataWindow::PKSet1EditButton_Action() {}
 void DataWindow::PKSet1KillButton_Action() {}

@@ -5,6 +5,12 @@
 void DataWindow::EditModeEndProc() {}
 
 bool DataWindow::ScheduleListBox_SortColumn(int) { return false; }
-void DataWindow::ScheduleListBox_Open() {}
+
+// The design's one blank row would count as a dose: the list starts empty.
+void DataWindow::ScheduleListBox_Open() {
+  for (int column = 0; column < 7; ++column) ScheduleListBox->SetColumnAlignment(column, Align::Center);
+  ScheduleListBox->DeleteAllRows();
+}
+
 void DataWindow::ScheduleListBox_Change() {}
 void DataWindow::EditCancelButton_Action() {}

@@ -25,9 +25,11 @@ struct Measure {
 // One stored one-compartment parameter set, each field as typed.
 struct Parameter {
   std::string BW, BA, CL, Ka, Ke, Thlf, Vdst;
+  friend bool operator==(const Parameter&, const Parameter&) = default;
 };
 
 // One stored two-compartment parameter set, each field as typed.
 struct Parameter2 {
   std::string BW2, CL2, VolD2, K12, K21, K10, alpha, beta, Ka2, BA2;
+  friend bool operator==(const Parameter2&, const Parameter2&) = default;
 };

@@ -50,6 +50,7 @@ TEST_F(StartupTest, AQuitThatADataWindowRefusesClosesNothingAndWritesNothing) {
   App app;
   StartUp();
   DMdl::DefaultParamFile = appFolder.File("ParameterSet");
+  TempFolder::Put(DMdl::DefaultParamFile, "0\n");
   DovixMain* main = DovixMain::Existing();
   DataWindow* data = DataWindow::ImplicitInstance();
   DMdl::DataHasChange = true;
@@ -97,6 +98,7 @@ TEST_F(StartupTest, ClosingTheMainWindowBesideADocumentWindowClosesItAloneAndThe
     app.QuitOnLastWindowClosed = true;  // as in the running program
     StartUp();
     DMdl::DefaultParamFile = appFolder.File("ParameterSet");
+    TempFolder::Put(DMdl::DefaultParamFile, "0\n");
     Window* other = c.open();
     Harness::CloseBox(*DovixMain::Existing());
     if (!other) {

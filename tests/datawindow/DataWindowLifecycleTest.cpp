@@ -4,11 +4,14 @@
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
 #include "support/DovixTest.h"
+#include "support/TempFolder.h"
 
 using DataWindowLifecycleTest = DovixTest;
 
 TEST_F(DataWindowLifecycleTest, OpensOncePerBuildAndComesBackFreshAfterClose) {
-  DMdl::DefaultParamFile = "/tmp/ParameterSet";
+  TempFolder folder;
+  DMdl::DefaultParamFile = folder.File("ParameterSet");
+  TempFolder::Put(DMdl::DefaultParamFile, "0\n");
   DataWindow* first = DataWindow::ImplicitInstance();
   EXPECT_EQ(first->Title(), "Simulation Data Setting");
   EXPECT_EQ(first->DataSetPanel->Value(), 0);
@@ -16,7 +19,8 @@ TEST_F(DataWindowLifecycleTest, OpensOncePerBuildAndComesBackFreshAfterClose) {
   first->DosageFrom->SetText("7");
   first->SetName(63) = "set";
   first->Comp1EstEq(10) = "eq";
-  EXPECT_FALSE(first->DateTime(256).has_value());
+  EXPECT_TRUE(first->DateTime(256).has_value());  // a new date in every slot
+  first->DateTime(256).reset();
 
   EXPECT_EQ(DataWindow::ImplicitInstance(), first);
   EXPECT_EQ(first->DosageFrom->Text(), "7");  // no second Open
@@ -27,6 +31,7 @@ TEST_F(DataWindowLifecycleTest, OpensOncePerBuildAndComesBackFreshAfterClose) {
   EXPECT_EQ(second->DosageFrom->Text(), "1");
   EXPECT_EQ(second->SetName(63), "");
   EXPECT_EQ(second->Comp1EstEq(10), "");
+  EXPECT_TRUE(second->DateTime(256).has_value());
   EXPECT_THROW(second->SetName(64), std::out_of_range);
   EXPECT_THROW(second->DateTime(257), std::out_of_range);
 }

@@ -3,6 +3,7 @@
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
 #include "support/DovixTest.h"
+#include "support/TempFolder.h"
 
 using DataWindowXmaxCalcTest = DovixTest;
 
@@ -20,7 +21,9 @@ void TwoDoses() {
 }  // namespace
 
 TEST_F(DataWindowXmaxCalcTest, ShowsWholeDaysOfTheRangeAndRefusesRangesOutsideTheSchedule) {
-  DMdl::DefaultParamFile = "/tmp/ParameterSet";
+  TempFolder folder;
+  DMdl::DefaultParamFile = folder.File("ParameterSet");
+  TempFolder::Put(DMdl::DefaultParamFile, "0\n");
   DataWindow* w = DataWindow::ImplicitInstance();  // opens on a fresh model
   TwoDoses();
   w->XmaxCalc(1, 2);

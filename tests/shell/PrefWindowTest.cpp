@@ -251,6 +251,7 @@ TEST_F(PrefWindowTest, OkWithAScheduleRenewsTheDataWindowsXaxisOverAValidDoseRan
       {"0", "2", "-"},   {"3", "2", "-"},       {"2", "1", "-"},
       {"-5", "1", "-"},  {"abc", "2", "-"},     {"1", "0", "-"},
   };
+  TempFolder::Put(DMdl::DefaultParamFile, "0\n");
   DataWindow* data = DataWindow::ImplicitInstance();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.from + ".." + row.to);

@@ -29,7 +29,9 @@ class ShellTest : public DovixTest {
     SpecialFolder::SetApplicationFolderForTests(appFolder.Path());
     DMdl::releaseNo = "2.0";
     DMdl::DefaultSchDataFolder = appFolder.Path();
-    DMdl::DefaultParamFile = appFolder.File("ParameterSet");
+    // An empty parameter-set file of its own folder, so that a data window opens without asking for one.
+    DMdl::DefaultParamFile = parameterFolder.File("ParameterSet");
+    TempFolder::Put(DMdl::DefaultParamFile, "0\n");
   }
 
   // One oral dose of 500 mg, entered but not saved.
@@ -42,4 +44,5 @@ class ShellTest : public DovixTest {
 
   TempFolder prefs;
   TempFolder appFolder;
+  TempFolder parameterFolder;
 };

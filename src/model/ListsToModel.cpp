@@ -1,0 +1,54 @@
+#include "model/ListsToModel.h"
+
+#include <algorithm>
+
+#include "base/Numbers.h"
+#include "model/DMdl.h"
+
+namespace DMdl {
+namespace {
+constexpr int kMaxRows = 255;
+
+const std::string& CellOf(const std::vector<std::string>& row, std::size_t column) {
+  static const std::string kEmpty;
+  return column < row.size() ? row[column] : kEmpty;
+}
+}  // namespace
+
+int RouteCode(const std::string& text) {
+  for (int code = 1; code <= 4; ++code)
+    if (RootStr(code) == text) return code;
+  return 0;
+}
+
+void CopySchedule(const CellRows& rows) {
+  const int n = std::min<int>(int(rows.size()), kMaxRows);
+  for (int k = 1; k <= n; ++k) {
+    const auto& row = rows[std::size_t(k - 1)];
+    schedule dose;
+    dose.DateTime = CellOf(row, 1);
+    dose.Root = RouteCode(CellOf(row, 2));
+    dose.IntTime = Val(CellOf(row, 3));
+    dose.Dose = Val(CellOf(row, 4));
+    dose.InfRt = Val(CellOf(row, 5));
+    dose.InfSt = Val(CellOf(row, 6));
+    dose.DosePnt = Sch(k - 1).DosePnt + dose.IntTime;
+    Sch(k) = dose;
+  }
+  DosageNumber = n;
+  InitValSetFlag = n >= 1 && Sch(1).Root == 4;
+  SimEnP();
+}
+
+void CopyMeasured(const CellRows& rows) {
+  const int m = std::min<int>(int(rows.size()), kMaxRows);
+  for (int k = 1; k <= m; ++k) {
+    const auto& row = rows[std::size_t(k - 1)];
+    Measure& sample = MsrData(k);
+    sample.DoseNum = ToInteger(Val(CellOf(row, 1)));
+    sample.time = Val(CellOf(row, 2));
+    sample.conc = Val(CellOf(row, 3));
+  }
+  MsrDataNum = m;
+}
+}  // namespace DMdl

@@ -1,0 +1,21 @@
+#pragma once
+// ListsToModel: the data window's two lists, as rows of cell texts, copied into the model's arrays that every
+// computation reads. Each copy rebuilds the whole model copy from the rows.
+#include <string>
+#include <vector>
+
+namespace DMdl {
+using CellRows = std::vector<std::vector<std::string>>;
+
+// The route code (1..4) whose name in RootStr is `text`; 0 when it names no route, so that the dose adds nothing.
+int RouteCode(const std::string& text);
+
+// Schedule rows (number, date-time, route, interval, dose, rate, duration) into Sch(1..n): dose times accumulate
+// from the intervals, starting at Sch(0). Sets DosageNumber, InitValSetFlag (the first dose is an initial
+// concentration) and the end of the simulation. At most 255 rows are taken, the end point needing the slot after.
+void CopySchedule(const CellRows& rows);
+
+// Measured rows (number, dose number, hours after it, concentration, ...) into MsrData(1..m), at most 255, and
+// MsrDataNum. The estimates in MsrData are the graph's and stay as they are.
+void CopyMeasured(const CellRows& rows);
+}  // namespace DMdl
