@@ -5,12 +5,10 @@
 void DataWindow::PKFileRead(const FolderItem&) {}
 std::optional<FolderItem> DataWindow::PKFileSelect() { return std::nullopt; }
 
-void DataWindow::NewButton1_Action() {}
 void DataWindow::PKSet1EditButton_Action() {}
 void DataWindow::PKSet1KillButton_Action() {}
 void DataWindow::PKSet1AppendButton_Action() {}
 void DataWindow::ParameterList1_Change() {}
-void DataWindow::NewButton2_Action() {}
 void DataWindow::ParameterList2_Change() {}
 void DataWindow::PKSet2EditButton_Action() {}
 void DataWindow::PKSet2KillButton_Action() {}
