@@ -2,12 +2,10 @@
 // does nothing and leaves the control to its own behaviour.
 #include "datawindow/DataWindow.h"
 
-void DataWindow::NewButton1_Action() {}
 void DataWindow::PKSet1EditButton_Action() {}
 void DataWindow::PKSet1KillButton_Action() {}
 void DataWindow::PKSet1AppendButton_Action() {}
 void DataWindow::ParameterList1_Change() {}
-void DataWindow::NewButton2_Action() {}
 void DataWindow::ParameterList2_Change() {}
 void DataWindow::PKSet2EditButton_Action() {}
 void DataWindow::PKSet2KillButton_Action() {}
