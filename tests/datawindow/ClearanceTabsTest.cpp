@@ -59,16 +59,17 @@ class ClearanceTabsTest : public DovixTest {
   static bool NoMessages() { return Shown("MsgBox").empty() && Shown("AlartWindow").empty(); }
 
   // The page of `model` with a body weight (and for two compartments a bioavailability), then its clearance
-  // button, as the user opens the estimators.
+  // button, as the user opens the estimators. The panel is disabled until then.
   void OpenEstimators(int model, const std::string& weight = "60") {
+    w->CLTabPanel->SetEnabled(false);
     DMdl::CompMdl = model;
     if (model == 0) {
       w->BodyWeight1->SetText(weight);
-      w->CLSetButton1_Action();
+      ASSERT_TRUE(w->CLSetButton1->Press());
     } else {
       w->BodyWeight2->SetText(weight);
       w->BioAvail2->SetText("0.9");
-      w->CLSetButton2_Action();
+      ASSERT_TRUE(w->CLSetButton2->Press());
     }
   }
 
@@ -459,6 +460,21 @@ TEST_F(ClearanceTabsTest, ClearEmptiesItsTabAndDisablesItsSetButton) {
   EXPECT_EQ(Texts({w->DgxCCr, w->DgxCLLhrkg, w->DgxCLmLmin, w->DgxVdL, w->DgxVdLkg}), std::vector<std::string>(5, ""));
   EXPECT_FALSE(w->DgxSetBottum->Enabled());
   EXPECT_EQ(w->Clearance1->Text(), "");
+}
+
+// The digoxin Clear empties a creatinine clearance taken over from the CLcr tab and leaves the box on: the next
+// calculation asks for one instead of working from nothing.
+TEST_F(ClearanceTabsTest, DigoxinAfterClearAsksForTheCreatinineClearanceEvenWithTheBoxOn) {
+  OpenEstimators(0);
+  CalculateCreatinineClearance();
+  w->CGClUse->Press();
+  w->ClearButton2->Press();
+  ASSERT_TRUE(w->CGClUse->Value());
+  Harness::PressButton("AlartWindow", "OKButton");
+  w->DxClCalcButton->Press();
+  EXPECT_EQ(Shown("AlartWindow"), std::vector<std::string>{kEnterCLcr});
+  EXPECT_EQ(w->DgxCLmLmin->Text(), "");
+  EXPECT_FALSE(w->DgxSetBottum->Enabled());
 }
 
 // Cibenzoline and teicoplanin are two-compartment drugs: with the vancomycin tab's one-compartment radio on,
