@@ -1,0 +1,75 @@
+#pragma once
+// ClearanceEstimators: the population equations of the clearance-estimator tabs, as pure functions of the
+// patient's numbers. Units are those the tabs show: body weight kg, age years, serum creatinine mg/dL, height cm,
+// creatinine clearance mL/min or L/hr as each function says, albumin g/dL, clearance L/hr (digoxin mL/min), volume L.
+//
+// Nothing is checked here: a zero body weight or serum creatinine, a negative entry or an age outside an equation's
+// range gives whatever the arithmetic gives (0, a negative number, an infinity or NaN). IsEstimate tells the callers
+// which results may be shown and set as a parameter.
+namespace ClearanceEstimators {
+
+// A result that may be shown and used as a parameter: a finite number above zero.
+bool IsEstimate(double value);
+
+// A value per kilogram of body weight.
+double PerKg(double value, double weightKg);
+
+// ---- creatinine clearance ----
+// The equations of the CLcr tab, by the index of its equation menu.
+enum CreatinineEquation { CockcroftGault = 0, Jelliffe = 1, Paediatric = 2 };
+
+struct CreatinineInput {
+  double weightKg = 0;
+  double ageYears = 0;
+  double serumCreatinine = 0;  // mg/dL
+  double heightCm = 0;         // the paediatric equation only
+  bool female = false;         // the adult equations only
+};
+
+// The adult equations are not for children: true when the caller should warn (age below 18, adult equation).
+bool WarnsForChildAge(int equation, double ageYears);
+
+// Body surface area in m² from weight and height.
+double BodySurfaceArea(double weightKg, double heightCm);
+
+// Creatinine clearance in mL/min by `equation`; 0 for an index that names no equation.
+double CreatinineClearance(int equation, const CreatinineInput& input);
+
+// The creatinine clearance in the tab's three units. The per-kg value is rounded to three decimals, as shown.
+struct CreatinineClearanceUnits {
+  double mLPerMin = 0;
+  double lPerHr = 0;
+  double lPerHrPerKg = 0;
+};
+CreatinineClearanceUnits InUnits(double mLPerMin, double weightKg);
+
+// ---- digoxin ----
+struct DigoxinEstimate {
+  double clearanceMLPerMin = 0;
+  double clearanceLPerHrPerKg = 0;
+  double volumeL = 0;
+  double volumeLPerKg = 0;
+};
+DigoxinEstimate Digoxin(double creatinineClearanceMLPerMin, double weightKg, bool heartFailure);
+
+// ---- vancomycin ----
+struct ClearanceAndVolume {
+  double clearanceLPerHr = 0;
+  double volumeL = 0;  // the central volume for the two-compartment equations
+};
+// The one-compartment equations by the index of their menu (0 Burton, 1 Ducharme, 2 Matzke, 3 Uaamnuichai,
+// 4 Japanese children by age and weight); {0, 0} for an index that names none. The creatinine clearance is in L/hr.
+ClearanceAndVolume VancomycinOneCompartment(int equation, double creatinineClearanceLPerHr, double weightKg,
+                                            double ageYears);
+// The children's clearance per kilogram (L/hr/kg) at an age in years; it reaches zero a little after 24 years.
+double VancomycinChildClearancePerKg(double ageYears);
+// The two-compartment equations (0 the Japanese TDM society's adults, 1 Rodvold, 2 Hurst); {0, 0} for an index
+// that names none. The creatinine clearance is in L/hr.
+ClearanceAndVolume VancomycinTwoCompartment(int equation, double creatinineClearanceLPerHr, double weightKg);
+
+// ---- cibenzoline and teicoplanin (two-compartment model), clearance in L/hr ----
+double Cibenzoline(double bioavailability, double creatinineClearanceMLPerMin);
+double Teicoplanin(double creatinineClearanceMLPerMin, double weightKg);
+double TeicoplaninWithAlbumin(double creatinineClearanceMLPerMin, double albumin, double weightKg);
+
+}  // namespace ClearanceEstimators
