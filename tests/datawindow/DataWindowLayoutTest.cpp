@@ -17,17 +17,9 @@
 
 namespace {
 
-class DataWindowLayoutTest : public DovixTest {
+// The data window as designed, asked by the page of DataSetPanel that holds each control.
+class DataWindowLayoutTest : public DataWindowDesignTest {
  protected:
-  void SetUp() override {
-    DovixTest::SetUp();
-    w = DataWindow::DesignOnlyForTests();
-  }
-  void TearDown() override {
-    w.reset();
-    DovixTest::TearDown();
-  }
-
   // The page of DataSetPanel (from 1) that holds the control, through its group boxes and inner panels; 0 for the
   // tab panel itself.
   int PageOf(const Control& c) const {
@@ -35,60 +27,14 @@ class DataWindowLayoutTest : public DovixTest {
     while (at->Container() && at->Container() != w->DataSetPanel) at = at->Container();
     return at->Container() ? at->Page() : 0;
   }
-
-  std::unique_ptr<DataWindow> w;
 };
 
-std::string KindOf(const Control& c) {
-  if (c.Name() == "SchFName") return "SchFName";
-  if (dynamic_cast<const StaticText*>(&c)) return "StaticText";
-  if (dynamic_cast<const EditField*>(&c)) return "EditField";
-  if (dynamic_cast<const PushButton*>(&c)) return "PushButton";
-  if (dynamic_cast<const BevelButton*>(&c)) return "BevelButton";
-  if (dynamic_cast<const CheckBox*>(&c)) return "CheckBox";
-  if (dynamic_cast<const RadioButton*>(&c)) return "RadioButton";
-  if (dynamic_cast<const PopupMenu*>(&c)) return "PopupMenu";
-  if (dynamic_cast<const Listbox*>(&c)) return "Listbox";
-  if (dynamic_cast<const TabPanel*>(&c)) return "TabPanel";
-  if (dynamic_cast<const PagePanel*>(&c)) return "PagePanel";
-  if (dynamic_cast<const GroupBox*>(&c)) return "GroupBox";
-  if (dynamic_cast<const Separator*>(&c)) return "Separator";
-  if (dynamic_cast<const Rectangle*>(&c)) return "Rectangle";
-  if (dynamic_cast<const UpDownArrows*>(&c)) return "UpDownArrows";
-  return "other";
-}
+using datawindow_design::KindOf;
 
 // "<control>_<event>" for every event of the control that has a handler.
 std::vector<std::string> BoundEvents(const Control& c) {
-  std::vector<std::string> bound;
-  auto note = [&](const auto& event, const char* name) {
-    if (event) bound.push_back(c.Name() + "_" + name);
-  };
-  note(c.Open, "Open");
-  if (auto* x = dynamic_cast<const PushButton*>(&c)) note(x->Action, "Action");
-  if (auto* x = dynamic_cast<const BevelButton*>(&c)) note(x->Action, "Action");
-  if (auto* x = dynamic_cast<const CheckBox*>(&c)) note(x->Action, "Action");
-  if (auto* x = dynamic_cast<const RadioButton*>(&c)) note(x->Action, "Action");
-  if (auto* x = dynamic_cast<const PopupMenu*>(&c)) note(x->Change, "Change");
-  if (auto* x = dynamic_cast<const TabPanel*>(&c)) note(x->Change, "Change");
-  if (auto* x = dynamic_cast<const Listbox*>(&c)) {
-    note(x->Change, "Change");
-    note(x->SortColumn, "SortColumn");
-    note(x->CompareRows, "CompareRows");
-    note(x->RowsReordered, "RowsReordered");
-  }
-  if (auto* x = dynamic_cast<const EditField*>(&c)) {
-    note(x->TextChange, "TextChange");
-    note(x->SelChange, "SelChange");
-    note(x->GotFocus, "GotFocus");
-    note(x->LostFocus, "LostFocus");
-    note(x->KeyDown, "KeyDown");
-  }
-  if (auto* x = dynamic_cast<const Rectangle*>(&c)) note(x->MouseDown, "MouseDown");
-  if (auto* x = dynamic_cast<const UpDownArrows*>(&c)) {
-    note(x->Up, "Up");
-    note(x->Down, "Down");
-  }
+  std::vector<std::string> bound = datawindow_design::BoundEvents(c);
+  for (std::string& event : bound) event = c.Name() + "_" + event;
   return bound;
 }
 

@@ -13,23 +13,19 @@
 #include "graph/Plot.h"
 #include "model/DMdl.h"
 #include "model/ModuleGW.h"
-#include "support/DovixTest.h"
+#include "shell/ShellFixture.h"
 #include "support/TempFolder.h"
 #include "ui/Harness.h"
 
-class GraphTest : public DovixTest {
+class GraphTest : public ShellTest {
  protected:
   void SetUp() override {
-    DovixTest::SetUp();
-    FileTypes::Register();
-    SpecialFolder::SetPreferencesFolderForTests(prefs.Path());
-    SpecialFolder::SetApplicationFolderForTests(appFolder.Path());
-    DMdl::releaseNo = "2.0";
+    ShellTest::SetUp();
     SetPlotStepObserverForTests([this](const std::string& step) { steps.push_back(step); });
   }
   void TearDown() override {
     SetPlotStepObserverForTests(nullptr);
-    DovixTest::TearDown();
+    ShellTest::TearDown();
   }
 
   // The graph window made and shown, with the steps of its first activation forgotten.
@@ -49,6 +45,4 @@ class GraphTest : public DovixTest {
   std::vector<std::string> TakeSteps() { return std::exchange(steps, {}); }
 
   std::vector<std::string> steps;
-  TempFolder prefs;
-  TempFolder appFolder;
 };
