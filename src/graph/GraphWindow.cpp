@@ -1,6 +1,7 @@
 #include "graph/GraphWindow.h"
 
 #include "datawindow/DataWindow.h"
+#include "graph/PlotScale.h"
 #include "model/DMdl.h"
 #include "model/ModuleGW.h"
 #include "shell/AlartWindow.h"
@@ -163,6 +164,21 @@ PlotInput GraphWindow::CurrentPlotInput(bool measured) {
   if (DataWindow* data = DataWindow::Existing(); data && data->YaxisLogMin)
     ModuleGW::YaxisLogMinIndex = data->YaxisLogMin->ListIndex();
   if (ModuleGW::YaxisLogMinIndex && *ModuleGW::YaxisLogMinIndex >= 0) input.LogMinIndex = *ModuleGW::YaxisLogMinIndex;
+  input.GraphSet = DMdl::GraphSetFlag;
+  input.PKSet = DMdl::PKSetFlag;
+  input.LogScale = DMdl::logscaleFlag;
+  input.XStep = DMdl::XStep;
+  input.XaxisDays = ModuleGW::XaxisMaxsize;
+  input.YaxisMax = ModuleGW::YaxisMaxsize;
+  input.YaxisMajorCnt = ModuleGW::YaxisMajorCnt;
+  input.XaxisTitle = ModuleGW::XaxisTitle;
+  input.YaxisTitle = ModuleGW::YaxisTitle;
+  input.RangeSet = ModuleGW::RangeSetIs;
+  input.RangeUp = ModuleGW::RngUpLvl;
+  input.RangeLow = ModuleGW::RngLwLvl;
+  input.RangeColor = ModuleGW::RangeColor;
+  input.OverWriteColor = ModuleGW::OverWriteColor;
+  input.Grid = ScheduleConcentration::CommittedGrid(PlotScale::LogMinimum(input.LogMinIndex));
   return input;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Color.h"
+#include "model/ScheduleConcentration.h"
 
 class Graphics;
 
@@ -16,6 +17,24 @@ struct PlotInput {
   bool Overwrite = false;
   // The log-axis minimum is 10^-LogMinIndex (the row of the data window's popup: 0 "1.0", 1 "0.1", 2 "0.01").
   int LogMinIndex = 2;
+
+  // The committed settings (DMdl, ModuleGW). The axes are drawn only while GraphSet, the curve only while PKSet.
+  bool GraphSet = false;
+  bool PKSet = false;
+  bool LogScale = false;
+  int XStep = 1;              // minor ticks inside each day
+  int XaxisDays = 0;          // length of the time axis
+  double YaxisMax = 0;        // display unit
+  int YaxisMajorCnt = 5;      // intervals of the linear concentration axis
+  std::string XaxisTitle;
+  std::string YaxisTitle;
+  bool RangeSet = false;
+  double RangeUp = 0;         // display unit
+  double RangeLow = 0;
+  Color RangeColor;
+  Color OverWriteColor;
+  // The curve's points: dose range, step, point-to-point, unit factor, log minimum.
+  ScheduleConcentration::CurveGrid Grid;
 };
 
 // The axes, the range band and the titles.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Numbers.h"
+
 namespace {
 // A pen wider than this would only ever come from a miscomputed value.
 constexpr int kMaxPen = 1024;
@@ -12,3 +14,5 @@ void Graphics::PenWidth(int width) { penWidth_ = std::clamp(width, 0, kMaxPen); 
 void Graphics::PenHeight(int height) { penHeight_ = std::clamp(height, 0, kMaxPen); }
 
 void Graphics::TextSize(int size) { textSize_ = size > 0 ? std::min(size, kMaxPen) : DefaultTextSize; }
+
+int Graphics::TurnedTextBreadth() const { return ToInteger(TextSize() * 1.3); }

@@ -51,6 +51,12 @@ class Graphics {
   virtual void DrawString(const std::string& text, int x, int y) = 0;
   // Width of the text at the current font and size.
   virtual double StringWidth(const std::string& text) const = 0;
+  // One line of text turned a quarter turn, in the box TurnedTextBreadth() wide and StringWidth + 2 (rounded)
+  // high whose top-left corner is at x, y. Direction 0 turns it anticlockwise (it reads upwards, the tops of the
+  // letters to the left), 1 clockwise (it reads downwards, tops to the right); any other direction draws nothing.
+  virtual void DrawRotatedString(const std::string& text, int x, int y, int direction) = 0;
+  // The breadth of a turned line: 1.3 times the text size, rounded; the baseline lies TextSize() in from its top.
+  int TurnedTextBreadth() const;
   // The whole picture, unscaled, its top-left corner at x, y; a transparent picture leaves its white unpainted.
   virtual void DrawPicture(const Picture& picture, int x, int y) = 0;
   // The source rectangle of the picture scaled into the destination rectangle.

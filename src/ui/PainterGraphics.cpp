@@ -2,14 +2,17 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QStyle>
+#include <QTransform>
 #include <algorithm>
 #include <array>
 #include <optional>
 
+#include "base/Numbers.h"
 #include "ui/qt/DrawingFont.h"
 #include "ui/Picture.h"
 
@@ -170,6 +173,26 @@ void PainterGraphics::DrawString(const std::string& text, int x, int y) {
 double PainterGraphics::StringWidth(const std::string& text) const {
   const QFontMetricsF metrics(DrawingFont(TextFont(), TextSize(), Bold()));
   return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void PainterGraphics::DrawRotatedString(const std::string& text, int x, int y, int direction) {
+  if (text.empty() || (direction != 0 && direction != 1)) return;
+  const int breadth = TurnedTextBreadth();
+  const double width = StringWidth(text) + 2;
+  if (!(width < Picture::MaxSide) || !BoxAround(width_, height_).Holds(x, y)) return;
+  const int length = ToInteger(width);
+  // The line is drawn upright into a clear strip, which is then turned whole: a quarter turn of an image moves
+  // pixels without resampling them, so the turned text has exactly the pixels of the upright one.
+  QImage strip(length, breadth, QImage::Format_ARGB32_Premultiplied);
+  strip.fill(Qt::transparent);
+  {
+    QPainter sp(&strip);
+    sp.setFont(DrawingFont(TextFont(), TextSize(), Bold()));
+    sp.setPen(ToQColor(ForeColor()));
+    sp.drawText(QPointF(0, TextSize()), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  }
+  const QImage turned = strip.transformed(QTransform().rotate(direction == 0 ? -90 : 90));
+  DrawImage(turned, x, y, turned.width(), turned.height(), 0, 0, turned.width(), turned.height());
 }
 
 void PainterGraphics::DrawPicture(const Picture& picture, int x, int y) {

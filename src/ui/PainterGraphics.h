@@ -23,6 +23,7 @@ class PainterGraphics : public Graphics {
   void ClearRect(int x, int y, int width, int height) override;
   void DrawString(const std::string& text, int x, int y) override;
   double StringWidth(const std::string& text) const override;
+  void DrawRotatedString(const std::string& text, int x, int y, int direction) override;
   void DrawPicture(const Picture& picture, int x, int y) override;
   void DrawPicture(const Picture& picture, int x, int y, int width, int height, int sourceX, int sourceY,
                    int sourceWidth, int sourceHeight) override;

@@ -58,6 +58,10 @@ double RecordingGraphics::StringWidth(const std::string& text) const {
   return characters * TextSize() / 2.0;
 }
 
+void RecordingGraphics::DrawRotatedString(const std::string& text, int x, int y, int direction) {
+  Record("DrawRotatedString", {x, y, direction}, text);
+}
+
 void RecordingGraphics::DrawPicture(const Picture& picture, int x, int y) {
   Record("DrawPicture", {x, y}, std::to_string(picture.Width()) + "x" + std::to_string(picture.Height()));
 }

@@ -38,6 +38,8 @@ class RecordingGraphics : public Graphics {
   void ClearRect(int x, int y, int width, int height) override;
   void DrawString(const std::string& text, int x, int y) override;
   double StringWidth(const std::string& text) const override;
+  // Recorded as "DrawRotatedString x y direction text".
+  void DrawRotatedString(const std::string& text, int x, int y, int direction) override;
   void DrawPicture(const Picture& picture, int x, int y) override;
   void DrawPicture(const Picture& picture, int x, int y, int width, int height, int sourceX, int sourceY,
                    int sourceWidth, int sourceHeight) override;
