@@ -1,0 +1,483 @@
+// The parameter-set lists and the commit as the user meets them: choosing, editing, deleting and appending sets
+// with their confirmations and the 64-set limit, the buttons' enabling, the commit into the model and the
+// parameter-set file it rewrites (read back by the next window), and the commits the model refuses.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/AtomicFileWriter.h"
+#include "datawindow/DataWindow.h"
+#include "model/DMdl.h"
+#include "support/DovixTest.h"
+#include "support/Input.h"
+#include "support/TempFolder.h"
+#include "ui/Harness.h"
+
+namespace {
+
+// A one-compartment set's lines in the file: name, BW, Ka, CL, Vdst, Ke, BA, Thlf.
+std::string OneSetLines(const std::string& name, const std::string& bw, const std::string& vd) {
+  return name + "\n" + bw + "\n1.2\n0.05\n" + vd + "\n0.1\n0.8\n6.93\n";
+}
+// A two-compartment set's lines: name, BW2, Ka2, CL2, VolD2, K10, K12, K21, alpha, beta, BA2.
+std::string TwoSetLines(const std::string& name, const std::string& bw) {
+  return name + "\n" + bw + "\n0.9\n0.06\n0.2\n0.3\n0.5\n0.3\n1.02\n0.08\n0.7\n";
+}
+
+const std::string kABC = "3\n" + OneSetLines("A", "60", "0.5") + OneSetLines("B", "70", "0.6") +
+                         OneSetLines("C", "80", "0.7") + "1\n" + TwoSetLines("T", "50");
+
+// A file with `one` and `two` sets named by number.
+std::string ManySets(int one, int two) {
+  std::string text = std::to_string(one) + "\n";
+  for (int i = 0; i < one; ++i) text += OneSetLines("s" + std::to_string(i), "60", "0.5");
+  if (two > 0) {
+    text += std::to_string(two) + "\n";
+    for (int i = 0; i < two; ++i) text += TwoSetLines("t" + std::to_string(i), "50");
+  }
+  return text;
+}
+
+using Texts = std::vector<std::string>;
+
+class ParameterSetListTest : public DovixTest {
+ protected:
+  void SetUp() override {
+    DovixTest::SetUp();
+    DMdl::DefaultParamFile = folder.File("ParameterSet");
+  }
+
+  DataWindow* Open(const std::string& file) {
+    TempFolder::Put(DMdl::DefaultParamFile, file);
+    return Reopen();
+  }
+  // The window as the next New Data makes it: the file read afresh.
+  DataWindow* Reopen() {
+    if (w) {
+      EXPECT_TRUE(w->Close());
+    }
+    w = DataWindow::ImplicitInstance();
+    w->DataSetPanel->SetValue(2);
+    return w;
+  }
+
+  Texts Rows(Listbox* list) const {
+    Texts rows;
+    for (int i = 0; i < list->ListCount(); ++i) rows.push_back(list->List(i));
+    return rows;
+  }
+  Texts OnePage() const {
+    Texts texts;
+    for (EditField* f : {w->SetNameField1, w->BodyWeight1, w->Kabsorb1, w->Clearance1, w->VolDistr1,
+                         w->Keliminate1, w->BioAvail1, w->HalfLife1})
+      texts.push_back(f->Text());
+    return texts;
+  }
+  Texts TwoPage() const {
+    Texts texts;
+    for (EditField* f : {w->SetNameField2, w->BodyWeight2, w->Clearance2, w->VolDistr2, w->Rc12, w->Rc21, w->Rc10,
+                         w->alpha, w->beta, w->Kabsorb2, w->BioAvail2})
+      texts.push_back(f->Text());
+    return texts;
+  }
+  // New, Append, Edit, Delete of a page and the commit button, "1" enabled.
+  std::string Buttons1() const {
+    return Flags({w->NewButton1, w->PKSet1AppendButton, w->PKSet1EditButton, w->PKSet1KillButton,
+                  w->PkPrmSetEndBtn});
+  }
+  std::string Buttons2() const {
+    return Flags({w->NewButton2, w->PKSet2AppendButton, w->PKSet2EditButton, w->PKSet2KillButton,
+                  w->PkPrmSetEndBtn});
+  }
+  static std::string Flags(std::initializer_list<PushButton*> buttons) {
+    std::string flags;
+    for (PushButton* b : buttons) flags += b->Enabled() ? '1' : '0';
+    return flags;
+  }
+  static Texts MessageTexts() {
+    Texts texts;
+    for (const auto& m : Harness::Messages())
+      if (m.Kind == "MsgBox" || m.Kind == "AlartWindow" || m.Kind == "OkCancelWindow")
+        texts.push_back(m.Kind + ": " + m.Text);
+    return texts;
+  }
+  std::string File() const { return TempFolder::Get(DMdl::DefaultParamFile); }
+
+  TempFolder folder;
+  DataWindow* w = nullptr;
+};
+
+const Texts kPageA = {"A", "60", "1.2", "0.05", "0.5", "0.1", "0.8", "6.93"};
+const Texts kPageB = {"B", "70", "1.2", "0.05", "0.6", "0.1", "0.8", "6.93"};
+const Texts kPageC = {"C", "80", "1.2", "0.05", "0.7", "0.1", "0.8", "6.93"};
+const Texts kPageT = {"T", "50", "0.06", "0.2", "0.5", "0.3", "0.3", "1.02", "0.08", "0.9", "0.7"};
+
+// ================================================================ choosing, New and the enabling table
+
+TEST_F(ParameterSetListTest, ChoosingASetFillsThePageAndTheButtonsFollowTheTable) {
+  Open(kABC);
+  EXPECT_EQ(Buttons1(), "10000") << "after opening";
+
+  w->ParameterList1->SetListIndex(0);
+  EXPECT_EQ(OnePage(), kPageA);
+  EXPECT_EQ(Buttons1(), "10111") << "after choosing";
+  EXPECT_EQ(Buttons2(), "10001") << "the other page's set buttons stay";
+
+  // New keeps the one-compartment page, so a set can be derived from the one chosen.
+  ASSERT_TRUE(Harness::Click(*w->NewButton1));
+  EXPECT_EQ(OnePage(), kPageA);
+  EXPECT_EQ(Buttons1(), "11001") << "after New";
+  EXPECT_EQ(w->ParameterList1->ListIndex(), 0);
+
+  // Removing the selection changes no field; Edit and Delete have nothing to act on.
+  w->ParameterList1->SetListIndex(1);
+  ASSERT_EQ(Buttons1(), "10111");
+  w->ParameterList1->SetListIndex(-1);
+  EXPECT_EQ(OnePage(), kPageB);
+  EXPECT_EQ(Buttons1(), "10001") << "after the selection is removed";
+
+  ASSERT_TRUE(Harness::Click(*w->TwoCompButton));
+  w->ParameterList2->SetListIndex(0);
+  EXPECT_EQ(TwoPage(), kPageT);
+  EXPECT_EQ(Buttons2(), "10111");
+
+  // New on the two-compartment page starts from empty fields.
+  ASSERT_TRUE(Harness::Click(*w->NewButton2));
+  EXPECT_EQ(TwoPage(), Texts(11, ""));
+  EXPECT_EQ(Buttons2(), "11001");
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(ParameterSetListTest, EditAndDeleteWithNoSetChosenDoNothing) {
+  Open(kABC);
+  w->ParameterList1->SetListIndex(1);
+  w->ParameterList1->SetListIndex(-1);
+  EXPECT_FALSE(Harness::Click(*w->PKSet1EditButton));
+  EXPECT_FALSE(Harness::Click(*w->PKSet1KillButton));
+  // Run anyway, they ask nothing and touch no set.
+  w->PKSet1EditButton_Action();
+  w->PKSet1KillButton_Action();
+  w->PKSet2EditButton_Action();
+  w->PKSet2KillButton_Action();
+  EXPECT_TRUE(Harness::Messages().empty());
+  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "B", "C"}));
+  EXPECT_EQ(w->SetName(1), "B");
+  EXPECT_EQ(DMdl::Prm(1).BW, "70");
+}
+
+// ================================================================ Edit and Delete
+
+TEST_F(ParameterSetListTest, EditStoresThePageIntoTheChosenSetOnlyAfterOk) {
+  Open(kABC);
+  w->ParameterList1->SetListIndex(1);
+  w->SetNameField1->SetText("B2");
+  w->BodyWeight1->SetText("72");
+
+  Harness::PressButton("OkCancelWindow", "CancelButton");
+  ASSERT_TRUE(Harness::Click(*w->PKSet1EditButton));
+  EXPECT_EQ(MessageTexts(), Texts{"OkCancelWindow: パラメータセットの既定値を書き換えますが、よろしいですか？"});
+  EXPECT_EQ(w->SetName(1), "B");
+  EXPECT_EQ(DMdl::Prm(1).BW, "70");
+
+  Harness::PressButton("OkCancelWindow", "OkButton");
+  ASSERT_TRUE(Harness::Click(*w->PKSet1EditButton));
+  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "B2", "C"}));
+  EXPECT_EQ(w->SetName(1), "B2");
+  EXPECT_EQ(DMdl::Prm(1).BW, "72");
+  EXPECT_EQ(DMdl::Prm(1).Vdst, "0.6");
+  EXPECT_EQ(DMdl::Prm(0).BW, "60");
+  EXPECT_EQ(Buttons1(), "10111") << "Edit changes no button";
+
+  // Edit validates nothing: an empty name is stored and shown.
+  w->SetNameField1->SetText("");
+  Harness::PressButton("OkCancelWindow", "OkButton");
+  w->PKSet1EditButton_Action();
+  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "", "C"}));
+}
+
+TEST_F(ParameterSetListTest, DeletingAMiddleSetKeepsNamesAndValuesAlignedAndTheCommitWritesThem) {
+  Open(kABC);
+  w->ParameterList1->SetListIndex(1);
+  Harness::PressButton("OkCancelWindow", "CancelButton");
+  ASSERT_TRUE(Harness::Click(*w->PKSet1KillButton));
+  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "B", "C"}));
+
+  Harness::PressButton("OkCancelWindow", "OkButton");
+  ASSERT_TRUE(Harness::Click(*w->PKSet1KillButton));
+  EXPECT_EQ(MessageTexts().back(), "OkCancelWindow: 既定のパラメータセットから削除しますが、よろしいですか？");
+  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "C"}));
+  EXPECT_EQ(OnePage(), Texts(8, ""));
+  EXPECT_EQ(Buttons1().substr(0, 4), "1000") << "no set is chosen after a delete";
+  EXPECT_EQ(w->SetName(2), "");
+  EXPECT_EQ(DMdl::Prm(2), Parameter{});
+  EXPECT_EQ(Rows(w->ParameterList2), Texts{"T"});
+  EXPECT_EQ(DMdl::Prm2(0).BW2, "50");
+
+  // The second row is C, with C's values; the commit writes A and C under their own names.
+  w->ParameterList1->SetListIndex(1);
+  EXPECT_EQ(OnePage(), kPageC);
+  ASSERT_TRUE(Harness::Click(*w->PkPrmSetEndBtn));
+  EXPECT_EQ(File(), "2\n" + OneSetLines("A", "60", "0.5") + OneSetLines("C", "80", "0.7") + "1\n" +
+                        TwoSetLines("T", "50"));
+
+  // Deleting the two-compartment set leaves every one-compartment set.
+  ASSERT_TRUE(Harness::Click(*w->TwoCompButton));
+  w->ParameterList2->SetListIndex(0);
+  Harness::PressButton("OkCancelWindow", "OkButton");
+  ASSERT_TRUE(Harness::Click(*w->PKSet2KillButton));
+  EXPECT_EQ(w->ParameterList2->ListCount(), 0);
+  EXPECT_EQ(TwoPage(), Texts(11, ""));
+  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "C"}));
+  EXPECT_EQ(DMdl::Prm(1).BW, "80");
+}
+
+// ================================================================ Append and the 64-set limit
+
+TEST_F(ParameterSetListTest, AppendStoresThePageAsANewSetThatIsNotChosen) {
+  Open(kABC);
+  w->ParameterList1->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w->NewButton1));
+  w->SetNameField1->SetText("A'");
+  w->BodyWeight1->SetText("65");
+  ASSERT_TRUE(Harness::Click(*w->PKSet1AppendButton));
+  ASSERT_TRUE(Harness::Click(*w->PKSet1AppendButton));  // Append stays enabled: the same set once more
+  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "B", "C", "A'", "A'"}));
+  EXPECT_EQ(w->ParameterList1->ListIndex(), 0);
+  EXPECT_EQ(DMdl::Prm(3).BW, "65");
+  EXPECT_EQ(DMdl::Prm(4), DMdl::Prm(3));
+  EXPECT_EQ(DMdl::Prm(0).BW, "60") << "the chosen set stays";
+  EXPECT_EQ(Buttons1(), "11001");
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(ParameterSetListTest, EachListHoldsAtMost64SetsCountedApart) {
+  Open(ManySets(63, 63));
+  w->ParameterList1->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w->NewButton1));
+  w->SetNameField1->SetText("64番目");
+  ASSERT_TRUE(Harness::Click(*w->PKSet1AppendButton));
+  EXPECT_EQ(w->ParameterList1->ListCount(), 64);
+  EXPECT_EQ(w->SetName(63), "64番目");
+
+  Harness::AcknowledgeMsgBox();
+  ASSERT_TRUE(Harness::Click(*w->PKSet1AppendButton));
+  EXPECT_EQ(MessageTexts(), Texts{"MsgBox: これ以上パラメータセットを追加できません"});
+  EXPECT_EQ(w->ParameterList1->ListCount(), 64);
+
+  // A full list does not refuse a commit.
+  ASSERT_TRUE(w->PkPrmSetEndBtn->Enabled());
+  ASSERT_TRUE(Harness::Click(*w->PkPrmSetEndBtn));
+  EXPECT_TRUE(DMdl::PKSetFlag);
+
+  // After a delete, one more fits.
+  w->ParameterList1->SetListIndex(10);
+  Harness::PressButton("OkCancelWindow", "OkButton");
+  ASSERT_TRUE(Harness::Click(*w->PKSet1KillButton));
+  w->ParameterList1->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w->NewButton1));
+  ASSERT_TRUE(Harness::Click(*w->PKSet1AppendButton));
+  EXPECT_EQ(w->ParameterList1->ListCount(), 64);
+  EXPECT_EQ((Texts{w->SetName(9), w->SetName(10), w->SetName(62), w->SetName(63)}),
+            (Texts{"s9", "s11", "64番目", "s0"}));
+
+  // The full one-compartment list does not stop a two-compartment Append; the two-compartment list's own 64 do.
+  ASSERT_TRUE(Harness::Click(*w->TwoCompButton));
+  w->ParameterList2->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w->NewButton2));
+  ASSERT_EQ(TwoPage(), Texts(11, ""));
+  const std::vector<EditField*> fields = {w->SetNameField2, w->BodyWeight2, w->Clearance2, w->VolDistr2,
+                                          w->Rc12,          w->Rc21,        w->Rc10,      w->alpha,
+                                          w->beta,          w->Kabsorb2,    w->BioAvail2};
+  for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->SetText(kPageT[i]);
+  ASSERT_TRUE(Harness::Click(*w->PKSet2AppendButton));
+  EXPECT_EQ(w->ParameterList2->ListCount(), 64);
+  Harness::AcknowledgeMsgBox();
+  ASSERT_TRUE(Harness::Click(*w->PKSet2AppendButton));
+  EXPECT_EQ(w->ParameterList2->ListCount(), 64);
+  EXPECT_EQ(MessageTexts(), (Texts{"MsgBox: これ以上パラメータセットを追加できません", "OkCancelWindow: 既定のパラメータセットから削除しますが、よろしいですか？", "MsgBox: これ以上パラメータセットを追加できません"}));
+}
+
+// ================================================================ the commit
+
+TEST_F(ParameterSetListTest, CommittingTheOneCompartmentPageSetsItsModelAndRewritesTheFileThatTheNextWindowReads) {
+  Open(kABC);
+  DMdl::BWght2 = 99;
+  DMdl::Vd2 = 98;
+  DMdl::k12 = 97;
+  w->ParameterList1->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w->NewButton1));
+  w->SetNameField1->SetText("新しいセット");
+  w->BodyWeight1->SetText("90");
+  ASSERT_TRUE(Harness::Click(*w->PKSet1AppendButton));
+  // The page as committed is not stored: only Edit and Append store sets.
+  w->BodyWeight1->SetText("60");
+  ASSERT_TRUE(Harness::Click(*w->PkPrmSetEndBtn));
+
+  EXPECT_EQ((std::vector<double>{DMdl::BWght, DMdl::Kab, DMdl::Clr, DMdl::VolD, DMdl::Kel, DMdl::BioA, DMdl::Thalf}),
+            (std::vector<double>{60, 1.2, 0.05, 0.5, 0.1, 0.8, 6.93}));
+  EXPECT_DOUBLE_EQ(DMdl::Vd, 30);  // 60 kg × 0.5 L/kg; the clearance stays per kg
+  EXPECT_EQ((std::vector<double>{DMdl::BWght2, DMdl::Vd2, DMdl::k12}), (std::vector<double>{99, 98, 97}));
+  EXPECT_TRUE(DMdl::PKSetFlag);
+  EXPECT_EQ(DMdl::CompMdl, 0);
+  EXPECT_FALSE(w->PkPrmSetEndBtn->Enabled());
+  const std::string written = "4\n" + OneSetLines("A", "60", "0.5") + OneSetLines("B", "70", "0.6") +
+                              OneSetLines("C", "80", "0.7") + OneSetLines("新しいセット", "90", "0.5") + "1\n" +
+                              TwoSetLines("T", "50");
+  EXPECT_EQ(File(), written);
+  EXPECT_TRUE(MessageTexts().empty());
+
+  // Work in a field enables the commit again.
+  Harness::Type(*w->Kabsorb1, "5");
+  EXPECT_TRUE(w->PkPrmSetEndBtn->Enabled());
+
+  // The next window reads the committed sets back.
+  Reopen();
+  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "B", "C", "新しいセット"}));
+  EXPECT_EQ(DMdl::Prm(3).BW, "90");
+  EXPECT_EQ(Rows(w->ParameterList2), Texts{"T"});
+  EXPECT_FALSE(DMdl::PKSetFlag);
+}
+
+TEST_F(ParameterSetListTest, CommittingTheTwoCompartmentPageSetsItsModelOnly) {
+  Open(kABC);
+  DMdl::BWght = 11;
+  DMdl::Vd = 12;
+  DMdl::Kel = 13;
+  ASSERT_TRUE(Harness::Click(*w->TwoCompButton));
+  w->ParameterList2->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w->PkPrmSetEndBtn));
+  EXPECT_EQ((std::vector<double>{DMdl::BWght2, DMdl::Clr2, DMdl::VolD2, DMdl::k12, DMdl::k21, DMdl::k10, DMdl::alp,
+                                 DMdl::bt, DMdl::Kab2, DMdl::BioA2}),
+            (std::vector<double>{50, 0.06, 0.2, 0.5, 0.3, 0.3, 1.02, 0.08, 0.9, 0.7}));
+  EXPECT_DOUBLE_EQ(DMdl::Vd2, 10);
+  EXPECT_EQ((std::vector<double>{DMdl::BWght, DMdl::Vd, DMdl::Kel}), (std::vector<double>{11, 12, 13}));
+  EXPECT_EQ(DMdl::CompMdl, 1);
+  EXPECT_TRUE(DMdl::PKSetFlag);
+  EXPECT_EQ(File(), kABC);
+}
+
+TEST_F(ParameterSetListTest, CommittingWithNoStoredSetsWritesTheCountAlone) {
+  Open("0\n");
+  const std::vector<std::pair<EditField*, const char*>> page = {
+      {w->SetNameField1, "X"}, {w->BodyWeight1, "60"}, {w->Kabsorb1, "1"},  {w->VolDistr1, "0.5"},
+      {w->Clearance1, "0.05"}, {w->BioAvail1, "1"}};
+  for (const auto& [field, text] : page) field->SetText(text);
+  ASSERT_TRUE(Harness::Click(*w->PkPrmSetEndBtn));
+  EXPECT_EQ(File(), "0\n");
+  EXPECT_DOUBLE_EQ(DMdl::Kel, 0.1);
+  EXPECT_TRUE(DMdl::PKSetFlag);
+}
+
+TEST_F(ParameterSetListTest, APageTheModelCannotTakeIsRefusedAndTheModelKeepsItsCommittedParameters) {
+  struct Case {
+    const char* what;
+    bool twoCompartment;
+    EditField* DataWindow::*field;
+    const char* text;
+    const char* message;
+    EditField* DataWindow::*focus;
+  };
+  using W = DataWindow;
+  const std::vector<Case> cases = {
+      {"weight 0", false, &W::BodyWeight1, "0", "体重には0より大きい値を入力して下さい。", &W::BodyWeight1},
+      {"weight negative", false, &W::BodyWeight1, "-60", "体重には0より大きい値を入力して下さい。", &W::BodyWeight1},
+      {"volume 0", false, &W::VolDistr1, "0", "分布容積には0より大きい値を入力して下さい。", &W::VolDistr1},
+      {"clearance not a number: Kel not computed", false, &W::Clearance1, "abc",
+       "消失速度定数の値が計算できません。入力を確認して下さい。", &W::Keliminate1},
+      {"central volume 0", true, &W::VolDistr2, "0", "分布容積には0より大きい値を入力して下さい。", &W::VolDistr2},
+      {"clearance not a number: k10 not computed", true, &W::Clearance2, "abc",
+       "K10の値が計算できません。入力を確認して下さい。", &W::Rc10},
+  };
+  Open(kABC);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reopen();
+    // A first commit: the parameters that a refused commit must keep.
+    Listbox* list = c.twoCompartment ? w->ParameterList2 : w->ParameterList1;
+    if (c.twoCompartment) {
+      ASSERT_TRUE(Harness::Click(*w->TwoCompButton));
+    }
+    list->SetListIndex(0);
+    ASSERT_TRUE(Harness::Click(*w->PkPrmSetEndBtn));
+    const std::vector<double> committed = {DMdl::BWght, DMdl::Vd, DMdl::Kab, DMdl::BioA, DMdl::BWght2, DMdl::Vd2,
+                                           DMdl::Kab2, DMdl::BioA2};
+    const int model = DMdl::CompMdl;
+    std::filesystem::remove(DMdl::DefaultParamFile);
+
+    (w->*c.field)->SetText("");
+    Harness::Type(*(w->*c.field), c.text);  // the user's typing enables the commit again
+    ASSERT_EQ((w->*c.field)->Text(), c.text);
+    ASSERT_TRUE(w->PkPrmSetEndBtn->Enabled());
+    const std::vector<double> live = {DMdl::Clr, DMdl::VolD, DMdl::Kel, DMdl::Thalf, DMdl::Clr2, DMdl::VolD2,
+                                      DMdl::k10, DMdl::k12, DMdl::k21, DMdl::alp, DMdl::bt};
+    DMdl::PKSetFlag = false;  // as a schedule edit would leave it
+    const std::size_t shown = MessageTexts().size();
+    Harness::PressButton("AlartWindow", "OKButton");
+    ASSERT_TRUE(Harness::Click(*w->PkPrmSetEndBtn));
+    ASSERT_EQ(MessageTexts().size(), shown + 1);
+    EXPECT_EQ(MessageTexts().back(), std::string("AlartWindow: ") + c.message);
+    w->Show();  // active again, as the window manager makes it once the warning has gone
+    EXPECT_TRUE((w->*c.focus)->HasFocus());
+    EXPECT_EQ(committed, (std::vector<double>{DMdl::BWght, DMdl::Vd, DMdl::Kab, DMdl::BioA, DMdl::BWght2, DMdl::Vd2,
+                                              DMdl::Kab2, DMdl::BioA2}));
+    const std::vector<double> after = {DMdl::Clr, DMdl::VolD, DMdl::Kel, DMdl::Thalf, DMdl::Clr2, DMdl::VolD2,
+                                       DMdl::k10, DMdl::k12, DMdl::k21, DMdl::alp, DMdl::bt};
+    for (std::size_t i = 0; i < live.size(); ++i)
+      EXPECT_TRUE(after[i] == live[i] || (std::isnan(after[i]) && std::isnan(live[i]))) << i;
+    EXPECT_FALSE(DMdl::PKSetFlag);
+    EXPECT_EQ(DMdl::CompMdl, model);
+    EXPECT_TRUE(w->PkPrmSetEndBtn->Enabled());
+    EXPECT_FALSE(std::filesystem::exists(DMdl::DefaultParamFile));
+    TempFolder::Put(DMdl::DefaultParamFile, kABC);
+  }
+}
+
+TEST_F(ParameterSetListTest, AnAppendTheModelCouldNotTakeIsRefusedInAMessageBox) {
+  Open(kABC);
+  w->ParameterList1->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w->NewButton1));
+  w->VolDistr1->SetText("0");  // Kel and t1/2 show "---"
+  Harness::AcknowledgeMsgBox();
+  ASSERT_TRUE(Harness::Click(*w->PKSet1AppendButton));
+  EXPECT_EQ(MessageTexts(), Texts{"MsgBox: 分布容積には0より大きい値を入力して下さい。"});
+  EXPECT_TRUE(w->VolDistr1->HasFocus());
+  w->VolDistr1->SetText("0.5");
+  w->Keliminate1->SetText("---");
+  Harness::AcknowledgeMsgBox();
+  ASSERT_TRUE(Harness::Click(*w->PKSet1AppendButton));
+  EXPECT_EQ(MessageTexts().back(), "MsgBox: 消失速度定数の値が計算できません。入力を確認して下さい。");
+  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "B", "C"}));
+  EXPECT_EQ(DMdl::Prm(3), Parameter{});
+}
+
+TEST_F(ParameterSetListTest, AFileThatCannotBeWrittenIsReportedAndTheCommitAndTheSetsStand) {
+  Open(kABC);
+  w->ParameterList1->SetListIndex(2);
+  ASSERT_TRUE(Harness::Click(*w->NewButton1));
+  w->SetNameField1->SetText("D");
+  ASSERT_TRUE(Harness::Click(*w->PKSet1AppendButton));
+
+  AtomicFileWriter::SimulateDiskFullForTests(true);
+  Harness::PressButton("AlartWindow", "OKButton");
+  ASSERT_TRUE(Harness::Click(*w->PkPrmSetEndBtn));
+  EXPECT_EQ(MessageTexts(), Texts{"AlartWindow: 薬物動態パラメータファイルを保存できませんでした。"});
+  EXPECT_EQ(File(), kABC);
+  EXPECT_DOUBLE_EQ(DMdl::Vd, 80 * 0.7);
+  EXPECT_TRUE(DMdl::PKSetFlag);
+  EXPECT_EQ(DMdl::CompMdl, 0);
+  EXPECT_FALSE(w->PkPrmSetEndBtn->Enabled());
+  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "B", "C", "D"}));
+
+  // The next commit, once the disk takes it, stores the set appended before.
+  AtomicFileWriter::SimulateDiskFullForTests(false);
+  w->ParameterList1->SetListIndex(3);
+  ASSERT_TRUE(Harness::Click(*w->PkPrmSetEndBtn));
+  Reopen();
+  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "B", "C", "D"}));
+  EXPECT_EQ(DMdl::Prm(3).BW, "80");
+}
+
+}  // namespace

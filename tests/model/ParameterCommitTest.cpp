@@ -1,0 +1,194 @@
+// The stores behind a set list (rows checked, a delete that keeps names and values together) and the commit of a
+// page into the model: what the model refuses, and what it takes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/DMdl.h"
+#include "model/ParameterCommit.h"
+#include "support/DovixTest.h"
+
+using namespace ParameterCommit;
+
+namespace {
+
+using ParameterCommitTest = DovixTest;
+
+Parameter OnePage() {
+  Parameter p;
+  p.BW = "60";
+  p.Ka = "1.2";
+  p.CL = "0.05";
+  p.Vdst = "0.5";
+  p.Ke = "0.1";
+  p.BA = "0.8";
+  p.Thlf = "6.93";
+  return p;
+}
+
+Parameter2 TwoPage() {
+  Parameter2 p;
+  p.BW2 = "50";
+  p.CL2 = "0.06";
+  p.VolD2 = "0.2";
+  p.K12 = "0.5";
+  p.K21 = "0.3";
+  p.K10 = "0.3";
+  p.alpha = "1.02";
+  p.beta = "0.08";
+  p.Ka2 = "0.9";
+  p.BA2 = "0.7";
+  return p;
+}
+
+TEST_F(ParameterCommitTest, ARowNamesASetOnlyInsideTheListAndTheSlots) {
+  struct Case {
+    int row, count;
+    bool names;
+  };
+  for (const Case& c : std::vector<Case>{{0, 1, true}, {2, 3, true}, {3, 3, false}, {-1, 3, false}, {0, 0, false},
+                                         {63, 64, true}, {64, 70, false}}) {
+    EXPECT_EQ(IsSetRow(c.row, c.count), c.names) << c.row << " of " << c.count;
+  }
+  EXPECT_TRUE(HasRoomFor(63));
+  EXPECT_FALSE(HasRoomFor(64));
+}
+
+TEST_F(ParameterCommitTest, DeletingASetMovesTheLaterOnesUpWithTheirNames) {
+  Names names;
+  FixedArray<Parameter, 0, 63> values;
+  const std::vector<std::string> abc = {"A", "B", "C", "D"};
+  for (int i = 0; i < 4; ++i) {
+    names(i) = abc[std::size_t(i)];
+    values(i).BW = abc[std::size_t(i)] + "-bw";
+  }
+  ASSERT_TRUE(RemoveSet(names, values, 4, 1));
+  EXPECT_EQ((std::vector<std::string>{names(0), names(1), names(2), names(3)}),
+            (std::vector<std::string>{"A", "C", "D", ""}));
+  EXPECT_EQ((std::vector<std::string>{values(0).BW, values(1).BW, values(2).BW}),
+            (std::vector<std::string>{"A-bw", "C-bw", "D-bw"}));
+  EXPECT_EQ(values(3), Parameter{});
+
+  // The last set, and a row that names none.
+  ASSERT_TRUE(RemoveSet(names, values, 3, 2));
+  EXPECT_EQ(names(1), "C");
+  EXPECT_EQ(names(2), "");
+  EXPECT_FALSE(RemoveSet(names, values, 2, 2));
+  EXPECT_FALSE(RemoveSet(names, values, 2, -1));
+  EXPECT_EQ(names(1), "C");
+}
+
+TEST_F(ParameterCommitTest, AFullStoreLosesItsFirstSetAndFreesTheLastSlot) {
+  Names names;
+  FixedArray<Parameter2, 0, 63> values;
+  for (int i = 0; i < 64; ++i) {
+    names(i) = std::to_string(i);
+    values(i).K12 = std::to_string(i);
+  }
+  ASSERT_TRUE(RemoveSet(names, values, 64, 0));
+  EXPECT_EQ(names(0), "1");
+  EXPECT_EQ(values(62).K12, "63");
+  EXPECT_EQ(names(63), "");
+  EXPECT_EQ(values(63), Parameter2{});
+}
+
+TEST_F(ParameterCommitTest, TheModelRefusesValuesThatCouldNotBeComputedAndNoPositiveWeightOrVolume) {
+  struct Case {
+    const char* what;
+    std::string Parameter::*field;
+    const char* text;
+    std::string Parameter::*refused;  // nullptr: taken
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"a whole page", &Parameter::Ka, "1.2", nullptr, ""},
+      {"half-life not computable", &Parameter::Thlf, "---", &Parameter::Thlf,
+       "半減期の値が計算できません。入力を確認して下さい。"},
+      {"Kel not computable", &Parameter::Ke, "---", &Parameter::Ke,
+       "消失速度定数の値が計算できません。入力を確認して下さい。"},
+      {"weight 0", &Parameter::BW, "0", &Parameter::BW, "体重には0より大きい値を入力して下さい。"},
+      {"weight negative", &Parameter::BW, "-60", &Parameter::BW, "体重には0より大きい値を入力して下さい。"},
+      {"weight not a number", &Parameter::BW, "abc", &Parameter::BW, "体重には0より大きい値を入力して下さい。"},
+      {"weight empty", &Parameter::BW, "", &Parameter::BW, "体重には0より大きい値を入力して下さい。"},
+      {"volume 0", &Parameter::Vdst, "0", &Parameter::Vdst, "分布容積には0より大きい値を入力して下さい。"},
+      {"volume \"---\"", &Parameter::Vdst, "---", &Parameter::Vdst,
+       "分布容積の値が計算できません。入力を確認して下さい。"},
+      // Other fields stand as the entry checks leave them: a text with no number enters as 0.
+      {"absorption not a number", &Parameter::Ka, "abc", nullptr, ""},
+      {"clearance negative", &Parameter::CL, "-0.5", nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Parameter page = OnePage();
+    page.*c.field = c.text;
+    const auto refusal = RefuseForModel(page);
+    if (!c.refused) {
+      EXPECT_FALSE(refusal.has_value());
+      continue;
+    }
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_TRUE(refusal->field == c.refused);
+    EXPECT_EQ(refusal->message, c.message);
+  }
+
+  // The first refused field in page order is the one named.
+  Parameter page = OnePage();
+  page.Thlf = "---";
+  page.BW = "0";
+  EXPECT_TRUE(RefuseForModel(page)->field == &Parameter::BW);
+}
+
+TEST_F(ParameterCommitTest, TheTwoCompartmentModelRefusesTheSame) {
+  struct Case {
+    std::string Parameter2::*field;
+    const char* text;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {&Parameter2::alpha, "---", "αの値が計算できません。入力を確認して下さい。"},
+      {&Parameter2::K10, "---", "K10の値が計算できません。入力を確認して下さい。"},
+      {&Parameter2::BW2, "0", "体重には0より大きい値を入力して下さい。"},
+      {&Parameter2::VolD2, "-1", "分布容積には0より大きい値を入力して下さい。"},
+  };
+  EXPECT_FALSE(RefuseForModel(TwoPage()).has_value());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    Parameter2 page = TwoPage();
+    page.*c.field = c.text;
+    const auto refusal = RefuseForModel(page);
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_TRUE(refusal->field == c.field);
+    EXPECT_EQ(refusal->message, c.message);
+  }
+}
+
+TEST_F(ParameterCommitTest, CommittingAOneCompartmentPageFormsTheTotalVolumeAndLeavesTheOtherModel) {
+  DMdl::BWght2 = 1; DMdl::Clr2 = 2; DMdl::Kab2 = 3; DMdl::VolD2 = 4; DMdl::BioA2 = 5; DMdl::k10 = 6;
+  DMdl::k12 = 7; DMdl::k21 = 8; DMdl::alp = 9; DMdl::bt = 10; DMdl::Vd2 = 11;
+  Parameter page = OnePage();
+  page.Ka = "1.2 /hr";  // the number at the start of the text
+  CommitToModel(page);
+  EXPECT_EQ((std::vector<double>{DMdl::BWght, DMdl::Clr, DMdl::Kab, DMdl::VolD, DMdl::Kel, DMdl::BioA, DMdl::Thalf}),
+            (std::vector<double>{60, 0.05, 1.2, 0.5, 0.1, 0.8, 6.93}));
+  EXPECT_DOUBLE_EQ(DMdl::Vd, 30);  // 60 kg × 0.5 L/kg; the clearance stays per kg
+  EXPECT_EQ((std::vector<double>{DMdl::BWght2, DMdl::Clr2, DMdl::Kab2, DMdl::VolD2, DMdl::BioA2, DMdl::k10,
+                                 DMdl::k12, DMdl::k21, DMdl::alp, DMdl::bt, DMdl::Vd2}),
+            (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+}
+
+TEST_F(ParameterCommitTest, CommittingATwoCompartmentPageFormsTheCentralVolumeAndLeavesTheOtherModel) {
+  DMdl::BWght = 1; DMdl::Clr = 2; DMdl::Kab = 3; DMdl::VolD = 4; DMdl::Kel = 5; DMdl::BioA = 6; DMdl::Thalf = 7;
+  DMdl::Vd = 8;
+  CommitToModel(TwoPage());
+  EXPECT_EQ((std::vector<double>{DMdl::BWght2, DMdl::Clr2, DMdl::Kab2, DMdl::VolD2, DMdl::BioA2, DMdl::k10,
+                                 DMdl::k12, DMdl::k21, DMdl::alp, DMdl::bt}),
+            (std::vector<double>{50, 0.06, 0.9, 0.2, 0.7, 0.3, 0.5, 0.3, 1.02, 0.08}));
+  EXPECT_DOUBLE_EQ(DMdl::Vd2, 10);
+  EXPECT_EQ((std::vector<double>{DMdl::BWght, DMdl::Clr, DMdl::Kab, DMdl::VolD, DMdl::Kel, DMdl::BioA, DMdl::Thalf,
+                                 DMdl::Vd}),
+            (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+}  // namespace
