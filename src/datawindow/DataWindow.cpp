@@ -1,9 +1,12 @@
 #include "datawindow/DataWindow.h"
 
+#include <climits>
+
 #include "datawindow/FileOpen.h"
 #include "datawindow/ScheduleFile.h"
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
+#include "model/Estimates.h"
 #include "model/ModuleGW.h"
 #include "shell/AlartWindow.h"
 #include "shell/DocumentMenuItems.h"
@@ -161,15 +164,11 @@ bool DataWindow::Event_CancelClose(bool) {
 void DataWindow::Event_EnableMenuItems() { EnableDocumentMenuItems(*DovixMainMenu::ImplicitInstance(), true); }
 
 void DataWindow::XmaxCalc(double first, double last) {
+  // Overwrite mode keeps the committed axis length.
   if (DMdl::OverWriteFlag) return;
-  const int from = ToInteger(first);
-  const int to = ToInteger(last) + 1;
-  // A range typed by the user may reach outside the schedule; it then shows no length.
-  if (from < 0 || !DMdl::Sch.InBounds(to)) return;
-  const double hours = DMdl::Sch(to).DosePnt - DMdl::Sch(from).DosePnt;
-  int days = ToInteger(hours) / 24;
-  if (PointToPoint->Value()) days += 1;
-  Xaxis->SetText(Str(days));
+  const int after = ToInteger(last + 1);
+  const int lastDose = after == INT_MIN ? INT_MIN : after - 1;
+  Xaxis->SetText(Str(Estimates::AxisDays(ToInteger(first), lastDose, PointToPoint->Value())));
 }
 
 bool DataWindow::SaveData(bool saveAs, bool withMeasured) {

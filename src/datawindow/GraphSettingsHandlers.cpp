@@ -2,7 +2,20 @@
 // and the commit. Until filled in, each does nothing and leaves the control to its own behaviour.
 #include "datawindow/DataWindow.h"
 
-double DataWindow::MaxCp(double, double) { return 0; }
+#include <climits>
+#include <cmath>
+
+#include "base/Numbers.h"
+#include "model/Estimates.h"
+#include "ui/PopupMenu.h"
+
+// The peak over the page's dose range at the page's step, in mg/L: the callers apply the unit.
+double DataWindow::MaxCp(double firstDose, double lastDose) {
+  // Dose i is in the range while i <= lastDose as typed, so a fractional end stops at the whole dose below it.
+  const int last = lastDose >= INT_MAX ? INT_MAX : lastDose <= INT_MIN ? INT_MIN : int(std::floor(lastDose));
+  const int stepTenths = ToInteger(Val(CalcTimeMenu->Text()) * 10);
+  return Estimates::Peak(ToInteger(firstDose), last, stepTenths);
+}
 
 void DataWindow::DataSetPanel_Change() {}
 void DataWindow::GrpSetEndBtn_Action() {}

@@ -1,7 +1,13 @@
 #include "graph/GraphWindow.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "base/Format.h"
+#include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
 #include "graph/PlotScale.h"
+#include "model/Estimates.h"
 #include "model/DMdl.h"
 #include "model/ModuleGW.h"
 #include "shell/AlartWindow.h"
@@ -9,6 +15,8 @@
 #include "shell/DovixMainMenu.h"
 #include "shell/aboutWindow.h"
 #include "ui/Graphics.h"
+#include "ui/Listbox.h"
+#include "ui/EditField.h"
 #include "ui/MsgBox.h"
 #include "ui/NilObjectException.h"
 #include "ui/Picture.h"
@@ -217,10 +225,50 @@ void GraphWindow::MeasuredDataDisp() {
     DrawMeasured(picture->Graphics(), CurrentPlotInput(true));
 }
 
+namespace {
+// Whether list row `row` reads as `sample`, the way the list is copied into the model.
+bool RowHolds(const Listbox& list, int row, const Measure& sample) {
+  return ToInteger(Val(list.Cell(row, 1))) == sample.DoseNum && Val(list.Cell(row, 2)) == sample.time &&
+         Val(list.Cell(row, 3)) == sample.conc;
+}
+
+// Each sample's estimate and difference beside its own row: row i − 1 for sample i as the list was copied into
+// the model, or, should the rows have moved since, the first row not yet written that reads as that sample. A
+// row that holds no sample keeps no estimate.
+void WriteEstimates(Listbox& list, const Estimates::SampleEstimates& result) {
+  constexpr int kEstimate = 4;
+  constexpr int kDifference = 5;
+  const int rows = list.ListCount();
+  std::vector<bool> written(std::size_t(std::max(rows, 0)), false);
+  for (std::size_t i = 0; i < result.samples.size(); ++i) {
+    const Measure& sample = DMdl::MsrData(int(i) + 1);
+    const auto free = [&](int r) { return !written[std::size_t(r)] && RowHolds(list, r, sample); };
+    int row = int(i) < rows && free(int(i)) ? int(i) : -1;
+    for (int r = 0; row < 0 && r < rows; ++r)
+      if (free(r)) row = r;
+    if (row < 0) continue;
+    written[std::size_t(row)] = true;
+    const Estimates::SampleEstimate& e = result.samples[i];
+    list.SetCell(row, kEstimate, e.counted ? Format(e.estimate, "##.000") : "---");
+    list.SetCell(row, kDifference, e.counted ? Format(e.residual, "##.000") : "---");
+  }
+  for (int r = 0; r < rows; ++r) {
+    if (written[std::size_t(r)]) continue;
+    list.SetCell(r, kEstimate, "");
+    list.SetCell(r, kDifference, "");
+  }
+}
+}  // namespace
+
 void GraphWindow::EstConc() {
   NotePlotStep("EstConc");
-  // The estimates go into the data window's list only while one is open.
-  (void)DataWindow::Existing();
+  const Estimates::SampleEstimates result = Estimates::EstimateSamples(ModuleGW::ConvFactor);
+  // The estimates go into the data window's list only while one is open; the model keeps them all the same.
+  DataWindow* data = DataWindow::Existing();
+  if (!data) return;
+  if (data->MeasuredDataList) WriteEstimates(*data->MeasuredDataList, result);
+  // A sum that is not finite formats as "---".
+  if (data->SumOfSqr) data->SumOfSqr->SetText(Format(result.sumOfSquares, "####.0000"));
 }
 
 // ---------------------------------------------------------------- saving and printing

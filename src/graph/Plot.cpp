@@ -1,10 +1,14 @@
 #include "graph/Plot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "base/Numbers.h"
 #include "graph/PlotScale.h"
+#include "model/DMdl.h"
+#include "model/ModuleGW.h"
+#include "model/ScheduleConcentration.h"
 #include "ui/Graphics.h"
 
 namespace {
@@ -185,9 +189,33 @@ void DrawCurve(Graphics& g, const PlotInput& input) {
 }
 
 void DrawMeasured(Graphics& g, const PlotInput& input) {
-  (void)g;
-  (void)input;
   NotePlotStep("MeasuredDataDisp");
+  if (!input.PKSet) return;
+  const PlotScale::Axes axes = AxesOf(g, input);
+  const int diameter = ModuleGW::plotphai;
+  // Axes without a scale place nothing anywhere; a mark of no size is none.
+  if (std::isnan(axes.ConcentrationScale()) || std::isnan(axes.TimeScale()) || diameter < 1) return;
+  // Only samples on the chosen doses of the schedule are marked; in point-to-point mode the time axis starts,
+  // as the curve does, at the first chosen dose's time in whole tenths of an hour.
+  const ScheduleConcentration::DoseRange doses =
+      ScheduleConcentration::Doses(input.Grid.firstDose, input.Grid.lastDose);
+  const double origin =
+      input.Grid.pointToPoint && !doses.Empty() ? ToInteger(DMdl::Sch(doses.first).DosePnt * 10) / 10.0 : 0;
+  const double r = Round(diameter / 2.0);
+  g.ForeColor(ModuleGW::PlotColor);
+  const int count = std::min(DMdl::MsrDataNum, 255);
+  for (int i = 1; i <= count; ++i) {
+    const Measure& sample = DMdl::MsrData(i);
+    if (sample.DoseNum < doses.first || sample.DoseNum > doses.last) continue;
+    // The disc is centred on the sample: its corner r pixels up and left of the position.
+    const double x = axes.TimeX(DMdl::Sch(sample.DoseNum).DosePnt + sample.time - origin) - r;
+    const double y = axes.ConcentrationY(sample.conc) - r;
+    if (!std::isfinite(x) || !std::isfinite(y)) continue;
+    // Nothing is clipped to the plot area, but a disc wholly off the picture is not drawn at all.
+    if (x + diameter < 0 || y + diameter < 0 || x > g.Width() || y > g.Height()) continue;
+    g.FillOval(ToInteger(x), ToInteger(y), diameter, diameter);
+  }
+  g.ForeColor(kBlack);
 }
 
 void DrawGraph(Graphics& g, const PlotInput& input) {

@@ -2,6 +2,9 @@
 
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
+#include "model/Estimates.h"
+#include "model/ModuleGW.h"
+#include "ui/PopupMenu.h"
 #include "support/DovixTest.h"
 #include "support/TempFolder.h"
 
@@ -20,7 +23,7 @@ void TwoDoses() {
 }
 }  // namespace
 
-TEST_F(DataWindowXmaxCalcTest, ShowsWholeDaysOfTheRangeAndRefusesRangesOutsideTheSchedule) {
+TEST_F(DataWindowXmaxCalcTest, ShowsWholeDaysOfTheRangeCutToTheSchedule) {
   TempFolder folder;
   DMdl::DefaultParamFile = folder.File("ParameterSet");
   TempFolder::Put(DMdl::DefaultParamFile, "0\n");
@@ -33,12 +36,44 @@ TEST_F(DataWindowXmaxCalcTest, ShowsWholeDaysOfTheRangeAndRefusesRangesOutsideTh
   w->PointToPoint->SetValue(true);
   w->XmaxCalc(2, 2);
   EXPECT_EQ(w->Xaxis->Text(), "3");
-  w->XmaxCalc(1, 400);
-  w->XmaxCalc(-3, 1);
+  w->XmaxCalc(1, 400);  // cut back to the last dose: 60 h
   EXPECT_EQ(w->Xaxis->Text(), "3");
+  w->XmaxCalc(-3, 1);  // cut up to the first dose: 12 h
+  EXPECT_EQ(w->Xaxis->Text(), "1");
+  w->XmaxCalc(300, 400);  // nothing of the schedule: no span
+  EXPECT_EQ(w->Xaxis->Text(), "1");
+  w->PointToPoint->SetValue(false);
+  w->XmaxCalc(2, 1);  // a reversed range is empty: never a negative length
+  EXPECT_EQ(w->Xaxis->Text(), "0");
   DMdl::OverWriteFlag = true;
-  w->XmaxCalc(1, 1);
-  EXPECT_EQ(w->Xaxis->Text(), "3");
+  w->XmaxCalc(1, 2);  // would show "2"
+  EXPECT_EQ(w->Xaxis->Text(), "0");
   DMdl::OverWriteFlag = false;
+  DMdl::DosageNumber = 0;
+}
+
+TEST_F(DataWindowXmaxCalcTest, MaxCpSamplesThePagesRangeAtThePopupsStepInTheModelsUnit) {
+  TempFolder folder;
+  DMdl::DefaultParamFile = folder.File("ParameterSet");
+  TempFolder::Put(DMdl::DefaultParamFile, "0\n");
+  DataWindow* w = DataWindow::ImplicitInstance();
+  EXPECT_EQ(w->MaxCp(1, 0), 0);  // no doses
+  // Oral doses every 12 h: the peak lies between the doses, so the step decides what is found.
+  DMdl::Kab = 1.0;
+  DMdl::Kel = 0.1;
+  DMdl::BioA = 0.8;
+  DMdl::Vd = 20;
+  DMdl::SimEndPnt = 24;
+  for (int k = 1; k <= 3; ++k) DMdl::Sch(k) = schedule{1, 12.0 * (k - 1), 12, 100, 0, 0, ""};
+  DMdl::DosageNumber = 3;
+  DMdl::SimEnP();
+  ModuleGW::ConvFactor = 1000;  // not applied: the callers do that
+  w->CalcTimeMenu->SetListIndex(0);  // "0.1"
+  EXPECT_EQ(w->MaxCp(1, 3), Estimates::Peak(1, 3, 1));
+  EXPECT_EQ(w->MaxCp(2, 2.6), Estimates::Peak(2, 2, 1));  // a fractional end stops below it
+  EXPECT_EQ(w->MaxCp(1, 400), Estimates::Peak(1, 3, 1));
+  w->CalcTimeMenu->SetListIndex(9);  // "24.0": only the dose times are sampled, where the oral sum is 0 + tails
+  EXPECT_EQ(w->MaxCp(1, 3), Estimates::Peak(1, 3, 240));
+  EXPECT_LT(w->MaxCp(1, 3), Estimates::Peak(1, 3, 1));
   DMdl::DosageNumber = 0;
 }

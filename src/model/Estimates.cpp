@@ -1,0 +1,72 @@
+#include "model/Estimates.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "base/Numbers.h"
+#include "model/DMdl.h"
+#include "model/ScheduleConcentration.h"
+
+namespace Estimates {
+namespace {
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+}  // namespace
+
+double AtSample(int dose, double hoursAfter) {
+  const ScheduleConcentration::DoseRange doses = ScheduleConcentration::Doses(1, DMdl::DosageNumber);
+  if (dose < doses.first || dose > doses.last) return kNaN;
+  const double sampleTime = DMdl::Sch(dose).DosePnt + hoursAfter;
+  double sum = 0;
+  for (int j = doses.first; j <= doses.last; ++j) {
+    if (j == dose) {
+      // The sample's own dose at the time as entered, not as recovered from the sum above.
+      sum += DMdl::DoseContribution(j, hoursAfter);
+    } else {
+      const double given = DMdl::Sch(j).DosePnt;
+      if (j < dose || given < sampleTime) sum += DMdl::DoseContribution(j, sampleTime - given);
+    }
+  }
+  return sum;
+}
+
+SampleEstimates EstimateSamples(double unitFactor) {
+  SampleEstimates result;
+  const int count = std::clamp(DMdl::MsrDataNum, 0, 255);
+  result.samples.reserve(std::size_t(count));
+  for (int i = 1; i <= count; ++i) {
+    Measure& sample = DMdl::MsrData(i);
+    SampleEstimate e;
+    const double model = AtSample(sample.DoseNum, sample.time);
+    e.counted = sample.DoseNum >= 1 && sample.DoseNum <= std::min(DMdl::DosageNumber, 255);
+    e.estimate = e.counted ? model * unitFactor : kNaN;
+    e.residual = sample.conc - e.estimate;
+    if (e.counted) result.sumOfSquares += e.residual * e.residual;
+    sample.EstCP = e.estimate;
+    result.samples.push_back(e);
+  }
+  return result;
+}
+
+double Peak(int first, int last, int stepTenths) {
+  ScheduleConcentration::CurveGrid grid;
+  grid.firstDose = first;
+  grid.lastDose = last;
+  grid.stepTenths = stepTenths;
+  // Every dose of the range is sampled up to the next row, whatever the axis: no cut at its end.
+  grid.pointToPoint = true;
+  double peak = 0;
+  ScheduleConcentration::ForEachCurvePoint(grid, [&peak](const ScheduleConcentration::CurvePoint& p) {
+    if (peak < p.conc) peak = p.conc;
+  });
+  return peak;
+}
+
+int AxisDays(int first, int last, bool pointToPoint) {
+  const ScheduleConcentration::DoseRange doses = ScheduleConcentration::Doses(first, last);
+  const double hours =
+      doses.Empty() ? 0 : DMdl::Sch(doses.last + 1).DosePnt - DMdl::Sch(doses.first).DosePnt;
+  int days = ToInteger(hours) / 24;
+  if (pointToPoint && days < std::numeric_limits<int>::max()) ++days;
+  return days;
+}
+}  // namespace Estimates

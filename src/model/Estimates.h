@@ -1,0 +1,41 @@
+#pragma once
+// Estimates: the model's concentration at each measured sample and its difference from the measurement, the
+// peak that the graph settings offer as the y-axis maximum, and the whole days the x axis spans. Every
+// concentration comes from the schedule's superposition (ScheduleConcentration, DMdl::DoseContribution), so
+// an estimate agrees with the curve drawn under its mark.
+#include <vector>
+
+namespace Estimates {
+// The schedule's concentration, mg/L, at a sample taken `hoursAfter` hours after dose `dose`, or NaN when
+// `dose` is not a dose of the schedule (1..DMdl::DosageNumber). It sums, in row order, rows 1..dose and every
+// later row given strictly before the sample's time: a sample taken after a later dose also carries that
+// dose, while a trough taken at the very time of the next dose does not.
+double AtSample(int dose, double hoursAfter);
+
+struct SampleEstimate {
+  // The sample's dose is in the schedule: it has an estimate and counts in the sum of squares.
+  bool counted = false;
+  double estimate = 0;  // display unit; NaN when not counted
+  double residual = 0;  // measured − estimate: positive when the measurement lies above the model
+};
+
+struct SampleEstimates {
+  std::vector<SampleEstimate> samples;  // one per DMdl::MsrData(1..MsrDataNum), in order
+  double sumOfSquares = 0;              // of the counted residuals; not finite when one of them is not
+};
+
+// The estimate of every measured sample in the display unit (`unitFactor` × mg/L), each also kept in its
+// Measure::EstCP (NaN for a sample whose dose is not in the schedule).
+SampleEstimates EstimateSamples(double unitFactor);
+
+// The highest concentration, mg/L, over doses first..last (intersected with the schedule), sampled every
+// `stepTenths` tenths of an hour from each dose's time up to and including the next row's time, every sample
+// summing rows 1..dose. Strictly greater values win, starting from 0, so the peak is never below 0 nor NaN;
+// an empty range gives 0. A step below one tenth counts as one.
+double Peak(int first, int last, int stepTenths);
+
+// The x axis's length in whole days for doses first..last (intersected with the schedule): the hours from the
+// first dose to the row after the last, in whole hours, divided by 24 toward zero; one more day in
+// point-to-point mode. An empty range spans 0 hours.
+int AxisDays(int first, int last, bool pointToPoint);
+}  // namespace Estimates

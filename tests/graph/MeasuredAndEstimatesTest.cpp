@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/Format.h"
+#include "datawindow/DataWindow.h"
+#include "graph/GraphFixture.h"
+#include "model/Estimates.h"
+#include "ui/EditField.h"
+#include "ui/Listbox.h"
+#include "ui/RecordingGraphics.h"
+
+namespace {
+constexpr int kOral = 1;
+constexpr int kBolus = 2;
+
+class MeasuredAndEstimatesTest : public GraphTest {
+ protected:
+  // A 475 × 370 drawing: the plot area is 400 × 300 from (50, 20); one day on the time axis (400 px for 24 h,
+  // so 9 h lies at x = 200) and a linear axis up to 30 (10 px per unit, so 17 lies at y = 150).
+  void SetUp() override {
+    GraphTest::SetUp();
+    StandardGraph();
+  }
+
+  static void StandardGraph() {
+    DMdl::PKSetFlag = true;
+    DMdl::logscaleFlag = false;
+    ModuleGW::XaxisMaxsize = 1;
+    ModuleGW::YaxisMaxsize = 30;
+    ModuleGW::PlotColor = RGB(255, 0, 0);
+    ModuleGW::plotphai = 6;
+    ModuleGW::CalcStrtDoseNum = 1;
+    ModuleGW::CalcEndDoseNum = 2;
+    DMdl::Sch(1) = schedule{kOral, 0, 0, 100, 0, 0, ""};
+    DMdl::Sch(2) = schedule{kOral, 8.5, 8.5, 100, 0, 0, ""};
+    DMdl::DosageNumber = 2;
+    ASSERT_TRUE(DMdl::SimEnP());
+    DMdl::logscaleFlag = false;
+    ModuleGW::PointToPointIs = false;
+  }
+
+  static void Measured(const std::vector<Measure>& samples) {
+    DMdl::MsrDataNum = int(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) DMdl::MsrData(int(i) + 1) = samples[i];
+  }
+
+  static std::vector<std::string> Marks(int logMinIndex = 2) {
+    RecordingGraphics g(475, 370);
+    g.ForeColor(RGB(0, 0, 255));
+    PlotInput input = GraphWindow::CurrentPlotInput(true);
+    input.LogMinIndex = logMinIndex;
+    DrawMeasured(g, input);
+    std::vector<std::string> marks;
+    for (const RecordingGraphics::Call& c : g.Calls()) {
+      EXPECT_EQ(c.ForeColor, ModuleGW::PlotColor);
+      marks.push_back(c.Text);
+    }
+    if (!marks.empty()) {
+      EXPECT_EQ(g.ForeColor(), RGB(0, 0, 0));  // the pen is left black
+    }
+    return marks;
+  }
+};
+
+TEST_F(MeasuredAndEstimatesTest, EachSampleOnAChosenDoseIsADiscCentredOnItsTimeAndConcentration) {
+  Measured({{1, 9, 17, 0}});
+  EXPECT_EQ(Marks(), (std::vector<std::string>{"FillOval 197 147 6 6"}));
+  ModuleGW::plotphai = 7;  // an odd diameter: the shift is 3.5 rounded away from zero
+  EXPECT_EQ(Marks(), (std::vector<std::string>{"FillOval 196 146 7 7"}));
+}
+
+TEST_F(MeasuredAndEstimatesTest, TheAxesPlaceTheMarksAsTheyPlaceTheCurve) {
+  struct Case {
+    std::string what;
+    bool log;
+    bool pointToPoint;
+    Measure sample;
+    std::string mark;
+  } cases[] = {
+      {"log axis from 0.01: 0 lies on the bottom line", true, false, {1, 9, 0, 0}, "FillOval 197 317 6 6"},
+      {"log axis from 0.01: below the minimum too", true, false, {1, 9, 0.005, 0}, "FillOval 197 317 6 6"},
+      {"log axis: the top", true, false, {1, 9, 30, 0}, "FillOval 197 17 6 6"},
+      {"linear axis: a negative value below the x axis", false, false, {1, 9, -2, 0}, "FillOval 197 337 6 6"},
+      {"point-to-point: the first chosen dose's time at x = 50", false, true, {2, 0, 17, 0}, "FillOval 47 147 6 6"},
+      {"a sample after the axis end is still drawn", false, false, {2, 17, 17, 0}, "FillOval 472 147 6 6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DMdl::logscaleFlag = c.log;
+    ModuleGW::PointToPointIs = c.pointToPoint;
+    ModuleGW::CalcStrtDoseNum = c.pointToPoint ? 2 : 1;
+    Measured({c.sample});
+    EXPECT_EQ(Marks(), (std::vector<std::string>{c.mark}));
+  }
+}
+
+TEST_F(MeasuredAndEstimatesTest, NoMarkForSamplesOffTheChosenDosesOrWhereNoPositionExists) {
+  // Dose 2 is outside the chosen 1..1; dose 3 is not in the schedule, though in the chosen range 1..5.
+  Measured({{1, 9, 17, 0}, {2, 1, 17, 0}, {3, 1, 17, 0}, {0, 1, 17, 0}});
+  ModuleGW::CalcEndDoseNum = 1;
+  EXPECT_EQ(Marks().size(), 1u);
+  ModuleGW::CalcEndDoseNum = 5;
+  EXPECT_EQ(Marks().size(), 2u);
+
+  ModuleGW::CalcStrtDoseNum = ModuleGW::CalcEndDoseNum = 0;  // before the first graph commit
+  EXPECT_TRUE(Marks().empty());
+  ModuleGW::CalcEndDoseNum = 2;
+
+  struct Case {
+    std::string what;
+    void (*set)();
+  } degenerate[] = {
+      {"no model", [] { DMdl::PKSetFlag = false; }},
+      {"a time axis of 0 days", [] { ModuleGW::XaxisMaxsize = 0; }},
+      {"a y maximum of 0", [] { ModuleGW::YaxisMaxsize = 0; }},
+      {"a log maximum at the minimum", [] { DMdl::logscaleFlag = true; ModuleGW::YaxisMaxsize = 0.01; }},
+      {"no diameter", [] { ModuleGW::plotphai = 0; }},
+      {"a disc wholly off the picture", [] { DMdl::MsrData(1).conc = 1e300; }},
+  };
+  for (const Case& c : degenerate) {
+    SCOPED_TRACE(c.what);
+    StandardGraph();
+    Measured({{1, 9, 17, 0}});
+    c.set();
+    EXPECT_TRUE(Marks().empty());
+  }
+}
+
+// The data window open with its measured list holding `rows` (dose number, hours after, concentration), copied
+// into the model as the list's page does.
+DataWindow& DataWindowWith(const std::vector<std::vector<std::string>>& rows) {
+  DataWindow& w = *DataWindow::ImplicitInstance();
+  Listbox& list = *w.MeasuredDataList;
+  list.DeleteAllRows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    list.AddRow(std::to_string(i + 1));
+    for (int c = 0; c < 3; ++c) list.SetCell(int(i), c + 1, rows[i][std::size_t(c)]);
+  }
+  w.MeasuredDataSet();
+  return w;
+}
+
+std::vector<std::string> EstimateCells(const Listbox& list) {
+  std::vector<std::string> cells;
+  for (int r = 0; r < list.ListCount(); ++r) cells.push_back(list.Cell(r, 4) + " | " + list.Cell(r, 5));
+  return cells;
+}
+
+class EstConcTest : public MeasuredAndEstimatesTest {
+ protected:
+  // One compartment, Vd 20, kel 0.1; boluses of 2.84 at 0 and 12 h (0.142 mg/L each at its dose).
+  static void TwoBoluses() {
+    DMdl::CompMdl = 0;
+    DMdl::Vd = 20;
+    DMdl::Kel = 0.1;
+    DMdl::Sch(1) = schedule{kBolus, 0, 0, 2.84, 0, 0, ""};
+    DMdl::Sch(2) = schedule{kBolus, 12, 12, 2.84, 0, 0, ""};
+    DMdl::DosageNumber = 2;
+    ASSERT_TRUE(DMdl::SimEnP());
+  }
+};
+
+TEST_F(EstConcTest, WritesEachEstimateAndDifferenceBesideItsRowAndTheSumOfSquares) {
+  DataWindow& w = DataWindowWith({{"1", "0", "150"}, {"2", "0", "150"}, {"3", "1", "5"}, {"1", "12", "100"}});
+  TwoBoluses();
+  ModuleGW::ConvFactor = 1000;  // ng/mL
+  ShownGraph().EstConc();
+  const double onDose2 = 142 * (std::exp(-1.2) + 1);  // dose 1 twelve hours on, and dose 2 at its time
+  const double trough = 142 * std::exp(-1.2);         // taken at dose 2's time: before that dose
+  EXPECT_EQ(EstimateCells(*w.MeasuredDataList),
+            (std::vector<std::string>{"142.000 | 8.000", Format(onDose2, "##.000") + " | " +
+                                          Format(150 - onDose2, "##.000"),
+                                      "--- | ---",  // no dose 3: no estimate, and not in the sum
+                                      Format(trough, "##.000") + " | " + Format(100 - trough, "##.000")}));
+  const double sum = 64 + (150 - onDose2) * (150 - onDose2) + (100 - trough) * (100 - trough);
+  EXPECT_EQ(w.SumOfSqr->Text(), Format(sum, "####.0000"));
+  EXPECT_NEAR(DMdl::MsrData(1).EstCP, 142, 1e-9);
+  EXPECT_TRUE(std::isnan(DMdl::MsrData(3).EstCP));
+}
+
+TEST_F(EstConcTest, ASumThatIsNotFiniteShowsDashesAndNoSamplesSumToZero) {
+  DataWindow& w = DataWindowWith({{"1", "1", "5"}});
+  TwoBoluses();
+  DMdl::Vd = 0;  // no parameters committed yet
+  GraphWindow& g = ShownGraph();
+  g.EstConc();
+  EXPECT_EQ(w.MeasuredDataList->Cell(0, 4), "---");
+  EXPECT_EQ(w.SumOfSqr->Text(), "---");
+
+  DataWindowWith({});
+  g.EstConc();
+  EXPECT_EQ(w.SumOfSqr->Text(), ".0000");
+}
+
+TEST_F(EstConcTest, EstimatesFollowTheirSamplesWhenTheListsRowsHaveMoved) {
+  DataWindow& w = DataWindowWith({{"1", "1", "5"}, {"2", "1", "9"}, {"2", "3", "1"}});
+  TwoBoluses();
+  Listbox& list = *w.MeasuredDataList;
+  // The rows moved after the copy (sample 3 now first), and a row that holds no sample was added.
+  list.RemoveRow(2);
+  list.InsertRow(0, "3");
+  list.SetCell(0, 1, "2");
+  list.SetCell(0, 2, "3");
+  list.SetCell(0, 3, "1");
+  list.AddRow("4");
+  list.SetCell(3, 4, "7.000");
+  ShownGraph().EstConc();
+  const auto cells = [&](int sample) {
+    const Measure& m = DMdl::MsrData(sample);
+    return Format(m.EstCP, "##.000") + " | " + Format(m.conc - m.EstCP, "##.000");
+  };
+  EXPECT_EQ(EstimateCells(list), (std::vector<std::string>{cells(3), cells(1), cells(2), " | "}));
+}
+
+TEST_F(EstConcTest, WithNoDataWindowTheModelKeepsTheEstimatesAndNoneIsBuilt) {
+  TwoBoluses();
+  ModuleGW::ConvFactor = 1;
+  Measured({{1, 1, 5, 0}});
+  ShownGraph().EstConc();
+  EXPECT_EQ(DataWindow::Existing(), nullptr);
+  EXPECT_NEAR(DMdl::MsrData(1).EstCP, Estimates::AtSample(1, 1), 1e-12);
+}
+}  // namespace

@@ -1,0 +1,195 @@
+#include "model/Estimates.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ModelFixture.h"
+#include "model/ScheduleConcentration.h"
+
+namespace {
+constexpr int kOral = 1;
+constexpr int kBolus = 2;
+
+class EstimatesTest : public ModelTest {
+ protected:
+  // Appends a dose `interval` hours after the previous one and keeps the end point up to date.
+  static void Add(int route, double interval, double dose) {
+    const int k = ++DMdl::DosageNumber;
+    const double previous = k == 1 ? 0 : DMdl::Sch(k - 1).DosePnt;
+    DMdl::Sch(k) = schedule{route, previous + interval, interval, dose, 0, 0, ""};
+    ASSERT_TRUE(DMdl::SimEnP());
+  }
+
+  // Three boluses of 100 at 0, 12 and 24 h (one compartment, Vd 20, kel 0.1).
+  static void ThreeBolusesTwelveHoursApart() {
+    Add(kBolus, 0, 100);
+    Add(kBolus, 12, 100);
+    Add(kBolus, 12, 100);
+  }
+
+  static void Measured(const std::vector<Measure>& samples) {
+    DMdl::MsrDataNum = int(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) DMdl::MsrData(int(i) + 1) = samples[i];
+  }
+};
+
+// One bolus of 100 into Vd 20 with kel 0.1, t hours later, written out by hand.
+double Bolus(double t) { return 100.0 / 20 * std::exp(-0.1 * t); }
+
+TEST_F(EstimatesTest, SumsTheSamplesDoseAndEveryDoseGivenBeforeTheSample) {
+  ThreeBolusesTwelveHoursApart();
+  struct Case {
+    std::string what;
+    int dose;
+    double hoursAfter;
+    double expected;
+  } cases[] = {
+      {"on the first dose: that dose alone", 1, 5, Bolus(5)},
+      {"on the third dose: all three", 3, 6, Bolus(30) + Bolus(18) + Bolus(6)},
+      {"a trough at the next dose's time leaves that dose out", 1, 12, Bolus(12)},
+      {"a trough of dose 2 at dose 3's time", 2, 12, Bolus(24) + Bolus(12)},
+      {"after the next dose: that dose counts", 1, 13, Bolus(13) + Bolus(1)},
+      {"after every later dose: all of them count", 1, 30, Bolus(30) + Bolus(18) + Bolus(6)},
+      {"past the end of the schedule", 2, 100, Bolus(112) + Bolus(100) + Bolus(88)},
+      {"before its own dose (a negative time)", 2, -2, Bolus(10) + Bolus(-2)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NEAR(Estimates::AtSample(c.dose, c.hoursAfter), c.expected, 1e-12);
+  }
+}
+
+TEST_F(EstimatesTest, AnEstimateAgreesWithTheCurveAtTheSameTime) {
+  // Oral doses at uneven times, so that every term has its own shape.
+  Add(kOral, 0, 200);
+  Add(kOral, 8, 100);
+  Add(kOral, 16, 300);
+  Add(kOral, 6, 150);
+  for (int dose = 1; dose <= 4; ++dose) {
+    for (double after : {0.5, 3.0, 7.5, 12.0, 20.25, 40.0}) {
+      const double t = DMdl::Sch(dose).DosePnt + after;
+      const int curveDose = ScheduleConcentration::DoseAt({1, 4}, t);
+      if (curveDose == 0) continue;  // past the end of the last interval: the curve has no value there
+      SCOPED_TRACE("dose " + std::to_string(dose) + " + " + std::to_string(after) + " h");
+      EXPECT_NEAR(Estimates::AtSample(dose, after), ScheduleConcentration::At(curveDose, t), 1e-12);
+    }
+  }
+}
+
+TEST_F(EstimatesTest, SamplesOnDosesOutsideTheScheduleHaveNoEstimateAndDoNotCount) {
+  ThreeBolusesTwelveHoursApart();
+  Measured({{1, 5, 6.0, 99}, {0, 5, 1.0, 99}, {4, 1, 1.0, 99}, {300, 1, 1.0, 99}, {-2, 1, 1.0, 99}, {3, 6, 2.0, 99}});
+  const Estimates::SampleEstimates r = Estimates::EstimateSamples(1);
+  ASSERT_EQ(r.samples.size(), 6u);
+  const std::vector<bool> counted = {true, false, false, false, false, true};
+  for (std::size_t i = 0; i < counted.size(); ++i) {
+    SCOPED_TRACE("sample " + std::to_string(i + 1));
+    EXPECT_EQ(r.samples[i].counted, counted[i]);
+    EXPECT_EQ(std::isnan(r.samples[i].estimate), !counted[i]);
+    EXPECT_EQ(std::isnan(DMdl::MsrData(int(i) + 1).EstCP), !counted[i]);  // no stale estimate stays
+  }
+  const double d1 = 6.0 - Bolus(5);
+  const double d6 = 2.0 - (Bolus(30) + Bolus(18) + Bolus(6));
+  EXPECT_NEAR(r.samples[0].residual, d1, 1e-12);
+  EXPECT_NEAR(r.samples[5].residual, d6, 1e-12);
+  EXPECT_NEAR(r.sumOfSquares, d1 * d1 + d6 * d6, 1e-12);
+}
+
+TEST_F(EstimatesTest, TheUnitFactorScalesEstimatesResidualsAndTheSum) {
+  Add(kBolus, 0, 2.84);  // 0.142 mg/L at the dose
+  Measured({{1, 0, 150, 0}});
+  const Estimates::SampleEstimates r = Estimates::EstimateSamples(1000);
+  EXPECT_NEAR(r.samples[0].estimate, 142, 1e-9);
+  EXPECT_NEAR(r.samples[0].residual, 8, 1e-9);
+  EXPECT_NEAR(r.sumOfSquares, 64, 1e-9);
+  EXPECT_NEAR(DMdl::MsrData(1).EstCP, 142, 1e-9);
+}
+
+TEST_F(EstimatesTest, NoSamplesSumToZeroAndANonFiniteEstimateMakesTheSumNonFinite) {
+  ThreeBolusesTwelveHoursApart();
+  Measured({});
+  EXPECT_EQ(Estimates::EstimateSamples(1).sumOfSquares, 0);
+  EXPECT_TRUE(Estimates::EstimateSamples(1).samples.empty());
+
+  DMdl::Vd = 0;  // before any parameter commit
+  Measured({{1, 5, 1.0, 0}, {5, 1, 1.0, 0}});
+  const Estimates::SampleEstimates r = Estimates::EstimateSamples(1);
+  EXPECT_TRUE(r.samples[0].counted);
+  EXPECT_FALSE(std::isfinite(r.samples[0].estimate));
+  EXPECT_FALSE(std::isfinite(r.sumOfSquares));
+}
+
+TEST_F(EstimatesTest, PeakIsTheStrictMaximumOfTheSampledSumsAndNeverBelowZero) {
+  EXPECT_EQ(Estimates::Peak(1, 0, 1), 0);  // no doses
+
+  Add(kBolus, 0, 200);  // 10 mg/L at the dose
+  EXPECT_DOUBLE_EQ(Estimates::Peak(1, 1, 1), 10);
+
+  DMdl::Sch(1).Dose = -200;  // every sum below 0
+  EXPECT_EQ(Estimates::Peak(1, 1, 1), 0);
+  DMdl::Vd = 0;  // every sum non-finite: none wins
+  EXPECT_EQ(Estimates::Peak(1, 1, 1), 0);
+}
+
+TEST_F(EstimatesTest, PeakSamplesEachDoseFromItsTimeToTheNextRowWithThePopupsStep) {
+  // Oral doses every 12 h: the sum rises after each dose, so where the grid lands decides the peak.
+  for (int i = 0; i < 4; ++i) Add(kOral, i == 0 ? 0 : 12, 100);
+  // A step of 24 h samples each interval only at its start and at the next dose's time (and the end point).
+  double atStarts = 0;
+  for (int dose = 1; dose <= 4; ++dose) {
+    for (double t : {DMdl::Sch(dose).DosePnt, DMdl::Sch(dose).DosePnt + 24}) {
+      if (t > DMdl::Sch(dose + 1).DosePnt) continue;
+      atStarts = std::max(atStarts, ScheduleConcentration::At(dose, t));
+    }
+  }
+  EXPECT_DOUBLE_EQ(Estimates::Peak(1, 4, 240), atStarts);
+
+  // A step of 0.1 h: every tenth of the whole schedule, each summing from dose 1.
+  double everyTenth = 0;
+  for (int dose = 1; dose <= 4; ++dose)
+    for (int tenths = int(10 * DMdl::Sch(dose).DosePnt); tenths <= 10 * DMdl::Sch(dose + 1).DosePnt; ++tenths)
+      everyTenth = std::max(everyTenth, ScheduleConcentration::AtTenths(dose, tenths));
+  EXPECT_DOUBLE_EQ(Estimates::Peak(1, 4, 1), everyTenth);
+  EXPECT_GT(everyTenth, atStarts);
+
+  // The range is cut to the schedule; a range from a later dose still sums from dose 1.
+  EXPECT_DOUBLE_EQ(Estimates::Peak(1, 400, 1), everyTenth);
+  EXPECT_DOUBLE_EQ(Estimates::Peak(4, 4, 1), everyTenth);  // the last dose carries the accumulation
+  EXPECT_EQ(Estimates::Peak(300, 400, 1), 0);
+  EXPECT_DOUBLE_EQ(Estimates::Peak(1, 4, 0), everyTenth);  // a step of 0 still ends, as one tenth
+}
+
+TEST_F(EstimatesTest, AxisDaysAreWholeDaysOfTheRangeCutToTheSchedule) {
+  // Doses at 0, 12, 24 and 36 h and the simulation end at 60 h.
+  DMdl::SimEndPnt = 24;
+  for (int i = 0; i < 4; ++i) Add(kOral, i == 0 ? 0 : 12, 100);
+  ASSERT_EQ(DMdl::Sch(5).DosePnt, 60);
+  struct Case {
+    int first, last;
+    bool pointToPoint;
+    int days;
+  } cases[] = {
+      {1, 4, false, 2},   // 60 h: the partial last day is dropped
+      {1, 4, true, 3},    //
+      {2, 3, true, 2},    // 36 − 12 = 24 h
+      {1, 0, false, 0},   // an empty range
+      {1, 0, true, 1},    //
+      {4, 1, false, 0},   // a reversed range is empty too: never a negative axis
+      {4, 1, true, 1},    //
+      {1, 400, false, 2}, // cut back to the last dose
+      {-3, 1, false, 0},  // cut up to the first dose: 12 h
+      {300, 400, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + ".." + std::to_string(c.last) + (c.pointToPoint ? " ptp" : ""));
+    EXPECT_EQ(Estimates::AxisDays(c.first, c.last, c.pointToPoint), c.days);
+  }
+
+  // A span of exactly 120 hours: 5 days, 6 in point-to-point mode.
+  DMdl::SimEndPnt = 84;
+  ASSERT_TRUE(DMdl::SimEnP());
+  EXPECT_EQ(Estimates::AxisDays(1, 4, false), 5);
+  EXPECT_EQ(Estimates::AxisDays(1, 4, true), 6);
+}
+}  // namespace
