@@ -452,8 +452,12 @@ class DataWindow : public WindowClass<DataWindow> {
   // cancelled or the save did not complete.
   bool DataChanged(const std::string& message);
   bool IsLeapYear(int year);
+  // Offers the days of the month and year chosen, keeping the day chosen (or the month's last when it is past it).
   void MonthDaySet();
-  Date DateTimeStrConv(const std::string& dateTimeCell);
+  // The dose time a schedule row's date-time cell holds; none for a row entered without a date.
+  std::optional<Date> DateTimeStrConv(const std::string& dateTimeCell);
+  // The dose time the date popups show, seconds 0; none while the year, month or day is at its caption.
+  std::optional<Date> PopupDateTime();
 
   // ================================================================ control event handlers
   void DataSetPanel_Change();
