@@ -422,7 +422,8 @@ class DataWindow : public WindowClass<DataWindow> {
   // True when the check of `checkType` (1 schedule, 2 measured, 3 parameter set, 4 graph settings) failed; the
   // message to show is then in `message` and the focus is on the field to mend. `appending` is set by the Append
   // buttons only: a schedule Append in date mode must come no earlier than the list's last row, and a parameter-set
-  // Append needs room in its list. Corrections, insertions and the commits pass false.
+  // Append needs room in its list. Corrections, insertions and the commits pass false. A date-mode Append that
+  // passes leaves the last row's dose time in OldDT and the entered one in NewDT.
   bool errCheck(std::string& message, int checkType, bool appending = false);
   void RootForEditField(int routeIndex);
   void SettingProcess();
