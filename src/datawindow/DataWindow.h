@@ -420,8 +420,11 @@ class DataWindow : public WindowClass<DataWindow> {
   // ================================================================ own methods
   void EditFieldInitialize();
   // True when the check of `checkType` (1 schedule, 2 measured, 3 parameter set, 4 graph settings) failed; the
-  // message to show is then in `message`.
-  bool errCheck(std::string& message, int checkType);
+  // message to show is then in `message` and the focus is on the field to mend. `appending` is set by the Append
+  // buttons only: a schedule Append in date mode must come no earlier than the list's last row, and a parameter-set
+  // Append needs room in its list. Corrections, insertions and the commits pass false. A date-mode Append that
+  // passes leaves the last row's dose time in OldDT and the entered one in NewDT.
+  bool errCheck(std::string& message, int checkType, bool appending = false);
   void RootForEditField(int routeIndex);
   void SettingProcess();
   void MeasuredDataSet();
@@ -450,8 +453,12 @@ class DataWindow : public WindowClass<DataWindow> {
   // cancelled or the save did not complete.
   bool DataChanged(const std::string& message);
   bool IsLeapYear(int year);
+  // Offers the days of the month and year chosen, keeping the day chosen (or the month's last when it is past it).
   void MonthDaySet();
-  Date DateTimeStrConv(const std::string& dateTimeCell);
+  // The dose time a schedule row's date-time cell holds; none for a row entered without a date.
+  std::optional<Date> DateTimeStrConv(const std::string& dateTimeCell);
+  // The dose time the date popups show, seconds 0; none while the year, month or day is at its caption.
+  std::optional<Date> PopupDateTime();
 
   // ================================================================ control event handlers
   void DataSetPanel_Change();

@@ -1,4 +1,138 @@
-// The checks of what the user entered before it is added or committed. Until filled in, nothing fails.
+// The checks of what the user entered before it is added or committed: the first check that fails gives its
+// message and puts the focus where the user mends it. Emptiness is the only test of a field's text (blanks are
+// text); numbers are compared only where a limit is stated, and an equal value passes.
 #include "datawindow/DataWindow.h"
 
-bool DataWindow::errCheck(std::string&, int) { return false; }
+#include <vector>
+
+#include "base/Numbers.h"
+#include "model/ScheduleDates.h"
+
+namespace {
+// Texts that go into one cell of the schedule data file: a comma or a line break would split it.
+constexpr const char* kNoCommaOrBreak = "「,」（カンマ）と改行は入力できません";
+constexpr const char* kChooseDate = "投与日時の年・月・日を選択して下さい";
+constexpr const char* kLastRowHasNoDate =
+    "前データが日時データでないため、追加データとの投与間隔を計算できません。"
+    "投与間隔の直接入力に切替えて、スケジュールデータを再入力して下さい。";
+constexpr int kParameterSetCapacity = 64;
+
+bool Fails(std::string& message, const char* text, Control* focus) {
+  message = text;
+  if (focus) focus->SetFocus();
+  return true;
+}
+
+bool SplitsACell(const std::string& text) { return text.find_first_of(",\r\n") != std::string::npos; }
+}  // namespace
+
+bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
+  message.clear();
+  switch (checkType) {
+    case 1: {
+      const bool dateMode = DateIpt->Value();
+      // The interval is typed only in interval mode; a field the user cannot reach never blocks an entry.
+      const auto usable = [&](EditField* f) { return f->Enabled() && !(dateMode && f == DoseInt); };
+      const auto empty = [&](EditField* f) { return usable(f) && f->Text().empty(); };
+      switch (RootMenu->ListIndex()) {
+        case 0:
+        case 1:
+          if (empty(Dose)) return Fails(message, "投与量を入力して下さい", Dose);
+          if (empty(DoseInt)) return Fails(message, "投与間隔を入力して下さい", DoseInt);
+          break;
+        case 2:
+          if (empty(DoseInt)) return Fails(message, "投与間隔を入力して下さい", DoseInt);
+          if (empty(DoseRate)) return Fails(message, "点滴速度を入力して下さい", DoseRate);
+          if (empty(InfTime)) return Fails(message, "点滴時間を入力して下さい", InfTime);
+          break;
+        default:
+          break;
+      }
+      for (EditField* f : {DoseInt, Dose, DoseRate, InfTime})
+        if (usable(f) && SplitsACell(f->Text())) return Fails(message, kNoCommaOrBreak, f);
+      if (!dateMode) return false;
+      const std::optional<Date> entered = PopupDateTime();
+      if (!entered) {
+        PopupMenu* caption = YearPM->ListIndex() < 1 ? YearPM : MonthPM->ListIndex() < 1 ? MonthPM : DayPM;
+        return Fails(message, kChooseDate, caption);
+      }
+      // Only an Append is judged here, against the list's last row; a correction or an insertion checks its
+      // own neighbours.
+      const int rows = ScheduleListBox->ListCount();
+      if (!appending || rows == 0) return false;
+      const std::optional<Date> last = DateTimeStrConv(ScheduleListBox->Cell(rows - 1, 1));
+      if (!last) return Fails(message, kLastRowHasNoDate, nullptr);
+      OldDT = last;
+      NewDT = entered;
+      if (NewDT->TotalSeconds() < OldDT->TotalSeconds())
+        return Fails(message, "入力した日時が、前回より過去です", YearPM);
+      return false;
+    }
+    case 2: {
+      const auto empty = [](EditField* f) { return f->Enabled() && f->Text().empty(); };
+      if (empty(time)) return Fails(message, "時間を入力して下さい", time);
+      if (empty(conc)) return Fails(message, "濃度値を入力して下さい", conc);
+      for (EditField* f : {time, conc})
+        if (f->Enabled() && SplitsACell(f->Text())) return Fails(message, kNoCommaOrBreak, f);
+      return false;
+    }
+    case 3: {
+      struct Field {
+        EditField* field;
+        const char* missing;
+      };
+      const bool one = PkPanel->Value() == 0;
+      EditField* const bioavailability = one ? BioAvail1 : BioAvail2;
+      const std::vector<Field> before =
+          one ? std::vector<Field>{{SetNameField1, "セット名を入力して下さい。"},
+                                             {BodyWeight1, "体重を入力して下さい。"},
+                                             {Kabsorb1, "吸収速度定数を入力して下さい。"},
+                                             {Clearance1, "クリアランスを入力して下さい。"},
+                                             {VolDistr1, "分布容積を入力して下さい。"},
+                                             {Keliminate1, "消失速度定数を入力して下さい。"},
+                                             {BioAvail1, "生物学的利用率を入力して下さい。"}}
+              : std::vector<Field>{{SetNameField2, "セット名を入力して下さい。"},
+                                             {BodyWeight2, "体重を入力して下さい。"},
+                                             {Kabsorb2, "吸収速度定数を入力して下さい。"},
+                                             {Clearance2, "クリアランスを入力して下さい。"},
+                                             {VolDistr2, "分布容積を入力して下さい。"},
+                                             {Rc12, "K12を入力して下さい。"},
+                                             {Rc21, "K21を入力して下さい。"},
+                                             {Rc10, "K10を入力して下さい。"},
+                                             {BioAvail2, "生物学的利用率を入力して下さい。"}};
+      const std::vector<Field> after =
+          one ? std::vector<Field>{{HalfLife1, "半減期を入力して下さい。"}}
+              : std::vector<Field>{{alpha, "αを入力して下さい。"}, {beta, "βを入力して下さい。"}};
+      for (const Field& f : before)
+        if (f.field->Text().empty()) return Fails(message, f.missing, f.field);
+      if (Val(bioavailability->Text()) > 1.0)
+        return Fails(message, "生物学的利用率が1.0を越えています", bioavailability);
+      for (const Field& f : after)
+        if (f.field->Text().empty()) return Fails(message, f.missing, f.field);
+      if (appending && (one ? ParameterList1 : ParameterList2)->ListCount() >= kParameterSetCapacity)
+        return Fails(message, "これ以上パラメータセットを追加できません", nullptr);
+      return false;
+    }
+    case 4:
+      if (Yaxis->Text().empty()) return Fails(message, "Ｙ軸最大値が入力されていません", Yaxis);
+      if (XaxisEditField->Text().empty()) return Fails(message, "Ｘ軸タイトルが入力されていません", XaxisEditField);
+      if (YaxisEditField->Text().empty()) return Fails(message, "Ｙ軸タイトルが入力されていません", YaxisEditField);
+      if (RangeSet->Value()) {
+        if (UpLvl->Text().empty()) return Fails(message, "Upper Levelの設定値を入力して下さい。", UpLvl);
+        if (LwLvl->Text().empty()) return Fails(message, "Lower Levelの設定値を入力して下さい。", LwLvl);
+        if (Val(Yaxis->Text()) < Val(UpLvl->Text()))
+          return Fails(message, "濃度範囲表示のUpper LevelがＹ軸最大値を越えています。", UpLvl);
+        if (Val(UpLvl->Text()) < Val(LwLvl->Text()))
+          return Fails(message, "濃度範囲表示のLower LevelはUpper Level以上の数値は設定できません", LwLvl);
+      }
+      if (PointToPoint->Value()) {
+        if (DosageTo->Text().empty()) return Fails(message, "計算終了の投与回を入力し下さい", DosageTo);
+        if (DosageFrom->Text().empty()) return Fails(message, "計算開始の投与回を入力して下さい。", DosageFrom);
+        if (Val(DosageTo->Text()) < Val(DosageFrom->Text()))
+          return Fails(message, "投与回範囲指定の計算開始回は、計算終了回以上の数値を設定できません", DosageTo);
+      }
+      return false;
+    default:
+      return false;
+  }
+}

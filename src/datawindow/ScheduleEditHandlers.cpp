@@ -7,11 +7,12 @@
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "model/DMdl.h"
+#include "model/ScheduleDates.h"
+
+#include <algorithm>
 
 namespace {
 constexpr const char* kUnused = "---";
-constexpr int kFirstYear = 1980;
-constexpr int kLastYear = 2039;
 }  // namespace
 
 // ---------------------------------------------------------------- route popup and dose fields
@@ -83,16 +84,54 @@ void DataWindow::RootMenu_Change() {
   RootForEditField(RootMenu->ListIndex());
 }
 
-bool DataWindow::IsLeapYear(int) { return false; }
-void DataWindow::MonthDaySet() {}
-Date DataWindow::DateTimeStrConv(const std::string&) { return Date(); }
+bool DataWindow::IsLeapYear(int year) { return ScheduleDates::IsLeapYear(year); }
+
+void DataWindow::MonthDaySet() {
+  const int chosen = DayPM->ListIndex();
+  const int days = ScheduleDates::DaysInMonth(ToInteger(Val(YearPM->Text())), std::max(0, MonthPM->ListIndex()));
+  DayPM->DeleteAllRows();
+  DayPM->AddRow("日");
+  for (int day = 1; day <= days; ++day) DayPM->AddRow(Str(day));
+  DayPM->SetListIndex(std::clamp(chosen, 0, days));
+}
+
+std::optional<Date> DataWindow::DateTimeStrConv(const std::string& dateTimeCell) {
+  return ScheduleDates::ParseDateTimeText(dateTimeCell);
+}
+
+// Year, hour and minute are read from the item texts, month and day from the indices: a caption reads 0.
+std::optional<Date> DataWindow::PopupDateTime() {
+  return ScheduleDates::Compose(ToInteger(Val(YearPM->Text())), MonthPM->ListIndex(), DayPM->ListIndex(),
+                                ToInteger(Val(TimePM->Text())), ToInteger(Val(MinPM->Text())));
+}
 
 void DataWindow::SchedAppndBtn_Action() {}
 void DataWindow::ColtButton_Action() {}
 void DataWindow::InsButton_Action() {}
 void DataWindow::DelButton_Action() {}
-void DataWindow::TauIpt_Action() {}
-void DataWindow::DateIpt_Action() {}
+
+// ---------------------------------------------------------------- interval or date entry
+// Switching modes converts no row: each row keeps the texts it was entered with.
+
+void DataWindow::TauIpt_Action() {
+  for (::Control* c : std::initializer_list<::Control*>{YearPM, MonthPM, DayPM, TimePM, MinPM, yearText, dayText,
+                                                    timeText, minuteText})
+    c->SetEnabled(false);
+  // The first dose has no interval: the field stays at "0" until there is a dose.
+  DoseInt->SetEnabled(DMdl::DosageNumber != 0);
+  tauText->SetEnabled(true);
+  taunitText->SetEnabled(true);
+}
+
+void DataWindow::DateIpt_Action() {
+  for (::Control* c : std::initializer_list<::Control*>{YearPM, MonthPM, DayPM, TimePM, MinPM, yearText, dayText,
+                                                    timeText, minuteText})
+    c->SetEnabled(true);
+  DoseInt->SetEnabled(false);
+  tauText->SetEnabled(false);
+  taunitText->SetEnabled(false);
+  YearPM->SetFocus();
+}
 
 // ---------------------------------------------------------------- date popups: the values behind each label item
 
@@ -100,16 +139,20 @@ void DataWindow::MonthPM_Open() {
   for (int month = 1; month <= 12; ++month) MonthPM->AddRow(Str(month) + "月");
 }
 
-void DataWindow::MonthPM_Change() {}
+void DataWindow::MonthPM_Change() { MonthDaySet(); }
 
 // The current year is chosen; a year outside the popup's range leaves the label chosen.
 void DataWindow::YearPM_Open() {
-  for (int year = kFirstYear; year <= kLastYear; ++year) YearPM->AddRow(Str(year));
-  const int now = Date::Now().Year();
-  if (now >= kFirstYear && now <= kLastYear) YearPM->SetListIndex(now - kFirstYear + 1);
+  for (int year = ScheduleDates::kFirstListedYear; year <= ScheduleDates::kLastListedYear; ++year)
+    YearPM->AddRow(Str(year));
+  YearPM->SetListIndex(ScheduleDates::YearItem(Date::Now().Year()));
 }
 
-void DataWindow::YearPM_Change() {}
+// Whatever day is chosen, even the caption: a day list built for a leap year must not outlive a change to another
+// year. Before any month was chosen there is no list to rebuild (the window's opening chooses the year).
+void DataWindow::YearPM_Change() {
+  if (DayPM->ListCount() > 1) MonthDaySet();
+}
 
 // The days follow the month chosen; until then the label alone.
 void DataWindow::DayPM_Open() { DayPM->SetListIndex(0); }

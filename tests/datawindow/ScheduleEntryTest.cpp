@@ -1,0 +1,488 @@
+// The schedule page's entry: the checks of every entry group (order, messages, focus, equal values passing), the
+// interval and date modes, the date popups, and selecting a row to edit it (add and edit mode).
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "base/Date.h"
+#include "datawindow/DataWindow.h"
+#include "model/DMdl.h"
+#include "model/ScheduleDates.h"
+#include "support/DovixTest.h"
+#include "support/TempFolder.h"
+#include "ui/Harness.h"
+
+namespace {
+
+using W = DataWindow;
+constexpr const char* kNoComma = "「,」（カンマ）と改行は入力できません";
+constexpr const char* kChooseDate = "投与日時の年・月・日を選択して下さい";
+constexpr const char* kLastRowHasNoDate =
+    "前データが日時データでないため、追加データとの投与間隔を計算できません。"
+    "投与間隔の直接入力に切替えて、スケジュールデータを再入力して下さい。";
+constexpr const char* kNoDate = "- - - - - - - ";
+
+bool HoldsTheFocus(const Control& c) {
+  QWidget* widget = c.Widget();
+  return widget->window()->focusWidget() == widget;
+}
+
+struct Popups {
+  int year, month, day, hour, minute;
+};
+
+class ScheduleEntryTest : public DovixTest {
+ protected:
+  void SetUp() override {
+    DovixTest::SetUp();
+    DMdl::DefaultParamFile = folder.File("ParameterSet");
+    TempFolder::Put(DMdl::DefaultParamFile, "0\n");
+    Date::SetClockForTests(Date(2024, 6, 1, 10, 0));
+    w = DataWindow::ImplicitInstance();
+  }
+  void TearDown() override {
+    Date::SetClockForTests(std::nullopt);
+    DovixTest::TearDown();
+  }
+
+  void AddRow(const std::string& date, const std::string& route, const std::string& interval,
+              const std::string& dose, const std::string& rate = "---", const std::string& time = "---") {
+    const int n = w->ScheduleListBox->ListCount();
+    w->ScheduleListBox->AddRow(std::to_string(n + 1));
+    const std::vector<std::string> cells = {date, route, interval, dose, rate, time};
+    for (int c = 0; c < 6; ++c) w->ScheduleListBox->SetCell(n, c + 1, cells[c]);
+    DMdl::DosageNumber = n + 1;
+  }
+  void SetPopups(const Popups& p) {
+    w->YearPM->SetListIndex(p.year < 0 ? 0 : ScheduleDates::YearItem(p.year));
+    w->MonthPM->SetListIndex(p.month);
+    w->DayPM->SetListIndex(p.day);
+    w->TimePM->SetListIndex(p.hour + 1);
+    w->MinPM->SetListIndex(p.minute / 5 + 1);
+  }
+  std::vector<int> PopupIndices() const {
+    return {w->YearPM->ListIndex(), w->MonthPM->ListIndex(), w->DayPM->ListIndex(), w->TimePM->ListIndex(),
+            w->MinPM->ListIndex()};
+  }
+  // Runs a check from a neutral focus; the result, the message, and the control that got the focus (or none).
+  struct Outcome {
+    bool failed;
+    std::string message;
+    bool focusMoved;
+  };
+  Outcome Check(int group, bool appending, Control* focus) {
+    w->ScheduleListBox->SetFocus();
+    std::string message = "stale";
+    const bool failed = w->errCheck(message, group, appending);
+    EXPECT_EQ(failed, !message.empty());
+    if (focus) {
+      EXPECT_TRUE(HoldsTheFocus(*focus)) << message;
+    }
+    return {failed, message, !HoldsTheFocus(*w->ScheduleListBox)};
+  }
+
+  TempFolder folder;
+  DataWindow* w = nullptr;
+};
+
+// ================================================================ entry checks
+
+TEST_F(ScheduleEntryTest, ScheduleGroupChecksFieldsByRouteThenTheDateOnlyForADateModeAppend) {
+  struct Case {
+    const char* what;
+    bool dateMode;
+    int route;
+    std::vector<std::string> fields;  // DoseInt, Dose, DoseRate, InfTime; "=" keeps what the route set up
+    const char* lastRow;               // nullptr: an empty list
+    Popups popups;
+    bool appending;
+    const char* message;
+    EditField* W::*focusField;
+    PopupMenu* W::*focusPopup;
+  };
+  const Popups at0905{2024, 1, 5, 9, 5};
+  const Popups at0900{2024, 1, 5, 9, 0};
+  const char* row0905 = "2024/01/05  09時05分";
+  const std::vector<Case> cases = {
+      {"oral, all empty: dose first", false, 0, {"", "", "=", "="}, row0905, at0905, true, "投与量を入力して下さい",
+       &W::Dose, nullptr},
+      {"bolus, no interval", false, 1, {"", "100", "=", "="}, row0905, at0905, true, "投与間隔を入力して下さい",
+       &W::DoseInt, nullptr},
+      {"infusion, all empty: interval first", false, 2, {"", "=", "", ""}, row0905, at0905, true,
+       "投与間隔を入力して下さい", &W::DoseInt, nullptr},
+      {"infusion, no rate", false, 2, {"12", "=", "", ""}, row0905, at0905, true, "点滴速度を入力して下さい",
+       &W::DoseRate, nullptr},
+      {"infusion, no time", false, 2, {"12", "=", "50", ""}, row0905, at0905, true, "点滴時間を入力して下さい",
+       &W::InfTime, nullptr},
+      {"initial concentration: no field test", false, 3, {"", "", "=", "="}, row0905, at0905, true, "", nullptr,
+       nullptr},
+      {"blanks and words are texts", false, 0, {" ", "abc", "=", "="}, row0905, at0905, true, "", nullptr, nullptr},
+      {"comma in the dose", false, 0, {"12", "1,5", "=", "="}, row0905, at0905, true, kNoComma, &W::Dose, nullptr},
+      {"line break in the infusion time", false, 2, {"12", "=", "50", "1\n"}, row0905, at0905, false, kNoComma,
+       &W::InfTime, nullptr},
+      {"interval mode never judges dates", false, 0, {"12", "100", "=", "="}, row0905, at0900, true, "", nullptr,
+       nullptr},
+      {"date mode: the interval field is out of use", true, 0, {"", "100", "=", "="}, nullptr, at0905, true, "",
+       nullptr, nullptr},
+      {"date mode: a comma in the unused interval field", true, 0, {"1,5", "100", "=", "="}, row0905, at0905, true,
+       "", nullptr, nullptr},
+      {"date mode: year at its caption", true, 0, {"", "100", "=", "="}, nullptr, {-1, 1, 5, 9, 5}, true,
+       kChooseDate, nullptr, &W::YearPM},
+      {"date mode: month at its caption, also for a correction", true, 0, {"", "100", "=", "="}, row0905,
+       {2024, 0, 5, 9, 5}, false, kChooseDate, nullptr, &W::MonthPM},
+      {"date mode: day at its caption", true, 0, {"", "100", "=", "="}, row0905, {2024, 1, 0, 9, 5}, true,
+       kChooseDate, nullptr, &W::DayPM},
+      {"date mode: fields before the date", true, 0, {"", "", "=", "="}, row0905, {2024, 1, 0, 9, 5}, true,
+       "投与量を入力して下さい", &W::Dose, nullptr},
+      {"append at the last row's minute", true, 0, {"", "100", "=", "="}, row0905, at0905, true, "", nullptr, nullptr},
+      {"append before the last row", true, 0, {"", "100", "=", "="}, row0905, at0900, true,
+       "入力した日時が、前回より過去です", nullptr, &W::YearPM},
+      {"a correction is not judged against the last row", true, 0, {"", "100", "=", "="}, row0905, at0900, false, "",
+       nullptr, nullptr},
+      {"append after a row without a date", true, 0, {"", "100", "=", "="}, kNoDate, at0905, true, kLastRowHasNoDate,
+       nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    w->ScheduleListBox->DeleteAllRows();
+    DMdl::DosageNumber = 0;
+    if (c.lastRow) AddRow(c.lastRow, "経　　口", "0", "100");
+    (c.dateMode ? w->DateIpt : w->TauIpt)->SetValue(true);
+    w->RootMenu->SetListIndex(c.route);
+    w->RootMenu_Change();
+    if (c.dateMode) w->DoseInt->SetEnabled(false);
+    EditField* fields[] = {w->DoseInt, w->Dose, w->DoseRate, w->InfTime};
+    for (int i = 0; i < 4; ++i)
+      if (c.fields[i] != "=") fields[i]->SetText(c.fields[i]);
+    SetPopups(c.popups);
+    // Stale values of an earlier entry decide nothing.
+    w->OldDT = Date(2030, 1, 1);
+    w->NewDT = Date(2000, 1, 1);
+    Control* focus = c.focusField ? static_cast<Control*>(w->*c.focusField)
+                     : c.focusPopup ? static_cast<Control*>(w->*c.focusPopup)
+                                    : nullptr;
+    const Outcome out = Check(1, c.appending, focus);
+    EXPECT_EQ(out.message, c.message);
+    if (!focus) {
+      EXPECT_FALSE(out.focusMoved);
+    }
+  }
+}
+
+TEST_F(ScheduleEntryTest, DateModeAppendTakesBothTimesFromTheLastRowAndThePopups) {
+  AddRow("2024/01/05  09時05分", "経　　口", "0", "100");
+  AddRow("2024/01/05  21時00分", "経　　口", "11.9", "100");
+  w->DateIpt->SetValue(true);
+  w->Dose->SetText("100");
+  SetPopups({2024, 1, 6, 9, 0});
+  std::string message;
+  EXPECT_FALSE(w->errCheck(message, 1, true));
+  EXPECT_EQ(w->OldDT, Date(2024, 1, 5, 21, 0));
+  EXPECT_EQ(w->NewDT, Date(2024, 1, 6, 9, 0, 0));
+}
+
+TEST_F(ScheduleEntryTest, MeasuredGroupChecksTimeThenConcentration) {
+  struct Case {
+    const char* time;
+    const char* conc;
+    const char* message;
+    EditField* W::*focus;
+  };
+  const std::vector<Case> cases = {{"", "", "時間を入力して下さい", &W::time},
+                                   {"1.5", "", "濃度値を入力して下さい", &W::conc},
+                                   {"1.5", "12.3", "", nullptr},
+                                   {"x", "-", "", nullptr},
+                                   {"1,5", "12.3", kNoComma, &W::time},
+                                   {"1.5", "12\r3", kNoComma, &W::conc}};
+  w->DataSetPanel->SetValue(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.time) + "|" + c.conc);
+    w->time->SetText(c.time);
+    w->conc->SetText(c.conc);
+    w->MsrAppndBtn->SetFocus();
+    std::string message;
+    EXPECT_EQ(w->errCheck(message, 2), *c.message != '\0');
+    EXPECT_EQ(message, c.message);
+    if (c.focus) {
+      EXPECT_TRUE(HoldsTheFocus(*(w->*c.focus)));
+    }
+  }
+}
+
+TEST_F(ScheduleEntryTest, ParameterSetGroupChecksEachPageInOrderAndCapacityOnlyForAppend) {
+  w->DataSetPanel->SetValue(2);
+  const std::vector<EditField*> one = {w->SetNameField1, w->BodyWeight1, w->Kabsorb1,  w->Clearance1,
+                                       w->VolDistr1,     w->Keliminate1,  w->BioAvail1, w->HalfLife1};
+  const std::vector<std::string> oneMessages = {
+      "セット名を入力して下さい。", "体重を入力して下さい。",       "吸収速度定数を入力して下さい。",
+      "クリアランスを入力して下さい。", "分布容積を入力して下さい。", "消失速度定数を入力して下さい。",
+      "生物学的利用率を入力して下さい。", "半減期を入力して下さい。"};
+  const std::vector<EditField*> two = {w->SetNameField2, w->BodyWeight2, w->Kabsorb2,  w->Clearance2, w->VolDistr2,
+                                       w->Rc12,          w->Rc21,        w->Rc10,      w->BioAvail2,  w->alpha,
+                                       w->beta};
+  const std::vector<std::string> twoMessages = {
+      "セット名を入力して下さい。", "体重を入力して下さい。", "吸収速度定数を入力して下さい。",
+      "クリアランスを入力して下さい。", "分布容積を入力して下さい。", "K12を入力して下さい。", "K21を入力して下さい。",
+      "K10を入力して下さい。", "生物学的利用率を入力して下さい。", "αを入力して下さい。", "βを入力して下さい。"};
+  struct Page {
+    int value;
+    const std::vector<EditField*>& fields;
+    const std::vector<std::string>& messages;
+    EditField* bioavailability;
+    Listbox* list;
+  };
+  for (const Page& page : {Page{0, one, oneMessages, w->BioAvail1, w->ParameterList1},
+                           Page{1, two, twoMessages, w->BioAvail2, w->ParameterList2}}) {
+    SCOPED_TRACE(page.value);
+    w->PkPanel->SetValue(page.value);
+    std::string message;
+    // Emptied from the last field to the first: each time the first empty one is named, with its focus.
+    for (EditField* f : page.fields) f->SetText("0.5");
+    for (std::size_t i = page.fields.size(); i-- > 0;) {
+      page.fields[i]->SetText("");
+      EXPECT_TRUE(w->errCheck(message, 3, true));
+      EXPECT_EQ(message, page.messages[i]);
+      EXPECT_TRUE(HoldsTheFocus(*page.fields[i]));
+    }
+    for (EditField* f : page.fields) f->SetText("0.5");
+    // Bioavailability up to 1 (a number only as far as Val reads one), then before the later fields.
+    for (const char* ba : {"1", "1.0", "abc", "1.0x"}) {
+      page.bioavailability->SetText(ba);
+      EXPECT_FALSE(w->errCheck(message, 3, true)) << ba;
+    }
+    page.bioavailability->SetText("1.01");
+    page.fields.back()->SetText("");
+    EXPECT_TRUE(w->errCheck(message, 3, false));
+    EXPECT_EQ(message, "生物学的利用率が1.0を越えています");
+    EXPECT_TRUE(HoldsTheFocus(*page.bioavailability));
+    page.bioavailability->SetText("1");
+    page.fields.back()->SetText("0.5");
+    // Room for 64 sets in each list: the 64th is accepted, a 65th only refused for an Append.
+    page.list->DeleteAllRows();
+    for (int i = 0; i < 63; ++i) page.list->AddRow("set");
+    EXPECT_FALSE(w->errCheck(message, 3, true));
+    page.list->AddRow("set");
+    EXPECT_TRUE(w->errCheck(message, 3, true));
+    EXPECT_EQ(message, "これ以上パラメータセットを追加できません");
+    EXPECT_FALSE(w->errCheck(message, 3, false));  // the commit
+    EXPECT_EQ(message, "");
+    page.list->DeleteAllRows();
+  }
+}
+
+TEST_F(ScheduleEntryTest, GraphSettingsGroupChecksAxesThenLevelsThenDoseRange) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> texts;  // Yaxis, XaxisEditField, YaxisEditField, UpLvl, LwLvl, DosageFrom, DosageTo
+    bool range, points;
+    const char* message;
+    EditField* W::*focus;
+  };
+  const std::vector<Case> cases = {
+      {"no y maximum", {"", "", "", "", "", "", ""}, true, true, "Ｙ軸最大値が入力されていません", &W::Yaxis},
+      {"no x title", {"50", "", "", "", "", "", ""}, true, true, "Ｘ軸タイトルが入力されていません",
+       &W::XaxisEditField},
+      {"no y title", {"50", "t", "", "", "", "", ""}, true, true, "Ｙ軸タイトルが入力されていません",
+       &W::YaxisEditField},
+      {"levels unchecked without the band", {"50", "t", "c", "", "", "", ""}, false, false, "", nullptr},
+      {"no upper level", {"50", "t", "c", "", "", "", ""}, true, false, "Upper Levelの設定値を入力して下さい。",
+       &W::UpLvl},
+      {"no lower level", {"50", "t", "c", "20", "", "", ""}, true, false, "Lower Levelの設定値を入力して下さい。",
+       &W::LwLvl},
+      {"upper above the axis", {"50", "t", "c", "51", "10", "", ""}, true, false,
+       "濃度範囲表示のUpper LevelがＹ軸最大値を越えています。", &W::UpLvl},
+      {"lower above upper", {"50", "t", "c", "20", "21", "", ""}, true, false,
+       "濃度範囲表示のLower LevelはUpper Level以上の数値は設定できません", &W::LwLvl},
+      {"equal levels and axis pass", {"50", "t", "c", "50", "50", "", ""}, true, false, "", nullptr},
+      {"no last dose", {"50", "t", "c", "", "", "", ""}, false, true, "計算終了の投与回を入力し下さい", &W::DosageTo},
+      {"no first dose", {"50", "t", "c", "", "", "", "3"}, false, true, "計算開始の投与回を入力して下さい。",
+       &W::DosageFrom},
+      {"range reversed", {"50", "t", "c", "", "", "4", "3"}, false, true,
+       "投与回範囲指定の計算開始回は、計算終了回以上の数値を設定できません", &W::DosageTo},
+      {"one dose range passes", {"50", "t", "c", "", "", "3", "3"}, false, true, "", nullptr},
+  };
+  w->DataSetPanel->SetValue(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    w->RangeSet->SetValue(c.range);
+    w->PointToPoint->SetValue(c.points);
+    for (EditField* f : {w->UpLvl, w->LwLvl}) f->SetEnabled(c.range);
+    for (EditField* f : {w->DosageFrom, w->DosageTo}) f->SetEnabled(c.points);
+    EditField* fields[] = {w->Yaxis, w->XaxisEditField, w->YaxisEditField, w->UpLvl, w->LwLvl, w->DosageFrom,
+                           w->DosageTo};
+    for (int i = 0; i < 7; ++i) fields[i]->SetText(c.texts[i]);
+    w->GrpSetEndBtn->SetFocus();
+    std::string message;
+    EXPECT_EQ(w->errCheck(message, 4), *c.message != '\0');
+    EXPECT_EQ(message, c.message);
+    if (c.focus) {
+      EXPECT_TRUE(HoldsTheFocus(*(w->*c.focus)));
+    }
+  }
+  std::string message = "stale";
+  EXPECT_FALSE(w->errCheck(message, 5));
+  EXPECT_EQ(message, "");
+}
+
+// ================================================================ interval and date modes, date popups
+
+TEST_F(ScheduleEntryTest, ModeRadiosSwitchTheEntryControlsAndLeaveTheRows) {
+  AddRow(kNoDate, "経　　口", "12", "100");
+  const std::vector<Control*> dateControls = {w->YearPM,   w->MonthPM, w->DayPM,    w->TimePM,    w->MinPM,
+                                              w->yearText, w->dayText, w->timeText, w->minuteText};
+  w->DateIpt->SetValue(true);
+  for (Control* c : dateControls) EXPECT_TRUE(c->Enabled());
+  EXPECT_FALSE(w->DoseInt->Enabled());
+  EXPECT_FALSE(w->tauText->Enabled());
+  EXPECT_TRUE(HoldsTheFocus(*w->YearPM));
+  w->TauIpt->SetValue(true);
+  for (Control* c : dateControls) EXPECT_FALSE(c->Enabled());
+  EXPECT_TRUE(w->DoseInt->Enabled());
+  EXPECT_TRUE(w->taunitText->Enabled());
+  EXPECT_EQ(w->ScheduleListBox->Cell(0, 1), kNoDate);
+  EXPECT_EQ(w->ScheduleListBox->Cell(0, 3), "12");
+}
+
+TEST_F(ScheduleEntryTest, DayListFollowsMonthAndYearAndKeepsTheDayWhereItExists) {
+  // The current year is chosen at opening.
+  EXPECT_EQ(w->YearPM->Text(), "2024");
+  EXPECT_EQ(w->DayPM->ListIndex(), 0);
+  w->MonthPM->SetListIndex(3);
+  w->DayPM->SetListIndex(31);
+  w->MonthPM->SetListIndex(4);  // April: the 31st becomes the 30th
+  EXPECT_EQ(w->DayPM->ListCount(), 31);
+  EXPECT_EQ(w->DayPM->Text(), "30");
+  w->MonthPM->SetListIndex(2);  // February 2024
+  EXPECT_EQ(w->DayPM->Text(), "29");
+  w->YearPM->SetListIndex(ScheduleDates::YearItem(2023));
+  EXPECT_EQ(w->DayPM->ListCount(), 29);
+  EXPECT_EQ(w->DayPM->Text(), "28");
+  w->MonthPM->SetListIndex(3);  // March keeps the 28th
+  EXPECT_EQ(w->DayPM->Text(), "28");
+  // A year change rebuilds the list even while the day is at its caption, which stays chosen.
+  w->MonthPM->SetListIndex(2);
+  w->YearPM->SetListIndex(ScheduleDates::YearItem(2024));
+  w->DayPM->SetListIndex(0);
+  w->YearPM->SetListIndex(ScheduleDates::YearItem(2023));
+  EXPECT_EQ(w->DayPM->ListCount(), 29);
+  EXPECT_EQ(w->DayPM->ListIndex(), 0);
+  EXPECT_EQ(w->DayPM->List(1), "1");
+  EXPECT_TRUE(w->IsLeapYear(2000));
+  EXPECT_FALSE(w->IsLeapYear(1900));
+}
+
+TEST_F(ScheduleEntryTest, YearPopupShowsItsCaptionForAYearItDoesNotList) {
+  for (const auto& [year, item] : std::vector<std::pair<int, int>>{{2039, 60}, {2040, 0}, {1979, 0}, {1980, 1}}) {
+    DovixTest::ResetProgramState();
+    DMdl::DefaultParamFile = folder.File("ParameterSet");
+    Date::SetClockForTests(Date(year, 3, 1));
+    w = DataWindow::ImplicitInstance();
+    EXPECT_EQ(w->YearPM->ListIndex(), item) << year;
+  }
+}
+
+TEST_F(ScheduleEntryTest, DateTimeOfARowConvertsBackOrGivesNone) {
+  EXPECT_EQ(w->DateTimeStrConv("2024/01/05  09時05分"), Date(2024, 1, 5, 9, 5, 0));
+  EXPECT_EQ(w->DateTimeStrConv(kNoDate), std::nullopt);
+  EXPECT_EQ(w->DateTimeStrConv(std::string(29, '-')), std::nullopt);
+}
+
+// ================================================================ row selection and edit mode
+
+TEST_F(ScheduleEntryTest, SelectingARowLoadsItPerRouteAndTurnsToEditMode) {
+  AddRow(kNoDate, "初期濃度", "0", "12.5");
+  AddRow(kNoDate, "点滴静注", "12", "---", "500", "1");
+  AddRow(kNoDate, "急速静注", "8", "200");
+  struct Case {
+    int row;
+    int routeItems, routeIndex;
+    std::vector<std::string> fields;  // DoseInt, Dose, DoseRate, InfTime
+    bool doseEnabled, rateEnabled, insertEnabled;
+    const char* doseCaption;
+  };
+  const std::vector<Case> cases = {
+      {0, 4, 3, {"0", "12.5", "---", "---"}, true, false, false, "初期濃度"},
+      {1, 3, 2, {"12", "---", "500", "1"}, false, true, true, "投与量"},
+      {2, 3, 1, {"8", "200", "---", "---"}, true, false, true, "投与量"},
+      {0, 4, 3, {"0", "12.5", "---", "---"}, true, false, false, "初期濃度"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    w->ScheduleListBox->SetListIndex(c.row);
+    EXPECT_EQ(w->DNumDisp->Text(), "No. " + std::to_string(c.row + 1));
+    EXPECT_EQ(w->RootMenu->ListCount(), c.routeItems);
+    EXPECT_EQ(w->RootMenu->ListIndex(), c.routeIndex);
+    EXPECT_EQ((std::vector<std::string>{w->DoseInt->Text(), w->Dose->Text(), w->DoseRate->Text(), w->InfTime->Text()}),
+              c.fields);
+    EXPECT_EQ(w->Dose->Enabled(), c.doseEnabled);
+    EXPECT_EQ(w->DoseRate->Enabled(), c.rateEnabled);
+    EXPECT_EQ(w->DoseText->Text(), c.doseCaption);
+    EXPECT_EQ(w->InsButton->Enabled(), c.insertEnabled);
+    EXPECT_TRUE(w->ColtButton->Enabled() && w->DelButton->Enabled() && w->EditCancelButton->Enabled());
+    EXPECT_FALSE(w->SchedAppndBtn->Enabled());
+    EXPECT_TRUE(w->EditModeFlag);
+    EXPECT_EQ(w->helptext->Text(), "編集モード");
+    EXPECT_TRUE(HoldsTheFocus(*w->ScheduleListBox));
+  }
+  // Cancel: add mode, the next number, the fields and the fourth route kept.
+  w->ScheduleListBox->SetListIndex(0);
+  w->EditCancelButton_Action();
+  EXPECT_EQ(w->ScheduleListBox->ListIndex(), -1);
+  EXPECT_FALSE(w->EditModeFlag);
+  EXPECT_EQ(w->helptext->Text(), "追加モード");
+  EXPECT_TRUE(w->SchedAppndBtn->Enabled());
+  for (PushButton* b : {w->ColtButton, w->InsButton, w->DelButton, w->EditCancelButton}) EXPECT_FALSE(b->Enabled());
+  EXPECT_EQ(w->DNumDisp->Text(), "No. 4");
+  EXPECT_EQ(w->Dose->Text(), "12.5");
+  EXPECT_EQ(w->RootMenu->ListCount(), 4);
+}
+
+TEST_F(ScheduleEntryTest, EndingEditModeWithTheListEmptiedStartsAgainAtTheFirstDose) {
+  AddRow(kNoDate, "経　　口", "0", "100");
+  w->ScheduleListBox->SetListIndex(0);
+  w->ScheduleListBox->RemoveRow(0);  // as a deletion does: removing the selected row already turns to add mode
+  w->EditCancelButton_Action();
+  EXPECT_FALSE(w->EditModeFlag);
+  EXPECT_EQ(DMdl::DosageNumber, 0);
+  EXPECT_EQ(w->DNumDisp->Text(), "No. 1");
+  EXPECT_EQ(w->DoseInt->Text(), "0");
+  EXPECT_FALSE(w->DoseInt->Enabled());
+  EXPECT_EQ(w->helptext->Text(), "追加モード");
+  EXPECT_TRUE(w->SchedAppndBtn->Enabled());
+}
+
+TEST_F(ScheduleEntryTest, SelectingInDateModeLoadsThePopupsOrLeavesThemForRowsWithoutAListedDate) {
+  AddRow("2004/02/15  09時30分", "経　　口", "0", "100");
+  AddRow("2004/02/16  00時07分", "経　　口", "14.6", "100");
+  AddRow(kNoDate, "経　　口", "12", "100");
+  AddRow("2045/03/01  08時00分", "経　　口", "12", "100");
+  w->DateIpt->SetValue(true);
+  w->ScheduleListBox->SetListIndex(0);
+  EXPECT_EQ(PopupIndices(), (std::vector<int>{25, 2, 15, 10, 7}));
+  EXPECT_EQ(w->DayPM->ListCount(), 30);  // February 2004 is a leap month
+  w->ScheduleListBox->SetListIndex(1);   // hour 0 is item 1; minute 07 shows the 05 step
+  EXPECT_EQ(PopupIndices(), (std::vector<int>{25, 2, 16, 1, 2}));
+  w->ScheduleListBox->SetListIndex(2);  // no date: the popups stay, the row still loads
+  EXPECT_EQ(PopupIndices(), (std::vector<int>{25, 2, 16, 1, 2}));
+  EXPECT_EQ(w->DoseInt->Text(), "12");
+  EXPECT_TRUE(w->EditModeFlag);
+  // A year the popup does not list shows the caption, so a correction is refused rather than writing another year.
+  w->ScheduleListBox->SetListIndex(3);
+  EXPECT_EQ(PopupIndices(), (std::vector<int>{0, 3, 1, 9, 1}));
+  EXPECT_EQ(w->PopupDateTime(), std::nullopt);
+  std::string message;
+  EXPECT_TRUE(w->errCheck(message, 1));
+  EXPECT_EQ(message, kChooseDate);
+}
+
+TEST_F(ScheduleEntryTest, ScheduleListNeverSorts) {
+  AddRow(kNoDate, "経　　口", "0", "300");
+  AddRow(kNoDate, "経　　口", "12", "100");
+  EXPECT_TRUE(w->ScheduleListBox_SortColumn(4));
+}
+
+}  // namespace
