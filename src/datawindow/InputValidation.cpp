@@ -2,6 +2,7 @@
 // message and puts the focus where the user mends it. Emptiness is the only test of a field's text (blanks are
 // text); numbers are compared only where a limit is stated, and an equal value passes.
 #include "datawindow/DataWindow.h"
+#include "model/ParameterSetFile.h"
 
 #include <vector>
 
@@ -15,7 +16,6 @@ constexpr const char* kChooseDate = "投与日時の年・月・日を選択し�
 constexpr const char* kLastRowHasNoDate =
     "前データが日時データでないため、追加データとの投与間隔を計算できません。"
     "投与間隔の直接入力に切替えて、スケジュールデータを再入力して下さい。";
-constexpr int kParameterSetCapacity = 64;
 
 bool Fails(std::string& message, const char* text, Control* focus) {
   message = text;
@@ -109,7 +109,7 @@ bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
         return Fails(message, "生物学的利用率が1.0を越えています", bioavailability);
       for (const Field& f : after)
         if (f.field->Text().empty()) return Fails(message, f.missing, f.field);
-      if (appending && (one ? ParameterList1 : ParameterList2)->ListCount() >= kParameterSetCapacity)
+      if (appending && (one ? ParameterList1 : ParameterList2)->ListCount() >= ParameterSets::kMaxSets)
         return Fails(message, "これ以上パラメータセットを追加できません", nullptr);
       return false;
     }

@@ -140,17 +140,13 @@ std::optional<std::string> PageRefusal(const SetPage<V>& page) {
 template <class V>
 void AppendSet(DataWindow& w, const SetPage<V>& page) {
   std::string message;
-  if (w.errCheck(message, 3)) {
+  // The entry checks with the list's own capacity (the other model's list does not count).
+  if (w.errCheck(message, 3, true)) {
     MsgBox(message);
     return;
   }
   if (const auto refused = PageRefusal(page)) {
     MsgBox(*refused);
-    return;
-  }
-  // The list's own capacity: the other model's list does not count.
-  if (!HasRoomFor(page.list->ListCount())) {
-    MsgBox(std::string(kListFullMessage));
     return;
   }
   page.list->AddRow("");

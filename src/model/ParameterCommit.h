@@ -20,10 +20,6 @@ using Names = FixedArray<std::string, 0, 63>;
 // A row of a set list names a stored set only when it is one of the list's `count` rows and one of the 64 slots.
 inline bool IsSetRow(int row, int count) { return row >= 0 && row < count && row < ParameterSets::kMaxSets; }
 
-// Whether a list of `count` sets takes one more.
-inline bool HasRoomFor(int count) { return count < ParameterSets::kMaxSets; }
-inline constexpr std::string_view kListFullMessage = "これ以上パラメータセットを追加できません";
-
 // Removes set `row` of the `count` sets: the sets behind it move up one place, names and values together, and the
 // freed last slot is emptied. False, changing nothing, when `row` names no set.
 template <class V>

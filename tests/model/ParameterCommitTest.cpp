@@ -52,8 +52,6 @@ TEST_F(ParameterCommitTest, ARowNamesASetOnlyInsideTheListAndTheSlots) {
                                          {63, 64, true}, {64, 70, false}}) {
     EXPECT_EQ(IsSetRow(c.row, c.count), c.names) << c.row << " of " << c.count;
   }
-  EXPECT_TRUE(HasRoomFor(63));
-  EXPECT_FALSE(HasRoomFor(64));
 }
 
 TEST_F(ParameterCommitTest, DeletingASetMovesTheLaterOnesUpWithTheirNames) {
