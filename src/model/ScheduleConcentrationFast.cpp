@@ -26,7 +26,7 @@
 namespace ScheduleConcentration {
 namespace {
 constexpr int kMaxDoses = 255;
-constexpr int kReanchor = 256;
+constexpr int kReanchor = 512;
 
 using DMdl::Exp::Diff1;
 using DMdl::Exp::Diff2;
@@ -123,15 +123,15 @@ class Stepper {
   void Step(int tenths) {
     for (Chain& chain : chains_)
       if (chain.size > 0) chain.Step();
-    std::vector<int> still;
-    for (int i : direct_) {
+    std::size_t kept = 0;
+    for (const int i : direct_) {
       const Terms terms = Classify(i, Elapsed(i, tenths));
       if (terms.kind == Terms::Carried)
         chains_[terms.chain].Add(terms.c, terms.tau);
       else
-        still.push_back(i);
+        direct_[kept++] = i;
     }
-    direct_.swap(still);
+    direct_.resize(kept);
   }
 
   double Value(int lastRow, int tenths) const {
