@@ -11,7 +11,8 @@
 // Everything else (rows before their own time, running infusions, routes or parameters for which the terms
 // are not finite or the rate constants not non-negative) is evaluated by the equations at every point, in the
 // same way as the direct sum; a point whose sum comes out non-finite, huge or vanishingly small is summed
-// directly, so that non-finite values fall exactly where the direct sum has them.
+// directly, so that non-finite values fall exactly where the direct sum has them and the subnormal tail of a
+// long end span agrees to the last bit, until every row has underflowed to exactly 0.
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -116,6 +117,7 @@ class Stepper {
   void Anchor(int lastRow, int tenths) {
     for (Chain& chain : chains_) chain.Clear();
     direct_.clear();
+    zeroFrom_ = -HUGE_VAL;
     for (int i = 1; i <= lastRow; ++i) Take(i, Elapsed(i, tenths));
   }
 
@@ -127,7 +129,7 @@ class Stepper {
     for (const int i : direct_) {
       const Terms terms = Classify(i, Elapsed(i, tenths));
       if (terms.kind == Terms::Carried)
-        chains_[terms.chain].Add(terms.c, terms.tau);
+        Carry(i, terms);
       else
         direct_[kept++] = i;
     }
@@ -149,8 +151,12 @@ class Stepper {
     }
     // Non-finite or near overflow: the direct sum decides where it is non-finite. Vanishingly small: the
     // carried sums have fallen among the subnormals, where a step keeps no relative precision.
-    if (!std::isfinite(sum) || std::abs(sum) > 1e300 || (magnitude != 0 && magnitude < 1e-290))
+    if (!std::isfinite(sum) || std::abs(sum) > 1e300) return AtTenths(lastRow, tenths);
+    if (magnitude < 1e-290) {
+      // Past the time at which every carried row's exponentials have underflowed, each is exactly 0.
+      if (direct_.empty() && tenths > zeroFrom_) return 0;
       return AtTenths(lastRow, tenths);
+    }
     return sum;
   }
 
@@ -160,9 +166,21 @@ class Stepper {
   void Take(int i, double t) {
     const Terms terms = Classify(i, t);
     if (terms.kind == Terms::Carried)
-      chains_[terms.chain].Add(terms.c, terms.tau);
+      Carry(i, terms);
     else if (terms.kind == Terms::Direct)
       direct_.push_back(i);
+  }
+
+  // Adds a row to its chain and moves on the time from which its every exponential underflows to 0: past
+  // e^{−760}, well beyond the smallest subnormal, whatever rounding the elapsed time has.
+  void Carry(int i, const Terms& terms) {
+    const Chain& chain = chains_[terms.chain];
+    chains_[terms.chain].Add(terms.c, terms.tau);
+    double slowest = HUGE_VAL;
+    for (int n = 0; n < chain.size; ++n) slowest = std::min(slowest, chain.x[n]);
+    const schedule& s = DMdl::Sch(i);
+    const double zero = slowest > 0 ? 10 * s.DosePnt + 10 * (s.Root == 3 ? s.InfSt : 0) + 7600 / slowest : HUGE_VAL;
+    zeroFrom_ = std::max(zeroFrom_, std::isnan(zero) ? HUGE_VAL : zero);
   }
 
   Terms Classify(int i, double t) const {
@@ -221,6 +239,7 @@ class Stepper {
 
   std::array<Chain, 2> chains_{};
   std::vector<int> direct_;
+  double zeroFrom_ = -HUGE_VAL;  // grid time in tenths
 };
 }  // namespace
 

@@ -200,6 +200,23 @@ TEST_F(CurveFastTest, LargestDailySchedule) {
   }
 }
 
+// A long end span: the sums fall through the subnormal numbers to exactly 0, as the direct ones do.
+TEST_F(CurveFastTest, LongEndSpanUnderflowsAsTheDirectSumDoes) {
+  for (int model = 0; model <= 1; ++model) {
+    ModelTest::SetUp();
+    DMdl::CompMdl = model;
+    DMdl::SimEndPnt = 20000;
+    DMdl::SimEndDIVPnt = 20000;
+    Add(1, 0, 100);
+    Add(3, 24, 0, 50, 2);
+    Add(2, 24, 100);
+    ExpectAgrees({1, 255, 5, false, 1e9, 1, 0}, "model " + std::to_string(model));
+    const auto points = Collect({3, 3, 5, false, 1e9, 1, 0}, true);
+    ASSERT_FALSE(points.empty());
+    EXPECT_EQ(points.back().conc, 0);
+  }
+}
+
 // The peak over a dose range, from the fast points, is the direct points' largest value.
 TEST_F(CurveFastTest, PeakOnBothPaths) {
   for (int model = 0; model <= 1; ++model) {
