@@ -170,7 +170,7 @@ void DrawCurve(Graphics& g, const PlotInput& input) {
   // the next one that can starts it again.
   bool joined = true;
   double lastX = PlotScale::Left, lastY = axes.height - PlotScale::Bottom;
-  ScheduleConcentration::ForEachCurvePoint(input.Grid, [&](const ScheduleConcentration::CurvePoint& p) {
+  ScheduleConcentration::ForEachCurvePointFast(input.Grid, [&](const ScheduleConcentration::CurvePoint& p) {
     const double x = axes.TimeX(p.axisHours);
     const double y = std::isfinite(p.plotted) ? axes.ConcentrationY(p.plotted) : NAN;
     if (std::isnan(x) || std::isnan(y)) {

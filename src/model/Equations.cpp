@@ -13,10 +13,14 @@
 #include <cmath>
 
 #include "model/DMdl.h"
+#include "model/DividedDifferences.h"
 
 namespace DMdl {
 namespace {
 double e(double x) { return std::exp(x); }
+}  // namespace
+
+namespace Exp {
 
 // (e^{−a·t} − e^{−b·t}) / (b − a): the first divided difference of x ↦ −e^{−x·t}. Symmetric in a and b;
 // t·e^{−a·t} when they are equal. The smaller constant is factored out so that, for t ≥ 0, nothing
@@ -64,7 +68,11 @@ double Diff2(double a, double b, double c, double t) {
   }
   return (Diff1(x[0], x[1], t) - Diff1(x[1], x[2], t)) / (x[2] - x[0]);
 }
-}  // namespace
+}  // namespace Exp
+
+using Exp::Diff1;
+using Exp::Diff2;
+using Exp::Integral;
 
 // F·D·ka/V · (e^{−kel·t} − e^{−ka·t}) / (ka − kel).
 double CpCalcPO(double D, double t) { return (((Kab * BioA) * D) / Vd) * Diff1(Kel, Kab, t); }

@@ -55,7 +55,7 @@ double Peak(int first, int last, int stepTenths) {
   // Every dose of the range is sampled up to the next row, whatever the axis: no cut at its end.
   grid.pointToPoint = true;
   double peak = 0;
-  ScheduleConcentration::ForEachCurvePoint(grid, [&peak](const ScheduleConcentration::CurvePoint& p) {
+  ScheduleConcentration::ForEachCurvePointFast(grid, [&peak](const ScheduleConcentration::CurvePoint& p) {
     if (peak < p.conc) peak = p.conc;
   });
   return peak;

@@ -66,6 +66,13 @@ struct CurvePoint {
 // line at a point whose plotted value is not finite are the drawing's.
 void ForEachCurvePoint(const CurveGrid& grid, const std::function<void(const CurvePoint&)>& point);
 
+// The same points in the same order, at a cost that grows with points plus doses rather than their product:
+// the rows whose formula no longer changes are carried from point to point as sums of exponential terms,
+// re-anchored on the equations at each dose's first point and every few hundred points. Agrees with
+// ForEachCurvePoint to within 1e-12 of the size of the summed terms, and is non-finite exactly where it is.
+// What the curve and the peak draw with.
+void ForEachCurvePointFast(const CurveGrid& grid, const std::function<void(const CurvePoint&)>& point);
+
 // The grid of the committed graph settings (ModuleGW: dose range, step, point-to-point, axis length in days,
 // unit factor) on the committed axis type (DMdl::logscaleFlag), with `logMinimum` the bottom of a
 // logarithmic axis in the display unit.

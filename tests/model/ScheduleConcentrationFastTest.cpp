@@ -1,0 +1,238 @@
+// The stepping evaluation of the curve against the direct superposition, point by point.
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ModelFixture.h"
+#include "model/Estimates.h"
+#include "model/ScheduleConcentration.h"
+
+namespace {
+namespace SC = ScheduleConcentration;
+
+class CurveFastTest : public ModelTest {
+ public:
+  void Add(int route, double interval, double dose, double rate = 0, double duration = 0) {
+    const int k = ++DMdl::DosageNumber;
+    const double previous = k == 1 ? 0 : DMdl::Sch(k - 1).DosePnt;
+    DMdl::Sch(k) = schedule{route, previous + interval, interval, dose, rate, duration, ""};
+    ASSERT_TRUE(DMdl::SimEnP());
+  }
+
+  static std::vector<SC::CurvePoint> Collect(const SC::CurveGrid& grid, bool fast) {
+    std::vector<SC::CurvePoint> points;
+    const auto keep = [&](const SC::CurvePoint& p) { points.push_back(p); };
+    if (fast)
+      SC::ForEachCurvePointFast(grid, keep);
+    else
+      SC::ForEachCurvePoint(grid, keep);
+    return points;
+  }
+
+  // The same points; each value within 1e-12 of the size of the rows' terms there, non-finite at the same
+  // points. Returns the number of points compared.
+  static std::size_t ExpectAgrees(const SC::CurveGrid& grid, const std::string& name) {
+    const auto direct = Collect(grid, false);
+    const auto fast = Collect(grid, true);
+    EXPECT_EQ(fast.size(), direct.size()) << name;
+    if (fast.size() != direct.size()) return 0;
+    int failures = 0;
+    for (std::size_t n = 0; n < fast.size() && failures < 5; ++n) {
+      const SC::CurvePoint& d = direct[n];
+      const SC::CurvePoint& f = fast[n];
+      const std::string at = name + ", point " + std::to_string(n) + " at " + std::to_string(d.tenths);
+      if (f.dose != d.dose || f.tenths != d.tenths || f.axisHours != d.axisHours) {
+        ADD_FAILURE() << at << ": another point";
+        ++failures;
+        continue;
+      }
+      if (std::isfinite(f.conc) != std::isfinite(d.conc) || std::isfinite(f.plotted) != std::isfinite(d.plotted)) {
+        ADD_FAILURE() << at << ": fast " << f.conc << ", direct " << d.conc;
+        ++failures;
+        continue;
+      }
+      if (!std::isfinite(d.conc)) continue;
+      double terms = 0;
+      for (int i = 1; i <= d.dose; ++i)
+        terms += std::abs(DMdl::DoseContribution(i, (d.tenths - 10 * DMdl::Sch(i).DosePnt) / 10));
+      const double bound = 1e-12 * (std::abs(d.conc) + terms);
+      if (!(std::abs(f.conc - d.conc) <= bound)) {
+        ADD_FAILURE() << at << ": fast " << f.conc << ", direct " << d.conc << ", bound " << bound;
+        ++failures;
+      }
+      if (f.plotted != d.plotted && !(std::abs(f.plotted - d.plotted) <= bound * std::abs(grid.unitFactor))) {
+        ADD_FAILURE() << at << ": plotted " << f.plotted << " and " << d.plotted;
+        ++failures;
+      }
+    }
+    return fast.size();
+  }
+};
+
+// The grid's own pitfalls, each a small schedule.
+TEST_F(CurveFastTest, PitfallSchedulesAgreeWithTheDirectSum) {
+  struct Case {
+    std::string name;
+    std::function<void(CurveFastTest&)> build;
+  };
+  const std::vector<Case> cases = {
+      {"bolus at a dose time on the grid, zero gap",
+       [](CurveFastTest& t) { t.Add(2, 0, 100); t.Add(2, 12, 100); t.Add(2, 0, 50); t.Add(2, 24, 80); }},
+      {"step longer than the interval",
+       [](CurveFastTest& t) { t.Add(1, 0, 100); t.Add(1, 0.3, 100); t.Add(1, 0.2, 100); }},
+      {"negative typed interval, start past the next row",
+       [](CurveFastTest& t) { t.Add(1, 0, 100); t.Add(2, 30, 100); t.Add(1, -20, 80); t.Add(2, 3, 60); }},
+      {"off-grid times, slightly negative first elapsed time",
+       [](CurveFastTest& t) { t.Add(1, 0.7 + 0.1, 100); t.Add(2, 12.04, 100); t.Add(3, 12.02, 0, 30, 2); }},
+      {"infusion longer than several intervals",
+       [](CurveFastTest& t) { t.Add(3, 0, 0, 40, 50); t.Add(2, 8, 100); t.Add(3, 8, 0, 20, 0.05); t.Add(1, 8, 90); }},
+      {"infusion of zero and of negative duration",
+       [](CurveFastTest& t) { t.Add(3, 0, 0, 40, 0); t.Add(3, 6, 0, 40, -3); t.Add(2, 6, 100); }},
+      {"starting level and routes outside 1..4",
+       [](CurveFastTest& t) { t.Add(4, 0, 6); t.Add(0, 5, 100); t.Add(5, 5, 100); t.Add(1, 5, 100); }},
+      {"date-entered weekly times",
+       [](CurveFastTest& t) {
+         for (int k = 0; k < 12; ++k) t.Add(1 + k % 4, k == 0 ? 0 : 168 + 1.0 / 60 * (k % 7), 100, 25, 1.5);
+       }},
+  };
+  const std::vector<SC::CurveGrid> grids = {
+      {1, 255, 1, false, 1e9, 1, 0}, {1, 255, 7, true, 0, 1000, 0}, {2, 3, 3, true, 0, 1, 0},
+      {1, 255, 1, false, 20, 1, 0.5}, {1, 255, 2400, false, 1e9, 1, 0}};
+  for (const Case& c : cases) {
+    for (int model = 0; model <= 1; ++model) {
+      ModelTest::SetUp();
+      DMdl::CompMdl = model;
+      c.build(*this);
+      for (std::size_t g = 0; g < grids.size(); ++g)
+        ExpectAgrees(grids[g], c.name + ", model " + std::to_string(model) + ", grid " + std::to_string(g));
+    }
+  }
+}
+
+// Parameters for which the equations are not finite (a zero volume, the all-zero set before a commit, an
+// infusion with no elimination, equal rate constants): the same points are non-finite on both paths.
+TEST_F(CurveFastTest, NonFiniteWhereTheDirectSumIs) {
+  struct Case {
+    std::string name;
+    bool nonFinite;  // some points are not finite
+    std::function<void()> parameters;
+  };
+  const std::vector<Case> cases = {
+      {"zero volumes", true, [] { DMdl::Vd = 0; DMdl::Vd2 = 0; }},
+      {"all zero", true, [] { Commit(OneCompartmentSet{0, 0, 0, 0}); DMdl::k10 = DMdl::k12 = DMdl::k21 = DMdl::Kab2 = 0;
+                         DMdl::BioA2 = DMdl::Vd2 = DMdl::alp = DMdl::bt = 0; }},
+      {"no elimination", true, [] { DMdl::Kel = 0; DMdl::bt = 0; }},
+      {"equal rate constants", false, [] { DMdl::Kab = DMdl::Kel; DMdl::Kab2 = DMdl::alp; }},
+      {"negative elimination", false, [] { DMdl::Kel = -0.05; DMdl::bt = -0.01; }},
+      {"not a number", true, [] { DMdl::Kab = std::nan(""); DMdl::Kab2 = std::nan(""); }},
+  };
+  for (const Case& c : cases)
+    for (int model = 0; model <= 1; ++model) {
+      ModelTest::SetUp();
+      DMdl::CompMdl = model;
+      c.parameters();
+      Add(4, 0, 5);
+      Add(1, 0, 100);
+      Add(3, 12, 0, 40, 2);
+      Add(2, 12, 100);
+      Add(3, -6, 0, 40, 30);
+      const SC::CurveGrid grid{1, 255, 1, false, 1e9, 1, 0};
+      const std::string name = c.name + ", model " + std::to_string(model);
+      ExpectAgrees(grid, name);
+      bool anyNonFinite = false;
+      for (const auto& p : Collect(grid, true)) anyNonFinite |= !std::isfinite(p.conc);
+      EXPECT_EQ(anyNonFinite, c.nonFinite) << name;
+    }
+}
+
+// Seeded random schedules: every route, both models, infusions longer than the interval, weekly times entered
+// by date, negative intervals, steps from a tenth to a day, with and without the axis cut.
+TEST_F(CurveFastTest, RandomSchedulesAgreeWithTheDirectSum) {
+  std::mt19937_64 random(25);
+  const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+  const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  for (int round = 0; round < 60; ++round) {
+    ModelTest::SetUp();
+    DMdl::CompMdl = round % 2;
+    DMdl::SimEndPnt = pick(0, 200);
+    DMdl::SimEndDIVPnt = pick(0, 200);
+    Commit(OneCompartmentSet{uniform(0.05, 4), uniform(0.005, 1.5), uniform(0.1, 1), uniform(1, 300)});
+    Commit(TwoCompartmentSet{uniform(0.01, 2), uniform(0.01, 2), uniform(0.01, 2), uniform(0.05, 4),
+                             uniform(0.1, 1), uniform(1, 300)});
+    const int doses = pick(1, round % 10 == 0 ? 255 : 40);
+    const int kind = pick(0, 3);
+    for (int k = 0; k < doses; ++k) {
+      double interval = k == 0 ? uniform(0, 5) : 0;
+      if (k > 0) {
+        if (kind == 0) interval = 24;
+        if (kind == 1) interval = 168 + pick(-30, 30) / 60.0;      // minutes off the week, as a date gives
+        if (kind == 2) interval = uniform(0, 36);
+        if (kind == 3) interval = pick(0, 9) == 0 ? -uniform(0, 20) : uniform(0, 48);
+      }
+      const int route = pick(0, 9) == 0 ? pick(0, 6) : pick(1, 4);
+      const double duration = pick(0, 5) == 0 ? uniform(-2, 300) : uniform(0.1, 4);
+      Add(route, interval, uniform(1, 1000), uniform(1, 200), duration);
+    }
+    SC::CurveGrid grid;
+    grid.firstDose = pick(0, 3) == 0 ? pick(1, doses) : 1;
+    grid.lastDose = pick(0, 3) == 0 ? pick(grid.firstDose, 255) : 255;
+    const int steps[] = {1, 1, 2, 3, 7, 10, 50, 240};
+    grid.stepTenths = steps[pick(0, 7)];
+    grid.pointToPoint = pick(0, 1) == 1;
+    grid.axisEndHours = pick(0, 1) ? 1e9 : uniform(0, 2000);
+    grid.unitFactor = pick(0, 1) ? 1 : 1000;
+    grid.logMinimum = pick(0, 1) ? 0 : uniform(0.001, 1);
+    ExpectAgrees(grid, "round " + std::to_string(round));
+  }
+}
+
+// The largest daily schedule, in both models, over thousands of steps between re-anchorings of old doses.
+TEST_F(CurveFastTest, LargestDailySchedule) {
+  for (int model = 0; model <= 1; ++model) {
+    ModelTest::SetUp();
+    DMdl::CompMdl = model;
+    for (int k = 0; k < 255; ++k) Add(1 + k % 4, k == 0 ? 0 : 24, 100, 50, 1);
+    EXPECT_GT(ExpectAgrees({1, 255, 1, false, 1e9, 1, 0}, "model " + std::to_string(model)), 60000u);
+  }
+}
+
+// A long end span: the sums fall through the subnormal numbers to exactly 0, as the direct ones do.
+TEST_F(CurveFastTest, LongEndSpanUnderflowsAsTheDirectSumDoes) {
+  for (int model = 0; model <= 1; ++model) {
+    ModelTest::SetUp();
+    DMdl::CompMdl = model;
+    DMdl::SimEndPnt = 20000;
+    DMdl::SimEndDIVPnt = 20000;
+    Add(1, 0, 100);
+    Add(3, 24, 0, 50, 2);
+    Add(2, 24, 100);
+    ExpectAgrees({1, 255, 5, false, 1e9, 1, 0}, "model " + std::to_string(model));
+    const auto points = Collect({3, 3, 5, false, 1e9, 1, 0}, true);
+    ASSERT_FALSE(points.empty());
+    EXPECT_EQ(points.back().conc, 0);
+  }
+}
+
+// The peak over a dose range, from the fast points, is the direct points' largest value.
+TEST_F(CurveFastTest, PeakOnBothPaths) {
+  for (int model = 0; model <= 1; ++model) {
+    ModelTest::SetUp();
+    DMdl::CompMdl = model;
+    for (int k = 0; k < 30; ++k) Add(1 + k % 3, k == 0 ? 0 : 12, 200, 80, 1.5);
+    for (const auto& [first, last, step] : std::vector<std::tuple<int, int, int>>{{1, 30, 1}, {5, 9, 7}, {30, 30, 3}}) {
+      double direct = 0;
+      SC::CurveGrid grid{first, last, step, true, 0, 1, 0};
+      SC::ForEachCurvePoint(grid, [&](const SC::CurvePoint& p) {
+        if (direct < p.conc) direct = p.conc;
+      });
+      const double peak = Estimates::Peak(first, last, step);
+      EXPECT_NEAR(peak, direct, 1e-12 * direct) << model << " " << first << ".." << last;
+      EXPECT_GT(peak, 0);
+    }
+  }
+}
+}  // namespace
