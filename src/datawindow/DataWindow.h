@@ -617,6 +617,12 @@ class DataWindow : public WindowClass<DataWindow> {
   bool VCMerrCheck(std::string& message);
   void EditModeEndProc();
   void MPEditModeEndProc();
+  // Correct (false) or Insert (true) with the entry row at the selected schedule row.
+  void ChangeSelectedDose(bool inserting);
+  // Takes the fourth route (initial concentration) away and sets the fields up for an oral dose.
+  void OfferThreeRoutes();
+  // How Correct, Insert and Delete leave edit mode after changing the schedule.
+  void EndScheduleEdit();
 
  private:
   // The frame's rows and each page's, in creation (and keyboard) order.

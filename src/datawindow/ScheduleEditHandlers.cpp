@@ -1,6 +1,5 @@
 // Schedule editing: the route popup and the dose fields, appending, correcting, inserting and deleting doses, and
-// the interval or date-and-time entry. Until filled in, each does nothing and leaves the control to its own
-// behaviour.
+// the interval or date-and-time entry. The list is the schedule: every change ends with the model copied from it.
 #include "datawindow/DataWindow.h"
 
 #include "base/Date.h"
@@ -8,6 +7,8 @@
 #include "base/Numbers.h"
 #include "model/DMdl.h"
 #include "model/ScheduleDates.h"
+#include "shell/AlartWindow.h"
+#include "ui/MsgBox.h"
 
 #include <algorithm>
 
@@ -105,10 +106,179 @@ std::optional<Date> DataWindow::PopupDateTime() {
                                 ToInteger(Val(TimePM->Text())), ToInteger(Val(MinPM->Text())));
 }
 
-void DataWindow::SchedAppndBtn_Action() {}
-void DataWindow::ColtButton_Action() {}
-void DataWindow::InsButton_Action() {}
-void DataWindow::DelButton_Action() {}
+namespace {
+constexpr const char* kFull = "256回以上のスケジュールは入力できません";
+constexpr const char* kChooseDateTime = "投与日時の年・月・日を選択して下さい";
+constexpr int kMaxDoses = 255;
+
+// The popup the user must still choose in; the year first.
+PopupMenu* DateCaption(DataWindow& w) {
+  return w.YearPM->ListIndex() < 1 ? w.YearPM : w.MonthPM->ListIndex() < 1 ? w.MonthPM : w.DayPM;
+}
+
+void MarkChanged() {
+  DMdl::DataHasChange = true;
+  DMdl::GraphSetFlag = false;
+}
+}  // namespace
+
+// The fourth route is offered only while the first dose is being entered or selected. Taking it away always sets
+// the fields up afresh for an oral dose, also when the oral route is already chosen.
+void DataWindow::OfferThreeRoutes() {
+  if (RootMenu->ListCount() != 4) return;
+  RootMenu->RemoveRow(3);
+  if (RootMenu->ListIndex() == 0)
+    RootMenu_Change();
+  else
+    RootMenu->SetListIndex(0);
+}
+
+// The graph settings must be committed again.
+void DataWindow::EndScheduleEdit() {
+  OfferThreeRoutes();
+  MarkChanged();
+  for (PushButton* b : {ColtButton, InsButton, DelButton, EditCancelButton}) b->SetEnabled(false);
+  EditModeEndProc();
+}
+
+void DataWindow::SchedAppndBtn_Action() {
+  const int n = ScheduleListBox->ListCount() + 1;
+  const bool dateMode = DateIpt->Value();
+  // The interval is measured from the list's last row (errCheck reads it); the first dose has none.
+  if (dateMode) NewDT = PopupDateTime();
+  std::string message;
+  if (errCheck(message, 1, true)) {
+    AlartWindow::Warn(message);
+    return;
+  }
+  if (n > kMaxDoses) {
+    AlartWindow::Warn(kFull);
+    return;
+  }
+  if (dateMode && n == 1) OldDT = NewDT;
+  ScheduleListBox->AddRow(Str(n));
+  DMdl::DosageNumber = n;
+  const int row = n - 1;
+  // The schedule starts at the first dose, whatever the interval field held.
+  if (dateMode) {
+    ScheduleListBox->SetCell(row, 1, ScheduleDates::DateTimeText(*NewDT));
+    ScheduleListBox->SetCell(row, 3, n == 1 ? std::string("0") : ScheduleDates::IntervalText(*OldDT, *NewDT));
+  } else {
+    ScheduleListBox->SetCell(row, 1, std::string(ScheduleDates::kNoDate));
+    ScheduleListBox->SetCell(row, 3, n == 1 ? std::string("0") : DoseInt->Text());
+  }
+  ScheduleListBox->SetCell(row, 2, RootMenu->Text());
+  ScheduleListBox->SetCell(row, 4, Dose->Text());
+  ScheduleListBox->SetCell(row, 5, DoseRate->Text());
+  ScheduleListBox->SetCell(row, 6, InfTime->Text());
+  if (dateMode) OldDT = NewDT;
+  if (n == 1 && !dateMode) DoseInt->SetEnabled(true);
+  DNumDisp->SetText("No. " + Str(ScheduleListBox->ListCount() + 1));
+  // The next dose follows the end of this infusion unless the user changes it.
+  if (RootMenu->ListIndex() == 2 && DMdl::IntAutoSet) DoseInt->SetText(InfTime->Text());
+  MarkChanged();
+  if (RootMenu->ListCount() == 4) {
+    OfferThreeRoutes();
+    RootForEditField(0);
+  }
+  SettingProcess();
+}
+
+void DataWindow::DelButton_Action() {
+  const int k = ScheduleListBox->ListIndex();
+  if (k < 0) return;
+  ScheduleListBox->RemoveRow(k);
+  const int c = ScheduleListBox->ListCount();
+  for (int i = k; i < c; ++i) ScheduleListBox->SetCell(i, 0, Str(i + 1));
+  if (k < c) {
+    if (k == 0) {
+      // The schedule still starts at time 0, in either mode.
+      DoseInt->SetText("0");
+      ScheduleListBox->SetCell(0, 3, "0");
+    } else if (DateIpt->Value()) {
+      // Beside a row without a date the row keeps its interval: there is nothing to measure from.
+      const std::optional<Date> before = DateTimeStrConv(ScheduleListBox->Cell(k - 1, 1));
+      const std::optional<Date> moved = DateTimeStrConv(ScheduleListBox->Cell(k, 1));
+      if (before && moved) {
+        DateTime(k - 1) = before;
+        DateTime(k) = moved;
+        ScheduleListBox->SetCell(k, 3, ScheduleDates::IntervalText(*before, *moved));
+      }
+    }
+  }
+  DMdl::DosageNumber = c;
+  if (c > 0) ScheduleListBox->SetListIndex(k == c ? k - 1 : k);
+  SettingProcess();
+  EndScheduleEdit();
+}
+
+// Correct rewrites the selected row; Insert puts a new dose in front of it. In date mode the new dose time must lie
+// between its neighbours', and the intervals it changes are measured again so later doses keep their times.
+void DataWindow::ChangeSelectedDose(bool inserting) {
+  const int r = ScheduleListBox->ListIndex();
+  if (r < 0) return;
+  const int n = ScheduleListBox->ListCount();
+  const bool dateMode = DateIpt->Value();
+  const auto refuse = [](const std::string& message) { AlartWindow::Warn(message); };
+  std::optional<Date> when, before, after;
+  if (dateMode) {
+    when = PopupDateTime();
+    if (!when) {
+      DateCaption(*this)->SetFocus();
+      return refuse(kChooseDateTime);
+    }
+    DateTime(r) = when;
+    const bool hasAfter = inserting || r < n - 1;
+    const int afterRow = inserting ? r : r + 1;
+    const bool noDate = (r > 0 && !(before = DateTimeStrConv(ScheduleListBox->Cell(r - 1, 1)))) ||
+                        (hasAfter && !(after = DateTimeStrConv(ScheduleListBox->Cell(afterRow, 1))));
+    if (noDate) {
+      // Nothing can be measured against a row without a date: the list stays as it is and edit mode ends.
+      MsgBox(inserting ? "前データが日時データでないため、挿入データとの投与間隔を計算できません。"
+                         "投与間隔の直接入力に切替えて、スケジュールデータを再入力して下さい。"
+                       : "前データが日時データでないため、訂正データとの投与間隔を計算できません。"
+                         "投与間隔の直接入力に切替えて、スケジュールデータを再入力して下さい。");
+      if (inserting) DMdl::DosageNumber = n;
+      SettingProcess();
+      return EndScheduleEdit();
+    }
+    if (before) DateTime(r - 1) = before;
+    if (after) DateTime(r + 1) = after;
+    if (before && when->TotalSeconds() < before->TotalSeconds())
+      return refuse(inserting ? "日付が挿入位置データより過去日になっています"
+                              : "日付が前のデータより過去日になっています");
+    if (after && after->TotalSeconds() < when->TotalSeconds())
+      return refuse(inserting ? "日付が挿入位置データより未来日になっています"
+                              : "日付が次のデータより未来日になっています");
+  }
+  std::string message;
+  if (errCheck(message, 1, false)) return refuse(message);
+  if (inserting && n >= kMaxDoses) return refuse(kFull);
+
+  if (inserting) {
+    ScheduleListBox->InsertRow(r, Str(r + 1));
+    for (int i = r + 1; i < ScheduleListBox->ListCount(); ++i) ScheduleListBox->SetCell(i, 0, Str(i + 1));
+  }
+  ScheduleListBox->SetCell(r, 2, RootMenu->Text());
+  if (r == 0) DoseInt->SetText("0");
+  ScheduleListBox->SetCell(r, 4, Dose->Text());
+  ScheduleListBox->SetCell(r, 5, DoseRate->Text());
+  ScheduleListBox->SetCell(r, 6, InfTime->Text());
+  if (dateMode) {
+    ScheduleListBox->SetCell(r, 1, ScheduleDates::DateTimeText(*when));
+    ScheduleListBox->SetCell(r, 3, before ? ScheduleDates::IntervalText(*before, *when) : DoseInt->Text());
+    if (after) ScheduleListBox->SetCell(r + 1, 3, ScheduleDates::IntervalText(*when, *after));
+  } else {
+    ScheduleListBox->SetCell(r, 1, std::string(ScheduleDates::kNoDate));
+    ScheduleListBox->SetCell(r, 3, DoseInt->Text());
+  }
+  if (inserting) DMdl::DosageNumber = ScheduleListBox->ListCount();
+  SettingProcess();
+  EndScheduleEdit();
+}
+
+void DataWindow::ColtButton_Action() { ChangeSelectedDose(false); }
+void DataWindow::InsButton_Action() { ChangeSelectedDose(true); }
 
 // ---------------------------------------------------------------- interval or date entry
 // Switching modes converts no row: each row keeps the texts it was entered with.

@@ -1,0 +1,491 @@
+// Building and editing the schedule dose by dose: Append, Delete, Correct and Insert in interval and date mode,
+// with the list cells, the model's dose times, the dose count and the document flags after each.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/Date.h"
+#include "datawindow/DataWindow.h"
+#include "model/DMdl.h"
+#include "model/ScheduleDates.h"
+#include "support/DovixTest.h"
+#include "support/TempFolder.h"
+#include "ui/Harness.h"
+
+namespace {
+
+constexpr const char* kNoDate = "- - - - - - - ";
+constexpr const char* kFull = "256回以上のスケジュールは入力できません";
+constexpr const char* kChooseDate = "投与日時の年・月・日を選択して下さい";
+constexpr const char* kCorrectNoDate =
+    "前データが日時データでないため、訂正データとの投与間隔を計算できません。"
+    "投与間隔の直接入力に切替えて、スケジュールデータを再入力して下さい。";
+constexpr const char* kInsertNoDate =
+    "前データが日時データでないため、挿入データとの投与間隔を計算できません。"
+    "投与間隔の直接入力に切替えて、スケジュールデータを再入力して下さい。";
+constexpr const char* kAppendNoDate =
+    "前データが日時データでないため、追加データとの投与間隔を計算できません。"
+    "投与間隔の直接入力に切替えて、スケジュールデータを再入力して下さい。";
+
+struct When {
+  int year, month, day, hour, minute;
+};
+
+std::string Text(const When& t) { return ScheduleDates::DateTimeText(Date(t.year, t.month, t.day, t.hour, t.minute)); }
+
+// The messages of `kind` shown since the log held `since` entries.
+std::vector<std::string> Shown(const std::string& kind, std::size_t since = 0) {
+  std::vector<std::string> texts;
+  const auto& log = Harness::Messages();
+  for (std::size_t i = since; i < log.size(); ++i)
+    if (log[i].Kind == kind) texts.push_back(log[i].Text);
+  return texts;
+}
+
+enum class Command { Delete, Correct, Insert };
+
+class ScheduleEditTest : public DovixTest {
+ protected:
+  void SetUp() override {
+    DovixTest::SetUp();
+    DMdl::DefaultParamFile = folder.File("ParameterSet");
+    TempFolder::Put(DMdl::DefaultParamFile, "0\n");
+    Date::SetClockForTests(Date(2024, 6, 1, 10, 0));
+    w = DataWindow::ImplicitInstance();
+  }
+  void TearDown() override {
+    Date::SetClockForTests(std::nullopt);
+    DovixTest::TearDown();
+  }
+
+  std::string Oral() const { return w->RootMenu->List(0); }
+
+  // A schedule as a file leaves it: rows in the list, copied into the model, nothing unsaved.
+  void Load(const std::vector<std::vector<std::string>>& rows) {
+    w->ScheduleListBox->DeleteAllRows();
+    for (const auto& cells : rows) {
+      const int n = w->ScheduleListBox->ListCount();
+      w->ScheduleListBox->AddRow(std::to_string(n + 1));
+      for (std::size_t c = 0; c < cells.size(); ++c) w->ScheduleListBox->SetCell(n, int(c) + 1, cells[c]);
+    }
+    w->SettingProcess();
+    w->ScheduleListBox->SetListIndex(-1);
+    // The entry row as for the next dose: the fourth route only while the list is empty.
+    if (!rows.empty() && w->RootMenu->ListCount() == 4) w->RootMenu->RemoveRow(3);
+    w->RootMenu->SetListIndex(0);
+    w->RootMenu_Change();
+    DMdl::DataHasChange = false;
+    DMdl::GraphSetFlag = true;
+  }
+  void Mode(bool dateMode) {
+    (dateMode ? w->DateIpt : w->TauIpt)->SetValue(true);
+  }
+  void SetPopups(const When& t) {
+    w->YearPM->SetListIndex(ScheduleDates::YearItem(t.year));
+    w->MonthPM->SetListIndex(t.month);
+    w->DayPM->SetListIndex(t.day);
+    w->TimePM->SetListIndex(t.hour + 1);
+    w->MinPM->SetListIndex(t.minute / 5 + 1);
+  }
+  std::vector<std::string> Column(int column) const {
+    std::vector<std::string> cells;
+    for (int r = 0; r < w->ScheduleListBox->ListCount(); ++r) cells.push_back(w->ScheduleListBox->Cell(r, column));
+    return cells;
+  }
+  // The model's dose times, hours from the first dose.
+  static void ExpectTimes(const std::vector<double>& expected) {
+    ASSERT_EQ(DMdl::DosageNumber, int(expected.size()));
+    for (int k = 1; k <= DMdl::DosageNumber; ++k)
+      EXPECT_NEAR(DMdl::Sch(k).DosePnt, expected[std::size_t(k - 1)], 1e-9) << k;
+  }
+  void ExpectChangedAndInAddMode() {
+    EXPECT_TRUE(DMdl::DataHasChange);
+    EXPECT_FALSE(DMdl::GraphSetFlag);
+    EXPECT_EQ(w->ScheduleListBox->ListIndex(), -1);
+    EXPECT_EQ(w->helptext->Text(), "追加モード");
+    EXPECT_FALSE(w->ColtButton->Enabled());
+    EXPECT_FALSE(w->DelButton->Enabled());
+    EXPECT_TRUE(w->SchedAppndBtn->Enabled());
+    EXPECT_EQ(w->RootMenu->ListCount(), 3);
+    EXPECT_EQ(w->DNumDisp->Text(), "No. " + std::to_string(w->ScheduleListBox->ListCount() + 1));
+  }
+
+  TempFolder folder;
+  DataWindow* w = nullptr;
+};
+
+// ---------------------------------------------------------------- append
+
+TEST_F(ScheduleEditTest, IntervalModeAppendsBuildTheScheduleAndTheFirstDoseResetsTheRoute) {
+  Mode(false);
+  w->Dose->SetText("100");
+  w->SchedAppndBtn_Action();
+  ASSERT_EQ(w->ScheduleListBox->ListCount(), 1);
+  EXPECT_EQ(Column(0), std::vector<std::string>{"1"});
+  EXPECT_EQ(Column(1), std::vector<std::string>{kNoDate});
+  EXPECT_EQ(Column(2), std::vector<std::string>{Oral()});
+  EXPECT_EQ(Column(3), std::vector<std::string>{"0"});
+  EXPECT_EQ(Column(4), std::vector<std::string>{"100"});
+  EXPECT_EQ(Column(5), std::vector<std::string>{"---"});
+  // The route set-up ran although the oral route was already chosen: the fourth route is gone, the dose emptied.
+  EXPECT_EQ(w->Dose->Text(), "");
+  EXPECT_TRUE(w->DoseInt->Enabled());
+  ExpectChangedAndInAddMode();
+  EXPECT_EQ(DMdl::DosageNumber, 1);
+
+  w->Dose->SetText("200");
+  w->DoseInt->SetText("12");
+  w->SchedAppndBtn_Action();
+  EXPECT_EQ(Column(3), (std::vector<std::string>{"0", "12"}));
+  ExpectTimes({0, 12});
+  // The fields keep their texts: a further Append repeats the dose.
+  w->SchedAppndBtn_Action();
+  ExpectTimes({0, 12, 24});
+  EXPECT_TRUE(Shown("AlartWindow").empty());
+}
+
+TEST_F(ScheduleEditTest, FirstDoseAsInitialConcentrationLeavesThreeRoutesAndAnOralEntry) {
+  Mode(false);
+  ASSERT_EQ(w->RootMenu->ListCount(), 4);
+  w->RootMenu->SetListIndex(3);
+  w->Dose->SetText("8");
+  w->SchedAppndBtn_Action();
+  EXPECT_EQ(w->ScheduleListBox->Cell(0, 2), "初期濃度");
+  EXPECT_EQ(w->RootMenu->ListIndex(), 0);
+  EXPECT_EQ(w->Dose->Text(), "");
+  EXPECT_EQ(w->DoseRate->Text(), "---");
+  EXPECT_EQ(w->InfTime->Text(), "---");
+  ExpectChangedAndInAddMode();
+  EXPECT_TRUE(DMdl::InitValSetFlag);
+}
+
+TEST_F(ScheduleEditTest, DateModeAppendsMeasureFromTheLastRow) {
+  Mode(true);
+  w->Dose->SetText("100");
+  SetPopups({2024, 1, 5, 9, 0});
+  w->SchedAppndBtn_Action();
+  // The first dose set the fields up afresh.
+  EXPECT_EQ(w->Dose->Text(), "");
+  w->Dose->SetText("100");
+  SetPopups({2024, 1, 5, 14, 50});
+  w->SchedAppndBtn_Action();
+  SetPopups({2024, 1, 6, 14, 50});
+  w->SchedAppndBtn_Action();
+  EXPECT_EQ(Column(1), (std::vector<std::string>{Text({2024, 1, 5, 9, 0}), Text({2024, 1, 5, 14, 50}),
+                                                 Text({2024, 1, 6, 14, 50})}));
+  EXPECT_EQ(Column(3), (std::vector<std::string>{"0", "5.8", "24"}));
+  EXPECT_EQ(DMdl::DosageNumber, 3);
+
+  // After a delete the next Append measures from the row now last, not from the dose appended before.
+  w->ScheduleListBox->SetListIndex(2);
+  w->DelButton_Action();
+  SetPopups({2024, 1, 5, 20, 50});
+  w->SchedAppndBtn_Action();
+  EXPECT_EQ(Column(3), (std::vector<std::string>{"0", "5.8", "6"}));
+  EXPECT_TRUE(Shown("AlartWindow").empty());
+}
+
+// A schedule that did not come from this window's Appends (a file, an earlier session): its last row decides.
+TEST_F(ScheduleEditTest, DateModeAppendToALoadedScheduleMeasuresFromItsLastRow) {
+  const struct {
+    const char* what;
+    std::string lastRow;
+    std::vector<std::string> intervals;  // empty: refused
+  } cases[] = {
+      {"dated rows", Text({2024, 1, 5, 20, 0}), {"0", "12", "14"}},
+      {"a last row without a date", kNoDate, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Load({{Text({2024, 1, 5, 8, 0}), "経　　口", "0", "100", "---", "---"},
+          {c.lastRow, "経　　口", "12", "100", "---", "---"}});
+    Mode(true);
+    // A stale time from earlier in the window decides nothing.
+    w->OldDT = Date(2030, 1, 1);
+    w->Dose->SetText("100");
+    SetPopups({2024, 1, 6, 10, 0});
+    const std::size_t before = Harness::Messages().size();
+    if (c.intervals.empty()) Harness::PressButton("AlartWindow", "OKButton");
+    w->SchedAppndBtn_Action();
+    if (c.intervals.empty()) {
+      EXPECT_EQ(Shown("AlartWindow", before), std::vector<std::string>{kAppendNoDate});
+      EXPECT_EQ(w->ScheduleListBox->ListCount(), 2);
+      EXPECT_FALSE(DMdl::DataHasChange);
+    } else {
+      EXPECT_EQ(Column(3), c.intervals);
+      ExpectTimes({0, 12, 26});
+    }
+  }
+}
+
+TEST_F(ScheduleEditTest, AppendRefusesThe256thDoseAndAFailedCheckChangesNothing) {
+  std::vector<std::vector<std::string>> rows(254, {kNoDate, "経　　口", "1", "100", "---", "---"});
+  Load(rows);
+  Mode(false);
+  w->Dose->SetText("100");
+  w->DoseInt->SetText("1");
+  w->SchedAppndBtn_Action();
+  EXPECT_EQ(DMdl::DosageNumber, 255);
+  EXPECT_EQ(w->ScheduleListBox->Cell(254, 0), "255");
+
+  DMdl::DataHasChange = false;
+  DMdl::GraphSetFlag = true;
+  Harness::PressButton("AlartWindow", "OKButton");
+  w->SchedAppndBtn_Action();
+  EXPECT_EQ(Shown("AlartWindow"), std::vector<std::string>{kFull});
+  EXPECT_EQ(w->ScheduleListBox->ListCount(), 255);
+  EXPECT_EQ(DMdl::DosageNumber, 255);
+  EXPECT_FALSE(DMdl::DataHasChange);
+  EXPECT_TRUE(DMdl::GraphSetFlag);
+
+  // Insert keeps the same limit.
+  w->ScheduleListBox->SetListIndex(3);
+  Harness::PressButton("AlartWindow", "OKButton");
+  w->InsButton_Action();
+  EXPECT_EQ(Shown("AlartWindow"), (std::vector<std::string>{kFull, kFull}));
+  EXPECT_EQ(w->ScheduleListBox->ListCount(), 255);
+  EXPECT_EQ(w->ScheduleListBox->ListIndex(), 3);
+
+  // A missing field: the message, nothing appended.
+  w->ScheduleListBox->SetListIndex(-1);
+  Load({{kNoDate, "経　　口", "0", "100", "---", "---"}});
+  w->Dose->SetText("");
+  Harness::PressButton("AlartWindow", "OKButton");
+  w->SchedAppndBtn_Action();
+  EXPECT_EQ(Shown("AlartWindow").back(), "投与量を入力して下さい");
+  EXPECT_EQ(w->ScheduleListBox->ListCount(), 1);
+  EXPECT_FALSE(DMdl::DataHasChange);
+}
+
+TEST_F(ScheduleEditTest, AnInfusionSetsTheNextIntervalToItsDurationOnlyWhenAsked) {
+  for (const bool autoSet : {true, false}) {
+    SCOPED_TRACE(autoSet);
+    Load({{kNoDate, "経　　口", "0", "100", "---", "---"}});
+    Mode(false);
+    DMdl::IntAutoSet = autoSet;
+    w->RootMenu->SetListIndex(2);
+    w->DoseInt->SetText("12");
+    w->DoseRate->SetText("250");
+    w->InfTime->SetText("1.5");
+    w->SchedAppndBtn_Action();
+    EXPECT_EQ(w->ScheduleListBox->Cell(1, 6), "1.5");
+    EXPECT_EQ(w->DoseInt->Text(), autoSet ? "1.5" : "12");
+  }
+}
+
+// ---------------------------------------------------------------- delete, correct, insert by position and mode
+
+// Dated rows at 08:00, 14:00 and 08:00 the next day; undated rows with the intervals 0, 6 and 12.
+const When kFirst{2024, 1, 5, 8, 0}, kSecond{2024, 1, 5, 14, 0}, kThird{2024, 1, 6, 8, 0};
+
+TEST_F(ScheduleEditTest, EachCommandAtEachPositionInEachModeKeepsListAndModelInStep) {
+  struct Case {
+    const char* what;
+    Command command;
+    bool dateMode;
+    int row;
+    When when;  // date mode: the popups
+    std::vector<std::string> numbers, intervals;
+    std::vector<double> times;
+  };
+  const std::vector<Case> cases = {
+      {"delete first, date", Command::Delete, true, 0, {}, {"1", "2"}, {"0", "18"}, {0, 18}},
+      {"delete middle, date", Command::Delete, true, 1, {}, {"1", "2"}, {"0", "24"}, {0, 24}},
+      {"delete last, date", Command::Delete, true, 2, {}, {"1", "2"}, {"0", "6"}, {0, 6}},
+      {"delete first, interval: the schedule still starts at 0", Command::Delete, false, 0, {}, {"1", "2"},
+       {"0", "12"}, {0, 12}},
+      {"delete middle, interval", Command::Delete, false, 1, {}, {"1", "2"}, {"0", "12"}, {0, 12}},
+      {"delete last, interval", Command::Delete, false, 2, {}, {"1", "2"}, {"0", "6"}, {0, 6}},
+      {"correct first, date", Command::Correct, true, 0, {2024, 1, 5, 6, 0}, {"1", "2", "3"}, {"0", "8", "18"},
+       {0, 8, 26}},
+      {"correct middle, date", Command::Correct, true, 1, {2024, 1, 5, 16, 0}, {"1", "2", "3"}, {"0", "8", "16"},
+       {0, 8, 24}},
+      {"correct middle to the row above's time", Command::Correct, true, 1, kFirst, {"1", "2", "3"},
+       {"0", "0", "24"}, {0, 0, 24}},
+      {"correct last, date", Command::Correct, true, 2, {2024, 1, 6, 10, 0}, {"1", "2", "3"}, {"0", "6", "20"},
+       {0, 6, 26}},
+      {"correct first, interval", Command::Correct, false, 0, {}, {"1", "2", "3"}, {"0", "6", "12"}, {0, 6, 18}},
+      {"correct middle, interval", Command::Correct, false, 1, {}, {"1", "2", "3"}, {"0", "4", "12"}, {0, 4, 16}},
+      {"correct last, interval", Command::Correct, false, 2, {}, {"1", "2", "3"}, {"0", "6", "4"}, {0, 6, 10}},
+      {"insert first, date", Command::Insert, true, 0, {2024, 1, 5, 7, 0}, {"1", "2", "3", "4"},
+       {"0", "1", "6", "18"}, {0, 1, 7, 25}},
+      {"insert middle, date", Command::Insert, true, 1, {2024, 1, 5, 11, 0}, {"1", "2", "3", "4"},
+       {"0", "3", "3", "18"}, {0, 3, 6, 24}},
+      {"insert before last, date", Command::Insert, true, 2, {2024, 1, 5, 20, 20}, {"1", "2", "3", "4"},
+       {"0", "6", "6.3", "11.7"}, {0, 6, 12.3, 24}},
+      {"insert first, interval", Command::Insert, false, 0, {}, {"1", "2", "3", "4"}, {"0", "0", "6", "12"},
+       {0, 0, 6, 18}},
+      {"insert middle, interval", Command::Insert, false, 1, {}, {"1", "2", "3", "4"}, {"0", "4", "6", "12"},
+       {0, 4, 10, 22}},
+      {"insert before last, interval", Command::Insert, false, 2, {}, {"1", "2", "3", "4"}, {"0", "6", "4", "12"},
+       {0, 6, 10, 22}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.dateMode)
+      Load({{Text(kFirst), "経　　口", "0", "100", "---", "---"},
+            {Text(kSecond), "経　　口", "6", "100", "---", "---"},
+            {Text(kThird), "経　　口", "18", "100", "---", "---"}});
+    else
+      Load({{kNoDate, "経　　口", "0", "100", "---", "---"},
+            {kNoDate, "経　　口", "6", "100", "---", "---"},
+            {kNoDate, "経　　口", "12", "100", "---", "---"}});
+    Mode(c.dateMode);
+    const std::size_t before = Harness::Messages().size();
+    w->ScheduleListBox->SetListIndex(c.row);
+    ASSERT_EQ(w->helptext->Text(), "編集モード");
+    if (c.command != Command::Delete) {
+      if (c.dateMode)
+        SetPopups(c.when);
+      else
+        w->DoseInt->SetText("4");
+      w->Dose->SetText("250");
+    }
+    switch (c.command) {
+      case Command::Delete: w->DelButton_Action(); break;
+      case Command::Correct: w->ColtButton_Action(); break;
+      case Command::Insert: w->InsButton_Action(); break;
+    }
+    EXPECT_EQ(Harness::Messages().size(), before);
+    EXPECT_EQ(Column(0), c.numbers);
+    EXPECT_EQ(Column(3), c.intervals);
+    ExpectTimes(c.times);
+    EXPECT_EQ(DMdl::DosageNumber, int(c.numbers.size()));
+    ExpectChangedAndInAddMode();
+    if (c.command == Command::Delete) continue;
+    const int written = c.row;
+    EXPECT_EQ(w->ScheduleListBox->Cell(written, 4), "250");
+    EXPECT_EQ(w->ScheduleListBox->Cell(written, 1), c.dateMode ? Text(c.when) : std::string(kNoDate));
+  }
+}
+
+TEST_F(ScheduleEditTest, DeletingTheOnlyDoseOffersTheInitialConcentrationAgain) {
+  Load({{kNoDate, "経　　口", "0", "100", "---", "---"}});
+  w->ScheduleListBox->SetListIndex(0);
+  w->DelButton_Action();
+  EXPECT_EQ(w->ScheduleListBox->ListCount(), 0);
+  EXPECT_EQ(DMdl::DosageNumber, 0);
+  EXPECT_EQ(w->DNumDisp->Text(), "No. 1");
+  EXPECT_EQ(w->DoseInt->Text(), "0");
+  EXPECT_FALSE(w->DoseInt->Enabled());
+  EXPECT_EQ(w->RootMenu->ListCount(), 4);
+  EXPECT_EQ(w->RootMenu->List(3), "初期濃度");
+  EXPECT_TRUE(DMdl::DataHasChange);
+  EXPECT_FALSE(DMdl::GraphSetFlag);
+}
+
+TEST_F(ScheduleEditTest, DateOrderAndCaptionRefusalsChangeNothing) {
+  struct Case {
+    const char* what;
+    Command command;
+    int row;
+    When when;
+    int monthIndex;  // -1: as `when`; 0: the month popup at its caption
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"correct middle before the row above", Command::Correct, 1, {2024, 1, 5, 7, 55}, -1,
+       "日付が前のデータより過去日になっています"},
+      {"correct middle after the row below", Command::Correct, 1, {2024, 1, 6, 8, 5}, -1,
+       "日付が次のデータより未来日になっています"},
+      {"correct first after the row below", Command::Correct, 0, {2024, 1, 5, 15, 0}, -1,
+       "日付が次のデータより未来日になっています"},
+      {"correct last before the row above", Command::Correct, 2, {2024, 1, 5, 13, 0}, -1,
+       "日付が前のデータより過去日になっています"},
+      {"insert first after the first row", Command::Insert, 0, {2024, 1, 5, 9, 0}, -1,
+       "日付が挿入位置データより未来日になっています"},
+      {"insert middle before the row above", Command::Insert, 1, {2024, 1, 5, 7, 0}, -1,
+       "日付が挿入位置データより過去日になっています"},
+      {"insert middle after the selected row", Command::Insert, 1, {2024, 1, 5, 15, 0}, -1,
+       "日付が挿入位置データより未来日になっています"},
+      {"correct with the month at its caption", Command::Correct, 1, {2024, 1, 5, 10, 0}, 0, kChooseDate},
+      {"insert with the month at its caption", Command::Insert, 1, {2024, 1, 5, 10, 0}, 0, kChooseDate},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Load({{Text(kFirst), "経　　口", "0", "100", "---", "---"},
+          {Text(kSecond), "経　　口", "6", "100", "---", "---"},
+          {Text(kThird), "経　　口", "18", "100", "---", "---"}});
+    const std::size_t before = Harness::Messages().size();
+    Mode(true);
+    w->ScheduleListBox->SetListIndex(c.row);
+    SetPopups(c.when);
+    if (c.monthIndex == 0) w->MonthPM->SetListIndex(0);
+    w->Dose->SetText("250");
+    Harness::PressButton("AlartWindow", "OKButton");
+    (c.command == Command::Correct ? w->ColtButton_Action() : w->InsButton_Action());
+    EXPECT_EQ(Shown("AlartWindow", before), std::vector<std::string>{c.message});
+    EXPECT_EQ(Column(3), (std::vector<std::string>{"0", "6", "18"}));
+    EXPECT_EQ(Column(4), (std::vector<std::string>{"100", "100", "100"}));
+    EXPECT_EQ(w->ScheduleListBox->ListIndex(), c.row);
+    EXPECT_EQ(w->helptext->Text(), "編集モード");
+    EXPECT_FALSE(DMdl::DataHasChange);
+    EXPECT_TRUE(DMdl::GraphSetFlag);
+  }
+}
+
+TEST_F(ScheduleEditTest, BesideARowWithoutADateNothingFailsAndNeighboursKeepTheirIntervals) {
+  struct Case {
+    const char* what;
+    Command command;
+    int row;
+    const char* message;  // nullptr: none
+    std::vector<std::string> intervals;
+  };
+  // The second of four rows has no date.
+  const std::vector<Case> cases = {
+      {"delete first: the new first row starts at 0", Command::Delete, 0, nullptr, {"0", "18", "12"}},
+      {"delete the row after it: the row moving up keeps its interval", Command::Delete, 2, nullptr,
+       {"0", "6", "12"}},
+      {"correct the row before it", Command::Correct, 0, kCorrectNoDate, {"0", "6", "18", "12"}},
+      {"correct the row after it", Command::Correct, 2, kCorrectNoDate, {"0", "6", "18", "12"}},
+      {"insert in front of it", Command::Insert, 1, kInsertNoDate, {"0", "6", "18", "12"}},
+      {"insert behind it", Command::Insert, 2, kInsertNoDate, {"0", "6", "18", "12"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Load({{Text(kFirst), "経　　口", "0", "100", "---", "---"},
+          {kNoDate, "経　　口", "6", "100", "---", "---"},
+          {Text(kThird), "経　　口", "18", "100", "---", "---"},
+          {Text({2024, 1, 6, 20, 0}), "経　　口", "12", "100", "---", "---"}});
+    Mode(true);
+    const std::size_t before = Harness::Messages().size();
+    w->ScheduleListBox->SetListIndex(c.row);
+    SetPopups({2024, 1, 6, 10, 0});
+    w->Dose->SetText("250");
+    if (c.message) Harness::AcknowledgeMsgBox();
+    switch (c.command) {
+      case Command::Delete: w->DelButton_Action(); break;
+      case Command::Correct: w->ColtButton_Action(); break;
+      case Command::Insert: w->InsButton_Action(); break;
+    }
+    EXPECT_EQ(Shown("MsgBox", before),
+              c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+    EXPECT_TRUE(Shown("AlartWindow", before).empty());
+    EXPECT_EQ(Column(3), c.intervals);
+    if (c.command != Command::Delete) {
+      EXPECT_EQ(Column(4), std::vector<std::string>(4, "100"));
+    }
+    EXPECT_EQ(DMdl::DosageNumber, int(c.intervals.size()));
+    ExpectChangedAndInAddMode();
+  }
+}
+
+TEST_F(ScheduleEditTest, CorrectingTheFirstRowAsInitialConcentrationLeavesAnOralEntry) {
+  Load({{kNoDate, "経　　口", "0", "100", "---", "---"}, {kNoDate, "経　　口", "6", "100", "---", "---"}});
+  Mode(false);
+  w->ScheduleListBox->SetListIndex(0);
+  ASSERT_EQ(w->RootMenu->ListCount(), 4);
+  w->RootMenu->SetListIndex(3);
+  w->Dose->SetText("8");
+  w->ColtButton_Action();
+  EXPECT_EQ(w->ScheduleListBox->Cell(0, 2), "初期濃度");
+  EXPECT_EQ(w->ScheduleListBox->Cell(0, 4), "8");
+  EXPECT_EQ(w->RootMenu->ListIndex(), 0);
+  EXPECT_EQ(w->Dose->Text(), "");
+  ExpectChangedAndInAddMode();
+  EXPECT_TRUE(DMdl::InitValSetFlag);
+}
+
+}  // namespace
