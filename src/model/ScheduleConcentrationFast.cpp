@@ -26,7 +26,6 @@
 
 namespace ScheduleConcentration {
 namespace {
-constexpr int kMaxDoses = 255;
 constexpr int kReanchor = 512;
 
 using DMdl::Exp::Diff1;
