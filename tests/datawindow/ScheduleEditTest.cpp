@@ -9,6 +9,7 @@
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
 #include "model/ScheduleDates.h"
+#include "datawindow/SchedulePageFixture.h"
 #include "support/DovixTest.h"
 #include "support/TempFolder.h"
 #include "ui/Harness.h"
@@ -45,19 +46,8 @@ std::vector<std::string> Shown(const std::string& kind, std::size_t since = 0) {
 
 enum class Command { Delete, Correct, Insert };
 
-class ScheduleEditTest : public DovixTest {
+class ScheduleEditTest : public SchedulePageTest {
  protected:
-  void SetUp() override {
-    DovixTest::SetUp();
-    DMdl::DefaultParamFile = folder.File("ParameterSet");
-    TempFolder::Put(DMdl::DefaultParamFile, "0\n");
-    Date::SetClockForTests(Date(2024, 6, 1, 10, 0));
-    w = DataWindow::ImplicitInstance();
-  }
-  void TearDown() override {
-    Date::SetClockForTests(std::nullopt);
-    DovixTest::TearDown();
-  }
 
   std::string Oral() const { return w->RootMenu->List(0); }
 
@@ -111,8 +101,6 @@ class ScheduleEditTest : public DovixTest {
     EXPECT_EQ(w->DNumDisp->Text(), "No. " + std::to_string(w->ScheduleListBox->ListCount() + 1));
   }
 
-  TempFolder folder;
-  DataWindow* w = nullptr;
 };
 
 // ---------------------------------------------------------------- append

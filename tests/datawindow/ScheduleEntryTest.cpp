@@ -12,6 +12,7 @@
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
 #include "model/ScheduleDates.h"
+#include "datawindow/SchedulePageFixture.h"
 #include "support/DovixTest.h"
 #include "support/TempFolder.h"
 #include "ui/Harness.h"
@@ -35,19 +36,8 @@ struct Popups {
   int year, month, day, hour, minute;
 };
 
-class ScheduleEntryTest : public DovixTest {
+class ScheduleEntryTest : public SchedulePageTest {
  protected:
-  void SetUp() override {
-    DovixTest::SetUp();
-    DMdl::DefaultParamFile = folder.File("ParameterSet");
-    TempFolder::Put(DMdl::DefaultParamFile, "0\n");
-    Date::SetClockForTests(Date(2024, 6, 1, 10, 0));
-    w = DataWindow::ImplicitInstance();
-  }
-  void TearDown() override {
-    Date::SetClockForTests(std::nullopt);
-    DovixTest::TearDown();
-  }
 
   void AddRow(const std::string& date, const std::string& route, const std::string& interval,
               const std::string& dose, const std::string& rate = "---", const std::string& time = "---") {
@@ -85,8 +75,6 @@ class ScheduleEntryTest : public DovixTest {
     return {failed, message, !HoldsTheFocus(*w->ScheduleListBox)};
   }
 
-  TempFolder folder;
-  DataWindow* w = nullptr;
 };
 
 // ================================================================ entry checks
