@@ -13,14 +13,6 @@ constexpr int kBolus = 2;
 
 class EstimatesTest : public ModelTest {
  protected:
-  // Appends a dose `interval` hours after the previous one and keeps the end point up to date.
-  static void Add(int route, double interval, double dose) {
-    const int k = ++DMdl::DosageNumber;
-    const double previous = k == 1 ? 0 : DMdl::Sch(k - 1).DosePnt;
-    DMdl::Sch(k) = schedule{route, previous + interval, interval, dose, 0, 0, ""};
-    ASSERT_TRUE(DMdl::SimEnP());
-  }
-
   // Three boluses of 100 at 0, 12 and 24 h (one compartment, Vd 20, kel 0.1).
   static void ThreeBolusesTwelveHoursApart() {
     Add(kBolus, 0, 100);

@@ -50,4 +50,13 @@ class ModelTest : public DovixTest {
     Commit(kExampleOne);
     Commit(kExampleTwo);
   }
+
+  // Appends a dose `interval` hours after the previous one (which may be negative, as typed) and keeps the end
+  // point up to date, as the schedule page does.
+  static void Add(int route, double interval, double dose, double rate = 0, double duration = 0) {
+    const int k = ++DMdl::DosageNumber;
+    const double previous = k == 1 ? 0 : DMdl::Sch(k - 1).DosePnt;
+    DMdl::Sch(k) = schedule{route, previous + interval, interval, dose, rate, duration, ""};
+    ASSERT_TRUE(DMdl::SimEnP());
+  }
 };

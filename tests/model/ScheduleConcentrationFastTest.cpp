@@ -16,13 +16,6 @@ namespace SC = ScheduleConcentration;
 
 class CurveFastTest : public ModelTest {
  public:
-  void Add(int route, double interval, double dose, double rate = 0, double duration = 0) {
-    const int k = ++DMdl::DosageNumber;
-    const double previous = k == 1 ? 0 : DMdl::Sch(k - 1).DosePnt;
-    DMdl::Sch(k) = schedule{route, previous + interval, interval, dose, rate, duration, ""};
-    ASSERT_TRUE(DMdl::SimEnP());
-  }
-
   static std::vector<SC::CurvePoint> Collect(const SC::CurveGrid& grid, bool fast) {
     std::vector<SC::CurvePoint> points;
     const auto keep = [&](const SC::CurvePoint& p) { points.push_back(p); };
