@@ -17,7 +17,10 @@ double DataWindow::MaxCp(double firstDose, double lastDose) {
   return Estimates::Peak(ToInteger(firstDose), last, stepTenths);
 }
 
-void DataWindow::DataSetPanel_Change() {}
+void DataWindow::DataSetPanel_Change() {
+  // The measured page offers the doses of the schedule as it now stands.
+  if (DataSetPanel->Value() == 1) DMdl::MsrPopSet();
+}
 void DataWindow::GrpSetEndBtn_Action() {}
 void DataWindow::OverWriteMode_Action() {}
 void DataWindow::sqareButton_Action() {}

@@ -14,6 +14,7 @@ void DataWindow::CreateMeasuredPage(const DesignRows& page) {
   DOVIX_BIND(MeasuredDataList, Open);
   DOVIX_BIND(MeasuredDataList, CompareRows);
   DOVIX_BIND(MeasuredDataList, Change);
+  DOVIX_BIND(MeasuredDataList, RowsReordered);
   DOVIX_ROW(page, DoseNumPopMenu, {91, 88, 86, 20}, {.InitialValue = "1回目"});
   DOVIX_ROW(page, time, {195, 90, 70, 20});
   DOVIX_ROW(page, conc, {363, 90, 60, 22});

@@ -51,4 +51,18 @@ void CopyMeasured(const CellRows& rows) {
   }
   MsrDataNum = m;
 }
+
+std::vector<std::string> MsrPopItems(int doses) {
+  const int n = std::clamp(doses, 1, kMaxRows);
+  std::vector<std::string> items;
+  items.reserve(std::size_t(n));
+  for (int k = 1; k <= n; ++k) items.push_back(Str(k) + "回目");
+  return items;
+}
+
+int DoseNumItem(const std::string& doseNumCell, int items) {
+  // Read as CopyMeasured reads it, so the popup shows the dose the model uses.
+  const int dose = ToInteger(Val(doseNumCell));
+  return dose >= 1 && dose <= items ? dose - 1 : -1;
+}
 }  // namespace DMdl

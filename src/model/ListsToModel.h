@@ -18,4 +18,12 @@ void CopySchedule(const CellRows& rows);
 // Measured rows (number, dose number, hours after it, concentration, ...) into MsrData(1..m), at most 255, and
 // MsrDataNum. The estimates in MsrData are the graph's and stay as they are.
 void CopyMeasured(const CellRows& rows);
+
+// ---- the dose numbers a measured sample may name
+// The choices of the measured page's dose-number popup for a schedule of `doses` rows: "1回目" to "N回目", at least
+// one (samples may be entered before the schedule) and at most the 255 doses a schedule holds.
+std::vector<std::string> MsrPopItems(int doses);
+// The popup item (dose number - 1) for a sample's dose-number cell when the popup offers `items` doses; -1 when
+// the cell names no dose among them (a dose since deleted, or a file's stray number).
+int DoseNumItem(const std::string& doseNumCell, int items);
 }  // namespace DMdl

@@ -58,7 +58,7 @@ TEST_F(DataWindowCensusTest, EveryControlIsFoundByItsNameFromOutside) {
   }
 }
 
-TEST_F(DataWindowCensusTest, The135BindingsByKind) {
+TEST_F(DataWindowCensusTest, The136BindingsByKind) {
   Counts perEvent;
   int total = 0;
   int controls = 0;
@@ -68,9 +68,9 @@ TEST_F(DataWindowCensusTest, The135BindingsByKind) {
     total += static_cast<int>(bound.size());
     controls += bound.empty() ? 0 : 1;
   }
-  EXPECT_EQ(total, 135);
+  EXPECT_EQ(total, 136);
   EXPECT_EQ(controls, 95);
   EXPECT_EQ(perEvent, (Counts{{"Action", 55}, {"SelChange", 20}, {"Change", 13}, {"TextChange", 12}, {"KeyDown", 11},
                               {"LostFocus", 10}, {"Open", 7}, {"MouseDown", 3}, {"Up", 1}, {"Down", 1},
-                              {"SortColumn", 1}, {"CompareRows", 1}}));
+                              {"SortColumn", 1}, {"CompareRows", 1}, {"RowsReordered", 1}}));
 }

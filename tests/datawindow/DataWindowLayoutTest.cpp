@@ -114,14 +114,15 @@ TEST_F(DataWindowLayoutTest, TheFrameAndPages124BindTheirEventsToTheirHandlers) 
       "TauIpt_Action", "DateIpt_Action", "MonthPM_Open", "MonthPM_Change", "YearPM_Open", "YearPM_Change",
       "DayPM_Open", "TimePM_Open", "MinPM_Open",
       // page 2
-      "MeasuredDataList_Open", "MeasuredDataList_CompareRows", "MeasuredDataList_Change", "MsrAppndBtn_Action",
+      "MeasuredDataList_Open", "MeasuredDataList_CompareRows", "MeasuredDataList_Change",
+      "MeasuredDataList_RowsReordered", "MsrAppndBtn_Action",
       "MPColtButton_Action", "MPInsButton_Action", "MPDelButton_Action", "MPEditCnclButton_Action",
       // page 4
       "GrpSetEndBtn_Action", "OverWriteMode_Action", "sqareButton_Action", "logButton_Action", "MsrDataPlot_Action",
       "PlotColor_MouseDown", "SetColor_MouseDown", "LineColor_MouseDown", "RangeSet_Action", "OrderSlctMenu_Change",
       "CalcTimeMenu_Change", "DosageTo_SelChange", "DosageFrom_SelChange", "DosageFrom_KeyDown",
       "PointToPoint_Action", "plotphaiArrows_Up", "plotphaiArrows_Down"};
-  EXPECT_EQ(expected.size(), 44u);
+  EXPECT_EQ(expected.size(), 45u);
   std::sort(bound.begin(), bound.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(bound, expected);

@@ -1,0 +1,463 @@
+// The measured-concentration page: Append, Correct, Insert, Delete and leaving edit mode over the list's rows, the
+// dose-number popup as the page comes to the front, dose numbers the schedule lacks, sorting by a heading and the
+// 255-sample limit. After each, the model's copy must match the rows as they are shown.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "base/Numbers.h"
+#include "datawindow/DataWindow.h"
+#include "datawindow/SchedulePageFixture.h"
+#include "model/DMdl.h"
+#include "model/ListsToModel.h"
+#include "support/Input.h"
+#include "ui/Harness.h"
+
+namespace {
+
+constexpr const char* kFull = "256回以上の入力はできません";
+constexpr const char* kChooseDoseNum = "投与回を選択して下さい";
+constexpr const char* kNoTime = "時間を入力して下さい";
+constexpr int kMeasuredPage = 1;
+
+using Rows = std::vector<std::string>;  // one row a string, cells joined by '|'
+
+std::vector<std::string> Split(const std::string& row) {
+  std::vector<std::string> cells;
+  std::size_t from = 0;
+  for (std::size_t bar; (bar = row.find('|', from)) != std::string::npos; from = bar + 1)
+    cells.push_back(row.substr(from, bar - from));
+  cells.push_back(row.substr(from));
+  return cells;
+}
+
+std::vector<std::string> Shown(std::size_t since = 0) {
+  std::vector<std::string> texts;
+  for (std::size_t i = since; i < Harness::Messages().size(); ++i)
+    if (Harness::Messages()[i].Kind == "AlartWindow") texts.push_back(Harness::Messages()[i].Text);
+  return texts;
+}
+
+bool HoldsTheFocus(const Control& c) { return c.Widget()->window()->focusWidget() == c.Widget(); }
+
+class MeasuredListTest : public SchedulePageTest {
+ protected:
+  // A schedule of `doses` rows, as the schedule page leaves it.
+  void Schedule(int doses) {
+    w->ScheduleListBox->DeleteAllRows();
+    for (int k = 1; k <= doses; ++k) {
+      w->ScheduleListBox->AddRow(Str(k));
+      w->ScheduleListBox->SetCell(k - 1, 2, DMdl::RootStr(1));
+      w->ScheduleListBox->SetCell(k - 1, 3, k == 1 ? "0" : "12");
+      w->ScheduleListBox->SetCell(k - 1, 4, "100");
+    }
+    w->SettingProcess();
+  }
+  // Enters the measured page from the schedule page, as a click on its tab does.
+  void EnterPage() {
+    if (w->DataSetPanel->Value() == kMeasuredPage) w->DataSetPanel->SetValue(0);
+    ASSERT_TRUE(Harness::ClickTab(*w->DataSetPanel, kMeasuredPage));
+  }
+  // Samples as a file leaves them: rows in the list, copied into the model, nothing unsaved.
+  void Load(const Rows& rows) {
+    w->MeasuredDataList->DeleteAllRows();
+    for (const std::string& row : rows) {
+      const std::vector<std::string> cells = Split(row);
+      const int r = w->MeasuredDataList->ListCount();
+      w->MeasuredDataList->AddRow(cells[0]);
+      for (std::size_t c = 1; c < cells.size(); ++c) w->MeasuredDataList->SetCell(r, int(c), cells[c]);
+    }
+    w->MeasuredDataSet();
+    DMdl::DataHasChange = false;
+    DMdl::GraphSetFlag = true;
+  }
+  Rows ListRows(int columns = 6) const {
+    Rows rows;
+    for (int r = 0; r < w->MeasuredDataList->ListCount(); ++r) {
+      std::string row = w->MeasuredDataList->Cell(r, 0);
+      for (int c = 1; c < columns; ++c) row += "|" + w->MeasuredDataList->Cell(r, c);
+      rows.push_back(row);
+    }
+    return rows;
+  }
+  void Entry(int doseItem, const std::string& time, const std::string& conc) {
+    w->DoseNumPopMenu->SetListIndex(doseItem);
+    w->time->SetText(time);
+    w->conc->SetText(conc);
+  }
+  // The model holds the rows in their shown order.
+  void ExpectModelFollowsList() const {
+    const int n = w->MeasuredDataList->ListCount();
+    ASSERT_EQ(DMdl::MsrDataNum, n);
+    for (int k = 1; k <= n; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(DMdl::MsrData(k).DoseNum, ToInteger(Val(w->MeasuredDataList->Cell(k - 1, 1))));
+      EXPECT_EQ(DMdl::MsrData(k).time, Val(w->MeasuredDataList->Cell(k - 1, 2)));
+      EXPECT_EQ(DMdl::MsrData(k).conc, Val(w->MeasuredDataList->Cell(k - 1, 3)));
+    }
+  }
+  void ExpectAddMode() const {
+    EXPECT_EQ(w->MeasuredDataList->ListIndex(), -1);
+    EXPECT_EQ(w->MPhelptext->Text(), "追加モード");
+    EXPECT_FALSE(w->MPEditModeFlag);
+    EXPECT_TRUE(w->MsrAppndBtn->Enabled());
+    for (PushButton* b : {w->MPColtButton, w->MPInsButton, w->MPDelButton, w->MPEditCnclButton})
+      EXPECT_FALSE(b->Enabled());
+  }
+  void ExpectEditMode() const {
+    EXPECT_GE(w->MeasuredDataList->ListIndex(), 0);
+    EXPECT_EQ(w->MPhelptext->Text(), "編集モード");
+    EXPECT_TRUE(w->MPEditModeFlag);
+    EXPECT_FALSE(w->MsrAppndBtn->Enabled());
+    for (PushButton* b : {w->MPColtButton, w->MPInsButton, w->MPDelButton, w->MPEditCnclButton})
+      EXPECT_TRUE(b->Enabled());
+  }
+  std::vector<std::string> PopupItems() const {
+    std::vector<std::string> items;
+    for (int i = 0; i < w->DoseNumPopMenu->ListCount(); ++i) items.push_back(w->DoseNumPopMenu->List(i));
+    return items;
+  }
+};
+
+// ---------------------------------------------------------------- append
+
+TEST_F(MeasuredListTest, AppendAddsTheEntryAsTypedKeepsTheFieldsAndCopiesTheModel) {
+  Schedule(3);
+  EnterPage();
+  Entry(1, "1.50", "12.30");
+  w->MsrAppndBtn_Action();
+  EXPECT_EQ(ListRows(), Rows{"1|2|1.50|12.30||"});
+  ExpectModelFollowsList();
+  EXPECT_EQ(DMdl::MsrData(1).DoseNum, 2);
+  EXPECT_EQ(DMdl::MsrData(1).time, 1.5);
+  EXPECT_TRUE(DMdl::DataHasChange);
+  // The fields stay for the next sample, the focus in the time.
+  EXPECT_EQ(w->time->Text(), "1.50");
+  EXPECT_EQ(w->conc->Text(), "12.30");
+  EXPECT_EQ(w->DoseNumPopMenu->ListIndex(), 1);
+  EXPECT_TRUE(HoldsTheFocus(*w->time));
+  ExpectAddMode();
+
+  Entry(2, "3", "8.1");
+  w->MsrAppndBtn_Action();
+  EXPECT_EQ(ListRows(), (Rows{"1|2|1.50|12.30||", "2|3|3|8.1||"}));
+  ExpectModelFollowsList();
+  EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(MeasuredListTest, MeasuredEditsLeaveTheGraphSettingsCommitted) {
+  Schedule(1);
+  EnterPage();
+  DMdl::GraphSetFlag = true;
+  Entry(0, "1", "2");
+  w->MsrAppndBtn_Action();
+  w->MeasuredDataList->SetListIndex(0);
+  w->MPDelButton_Action();
+  EXPECT_TRUE(DMdl::GraphSetFlag);
+  EXPECT_TRUE(DMdl::DataHasChange);
+}
+
+// ---------------------------------------------------------------- correct, insert, delete
+
+enum class Command { Correct, Insert, Delete };
+
+TEST_F(MeasuredListTest, CommandsOnTheFirstMiddleAndLastRowRewriteTheListAndTheModel) {
+  const Rows start = {"1|1|1|10|9.5|0.5", "2|2|2|20|19|1", "3|3|3|30|31|-1"};
+  struct Case {
+    Command command;
+    int row;
+    Rows expected;
+  };
+  const std::vector<Case> cases = {
+      // Correct keeps the number, the place and the graph's columns.
+      {Command::Correct, 0, {"1|2|4.25|7.0|9.5|0.5", "2|2|2|20|19|1", "3|3|3|30|31|-1"}},
+      {Command::Correct, 1, {"1|1|1|10|9.5|0.5", "2|2|4.25|7.0|19|1", "3|3|3|30|31|-1"}},
+      {Command::Correct, 2, {"1|1|1|10|9.5|0.5", "2|2|2|20|19|1", "3|2|4.25|7.0|31|-1"}},
+      // Insert puts the entry before the selected one and numbers the rest again; its estimate waits for the graph.
+      {Command::Insert, 0, {"1|2|4.25|7.0||", "2|1|1|10|9.5|0.5", "3|2|2|20|19|1", "4|3|3|30|31|-1"}},
+      {Command::Insert, 1, {"1|1|1|10|9.5|0.5", "2|2|4.25|7.0||", "3|2|2|20|19|1", "4|3|3|30|31|-1"}},
+      {Command::Insert, 2, {"1|1|1|10|9.5|0.5", "2|2|2|20|19|1", "3|2|4.25|7.0||", "4|3|3|30|31|-1"}},
+      {Command::Delete, 0, {"1|2|2|20|19|1", "2|3|3|30|31|-1"}},
+      {Command::Delete, 1, {"1|1|1|10|9.5|0.5", "2|3|3|30|31|-1"}},
+      {Command::Delete, 2, {"1|1|1|10|9.5|0.5", "2|2|2|20|19|1"}},
+  };
+  Schedule(3);
+  EnterPage();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(int(c.command)) + " row " + std::to_string(c.row));
+    Load(start);
+    w->MeasuredDataList->SetListIndex(c.row);
+    ExpectEditMode();
+    Entry(1, "4.25", "7.0");
+    switch (c.command) {
+      case Command::Correct: w->MPColtButton_Action(); break;
+      case Command::Insert: w->MPInsButton_Action(); break;
+      case Command::Delete: w->MPDelButton_Action(); break;
+    }
+    EXPECT_EQ(ListRows(), c.expected);
+    ExpectModelFollowsList();
+    EXPECT_TRUE(DMdl::DataHasChange);
+    ExpectAddMode();
+    // Leaving edit mode empties the entry and goes back to the first dose.
+    EXPECT_EQ(w->time->Text(), "");
+    EXPECT_EQ(w->conc->Text(), "");
+    EXPECT_EQ(w->DoseNumPopMenu->ListIndex(), 0);
+  }
+  EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(MeasuredListTest, DeletingTheOnlyEntryEmptiesTheModel) {
+  Schedule(1);
+  EnterPage();
+  Load({"1|1|2|5"});
+  w->MeasuredDataList->SetListIndex(0);
+  w->MPDelButton_Action();
+  EXPECT_TRUE(ListRows().empty());
+  EXPECT_EQ(DMdl::MsrDataNum, 0);
+  ExpectAddMode();
+}
+
+TEST_F(MeasuredListTest, SelectingLoadsTheRowAndLeavingEditModeChangesNothing) {
+  Schedule(3);
+  EnterPage();
+  Load({"1|1|1|10", "2|3|6.5|4.2"});
+  w->MeasuredDataList->SetListIndex(1);
+  ExpectEditMode();
+  EXPECT_EQ(w->DoseNumPopMenu->ListIndex(), 2);
+  EXPECT_EQ(w->time->Text(), "6.5");
+  EXPECT_EQ(w->conc->Text(), "4.2");
+  // Clearing the selection keeps the texts.
+  w->MeasuredDataList->SetListIndex(-1);
+  ExpectAddMode();
+  EXPECT_EQ(w->time->Text(), "6.5");
+
+  // Leave edit, and Append pressed in edit mode (Return in a field), both only end edit mode.
+  for (auto leave : {&DataWindow::MPEditCnclButton_Action, &DataWindow::MsrAppndBtn_Action}) {
+    w->MeasuredDataList->SetListIndex(0);
+    (w->*leave)();
+    ExpectAddMode();
+    EXPECT_EQ(w->time->Text(), "");
+    EXPECT_EQ(ListRows(4), (Rows{"1|1|1|10", "2|3|6.5|4.2"}));
+    EXPECT_FALSE(DMdl::DataHasChange);
+  }
+}
+
+// ---------------------------------------------------------------- refusals
+
+TEST_F(MeasuredListTest, AnEmptyFieldIsRefusedBeforeAnythingChangesAndEditModeStays) {
+  Schedule(2);
+  EnterPage();
+  const Rows start = {"1|1|1|10", "2|2|2|20"};
+  Load(start);
+  for (auto command : {&DataWindow::MPColtButton_Action, &DataWindow::MPInsButton_Action}) {
+    w->MeasuredDataList->SetListIndex(1);
+    w->conc->SetText("");
+    const std::size_t before = Harness::Messages().size();
+    Harness::PressButton("AlartWindow", "OKButton");
+    (w->*command)();
+    EXPECT_EQ(Shown(before), std::vector<std::string>{"濃度値を入力して下さい"});
+    EXPECT_EQ(ListRows(4), start);
+    EXPECT_EQ(DMdl::MsrDataNum, 2);
+    EXPECT_FALSE(DMdl::DataHasChange);
+    ExpectEditMode();
+    w->MPEditCnclButton_Action();
+  }
+}
+
+TEST_F(MeasuredListTest, The256thSampleIsRefusedByAppendAndInsertButAnEmptyTimeIsToldFirst) {
+  Schedule(1);
+  EnterPage();
+  Rows full;
+  for (int k = 1; k <= 255; ++k) full.push_back(Str(k) + "|1|" + Str(k) + "|1");
+  Load(full);
+  Entry(0, "1", "2");
+  Harness::PressButton("AlartWindow", "OKButton");
+  w->MsrAppndBtn_Action();
+  w->MeasuredDataList->SetListIndex(254);
+  Entry(0, "1", "2");
+  Harness::PressButton("AlartWindow", "OKButton");
+  w->MPInsButton_Action();
+  EXPECT_EQ(Shown(), (std::vector<std::string>{kFull, kFull}));
+  EXPECT_EQ(w->MeasuredDataList->ListCount(), 255);
+  EXPECT_EQ(DMdl::MsrDataNum, 255);
+  EXPECT_FALSE(DMdl::DataHasChange);
+  ExpectEditMode();
+  // Correct needs no room.
+  w->MPColtButton_Action();
+  EXPECT_EQ(w->MeasuredDataList->Cell(254, 2), "1");
+  ExpectModelFollowsList();
+
+  w->time->SetText("");
+  Harness::PressButton("AlartWindow", "OKButton");
+  w->MsrAppndBtn_Action();
+  EXPECT_EQ(Shown().back(), kNoTime);
+  EXPECT_TRUE(HoldsTheFocus(*w->time));
+
+  // With one row fewer there is room again.
+  w->MeasuredDataList->SetListIndex(0);
+  w->MPDelButton_Action();
+  Entry(0, "1", "2");
+  w->MsrAppndBtn_Action();
+  EXPECT_EQ(w->MeasuredDataList->ListCount(), 255);
+  EXPECT_EQ(DMdl::MsrDataNum, 255);
+}
+
+// ---------------------------------------------------------------- the dose-number popup
+
+TEST_F(MeasuredListTest, EnteringThePageOffersTheScheduleDosesAndChoosesTheFirstInAddMode) {
+  struct Case {
+    int doses;
+    std::vector<std::string> items;
+  };
+  for (const Case& c : std::vector<Case>{{0, {"1回目"}}, {1, {"1回目"}}, {3, {"1回目", "2回目", "3回目"}}}) {
+    SCOPED_TRACE(c.doses);
+    Schedule(c.doses);
+    EnterPage();
+    EXPECT_EQ(PopupItems(), c.items);
+    EXPECT_EQ(w->DoseNumPopMenu->ListIndex(), 0);
+  }
+  // A dose chosen for the next sample gives way to the first when the page is shown again.
+  w->DoseNumPopMenu->SetListIndex(2);
+  EnterPage();
+  EXPECT_EQ(w->DoseNumPopMenu->ListIndex(), 0);
+  EXPECT_EQ(DMdl::MsrPopItems(400).size(), 255u);
+}
+
+TEST_F(MeasuredListTest, EnteringThePageWhileEditingKeepsTheDoseThatCorrectWillWrite) {
+  Schedule(3);
+  EnterPage();
+  Load({"1|3|2|20", "2|1|4|10"});
+  w->MeasuredDataList->SetListIndex(0);
+  EnterPage();
+  EXPECT_EQ(PopupItems().size(), 3u);
+  EXPECT_EQ(w->DoseNumPopMenu->ListIndex(), 2);
+  ExpectEditMode();
+  w->MPColtButton_Action();
+  EXPECT_EQ(w->MeasuredDataList->Cell(0, 1), "3");
+
+  // The user's own choice in edit mode survives a visit to another page.
+  w->MeasuredDataList->SetListIndex(1);
+  w->DoseNumPopMenu->SetListIndex(1);
+  EnterPage();
+  EXPECT_EQ(w->DoseNumPopMenu->ListIndex(), 1);
+
+  // The schedule shortened meanwhile: the row's dose is gone, so none is shown and Correct keeps the number.
+  w->MeasuredDataList->SetListIndex(-1);
+  w->MeasuredDataList->SetListIndex(0);
+  ASSERT_EQ(w->DoseNumPopMenu->ListIndex(), 2);
+  Schedule(2);
+  EnterPage();
+  EXPECT_EQ(w->DoseNumPopMenu->ListIndex(), -1);
+  w->conc->SetText("25");
+  w->MPColtButton_Action();
+  EXPECT_EQ(ListRows(4), (Rows{"1|3|2|25", "2|1|4|10"}));
+  ExpectModelFollowsList();
+}
+
+TEST_F(MeasuredListTest, ADoseNumberOutsideTheScheduleShowsNoneIsKeptByCorrectAndBlocksNewSamples) {
+  const std::vector<std::string> strays = {"0", "4", "-1", "abc", "", "1e9"};
+  Schedule(3);
+  EnterPage();
+  for (const std::string& stray : strays) {
+    SCOPED_TRACE(stray);
+    Load({"1|" + stray + "|2|20", "2|2|4|10"});
+    w->MeasuredDataList->SetListIndex(0);
+    EXPECT_EQ(w->DoseNumPopMenu->ListIndex(), -1);
+    EXPECT_EQ(w->time->Text(), "2");
+
+    // Insert needs a dose number; nothing changes and edit mode stays.
+    const std::size_t before = Harness::Messages().size();
+    Harness::PressButton("AlartWindow", "OKButton");
+    w->MPInsButton_Action();
+    EXPECT_EQ(Shown(before), std::vector<std::string>{kChooseDoseNum});
+    EXPECT_TRUE(HoldsTheFocus(*w->DoseNumPopMenu));
+    EXPECT_EQ(w->MeasuredDataList->ListCount(), 2);
+    ExpectEditMode();
+
+    // Correct without a choice rewrites time and concentration and keeps the row's own number as it stands.
+    w->time->SetText("2.5");
+    w->MPColtButton_Action();
+    EXPECT_EQ(ListRows(4), (Rows{"1|" + stray + "|2.5|20", "2|2|4|10"}));
+    ExpectModelFollowsList();
+
+    // Out of edit mode with none chosen, Append is refused too.
+    w->MeasuredDataList->SetListIndex(0);
+    w->MeasuredDataList->SetListIndex(-1);
+    ASSERT_EQ(w->DoseNumPopMenu->ListIndex(), -1);
+    Harness::PressButton("AlartWindow", "OKButton");
+    w->MsrAppndBtn_Action();
+    EXPECT_EQ(Shown(before).back(), kChooseDoseNum);
+    EXPECT_EQ(w->MeasuredDataList->ListCount(), 2);
+
+    // A dose picked by the user is written.
+    w->MeasuredDataList->SetListIndex(0);
+    w->DoseNumPopMenu->SetListIndex(0);
+    w->MPColtButton_Action();
+    EXPECT_EQ(w->MeasuredDataList->Cell(0, 1), "1");
+    ExpectModelFollowsList();
+  }
+}
+
+TEST(MeasuredDoseNumbers, ACellNamesThePopupItemOfTheDoseTheModelReads) {
+  struct Case {
+    const char* cell;
+    int items;
+    int item;
+  };
+  const std::vector<Case> cases = {{"1", 3, 0}, {"3", 3, 2}, {"4", 3, -1}, {"0", 3, -1},  {"-2", 3, -1},
+                                   {"2.6", 3, 2}, {"2.4", 3, 1}, {"abc", 3, -1}, {"", 1, -1}, {"1", 0, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    EXPECT_EQ(DMdl::DoseNumItem(c.cell, c.items), c.item);
+  }
+}
+
+// ---------------------------------------------------------------- sorting
+
+TEST_F(MeasuredListTest, AHeadingSortsNumericallyKeepsEqualKeysInOrderAndTheModelFollows) {
+  const Rows start = {"1|2|10|5|4|1", "2|1|2|7|6|1", "3|2|1.5|5|5|0", "4|1|2|3|2|1"};
+  struct Case {
+    int column;
+    std::vector<std::string> numbers;  // column 0 after one click, then after a second
+    std::vector<std::string> reversed;
+  };
+  const std::vector<Case> cases = {{1, {"2", "4", "1", "3"}, {"1", "3", "2", "4"}},
+                                   {2, {"3", "2", "4", "1"}, {"1", "2", "4", "3"}},
+                                   {3, {"4", "1", "3", "2"}, {"2", "1", "3", "4"}}};
+  Schedule(2);
+  EnterPage();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.column);
+    Load(start);
+    ASSERT_TRUE(Harness::ClickHeading(*w->MeasuredDataList, c.column));
+    EXPECT_EQ(ListRows(1), c.numbers);
+    // Whole rows move, the graph's columns with them; the model is copied again, but a sort is no edit.
+    for (int r = 0; r < 4; ++r)
+      EXPECT_EQ(ListRows()[std::size_t(r)], start[std::size_t(std::stoi(c.numbers[std::size_t(r)]) - 1)]);
+    ExpectModelFollowsList();
+    EXPECT_FALSE(DMdl::DataHasChange);
+
+    ASSERT_TRUE(Harness::ClickHeading(*w->MeasuredDataList, c.column));
+    EXPECT_EQ(ListRows(1), c.reversed);
+    ExpectModelFollowsList();
+  }
+}
+
+TEST_F(MeasuredListTest, AfterSortingTheEditedRowIsTheOneSelectedAndNewRowsFollowTheShownOrder) {
+  Schedule(2);
+  EnterPage();
+  Load({"1|1|10|5", "2|1|2|7", "3|2|1.5|9"});
+  w->MeasuredDataList->SetListIndex(0);  // time 10
+  ASSERT_TRUE(Harness::ClickHeading(*w->MeasuredDataList, 2));
+  EXPECT_EQ(w->MeasuredDataList->ListIndex(), 2);
+  w->conc->SetText("6");
+  w->MPColtButton_Action();
+  EXPECT_EQ(ListRows(4), (Rows{"3|2|1.5|9", "2|1|2|7", "1|1|10|6"}));
+  ExpectModelFollowsList();
+  EXPECT_EQ(DMdl::MsrData(3).conc, 6);
+}
+
+}  // namespace
