@@ -148,6 +148,23 @@ TEST_F(MeasuredListTest, AppendAddsTheEntryAsTypedKeepsTheFieldsAndCopiesTheMode
   EXPECT_TRUE(Shown().empty());
 }
 
+// The user's own way: typing, Return for the page's default button, a click on a row and on Delete.
+TEST_F(MeasuredListTest, ByKeyboardAndMouseASampleIsAddedSelectedAndDeleted) {
+  Schedule(2);
+  EnterPage();
+  Harness::Type(*w->time, "2");
+  Harness::Type(*w->conc, "15.5");
+  Harness::PressKey(*w, "Return");
+  EXPECT_EQ(ListRows(4), Rows{"1|1|2|15.5"});
+  ExpectModelFollowsList();
+  ASSERT_TRUE(Harness::ClickRow(*w->MeasuredDataList, 0));
+  ExpectEditMode();
+  ASSERT_TRUE(Harness::Click(*w->MPDelButton));
+  EXPECT_TRUE(ListRows().empty());
+  EXPECT_EQ(DMdl::MsrDataNum, 0);
+  ExpectAddMode();
+}
+
 TEST_F(MeasuredListTest, MeasuredEditsLeaveTheGraphSettingsCommitted) {
   Schedule(1);
   EnterPage();
