@@ -606,6 +606,7 @@ TEST_F(ScheduleFileTest, TheClosingQuestionKeepsOrClosesTheWindowAndGivesBackNew
     std::function<void()> script;
     bool closes;
     bool written;
+    bool withDocument = true;
   };
   const std::string document = folder.File("patient.dxs");
   const std::vector<Case> cases = {
@@ -621,6 +622,20 @@ TEST_F(ScheduleFileTest, TheClosingQuestionKeepsOrClosesTheWindowAndGivesBackNew
          Harness::PressButton("AlartWindow", "OKButton");
        },
        false, false},
+      {"Save, its file dialog cancelled",
+       true,
+       [] {
+         Harness::PressButton("SaveChanges", "Save");
+         Harness::CancelDialog();
+       },
+       false, false, false},
+      {"Save into a file chosen",
+       true,
+       [&] {
+         Harness::PressButton("SaveChanges", "Save");
+         Harness::ChoosePath(document);
+       },
+       true, true, false},
   };
   DovixMain* main = DovixMain::ImplicitInstance();
   BevelButton* newData = main->ControlOf<BevelButton>("NewData");
@@ -630,7 +645,8 @@ TEST_F(ScheduleFileTest, TheClosingQuestionKeepsOrClosesTheWindowAndGivesBackNew
     DataWindow* data = DataWindow::ImplicitInstance();
     AppendDose(*data, 0, "0", "100");
     DMdl::DataHasChange = c.unsaved;
-    DMdl::Document = FolderItem(document);
+    if (c.withDocument) DMdl::Document = FolderItem(document);
+    else DMdl::Document.reset();
     newData->SetEnabled(false);
     const std::size_t questions = Shown("SaveChanges").size();
 
@@ -652,4 +668,34 @@ TEST_F(ScheduleFileTest, TheClosingQuestionKeepsOrClosesTheWindowAndGivesBackNew
       data->Close();
     }
   }
+}
+
+// ---------------------------------------------------------------- the data window's file commands
+
+TEST_F(ScheduleFileTest, TheFileCommandsOfTheDataWindowSaveAndOpenWithTheirDialogs) {
+  DataWindow* data = Open("example.dxs", kExample);
+  ASSERT_NE(data, nullptr);
+  EXPECT_FALSE(Harness::ChooseMenuItem(*data, "SaveFile"));  // nothing unsaved
+
+  Harness::ChoosePath(folder.File("all.dxs"));
+  EXPECT_TRUE(Harness::ChooseMenuItem(*data, "FileSaveAs"));
+  EXPECT_EQ(Harness::LastFileDialog().Title, "別名でファイル保存");
+  EXPECT_EQ(Harness::LastFileDialog().Prompt, "別のファイル名を入力してください");
+  EXPECT_EQ(Harness::LastFileDialog().InitialDirectory, folder.Path());
+  EXPECT_EQ(TempFolder::Get(folder.File("all.dxs")), kExample);
+
+  Harness::ChoosePath(folder.File("doses.dxs"));
+  EXPECT_TRUE(Harness::ChooseMenuItem(*data, "SaveOnlySchd"));
+  EXPECT_EQ(Harness::LastFileDialog().SuggestedFileName, "all.dxs");
+  EXPECT_EQ(TempFolder::Get(folder.File("doses.dxs")).find("MeasuredData"), std::string::npos);
+  EXPECT_TRUE(DMdl::DataHasChange);
+
+  Harness::PressButton("SaveChanges", "Save");  // into doses.dxs, now with the sample
+  Harness::ChoosePath(folder.File("example.dxs"));
+  EXPECT_TRUE(Harness::ChooseMenuItem(*data, "OpenFile"));
+  EXPECT_EQ(Harness::LastFileDialog().Title, "スケジュール・ファイル読込み");
+  EXPECT_EQ(Harness::LastFileDialog().Prompt, "投与スケジュールデータファイルを読込む");
+  EXPECT_EQ(TempFolder::Get(folder.File("doses.dxs")), kExample);
+  EXPECT_EQ(DMdl::SchFileName, "example.dxs");
+  EXPECT_FALSE(DMdl::DataHasChange);
 }
