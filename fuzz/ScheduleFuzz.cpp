@@ -1,34 +1,32 @@
-// The schedule data file's text, as opening a file reads it: the header line decides the layout, then the
-// rows fill the model. Whatever the text, at most 255 doses and 255 samples are taken and nothing is written
-// outside the model's arrays.
+// The schedule data file's text, as opening a file reads it: the whole text is checked before anything is used.
+// Whatever the bytes, a text that is taken has the cells of its layout in every row and at most 255 rows in
+// each section, and writing those rows again gives a text that reads back as the same rows.
 #include <cstdint>
 #include <string>
 
 #include "FuzzSupport.h"
 #include "base/TextInputStream.h"
-#include "datawindow/ScheduleFile.h"
-#include "model/DMdl.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // What the data window sets up before any file is read.
-  DMdl::RootStr(1) = "経　　口";
-  DMdl::RootStr(2) = "急速静注";
-  DMdl::RootStr(3) = "点滴静注";
-  DMdl::RootStr(4) = "初期濃度";
-  DMdl::releaseNo = "2.0";
-  DMdl::SimEndPnt = 48;
-  DMdl::SimEndDIVPnt = 24;
-  return 0;
-}
+#include "model/ScheduleDataFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto in = TextInputStream::FromBytes(std::string(reinterpret_cast<const char*>(data), size));
-  const std::string header = in->ReadLine();
-  if (header.empty() || header.front() != 'v') return 0;
-  ReadScheduleRows(*in, header.rfind("v2", 0) == 0);
+  const ScheduleDataFile::ReadResult read = ScheduleDataFile::Read(*in);
+  if (read.problem != ScheduleDataFile::Problem::None) {
+    FUZZ_CHECK(read.contents.schedule.empty() && read.contents.measured.empty());
+    return 0;
+  }
+  const ScheduleDataFile::Contents& contents = read.contents;
+  FUZZ_CHECK(contents.schedule.size() <= std::size_t(ScheduleDataFile::kMaxRows));
+  FUZZ_CHECK(contents.measured.size() <= std::size_t(ScheduleDataFile::kMaxRows));
+  for (const auto& row : contents.schedule) FUZZ_CHECK(row.size() == ScheduleDataFile::kScheduleCells);
+  for (const auto& row : contents.measured) FUZZ_CHECK(row.size() == ScheduleDataFile::kMeasuredCells);
 
-  FUZZ_CHECK(DMdl::DosageNumber >= 0 && DMdl::DosageNumber <= 255);
-  FUZZ_CHECK(DMdl::MsrDataNum >= 0 && DMdl::MsrDataNum <= 255);
-  for (int k = 1; k <= DMdl::DosageNumber; ++k) FUZZ_CHECK(DMdl::Sch(k).Root >= 0 && DMdl::Sch(k).Root <= 4);
+  // What the lists would hold, written and read again, is the same.
+  auto again = TextInputStream::FromBytes(ScheduleDataFile::Text("2.0", contents.schedule, contents.measured));
+  const ScheduleDataFile::ReadResult reread = ScheduleDataFile::Read(*again);
+  FUZZ_CHECK(reread.problem == ScheduleDataFile::Problem::None);
+  FUZZ_CHECK(reread.contents.version2);
+  FUZZ_CHECK(reread.contents.measured == contents.measured);
+  FUZZ_CHECK(reread.contents.schedule == contents.schedule);
   return 0;
 }

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "datawindow/FileOpen.h"
-#include "datawindow/ScheduleFile.h"
+#include "base/AtomicFileWriter.h"
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
 #include "model/Estimates.h"
@@ -94,7 +94,7 @@ void DataWindow::Event_Open() {
   if (!DMdl::FileHasOpen) TauIpt->SetValue(true);
   if (TauIpt->Value()) ShowIntervalEntry(*this);
   helptext->SetText("追加モード");
-  for (auto* label : SchFName) label->SetText(DMdl::SchFileName);
+  ShowFileName();
 
   // Measured page: add mode.
   for (PushButton* b : {MPColtButton, MPInsButton, MPDelButton, MPEditCnclButton}) b->SetEnabled(false);
@@ -154,11 +154,13 @@ void DataWindow::Event_Open() {
   XmaxCalc(Val(DosageFrom->Text()), Val(DosageTo->Text()));
 }
 
-void DataWindow::Event_Activate() {}
+void DataWindow::Event_Activate() { ShowFileName(); }
 
 bool DataWindow::Event_CancelClose(bool) {
+  // Every request to close gives the main window's New Data back, also one that is then refused.
+  if (DovixMain* main = DovixMain::Existing()) main->ControlOf<BevelButton>("NewData")->SetEnabled(true);
   if (!DMdl::DataHasChange) return false;
-  return !DataChanged("データが変更されています");
+  return !SaveChanges::Ask("データが変更されています", [this] { return SaveData(false, true); });
 }
 
 void DataWindow::Event_EnableMenuItems() { EnableDocumentMenuItems(*DovixMainMenu::ImplicitInstance(), true); }
@@ -182,21 +184,24 @@ bool DataWindow::SaveData(bool saveAs, bool withMeasured) {
     // The name read from a file already carries its extension; it is offered once, not twice.
     dialog.SuggestedFileName = saveAs ? SaveAsDialog::WithExtension(DMdl::SchFileName, "text") : "名称未設定";
     target = dialog.ShowModal();
+    // A cancelled dialog keeps the document the lists came from.
     if (!target) return false;
   }
-  if (!WriteScheduleFile(*target, withMeasured)) {
+  if (!AtomicFileWriter::WriteWhole(target->AbsolutePath(), ScheduleFileText(withMeasured))) {
     AlartWindow::Warn("ファイルを保存できませんでした。");
     return false;
   }
   DMdl::Document = target;
   DMdl::SchFileName = target->Name();
-  DMdl::DataHasChange = false;
+  // Samples left out of the file are still unsaved.
+  DMdl::DataHasChange = !withMeasured && MeasuredDataList->ListCount() > 0;
   DMdl::FileHasOpen = true;
+  ShowFileName();
   return true;
 }
 
 bool DataWindow::DataChanged(const std::string& message) {
-  return SaveChanges::Ask(message, [this] { return SaveData(false, true); });
+  return SaveChanges::Choose(message, [this] { return SaveData(false, true); }) != SaveChanges::Answer::Cancel;
 }
 
 void QuitForMissingParameterFile() {

@@ -37,6 +37,9 @@
 #include "ui/WindowClass.h"
 
 class DesignRows;
+namespace ScheduleDataFile {
+struct Contents;
+}
 
 class DataWindow : public WindowClass<DataWindow> {
   // The file-name label on every page: a label of its own class, so that its four members form one array.
@@ -446,11 +449,13 @@ class DataWindow : public WindowClass<DataWindow> {
   void XmaxCalc(double first, double last);
   // Writes the schedule data file: into the current document, or into a file asked for when `saveAs` is set or
   // there is none; the measured data only with `withMeasured`. Returns whether the file was written; a cancelled
-  // dialog or a failed write leaves the document, its name and the unsaved flag as they were.
+  // dialog or a failed write leaves the document, its name and the unsaved flag as they were. Saved without the
+  // measured rows, the data stay unsaved while the list holds any.
   bool SaveData(bool saveAs, bool withMeasured);
   void CLTabPanelInit();
-  // The save question with `message` as its first line. True when the caller may go on; false when the user
-  // cancelled or the save did not complete.
+  // The save question before a file is opened, with `message` as its first line. True when the caller may go on;
+  // false when the user cancelled or the save did not complete. Don't Save leaves DMdl::DataHasChange set: the
+  // caller clears it once a file has taken the lists' place.
   bool DataChanged(const std::string& message);
   bool IsLeapYear(int year);
   // Offers the days of the month and year chosen, keeping the day chosen (or the month's last when it is past it).
@@ -459,6 +464,15 @@ class DataWindow : public WindowClass<DataWindow> {
   std::optional<Date> DateTimeStrConv(const std::string& dateTimeCell);
   // The dose time the date popups show, seconds 0; none while the year, month or day is at its caption.
   std::optional<Date> PopupDateTime();
+
+  // ---- the schedule data file (ScheduleFile.cpp) ----
+  // The file's whole text for the two lists as they stand; the measured rows only with `withMeasured`.
+  std::string ScheduleFileText(bool withMeasured) const;
+  // Replaces both lists with a file's rows and copies them into the model: the schedule page ready for the next
+  // dose in the file's entry mode, the measured page in add mode.
+  void LoadScheduleFile(const ScheduleDataFile::Contents& contents);
+  // Shows DMdl::SchFileName in the file-name label of every page.
+  void ShowFileName();
 
   // ================================================================ control event handlers
   void DataSetPanel_Change();

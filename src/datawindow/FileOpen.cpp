@@ -1,14 +1,14 @@
 #include "datawindow/FileOpen.h"
 
+#include "base/Numbers.h"
+#include "base/TextInputStream.h"
 #include "datawindow/DataWindow.h"
-#include "datawindow/ScheduleFile.h"
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
+#include "model/ScheduleDataFile.h"
 #include "shell/AlartWindow.h"
 #include "ui/NilObjectException.h"
-#include "base/Numbers.h"
 #include "ui/OpenDialog.h"
-#include "base/TextInputStream.h"
 
 namespace DMdl {
 namespace {
@@ -21,22 +21,57 @@ std::optional<FolderItem> AskForFile() {
   return dialog.ShowModal();
 }
 
-// Outside overlay mode the file gets a fresh data window and the graph steps aside.
-void MakeRoom() {
-  if (OverWriteFlag) return;
-  if (DataWindow* data = DataWindow::Existing()) data->Close();
-  if (GraphHasOpn) {
-    if (GraphWindow* graph = GraphWindow::Existing()) graph->Hide();
+// The whole file, checked; nothing when it was refused, the user having been told why.
+std::optional<ScheduleDataFile::Contents> ReadChecked(const FolderItem& file) {
+  auto in = TextInputStream::Open(file);
+  if (!in) {
+    AlartWindow::Warn("ファイルを読み込めませんでした。");
+    return std::nullopt;
   }
+  ScheduleDataFile::ReadResult read = ScheduleDataFile::Read(*in);
+  switch (read.problem) {
+    case ScheduleDataFile::Problem::None:
+      return std::move(read.contents);
+    case ScheduleDataFile::Problem::WrongKind:
+      AlartWindow::Warn("選択したファイルはDovix Ver.1あるいはVer.2用ではありません。");
+      break;
+    case ScheduleDataFile::Problem::TooManyDoses:
+      AlartWindow::Warn("256回以上のスケジュールは入力できません");
+      break;
+    case ScheduleDataFile::Problem::TooManySamples:
+      AlartWindow::Warn("256回以上の入力はできません");
+      break;
+  }
+  return std::nullopt;
 }
 
-void Load(const FolderItem& file, TextInputStream& in, bool version2) {
-  MakeRoom();
-  DataWindow* data = DataWindow::ImplicitInstance();
+// Outside overlay mode the file gets a fresh data window and the graph steps aside; in overlay mode the open
+// window keeps everything but its lists. Null when the open window would not close.
+DataWindow* MakeRoom() {
+  if (!OverWriteFlag) {
+    if (DataWindow* data = DataWindow::Existing(); data && !data->Close()) return nullptr;
+    if (GraphHasOpn) {
+      if (GraphWindow* graph = GraphWindow::Existing()) graph->Hide();
+    }
+  }
+  return DataWindow::ImplicitInstance();
+}
+
+void Load(const FolderItem& file, const ScheduleDataFile::Contents& contents) {
+  // The lists are replaced now: what they held unsaved has been saved or given up in the question, and the old
+  // window must not ask about it again as it closes.
+  const bool unsaved = DataHasChange;
+  DataHasChange = false;
+  DataWindow* data = MakeRoom();
+  if (!data) {
+    DataHasChange = unsaved;
+    return;
+  }
   Document = file;
-  v2Flag = version2;
-  ReadScheduleRows(in, version2);
+  v2Flag = contents.version2;
   SchFileName = file.Name();
+  data->ShowFileName();
+  data->LoadScheduleFile(contents);
   FileHasOpen = true;
   if (!OverWriteFlag) {
     PKSetFlag = false;
@@ -50,20 +85,17 @@ void Load(const FolderItem& file, TextInputStream& in, bool version2) {
 
 void FileOpen() {
   try {
-    // Unsaved data are asked about in the data window that holds them.
+    // Unsaved data are asked about in the data window that holds them. Don't Save leaves them marked until a
+    // file has been accepted in their place.
     if (DataHasChange) {
       DataWindow* data = DataWindow::Existing();
       if (data && !data->DataChanged("データが保存されていません")) return;
     }
-    auto file = AskForFile();
+    const auto file = AskForFile();
     if (!file) return;
-    auto in = TextInputStream::Open(*file);
-    const std::string header = in ? in->ReadLine() : "";
-    if (header.empty() || header.front() != 'v') {
-      AlartWindow::Warn("選択したファイルはDovix Ver.1あるいはVer.2用ではありません。");
-      return;
-    }
-    Load(*file, *in, header.rfind("v2", 0) == 0);
+    const auto contents = ReadChecked(*file);
+    if (!contents) return;
+    Load(*file, *contents);
   } catch (const NilObjectException&) {
     QuitForMissingParameterFile();
   }

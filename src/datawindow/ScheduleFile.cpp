@@ -1,86 +1,80 @@
-#include "datawindow/ScheduleFile.h"
+// The schedule data file and the data window's two lists: the file is a copy of the lists, cell by cell.
+#include <algorithm>
 
-#include <string>
-
-#include "model/DMdl.h"
 #include "base/Numbers.h"
-#include "ui/TextFields.h"
-#include "base/TextInputStream.h"
-#include "base/TextOutputStream.h"
+#include "datawindow/DataWindow.h"
+#include "model/DMdl.h"
+#include "model/ScheduleDataFile.h"
 
 namespace {
-constexpr int kMaxRows = 255;
-const char* const kMeasuredMarker = "MeasuredData";
-const char* const kNoDate = "- - - - - - - ";
-const char* const kNone = "---";
-
-std::string ScheduleLine(int k) {
-  const schedule& dose = DMdl::Sch(k);
-  const bool infusion = dose.Root == 3;
-  const std::string route = DMdl::RootStr.InBounds(dose.Root) ? DMdl::RootStr(dose.Root) : "";
-  return Str(k) + "," + (dose.DateTime.empty() ? kNoDate : dose.DateTime) + "," + route + "," + Str(dose.IntTime) +
-         "," + (infusion ? kNone : Str(dose.Dose)) + "," + (infusion ? Str(dose.InfRt) : kNone) + "," +
-         (infusion ? Str(dose.InfSt) : kNone);
+DMdl::CellRows RowsOf(const Listbox& list, std::size_t columns) {
+  DMdl::CellRows rows(std::size_t(list.ListCount()));
+  for (int r = 0; r < list.ListCount(); ++r)
+    for (std::size_t c = 0; c < columns; ++c) rows[std::size_t(r)].push_back(list.Cell(r, int(c)));
+  return rows;
 }
 
-std::string MeasuredLine(int k) {
-  const Measure& sample = DMdl::MsrData(k);
-  return Str(k) + "," + Str(sample.DoseNum) + "," + Str(sample.time) + "," + Str(sample.conc);
+void AddRows(Listbox& list, const DMdl::CellRows& rows) {
+  for (const auto& row : rows) {
+    list.AddRow(row.empty() ? "" : row[0]);
+    const int added = list.ListCount() - 1;
+    for (std::size_t c = 1; c < row.size(); ++c) list.SetCell(added, int(c), row[c]);
+  }
 }
 
-int RouteCode(const std::string& text) {
-  for (int code = 1; code <= 4; ++code)
-    if (DMdl::RootStr(code) == text) return code;
-  return 0;
-}
-
-void ReadScheduleLine(int k, const std::string& line, bool version2) {
-  const int shift = version2 ? 1 : 0;
-  schedule& dose = DMdl::Sch(k);
-  dose = schedule{};
-  if (version2) dose.DateTime = NthField(line, ",", 2);
-  dose.Root = RouteCode(NthField(line, ",", 2 + shift));
-  dose.IntTime = Val(NthField(line, ",", 3 + shift));
-  dose.Dose = Val(NthField(line, ",", 4 + shift));
-  dose.InfRt = Val(NthField(line, ",", 5 + shift));
-  dose.InfSt = Val(NthField(line, ",", 6 + shift));
-  dose.DosePnt = DMdl::Sch(k - 1).DosePnt + (k == 1 ? 0 : dose.IntTime);
-}
-
-void ReadMeasuredLine(int k, const std::string& line) {
-  Measure& sample = DMdl::MsrData(k);
-  sample = Measure{};
-  sample.DoseNum = ToInteger(Val(NthField(line, ",", 2)));
-  sample.time = Val(NthField(line, ",", 3));
-  sample.conc = Val(NthField(line, ",", 4));
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 }  // namespace
 
-bool WriteScheduleFile(const FolderItem& file, bool withMeasured) {
-  auto out = TextOutputStream::Create(file);
-  if (!out) return false;
-  out->WriteLine("v" + DMdl::releaseNo);
-  for (int k = 1; k <= DMdl::DosageNumber && k <= kMaxRows; ++k) out->WriteLine(ScheduleLine(k));
-  if (withMeasured && DMdl::MsrDataNum != 0) {
-    out->WriteLine(kMeasuredMarker);
-    for (int k = 1; k <= DMdl::MsrDataNum && k <= kMaxRows; ++k) out->WriteLine(MeasuredLine(k));
-  }
-  return out->Close();
+std::string DataWindow::ScheduleFileText(bool withMeasured) const {
+  const DMdl::CellRows measured =
+      withMeasured ? RowsOf(*MeasuredDataList, ScheduleDataFile::kMeasuredCells) : DMdl::CellRows{};
+  return ScheduleDataFile::Text(DMdl::releaseNo, RowsOf(*ScheduleListBox, ScheduleDataFile::kScheduleCells),
+                                measured);
 }
 
-void ReadScheduleRows(TextInputStream& in, bool version2) {
-  int doses = 0;
-  while (!in.Eof()) {
-    const std::string line = in.ReadLine();
-    if (line == kMeasuredMarker) break;
-    if (doses < kMaxRows) ReadScheduleLine(++doses, line, version2);
+void DataWindow::ShowFileName() {
+  for (auto* label : SchFName) label->SetText(DMdl::SchFileName);
+}
+
+void DataWindow::LoadScheduleFile(const ScheduleDataFile::Contents& contents) {
+  // In overlay mode the open window's lists and their model copies give way; a fresh window has them empty.
+  MeasuredDataList->DeleteAllRows();
+  DMdl::MsrData.Renew();
+  DMdl::MsrDataNum = 0;
+  ScheduleListBox->DeleteAllRows();
+  DoseNumPopMenu->DeleteAllRows();
+  DMdl::Sch.Renew();
+
+  AddRows(*ScheduleListBox, contents.schedule);
+  // The first dose of a file with date-time cells tells the entry mode it was made in.
+  if (contents.version2 && !contents.schedule.empty()) {
+    if (EndsWith(contents.schedule.front()[1], "分"))
+      DateIpt->SetValue(true);
+    else
+      TauIpt->SetValue(true);
   }
-  int samples = 0;
-  while (!in.Eof()) {
-    const std::string line = in.ReadLine();
-    if (samples < kMaxRows) ReadMeasuredLine(++samples, line);
-  }
-  DMdl::DosageNumber = doses;
-  DMdl::MsrDataNum = samples;
-  DMdl::SimEnP();
+
+  // Dose numbers for the samples, one per dose (at least one).
+  const int doses = std::max(1, ScheduleListBox->ListCount());
+  for (int k = 1; k <= doses; ++k) DoseNumPopMenu->AddRow(Str(k) + "回目");
+  DoseNumPopMenu->SetListIndex(0);
+
+  for (PushButton* b : {MPColtButton, MPInsButton, MPDelButton, MPEditCnclButton}) b->SetEnabled(false);
+  MsrAppndBtn->SetEnabled(true);
+  MPhelptext->SetText("追加モード");
+  MPEditModeFlag = false;
+
+  // The samples keep the file's texts, so that the list, the model and a file saved again all agree.
+  AddRows(*MeasuredDataList, contents.measured);
+  MeasuredDataSet();
+
+  SettingProcess();
+  // The next dose: only a first dose may be an initial concentration, and it alone has no interval.
+  if (ScheduleListBox->ListCount() > 0)
+    OfferThreeRoutes();
+  else if (RootMenu->ListCount() == 3)
+    RootMenu_Change();
+  DoseInt->SetEnabled(TauIpt->Value() && DMdl::DosageNumber != 0);
 }

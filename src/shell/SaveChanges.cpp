@@ -47,14 +47,19 @@ void SaveChanges::Save_Action() {
   Hide();
 }
 
-bool SaveChanges::Ask(const std::string& message, const std::function<bool()>& save) {
+SaveChanges::Answer SaveChanges::Choose(const std::string& message, const std::function<bool()>& save) {
   SaveChanges* question = ImplicitInstance();
   question->Message->SetText(message);
   question->ShowModal();
   const std::string answer = question->ButtonPressed;
-  if (answer == "Cancel") return false;
-  if (answer == "Save" && !save()) return false;
-  if (answer == "Save" || answer == "DontSave") DMdl::DataHasChange = false;
+  if (answer != "Save" && answer != "DontSave") return Answer::Cancel;
+  if (answer == "Save" && !save()) return Answer::Cancel;
   question->Close();
+  return answer == "Save" ? Answer::Saved : Answer::DontSave;
+}
+
+bool SaveChanges::Ask(const std::string& message, const std::function<bool()>& save) {
+  if (Choose(message, save) == Answer::Cancel) return false;
+  DMdl::DataHasChange = false;
   return true;
 }

@@ -30,6 +30,11 @@ class SaveChanges : public WindowClass<SaveChanges> {
   // caller may go on.
   static bool Ask(const std::string& message, const std::function<bool()>& save);
 
+  // The same question for a caller that replaces the data itself: Don't Save leaves DMdl::DataHasChange set, for
+  // the caller to clear once the data are really replaced.
+  enum class Answer { Cancel, Saved, DontSave };
+  static Answer Choose(const std::string& message, const std::function<bool()>& save);
+
 
  protected:
   std::optional<std::string> ShownMessage() const override;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/FileTypes.h"
+#include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
 #include "support/TempFolder.h"
 #include "ui/Harness.h"
@@ -35,10 +36,13 @@ class ShellTest : public DovixTest {
   }
 
   // One oral dose of 500 mg, entered but not saved.
+  // It is entered in the data window's list, which a save writes, and copied into the model.
   static void OneUnsavedDose() {
-    DMdl::Sch(1) = schedule{1, 0, 0, 500, 0, 0, ""};
-    DMdl::DosageNumber = 1;
-    DMdl::SimEnP();
+    DataWindow* data = DataWindow::ImplicitInstance();
+    data->ScheduleListBox->AddRow("1");
+    const std::vector<std::string> cells = {"- - - - - - - ", "経　　口", "0", "500", "---", "---"};
+    for (std::size_t c = 0; c < cells.size(); ++c) data->ScheduleListBox->SetCell(0, int(c + 1), cells[c]);
+    data->SettingProcess();
     DMdl::DataHasChange = true;
   }
 

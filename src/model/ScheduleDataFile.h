@@ -1,0 +1,51 @@
+#pragma once
+// ScheduleDataFile: the schedule data file, the data window's document. Line 1 is "v" and the release number;
+// one line per dose follows, then, when there are measured samples, the line "MeasuredData" and one line per
+// sample. A line is the list row's cells joined by ",", each cell the text the list shows, converted in no way.
+// A header that begins with "v2" announces seven cells per dose; any other header that begins with "v" the older
+// layout of six, without the date-time cell. A sample has four cells in both.
+#include <cstddef>
+#include <string>
+
+#include "model/ListsToModel.h"
+
+class TextInputStream;
+
+namespace ScheduleDataFile {
+// The lists, and so the model's arrays, hold this many rows at most.
+inline constexpr int kMaxRows = 255;
+inline constexpr std::size_t kScheduleCells = 7;
+inline constexpr std::size_t kMeasuredCells = 4;
+inline constexpr const char* kMeasuredMarker = "MeasuredData";
+// The date-time cell that a dose of the older layout is shown with.
+inline constexpr const char* kNoDateVersion1 = "-----------------------------";
+
+// A file as the two lists will show it.
+struct Contents {
+  bool version2 = true;
+  DMdl::CellRows schedule;  // seven cells a row
+  // Four cells a row: the row's number, the dose number as a whole number, the time and the concentration as the
+  // file has them.
+  DMdl::CellRows measured;
+};
+
+enum class Problem {
+  None,
+  WrongKind,       // no "v" header, or a line without the cells of its layout
+  TooManyDoses,    // more schedule rows than the list holds
+  TooManySamples,  // more measured rows than the list holds
+};
+
+struct ReadResult {
+  Problem problem = Problem::None;
+  Contents contents;  // empty unless problem is None
+};
+
+// Reads and checks the whole text. Blank lines are no rows; a file that ends after its header is an empty
+// schedule, and a "MeasuredData" line with nothing after it adds no sample.
+ReadResult Read(TextInputStream& in);
+
+// The whole file for these rows, in the layout with the date-time cell. No "MeasuredData" line when `measured`
+// is empty. A cell's line breaks are left out, since they would end its line.
+std::string Text(const std::string& releaseNo, const DMdl::CellRows& schedule, const DMdl::CellRows& measured);
+}  // namespace ScheduleDataFile

@@ -1,0 +1,169 @@
+// The schedule data file's text: the layouts the header selects, the rows as the lists will show them, the checks
+// that refuse a file whole, and the writer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/TextInputStream.h"
+#include "model/ScheduleDataFile.h"
+
+namespace {
+using ScheduleDataFile::Problem;
+using Row = std::vector<std::string>;
+using Rows = std::vector<Row>;
+
+const char* const kExample =
+    "v2.0\n"
+    "1,- - - - - - - ,急速静注,0,500,---,---\n"
+    "2,- - - - - - - ,点滴静注,12,---,250,2\n"
+    "MeasuredData\n"
+    "1,2,1.5,20.5\n";
+
+const std::string kNoDate = "- - - - - - - ";
+const std::string kHyphens(29, '-');
+
+ScheduleDataFile::ReadResult ReadText(const std::string& text) {
+  auto in = TextInputStream::FromBytes(text);
+  return ScheduleDataFile::Read(*in);
+}
+
+std::string Lines(int count, const std::string& line) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += line + "\n";
+  return text;
+}
+}  // namespace
+
+TEST(ScheduleDataFileTest, TheExampleReadsIntoTheListsCellsAndIsWrittenBackByteForByte) {
+  const auto read = ReadText(kExample);
+  ASSERT_EQ(read.problem, Problem::None);
+  EXPECT_TRUE(read.contents.version2);
+  EXPECT_EQ(read.contents.schedule, (Rows{{"1", kNoDate, "急速静注", "0", "500", "---", "---"},
+                                          {"2", kNoDate, "点滴静注", "12", "---", "250", "2"}}));
+  EXPECT_EQ(read.contents.measured, (Rows{{"1", "2", "1.5", "20.5"}}));
+  EXPECT_EQ(ScheduleDataFile::Text("2.0", read.contents.schedule, read.contents.measured), kExample);
+}
+
+TEST(ScheduleDataFileTest, TheHeaderSelectsTheLayoutOrRefusesTheFile) {
+  struct Case {
+    std::string header;
+    Problem problem;
+    bool version2;
+  };
+  for (const Case& c : std::vector<Case>{{"v", Problem::None, false},
+                                         {"v1.5", Problem::None, false},
+                                         {"v2", Problem::None, true},
+                                         {"v2.0", Problem::None, true},
+                                         {"v3.1", Problem::None, false},
+                                         {"V2.0", Problem::WrongKind, false},
+                                         {"schedule", Problem::WrongKind, false},
+                                         {" v2.0", Problem::WrongKind, false},
+                                         {"", Problem::WrongKind, false}}) {
+    SCOPED_TRACE(c.header);
+    const auto read = ReadText(c.header + "\n");
+    EXPECT_EQ(read.problem, c.problem);
+    if (c.problem == Problem::None) {
+      EXPECT_EQ(read.contents.version2, c.version2);
+    }
+  }
+  EXPECT_EQ(ReadText("").problem, Problem::WrongKind);  // an empty file
+}
+
+TEST(ScheduleDataFileTest, TheOlderLayoutGetsTheHyphensForItsMissingDateTime) {
+  const auto read = ReadText("v1.0\n1,急速静注,0,500,---,---\nMeasuredData\n1,1,2,30\n");
+  ASSERT_EQ(read.problem, Problem::None);
+  EXPECT_EQ(read.contents.schedule, (Rows{{"1", kHyphens, "急速静注", "0", "500", "---", "---"}}));
+  EXPECT_EQ(read.contents.measured, (Rows{{"1", "1", "2", "30"}}));
+}
+
+TEST(ScheduleDataFileTest, EmptySectionsAndBlankLinesGiveNoRows) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::size_t doses, samples;
+  };
+  const std::string dose = "1,- - - - - - - ,経　　口,0,500,---,---\n";
+  for (const Case& c : std::vector<Case>{
+           {"header only", "v2.0\n", 0, 0},
+           {"header without a line ending", "v2.0", 0, 0},
+           {"marker at the end", "v2.0\n" + dose + "MeasuredData\n", 1, 0},
+           {"marker alone", "v2.0\nMeasuredData\n", 0, 0},
+           {"blank lines in both sections", "v2.0\n\n" + dose + "  \n\nMeasuredData\n\n1,1,1,1\n\n", 1, 1},
+           {"CR CR LF endings", "v2.0\r\r\n1,- - - - - - - ,経　　口,0,500,---,---\r\r\nMeasuredData\r\n1,1,1,1\r\r\n",
+            1, 1},
+           {"old CR endings", "v2.0\r" + std::string("1,- - - - - - - ,経　　口,0,500,---,---\r"), 1, 0},
+       }) {
+    SCOPED_TRACE(c.what);
+    const auto read = ReadText(c.text);
+    ASSERT_EQ(read.problem, Problem::None);
+    EXPECT_EQ(read.contents.schedule.size(), c.doses);
+    EXPECT_EQ(read.contents.measured.size(), c.samples);
+  }
+}
+
+TEST(ScheduleDataFileTest, ARowWithoutTheCellsOfItsLayoutRefusesTheWholeFile) {
+  using namespace std::string_literals;
+  const std::vector<std::string> texts = {
+           "v2.0\n1,急速静注,0,500,---,---\n",                        // six cells where seven belong
+           "v2.0\n1,- - - - - - - ,急速静注,0,500,---,---,x\n",       // eight
+           "v1.0\n1,- - - - - - - ,急速静注,0,500,---,---\n",         // seven in the older layout
+           "v2.0\nMeasuredData\n1,2,1.5\n",                            // a sample of three
+           "v2.0\nMeasuredData\n1,2,1.5,20.5,0\n",                     // of five
+           "v2.0\nMeasuredData\nMeasuredData\n",                       // the marker twice
+           "v\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR"s,                    // a picture that begins with "v"
+           "version notes\nnothing to see here\n",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    const auto read = ReadText(text);
+    EXPECT_EQ(read.problem, Problem::WrongKind);
+    EXPECT_TRUE(read.contents.schedule.empty() && read.contents.measured.empty());
+  }
+}
+
+TEST(ScheduleDataFileTest, WithinItsLayoutACellIsTakenAsItStands) {
+  const auto read = ReadText("v2.0\n7,,どこか,abc,,,\nMeasuredData\n9,2.6,0.25,.5\n9,x,,\n");
+  ASSERT_EQ(read.problem, Problem::None);
+  EXPECT_EQ(read.contents.schedule, (Rows{{"7", "", "どこか", "abc", "", "", ""}}));
+  // Samples are numbered afresh and their dose is a whole number; time and concentration keep their texts.
+  EXPECT_EQ(read.contents.measured, (Rows{{"1", "3", "0.25", ".5"}, {"2", "0", "", ""}}));
+}
+
+TEST(ScheduleDataFileTest, EachSectionHoldsAt255Rows) {
+  const std::string dose = "1,- - - - - - - ,経　　口,0,500,---,---";
+  const std::string sample = "1,1,1,1";
+  struct Case {
+    int doses, samples;
+    Problem problem;
+  };
+  for (const Case& c : std::vector<Case>{{255, 255, Problem::None},
+                                         {256, 0, Problem::TooManyDoses},
+                                         {0, 256, Problem::TooManySamples},
+                                         {1000, 1000, Problem::TooManyDoses}}) {
+    SCOPED_TRACE(std::to_string(c.doses) + " doses, " + std::to_string(c.samples) + " samples");
+    const auto read = ReadText("v2.0\n" + Lines(c.doses, dose) + "MeasuredData\n" + Lines(c.samples, sample));
+    EXPECT_EQ(read.problem, c.problem);
+    if (c.problem == Problem::None) {
+      EXPECT_EQ(read.contents.schedule.size(), std::size_t(c.doses));
+      EXPECT_EQ(read.contents.measured.size(), std::size_t(c.samples));
+    } else {
+      EXPECT_TRUE(read.contents.schedule.empty() && read.contents.measured.empty());
+    }
+  }
+}
+
+TEST(ScheduleDataFileTest, TheWriterJoinsTheCellsAndWritesNoMarkerWithoutSamples) {
+  const Rows schedule = {{"1", "2024/06/01  08時00分", "点滴静注", "0", "---", "500", "1"}};
+  EXPECT_EQ(ScheduleDataFile::Text("2.0", schedule, {}), "v2.0\n1,2024/06/01  08時00分,点滴静注,0,---,500,1\n");
+  EXPECT_EQ(ScheduleDataFile::Text("2.3", {}, {}), "v2.3\n");
+  // A line break in a cell would end its line and make the file unreadable: it is left out.
+  EXPECT_EQ(ScheduleDataFile::Text("2.0", {{"1", kNoDate, "経　　口", "0", "5\n00", "---", "---"}},
+                                   {{"1", "1", "1.5\r", "2"}}),
+            "v2.0\n1,- - - - - - - ,経　　口,0,500,---,---\nMeasuredData\n1,1,1.5,2\n");
+  // What is written reads back as the same rows, also the date-time cell of date mode.
+  const auto read = ReadText(ScheduleDataFile::Text("2.0", schedule, {{"1", "1", "0.5", "12.25"}}));
+  ASSERT_EQ(read.problem, Problem::None);
+  EXPECT_EQ(read.contents.schedule, schedule);
+  EXPECT_EQ(read.contents.measured, (Rows{{"1", "1", "0.5", "12.25"}}));
+}
