@@ -7,11 +7,16 @@
 #include <vector>
 
 #include "base/Numbers.h"
+#include "model/DMdl.h"
+#include "model/GraphSettings.h"
 #include "model/ScheduleDates.h"
 
 namespace {
 // Texts that go into one cell of the schedule data file: a comma or a line break would split it.
 constexpr const char* kNoCommaOrBreak = "「,」（カンマ）と改行は入力できません";
+constexpr const char* kAxisMaximumNotPositive = "Ｙ軸最大値には0より大きい数値を入力して下さい";
+constexpr const char* kFirstDoseBelowOne = "計算開始の投与回には1以上の数値を設定して下さい";
+constexpr const char* kLastDoseAboveCount = "計算終了の投与回が投与回数を越えています";
 constexpr const char* kChooseDate = "投与日時の年・月・日を選択して下さい";
 constexpr const char* kLastRowHasNoDate =
     "前データが日時データでないため、追加データとの投与間隔を計算できません。"
@@ -115,6 +120,8 @@ bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
     }
     case 4:
       if (Yaxis->Text().empty()) return Fails(message, "Ｙ軸最大値が入力されていません", Yaxis);
+      // The axis is scaled by its maximum: 0 or less gives no graph.
+      if (!GraphSettings::AxisMaximumUsable(Yaxis->Text())) return Fails(message, kAxisMaximumNotPositive, Yaxis);
       if (XaxisEditField->Text().empty()) return Fails(message, "Ｘ軸タイトルが入力されていません", XaxisEditField);
       if (YaxisEditField->Text().empty()) return Fails(message, "Ｙ軸タイトルが入力されていません", YaxisEditField);
       if (RangeSet->Value()) {
@@ -128,6 +135,15 @@ bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
       if (PointToPoint->Value()) {
         if (DosageTo->Text().empty()) return Fails(message, "計算終了の投与回を入力し下さい", DosageTo);
         if (DosageFrom->Text().empty()) return Fails(message, "計算開始の投与回を入力して下さい。", DosageFrom);
+        // The graph draws only doses of the schedule.
+        switch (GraphSettings::CheckDoseRange(DosageFrom->Text(), DosageTo->Text(), DMdl::DosageNumber)) {
+          case GraphSettings::DoseRangeFault::FirstBelowOne:
+            return Fails(message, kFirstDoseBelowOne, DosageFrom);
+          case GraphSettings::DoseRangeFault::LastAboveCount:
+            return Fails(message, kLastDoseAboveCount, DosageTo);
+          case GraphSettings::DoseRangeFault::None:
+            break;
+        }
         if (Val(DosageTo->Text()) < Val(DosageFrom->Text()))
           return Fails(message, "投与回範囲指定の計算開始回は、計算終了回以上の数値を設定できません", DosageTo);
       }

@@ -65,10 +65,13 @@ void GraphWindow::Event_Open() {
   ModuleGW::ScanStep = 10;
   ModuleGW::OverWriteColor = RGB(0, 153, 153);
   DMdl::GraphHasOpn = true;
+  // Rebuilt while curves are being overlaid: its size stays fixed, as the mode wants.
+  if (DMdl::OverWriteFlag) SetResizeable(false);
 }
 
 void GraphWindow::Event_Activate() {
-  if (DMdl::OverWriteFlag) {
+  // A window built while overwrite mode is on has no frame yet to overlay on: its first graph is drawn whole.
+  if (DMdl::OverWriteFlag && framed_) {
     // The curve of the current state over the curves gathered so far.
     if (redrawing_ || !ModuleGW::OffBuff) return;
     Running running(redrawing_);
@@ -200,6 +203,7 @@ GraphWindow::Redraw GraphWindow::FullRedraw(bool measured) {
   // The picture is kept by this call, whatever a step does to the module's reference.
   const std::shared_ptr<Picture> picture = ModuleGW::OffBuff;
   DrawGraph(picture->Graphics(), CurrentPlotInput(measured));
+  framed_ = true;
   if (measured) EstConc();
   ShowPicture();
   return Redraw::Drawn;

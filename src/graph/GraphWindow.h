@@ -187,4 +187,6 @@ class GraphWindow : public WindowClass<GraphWindow> {
   void SetResizeLocks(bool on);
 
   bool redrawing_ = false;
+  // Overwrite mode: whether this window's picture holds a whole graph to overlay curves on.
+  bool framed_ = false;
 };

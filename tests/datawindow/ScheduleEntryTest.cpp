@@ -294,6 +294,7 @@ TEST_F(ScheduleEntryTest, GraphSettingsGroupChecksAxesThenLevelsThenDoseRange) {
       {"one dose range passes", {"50", "t", "c", "", "", "3", "3"}, false, true, "", nullptr},
   };
   w->DataSetPanel->SetValue(3);
+  DMdl::DosageNumber = 4;  // the dose ranges below lie in the schedule
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     w->RangeSet->SetValue(c.range);

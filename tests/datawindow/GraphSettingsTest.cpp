@@ -1,0 +1,430 @@
+// The graph-settings page as the user meets it: the controls that write into the model at once, entering the
+// page, the unit relabelling the peak, the dose-range box, the colour swatches and their picker, the marker
+// arrows, and the set button: its checks (order, message, focus, nothing stored) and what it stores.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/Format.h"
+#include "base/Numbers.h"
+#include "datawindow/DataWindow.h"
+#include "graph/GraphWindow.h"
+#include "model/DMdl.h"
+#include "model/Estimates.h"
+#include "model/GraphSettings.h"
+#include "model/ModuleGW.h"
+#include "support/DovixTest.h"
+#include "support/Input.h"
+#include "support/TempFolder.h"
+#include "ui/Harness.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+bool HoldsTheFocus(const Control& c) {
+  QWidget* widget = c.Widget();
+  return widget->window()->focusWidget() == widget;
+}
+
+Texts Alerts() {
+  Texts texts;
+  for (const auto& m : Harness::Messages())
+    if (m.Kind == "AlartWindow" || m.Kind == "MsgBox") texts.push_back(m.Text);
+  return texts;
+}
+
+class GraphSettingsTest : public DovixTest {
+ protected:
+  void SetUp() override {
+    DovixTest::SetUp();
+    DMdl::DefaultParamFile = folder.File("ParameterSet");
+    TempFolder::Put(DMdl::DefaultParamFile, "0\n");
+    w = DataWindow::ImplicitInstance();
+    ThreeOralDoses();
+  }
+
+  // Oral doses of 100 mg every 12 h with a 24 h tail, under committed one-compartment parameters.
+  static void ThreeOralDoses() {
+    DMdl::Kab = 1.0;
+    DMdl::Kel = 0.1;
+    DMdl::BioA = 0.8;
+    DMdl::Vd = 20;
+    DMdl::SimEndPnt = 24;
+    for (int k = 1; k <= 3; ++k) DMdl::Sch(k) = schedule{1, 12.0 * (k - 1), 12, 100, 0, 0, ""};
+    DMdl::DosageNumber = 3;
+    DMdl::SimEnP();
+  }
+
+  void EnterPage() {
+    w->DataSetPanel->SetValue(0);
+    w->DataSetPanel->SetValue(3);
+  }
+
+  // Every check of the set button passes.
+  void AcceptablePage() {
+    EnterPage();
+    w->Yaxis->SetText("10");
+  }
+
+  TempFolder folder;
+  DataWindow* w = nullptr;
+};
+
+// ================================================================ settings written at once
+
+TEST_F(GraphSettingsTest, ControlsWriteTheirSettingsAtOnce) {
+  EnterPage();
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    std::function<void()> expect;
+  };
+  const std::vector<Case> cases = {
+      {"logarithmic axis", [&] { ASSERT_TRUE(Harness::Click(*w->logButton)); },
+       [&] {
+         EXPECT_TRUE(DMdl::logscaleFlag);
+         EXPECT_TRUE(w->YaxisLogMin->Enabled());
+         EXPECT_TRUE(w->YaxMajorCnt->Enabled());
+       }},
+      {"linear axis", [&] { ASSERT_TRUE(Harness::Click(*w->sqareButton)); },
+       [&] {
+         EXPECT_FALSE(DMdl::logscaleFlag);
+         EXPECT_FALSE(w->YaxisLogMin->Enabled());
+         EXPECT_TRUE(w->YaxMajorCnt->Enabled());
+       }},
+      {"no measured points", [&] { ASSERT_TRUE(Harness::Click(*w->MsrDataPlot)); },
+       [&] { EXPECT_FALSE(ModuleGW::PlotFlag); }},
+      {"measured points", [&] { ASSERT_TRUE(Harness::Click(*w->MsrDataPlot)); },
+       [&] { EXPECT_TRUE(ModuleGW::PlotFlag); }},
+      {"range band on", [&] { ASSERT_TRUE(Harness::Click(*w->RangeSet)); },
+       [&] {
+         EXPECT_TRUE(ModuleGW::RangeSetIs);
+         EXPECT_TRUE(w->UpLvl->Enabled());
+         EXPECT_TRUE(w->LwLvl->Enabled());
+         EXPECT_TRUE(HoldsTheFocus(*w->LwLvl));
+       }},
+      {"range band off", [&] { ASSERT_TRUE(Harness::Click(*w->RangeSet)); },
+       [&] {
+         EXPECT_FALSE(ModuleGW::RangeSetIs);
+         EXPECT_FALSE(w->UpLvl->Enabled());
+         EXPECT_FALSE(w->LwLvl->Enabled());
+       }},
+      {"ng/mL", [&] { w->OrderSlctMenu->SetListIndex(1); }, [&] { EXPECT_EQ(ModuleGW::ConvFactor, 1000); }},
+      {"mEq/L", [&] { w->OrderSlctMenu->SetListIndex(2); }, [&] { EXPECT_EQ(ModuleGW::ConvFactor, 0.027); }},
+      {"μg/mL", [&] { w->OrderSlctMenu->SetListIndex(0); }, [&] { EXPECT_EQ(ModuleGW::ConvFactor, 1); }},
+      {"step 24.0", [&] { w->CalcTimeMenu->SetListIndex(9); }, [&] { EXPECT_EQ(ModuleGW::CalcTimeStep, 240); }},
+      {"step 0.5", [&] { w->CalcTimeMenu->SetListIndex(2); }, [&] { EXPECT_EQ(ModuleGW::CalcTimeStep, 5); }},
+      {"no step chosen", [&] { w->CalcTimeMenu->SetListIndex(-1); }, [&] { EXPECT_EQ(ModuleGW::CalcTimeStep, 5); }},
+      {"dose range on", [&] { ASSERT_TRUE(Harness::Click(*w->PointToPoint)); },
+       [&] { EXPECT_TRUE(ModuleGW::PointToPointIs); }},
+      {"dose range off", [&] { ASSERT_TRUE(Harness::Click(*w->PointToPoint)); },
+       [&] { EXPECT_FALSE(ModuleGW::PointToPointIs); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.act();
+    c.expect();
+  }
+  // None of them is a commit.
+  EXPECT_FALSE(DMdl::GraphSetFlag);
+  EXPECT_FALSE(GraphWindow::Existing());
+}
+
+TEST_F(GraphSettingsTest, EnteringThePageRefreshesTheRangeThePeakAndTheAxisLength) {
+  const std::string peakAll = GraphSettings::PeakText(Estimates::Peak(1, 3, 1), 1, "#.##00 ", "μg/mL");
+  const std::string days = Str(Estimates::AxisDays(1, 3, false));
+
+  // The range follows the schedule while no range is chosen.
+  w->DosageFrom->SetText("2");
+  w->DosageTo->SetText("2");
+  w->Xaxis->SetText("99");
+  EnterPage();
+  EXPECT_EQ((Texts{w->DosageFrom->Text(), w->DosageTo->Text()}), (Texts{"1", "3"}));
+  EXPECT_EQ(w->EstMaxCp->Text(), peakAll);
+  EXPECT_EQ(w->Xaxis->Text(), days);
+
+  // A chosen range is kept and the peak is that of the range.
+  w->PointToPoint->SetValue(true);
+  w->DosageFrom->SetText("2");
+  w->DosageTo->SetText("3");
+  EnterPage();
+  EXPECT_EQ((Texts{w->DosageFrom->Text(), w->DosageTo->Text()}), (Texts{"2", "3"}));
+  EXPECT_EQ(w->EstMaxCp->Text(), GraphSettings::PeakText(Estimates::Peak(2, 3, 1), 1, "#.##00 ", "μg/mL"));
+  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(2, 3, true)));
+  w->PointToPoint->SetValue(false);
+
+  // Overwrite mode keeps the committed axis length and the whole schedule.
+  DMdl::OverWriteFlag = true;
+  w->Xaxis->SetText("7");
+  w->EstMaxCp->SetText("");
+  EnterPage();
+  EXPECT_EQ((Texts{w->DosageFrom->Text(), w->DosageTo->Text()}), (Texts{"1", "3"}));
+  EXPECT_EQ(w->EstMaxCp->Text(), peakAll);
+  EXPECT_EQ(w->Xaxis->Text(), "7");
+  DMdl::OverWriteFlag = false;
+
+  // The schedule and parameter pages refresh nothing here.
+  for (int page : {0, 2}) {
+    w->DosageFrom->SetText("5");
+    w->Xaxis->SetText("8");
+    w->DataSetPanel->SetValue(page);
+    EXPECT_EQ(w->DosageFrom->Text(), "5");
+    EXPECT_EQ(w->Xaxis->Text(), "8");
+  }
+}
+
+TEST_F(GraphSettingsTest, TheUnitRelabelsThePeakFoundWithoutSeekingItAgain) {
+  EnterPage();
+  w->MxCp = 1.5;  // not the schedule's peak: a new search would show another value
+  w->OrderSlctMenu->SetListIndex(1);
+  EXPECT_EQ(w->EstMaxCp->Text(), "1500.00  ng/mL");
+  w->OrderSlctMenu->SetListIndex(2);
+  EXPECT_EQ(w->EstMaxCp->Text(), ".0405  mEq/L");
+  EXPECT_EQ(w->MxCp, 1.5);
+}
+
+TEST_F(GraphSettingsTest, TheDoseRangeBoxOpensTheDoseFieldsAndHoldsOverlaysBack) {
+  EnterPage();
+  w->OverWriteMode->SetEnabled(true);  // as after a commit
+  ASSERT_TRUE(Harness::Click(*w->PointToPoint));
+  EXPECT_TRUE(w->DosageFrom->Enabled());
+  EXPECT_TRUE(w->DosageTo->Enabled());
+  EXPECT_FALSE(w->OverWriteMode->Enabled());
+  EXPECT_EQ(w->EstMaxCp->Text(), GraphSettings::PeakText(Estimates::Peak(1, 3, 1), 1, "#.## ", "μg/mL"));
+  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(1, 3, true)));
+
+  // A last dose past the schedule is taken back to its last dose as it is typed.
+  w->DosageTo->SetText("");
+  Harness::Type(*w->DosageTo, "9");
+  EXPECT_EQ(w->DosageTo->Text(), "3");
+  w->DosageFrom->SetText("");
+  Harness::Type(*w->DosageFrom, "2");
+  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(2, 3, true)));
+
+  ASSERT_TRUE(Harness::Click(*w->PointToPoint));
+  EXPECT_EQ((Texts{w->DosageFrom->Text(), w->DosageTo->Text()}), (Texts{"1", "3"}));
+  EXPECT_FALSE(w->DosageFrom->Enabled());
+  EXPECT_FALSE(w->DosageTo->Enabled());
+  EXPECT_FALSE(w->OverWriteMode->Enabled());  // only the next commit offers overlays again
+  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(1, 3, false)));
+}
+
+// ================================================================ colours and marker
+
+TEST_F(GraphSettingsTest, SwatchesPickTheirColoursOnlyWhileTheirSwitchIsOnAndACancelChangesNothing) {
+  EnterPage();
+  struct Swatch {
+    const char* prompt;
+    Rectangle* swatch;
+    Color* page;
+    Color* graph;
+    std::function<void(bool)> setSwitch;
+  };
+  const std::vector<Swatch> swatches = {
+      {"実測値表示色の設定", w->PlotColor, &w->PltColor, &ModuleGW::PlotColor,
+       [&](bool on) { w->MsrDataPlot->SetValue(on); }},
+      {"濃度範囲色の設定", w->SetColor, &w->RngColor, &ModuleGW::RangeColor,
+       [&](bool on) { w->RangeSet->SetValue(on); }},
+      {"重ね書き色の設定", w->LineColor, &w->OvrWrtColor, &ModuleGW::OverWriteColor,
+       [&](bool on) { DMdl::OverWriteFlag = on; }},
+  };
+  const Color graphBefore = RGB(9, 9, 9);  // the graph may hold another colour than the page
+  for (const Swatch& s : swatches) {
+    SCOPED_TRACE(s.prompt);
+    const Color pageBefore = *s.page;
+    *s.graph = graphBefore;
+
+    s.setSwitch(false);
+    ASSERT_TRUE(Harness::Click(*s.swatch));  // no picker: none is scripted
+    EXPECT_EQ(*s.graph, graphBefore);
+
+    s.setSwitch(true);
+    Harness::CancelDialog();
+    ASSERT_TRUE(Harness::Click(*s.swatch));
+    EXPECT_EQ(Harness::LastColorPickerStart(), pageBefore);
+    EXPECT_EQ(*s.page, pageBefore);
+    EXPECT_EQ(s.swatch->FillColor(), pageBefore);
+    EXPECT_EQ(*s.graph, graphBefore);
+
+    const Color chosen = RGB(10, 200, 30);
+    Harness::ChooseColor(chosen);
+    ASSERT_TRUE(Harness::Click(*s.swatch));
+    EXPECT_EQ(*s.page, chosen);
+    EXPECT_EQ(s.swatch->FillColor(), chosen);
+    EXPECT_EQ(*s.graph, chosen);
+    EXPECT_EQ(Harness::Messages().back().Text, s.prompt);
+    s.setSwitch(false);
+  }
+}
+
+TEST_F(GraphSettingsTest, MarkerArrowsWriteTheFieldAndTheGraphAndNeverGoBelowOne) {
+  EnterPage();
+  struct Case {
+    const char* typed;
+    bool up;
+    int size;
+  };
+  const std::vector<Case> cases = {
+      {"6", true, 7}, {"6", false, 5}, {"1", false, 1}, {"0", false, 1}, {"-4", false, 1}, {"-4", true, 1},
+      {"2147483647", true, 2147483647},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + (c.up ? " up" : " down"));
+    w->plotph->SetText(c.typed);
+    if (c.up)
+      w->plotphaiArrows->PushUp();
+    else
+      w->plotphaiArrows->PushDown();
+    EXPECT_EQ(w->plotph->Text(), Str(c.size));
+    EXPECT_EQ(ModuleGW::plotphai, c.size);
+  }
+}
+
+// ================================================================ the set button
+
+TEST_F(GraphSettingsTest, SetButtonRefusesAPageThatFailsACheckAndStoresNothing) {
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    const char* message;
+    EditField* DataWindow::*focus;
+  };
+  const auto range = [&](const char* up, const char* low) {
+    w->RangeSet->SetValue(true);
+    w->UpLvl->SetText(up);
+    w->LwLvl->SetText(low);
+  };
+  const auto doses = [&](const char* first, const char* last) {
+    w->PointToPoint->SetValue(true);
+    w->DosageFrom->SetText(first);
+    w->DosageTo->SetText(last);
+  };
+  const std::vector<Case> cases = {
+      {"no y maximum", [&] { w->Yaxis->SetText(""); }, "Ｙ軸最大値が入力されていません", &DataWindow::Yaxis},
+      {"y maximum 0", [&] { w->Yaxis->SetText("0"); }, "Ｙ軸最大値には0より大きい数値を入力して下さい",
+       &DataWindow::Yaxis},
+      {"y maximum not a number", [&] { w->Yaxis->SetText("abc"); }, "Ｙ軸最大値には0より大きい数値を入力して下さい",
+       &DataWindow::Yaxis},
+      {"y maximum negative, no x title",
+       [&] {
+         w->Yaxis->SetText("-5");
+         w->XaxisEditField->SetText("");
+       },
+       "Ｙ軸最大値には0より大きい数値を入力して下さい", &DataWindow::Yaxis},
+      {"no x title", [&] { w->XaxisEditField->SetText(""); }, "Ｘ軸タイトルが入力されていません",
+       &DataWindow::XaxisEditField},
+      {"no y title", [&] { w->YaxisEditField->SetText(""); }, "Ｙ軸タイトルが入力されていません",
+       &DataWindow::YaxisEditField},
+      {"no upper level", [&] { range("", "1"); }, "Upper Levelの設定値を入力して下さい。", &DataWindow::UpLvl},
+      {"no lower level", [&] { range("5", ""); }, "Lower Levelの設定値を入力して下さい。", &DataWindow::LwLvl},
+      {"upper level above the axis", [&] { range("12", "1"); }, "濃度範囲表示のUpper LevelがＹ軸最大値を越えています。",
+       &DataWindow::UpLvl},
+      {"lower level above the upper", [&] { range("5", "6"); },
+       "濃度範囲表示のLower LevelはUpper Level以上の数値は設定できません", &DataWindow::LwLvl},
+      {"no last dose", [&] { doses("1", ""); }, "計算終了の投与回を入力し下さい", &DataWindow::DosageTo},
+      {"no first dose", [&] { doses("", "2"); }, "計算開始の投与回を入力して下さい。", &DataWindow::DosageFrom},
+      {"first dose 0", [&] { doses("0", "2"); }, "計算開始の投与回には1以上の数値を設定して下さい",
+       &DataWindow::DosageFrom},
+      {"first dose not a number", [&] { doses("x", "2"); }, "計算開始の投与回には1以上の数値を設定して下さい",
+       &DataWindow::DosageFrom},
+      {"last dose past the schedule", [&] { doses("1", "4"); }, "計算終了の投与回が投与回数を越えています",
+       &DataWindow::DosageTo},
+      {"first dose after the last", [&] { doses("3", "2"); },
+       "投与回範囲指定の計算開始回は、計算終了回以上の数値を設定できません", &DataWindow::DosageTo},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcceptablePage();
+    c.spoil();
+    ModuleGW::YaxisMaxsize = -1;
+    ModuleGW::XaxisTitle = "kept";
+    ModuleGW::CalcStrtDoseNum = -1;
+    Harness::PressButton("AlartWindow", "OKButton");
+    ASSERT_TRUE(Harness::Click(*w->GrpSetEndBtn));
+    EXPECT_EQ(Alerts(), Texts{c.message});
+    EXPECT_TRUE(HoldsTheFocus(*(w->*c.focus)));
+    EXPECT_EQ(ModuleGW::YaxisMaxsize, -1);
+    EXPECT_EQ(ModuleGW::XaxisTitle, "kept");
+    EXPECT_EQ(ModuleGW::CalcStrtDoseNum, -1);
+    EXPECT_FALSE(DMdl::GraphSetFlag);
+    EXPECT_FALSE(GraphWindow::Existing());
+    EXPECT_FALSE(w->OverWriteMode->Enabled());
+    // Back to a clean page.
+    Harness::Reset();
+    w = DataWindow::ImplicitInstance();
+    ThreeOralDoses();
+  }
+}
+
+TEST_F(GraphSettingsTest, EqualLevelsAndAOneDoseRangePass) {
+  AcceptablePage();
+  w->RangeSet->SetValue(true);
+  w->UpLvl->SetText("10");
+  w->LwLvl->SetText("10");
+  w->PointToPoint->SetValue(true);
+  w->DosageFrom->SetText("3");
+  w->DosageTo->SetText("3");
+  ASSERT_TRUE(Harness::Click(*w->GrpSetEndBtn));
+  EXPECT_TRUE(Alerts().empty());
+  EXPECT_TRUE(DMdl::GraphSetFlag);
+  EXPECT_EQ(ModuleGW::RngLwLvl, 10);
+  EXPECT_EQ(ModuleGW::CalcStrtDoseNum, 3);
+}
+
+TEST_F(GraphSettingsTest, SetButtonStoresThePageAndShowsTheGraph) {
+  AcceptablePage();
+  w->Yaxis->SetText("12.5");
+  w->XaxisEditField->SetText("Hours");
+  w->YaxisEditField->SetText("Conc");
+  w->OrderSlctMenu->SetListIndex(1);
+  w->RangeSet->SetValue(true);
+  w->UpLvl->SetText("8");
+  w->LwLvl->SetText("2.5");
+  w->RngColor = RGB(1, 2, 3);
+  w->PltColor = RGB(4, 5, 6);
+  w->YaxMajorCnt->SetListIndex(5);  // "7"
+  w->XaxisStep->SetListIndex(2);    // "6 hr"
+  const int days = ToInteger(Val(w->Xaxis->Text()));
+  ASSERT_GT(days, 0);
+  ASSERT_TRUE(Harness::Click(*w->GrpSetEndBtn));
+
+  EXPECT_EQ(ModuleGW::YaxisMaxsize, 12.5);
+  EXPECT_EQ(ModuleGW::XaxisMaxsize, days);
+  EXPECT_EQ(ModuleGW::XaxisTitle, "Hours");
+  EXPECT_EQ(ModuleGW::YaxisTitle, "Conc(ng/mL)");
+  EXPECT_EQ(DMdl::ScaleUnit, "ng/mL");
+  EXPECT_EQ(ModuleGW::RngUpLvl, 8);
+  EXPECT_EQ(ModuleGW::RngLwLvl, 2.5);
+  EXPECT_EQ(ModuleGW::CalcStrtDoseNum, 1);
+  EXPECT_EQ(ModuleGW::CalcEndDoseNum, 3);
+  EXPECT_EQ(ModuleGW::RangeColor, RGB(1, 2, 3));
+  EXPECT_EQ(ModuleGW::PlotColor, RGB(4, 5, 6));
+  EXPECT_EQ(ModuleGW::YaxisMajorCnt, 7);
+  EXPECT_EQ(DMdl::XStep, 3);
+  EXPECT_TRUE(DMdl::GraphSetFlag);
+  GraphWindow* graph = GraphWindow::Existing();
+  ASSERT_TRUE(graph);
+  EXPECT_TRUE(graph->Visible());
+  EXPECT_TRUE(w->OverWriteMode->Enabled());
+
+  // Without the band its empty levels are stored as 0; with a chosen range, overlays are not offered.
+  w->RangeSet->SetValue(false);
+  w->UpLvl->SetText("");
+  w->LwLvl->SetText("");
+  w->PointToPoint->SetValue(true);
+  w->DosageFrom->SetText("2");
+  w->DosageTo->SetText("3");
+  ASSERT_TRUE(Harness::Click(*w->GrpSetEndBtn));
+  EXPECT_EQ(ModuleGW::RngUpLvl, 0);
+  EXPECT_EQ(ModuleGW::RngLwLvl, 0);
+  EXPECT_EQ(ModuleGW::CalcStrtDoseNum, 2);
+  EXPECT_EQ(ModuleGW::CalcEndDoseNum, 3);
+  EXPECT_FALSE(w->OverWriteMode->Enabled());
+  EXPECT_TRUE(Alerts().empty());
+}
+
+}  // namespace
