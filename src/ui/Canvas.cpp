@@ -1,5 +1,6 @@
 #include "ui/Canvas.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -43,7 +44,14 @@ Canvas::Canvas(const ControlSite& site) : Control(site) {
   SetAcceptFocus(false);
   repeat_ = new QTimer(Widget());
   repeat_->setInterval(RepeatMilliseconds);
-  QObject::connect(repeat_, &QTimer::timeout, Widget(), [this] { RepeatDrag(); });
+  QObject::connect(repeat_, &QTimer::timeout, Widget(), [this] {
+    // A release that never reached the canvas (taken by a window that came up meanwhile) ends the repeats too.
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+      Released(lastX_, lastY_);
+      return;
+    }
+    RepeatDrag();
+  });
 }
 
 void Canvas::SetBackdrop(std::shared_ptr<Picture> picture) {
