@@ -134,6 +134,7 @@ void GraphWindow::Event_EnableMenuItems() {
 
 void GraphWindow::Canvas1_Paint(Graphics& g) {
   if (ModuleGW::OffBuff) g.DrawPicture(*ModuleGW::OffBuff, 0, 0);
+  PaintScanCursor(g);
 }
 
 // ---------------------------------------------------------------- menus
@@ -304,15 +305,4 @@ bool GraphWindow::PrintData() {
   Graphics& page = job->Graphics();
   page.DrawString("Dovix " + DMdl::releaseNo, 0, 20);
   return job->Close();
-}
-
-// ---------------------------------------------------------------- the concentration scan
-
-// Stopping is all that the redraw paths need of it: the button reads "開始" again and the cursor goes.
-void GraphWindow::ScanControl() {
-  NotePlotStep("ScanControl");
-  if (!ModuleGW::ScanToggle) return;
-  ScanToggleButton->SetCaption("開始");
-  ModuleGW::ScanToggle = false;
-  Canvas1->Refresh();
 }

@@ -25,6 +25,9 @@
 #include "ui/WindowClass.h"
 
 class Graphics;
+namespace Scan {
+enum class Row;
+}
 
 class GraphWindow : public WindowClass<GraphWindow> {
  public:
@@ -189,4 +192,18 @@ class GraphWindow : public WindowClass<GraphWindow> {
   bool redrawing_ = false;
   // Overwrite mode: whether this window's picture holds a whole graph to overlay curves on.
   bool framed_ = false;
+
+  // The scans (ScanHandlers.cpp).
+ public:
+  // Draws the concentration scan's cursor over the picture while the scan runs.
+  void PaintScanCursor(Graphics& g);
+  // The parameter scan's field and step menu of a row.
+  EditField* ParameterField(Scan::Row row) const;
+  PopupMenu* ParameterStepMenu(Scan::Row row) const;
+
+ private:
+  void SeedParameterFields();
+  void ParameterArrow(Scan::Row row, bool up);
+  // When the next drag event may move the cursor, on the pacing clock.
+  double scanReadyAt_ = 0;
 };

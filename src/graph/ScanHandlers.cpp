@@ -1,43 +1,288 @@
-// The handlers of the concentration scan and the parameter scan, bound by the design; the scans fill them.
+// The concentration scan (a cursor walked along the time axis with its read-out), the scan area below the graph
+// and the parameter scan (arrows that step the model's parameters and redraw at once).
+#include <algorithm>
+
+#include "base/Clock.h"
+#include "base/Format.h"
+#include "base/Numbers.h"
+#include "datawindow/DataWindow.h"
 #include "graph/GraphWindow.h"
+#include "model/DMdl.h"
+#include "model/ModuleGW.h"
+#include "model/ParameterFormulas.h"
+#include "model/Scan.h"
+#include "ui/Graphics.h"
+
+namespace {
+constexpr int kScanAreaHeight = 175;
+constexpr int kCursorTop = 20;
+constexpr int kCursorBottomMargin = 50;
+const Color kCursorColor = RGB(0, 0, 255);
+}  // namespace
+
+// ---------------------------------------------------------------- the concentration scan
+
+// The cursor is not part of the graph's picture: every paint puts it over the picture while the scan runs, so a
+// move repaints just the column it leaves and the one it enters.
+void GraphWindow::PaintScanCursor(Graphics& g) {
+  if (!ModuleGW::ScanToggle || LincrsLft <= 0) return;
+  g.ForeColor(kCursorColor);
+  g.DrawLine(LincrsLft, kCursorTop, LincrsLft, Canvas1->Height() - kCursorBottomMargin);
+}
+
+void GraphWindow::ScanControl() {
+  NotePlotStep("ScanControl");
+  LincrsLft = 0;
+  if (ModuleGW::ScanToggle) {
+    ScanToggleButton->SetCaption("開始");
+    ModuleGW::ScanToggle = false;
+    Canvas1->Refresh();
+    return;
+  }
+  ScanToggleButton->SetCaption("停止");
+  ModuleGW::ScanToggle = true;
+  LincrsLft = 50;
+  LCold = LincrsLft;
+  Canvas1->RefreshRect(LincrsLft, 0, 1, Canvas1->Height());
+  GraphWidth = Canvas1->Width() - 75;
+  SimTime = double(ModuleGW::XaxisMaxsize) * 24;
+  ScanMinimum = 0;
+  ScanMaximum = ToInteger(SimTime * 10);
+  ScanValue = 0;
+  ModuleGW::ScanStep = Scan::StepTenths(ScanStepMenu->Text());
+  // Not finite for an axis of no length; then every step stops on the bound 0 and this is never used.
+  DotHr = GraphWidth / SimTime;
+  EscFlag = true;
+  scanReadyAt_ = 0;
+}
 
 bool GraphWindow::Canvas1_MouseDown(int x, int y) {
   (void)x;
   (void)y;
-  return false;
+  return ModuleGW::ScanToggle;
 }
-void GraphWindow::Canvas1_MouseDrag(int x, int y) {
-  (void)x;
-  (void)y;
-}
-void GraphWindow::CncScnTriangle_Action() {}
-void GraphWindow::ScanStepMenu_Change() {}
-void GraphWindow::ScanToggleButton_Action() {}
-void GraphWindow::Sl_ValueChanged() {}
-void GraphWindow::ScanCpCalc(double t) { (void)t; }
 
-void GraphWindow::KelBtn_Action() {}
-void GraphWindow::VdBtn_Action() {}
-void GraphWindow::PrmScnCLArw_Down() {}
-void GraphWindow::PrmScnCLArw_Up() {}
-void GraphWindow::PrmScnKeArw_Up() {}
-void GraphWindow::PrmScnKeArw_Down() {}
-void GraphWindow::PrmScnVdArw_Up() {}
-void GraphWindow::PrmScnVdArw_Down() {}
-void GraphWindow::Ke2Btn_Action() {}
-void GraphWindow::Vc2Btn_Action() {}
-void GraphWindow::PrmScnKaArw_Up() {}
-void GraphWindow::PrmScnKaArw_Down() {}
-void GraphWindow::ScanValSet1_Action() {}
-void GraphWindow::ScanValSet2_Action() {}
-void GraphWindow::PrmScnCL2Arw_Up() {}
-void GraphWindow::PrmScnCL2Arw_Down() {}
-void GraphWindow::PrmScnKe2Arw_Up() {}
-void GraphWindow::PrmScnKe2Arw_Down() {}
-void GraphWindow::PrmScnVc2Arw_Up() {}
-void GraphWindow::PrmScnVc2Arw_Down() {}
-void GraphWindow::PrmScnK12Arw_Down() {}
-void GraphWindow::PrmScnK12Arw_Up() {}
-void GraphWindow::PrmScnK21Arw_Up() {}
-void GraphWindow::PrmScnK21Arw_Down() {}
-void GraphWindow::AlphaBeta() {}
+// Paced by the clock, never by waiting here: a waiting event only notes when the next one may move.
+void GraphWindow::Canvas1_MouseDrag(int x, int y) {
+  (void)y;
+  if (!ModuleGW::ScanToggle) return;
+  const double now = Clock::Seconds();
+  switch (Scan::Turn(EscFlag, now, scanReadyAt_)) {
+    case Scan::DragTurn::StartWait:
+      EscFlag = true;
+      scanReadyAt_ = now + Scan::WaitSeconds(Sl->Value());
+      return;
+    case Scan::DragTurn::Hold: return;
+    case Scan::DragTurn::Move: break;
+  }
+  const bool forward = LincrsLft < x;
+  const Scan::Position next = Scan::NextPosition(ScanValue, ModuleGW::ScanStep, forward, ScanMinimum, ScanMaximum);
+  ScanValue = next.value;
+  if (!next.moved) return;
+  const int m = Scan::CursorX(ScanValue, ScanMinimum, DotHr);
+  ScanCpCalc(Scan::OriginHours() + ScanValue / 10.0);
+  LincrsLft = m;
+  Canvas1->RefreshRect(LCold, 0, 1, Canvas1->Height());
+  Canvas1->RefreshRect(LincrsLft, 0, 1, Canvas1->Height());
+  LCold = LincrsLft;
+  EscFlag = false;
+}
+
+void GraphWindow::ScanCpCalc(double t) {
+  if (ModuleGW::XaxisMaxsize == 0) return;
+  const Scan::ReadOutText text = Scan::Texts(Scan::ReadOutAt(t));
+  DsNo->SetText(text.dose);
+  Root->SetText(text.route);
+  Tm->SetText(text.elapsed);
+  Conc->SetText(text.conc);
+}
+
+void GraphWindow::ScanToggleButton_Action() {
+  for (EditField* field : {DsNo, Tm, Conc, Root}) field->SetText("");
+  ScnSpd->SetText(Str(Sl->Value()));
+  ScanControl();
+}
+
+void GraphWindow::ScanStepMenu_Change() { ModuleGW::ScanStep = Scan::StepTenths(ScanStepMenu->Text()); }
+
+void GraphWindow::Sl_ValueChanged() { ScnSpd->SetText(Str(Sl->Value())); }
+
+// ---------------------------------------------------------------- the scan area
+
+void GraphWindow::CncScnTriangle_Action() {
+  if (!CncScnTriangle->Value()) {
+    SetHeight(Height() - kScanAreaHeight);
+    DMdl::CScanSpeed = Sl->Value();
+    // Set first, so that the call below takes its stopping path whether a scan runs or not.
+    ModuleGW::ScanToggle = true;
+    ScanControl();
+    return;
+  }
+  SetHeight(Height() + kScanAreaHeight);
+  // The maximum first: a stored speed above the slider's present maximum is kept, not cut to it.
+  Sl->SetMaximum(DMdl::ScanMaxValue);
+  Sl->SetValue(DMdl::CScanSpeed);
+  Unit->SetText(DMdl::ScaleUnit);
+  DsNo->SetText("投与回");
+  Tm->SetText("時間");
+  Conc->SetText("濃度");
+  Root->SetText("投与経路");
+  ScnSpd->SetText("移動速度");
+  ParameterScanPanel->SetValue(std::clamp(DMdl::CompMdl, 0, 1));
+  // Selecting an already selected radio fires nothing, so the enabled states are set here as well.
+  VdBtn->SetValue(true);
+  VdBtn_Action();
+  Vc2Btn->SetValue(true);
+  Vc2Btn_Action();
+  SeedParameterFields();
+}
+
+// The fields start as the parameter page shows them; with no data window open, as the model holds them, and no
+// window is built for it.
+void GraphWindow::SeedParameterFields() {
+  if (DataWindow* data = DataWindow::Existing()) {
+    PrmScnCL->SetText(data->Clearance1->Text());
+    PrmScnVd->SetText(data->VolDistr1->Text());
+    PrmScnKe->SetText(data->Keliminate1->Text());
+    PrmScnKa->SetText(data->Kabsorb1->Text());
+    PrmScnCL2->SetText(data->Clearance2->Text());
+    PrmScnVc2->SetText(data->VolDistr2->Text());
+    PrmScnKe2->SetText(data->Rc10->Text());
+    PrmScnK12->SetText(data->Rc12->Text());
+    PrmScnK21->SetText(data->Rc21->Text());
+    return;
+  }
+  using ParameterFormulas::kRatePattern;
+  PrmScnCL->SetText(Str(DMdl::Clr));
+  PrmScnVd->SetText(Str(DMdl::VolD));
+  PrmScnKe->SetText(Format(DMdl::Kel, kRatePattern));
+  PrmScnKa->SetText(Str(DMdl::Kab));
+  PrmScnCL2->SetText(Str(DMdl::Clr2));
+  PrmScnVc2->SetText(Str(DMdl::VolD2));
+  PrmScnKe2->SetText(Format(DMdl::k10, kRatePattern));
+  PrmScnK12->SetText(Str(DMdl::k12));
+  PrmScnK21->SetText(Str(DMdl::k21));
+}
+
+// ---------------------------------------------------------------- the parameter scan
+
+namespace {
+void HoldParameter(::Control* heldArrows, ::Control* heldStep, ::Control* freeArrows, ::Control* freeStep) {
+  heldArrows->SetEnabled(false);
+  heldStep->SetEnabled(false);
+  freeArrows->SetEnabled(true);
+  freeStep->SetEnabled(true);
+}
+
+Scan::Parameters ModelParameters() {
+  Scan::Parameters p;
+  p.Clr = DMdl::Clr, p.VolD = DMdl::VolD, p.Kel = DMdl::Kel, p.Kab = DMdl::Kab, p.Thalf = DMdl::Thalf;
+  p.Vd = DMdl::Vd, p.BWght = DMdl::BWght;
+  p.Clr2 = DMdl::Clr2, p.VolD2 = DMdl::VolD2, p.k10 = DMdl::k10, p.k12 = DMdl::k12, p.k21 = DMdl::k21;
+  p.alp = DMdl::alp, p.bt = DMdl::bt, p.Vd2 = DMdl::Vd2, p.BWght2 = DMdl::BWght2;
+  return p;
+}
+
+// The body weights are only read.
+void StoreModel(const Scan::Parameters& p) {
+  DMdl::Clr = p.Clr, DMdl::VolD = p.VolD, DMdl::Kel = p.Kel, DMdl::Kab = p.Kab, DMdl::Thalf = p.Thalf;
+  DMdl::Vd = p.Vd;
+  DMdl::Clr2 = p.Clr2, DMdl::VolD2 = p.VolD2, DMdl::k10 = p.k10, DMdl::k12 = p.k12, DMdl::k21 = p.k21;
+  DMdl::alp = p.alp, DMdl::bt = p.bt, DMdl::Vd2 = p.Vd2;
+}
+
+bool TwoCompartmentRow(Scan::Row row) { return row >= Scan::Row::CL2; }
+}  // namespace
+
+void GraphWindow::KelBtn_Action() { HoldParameter(PrmScnKeArw, PrmScnKeStp, PrmScnVdArw, PrmScnVdStp); }
+void GraphWindow::VdBtn_Action() { HoldParameter(PrmScnVdArw, PrmScnVdStp, PrmScnKeArw, PrmScnKeStp); }
+void GraphWindow::Ke2Btn_Action() { HoldParameter(PrmScnKe2Arw, PrmScnKe2Stp, PrmScnVc2Arw, PrmScnVc2Stp); }
+void GraphWindow::Vc2Btn_Action() { HoldParameter(PrmScnVc2Arw, PrmScnVc2Stp, PrmScnKe2Arw, PrmScnKe2Stp); }
+
+EditField* GraphWindow::ParameterField(Scan::Row row) const {
+  switch (row) {
+    case Scan::Row::CL: return PrmScnCL;
+    case Scan::Row::Kel: return PrmScnKe;
+    case Scan::Row::V: return PrmScnVd;
+    case Scan::Row::Ka: return PrmScnKa;
+    case Scan::Row::CL2: return PrmScnCL2;
+    case Scan::Row::K10: return PrmScnKe2;
+    case Scan::Row::Vc: return PrmScnVc2;
+    case Scan::Row::K12: return PrmScnK12;
+    case Scan::Row::K21: return PrmScnK21;
+  }
+  return PrmScnCL;
+}
+
+PopupMenu* GraphWindow::ParameterStepMenu(Scan::Row row) const {
+  switch (row) {
+    case Scan::Row::CL: return PrmScnCLStp;
+    case Scan::Row::Kel: return PrmScnKeStp;
+    case Scan::Row::V: return PrmScnVdStp;
+    case Scan::Row::Ka: return PrmScnKaStp;
+    case Scan::Row::CL2: return PrmScnCL2Stp;
+    case Scan::Row::K10: return PrmScnKe2Stp;
+    case Scan::Row::Vc: return PrmScnVc2Stp;
+    case Scan::Row::K12: return PrmScnK12Stp;
+    case Scan::Row::K21: return PrmScnK21Stp;
+  }
+  return PrmScnCLStp;
+}
+
+// The moving parameter starts from its field's text and the model takes exactly what the field then shows; what
+// follows from it is formed from the model's values of the others.
+void GraphWindow::ParameterArrow(Scan::Row row, bool up) {
+  EditField* field = ParameterField(row);
+  const double step = CDbl(ParameterStepMenu(row)->Text());
+  field->SetText(Str(Scan::Stepped(CDbl(field->Text()), step, up)));
+  Scan::Parameters p = ModelParameters();
+  Scan::ValueOf(p, row) = CDbl(field->Text());
+  const bool volumeHeld = TwoCompartmentRow(row) ? Vc2Btn->Value() : VdBtn->Value();
+  const Scan::Followed followed = Scan::Follow(p, row, volumeHeld);
+  StoreModel(p);
+  if (followed.rewrite) ParameterField(followed.field)->SetText(Format(Scan::ValueOf(p, followed.field), followed.pattern));
+  ParameterScanGraph();
+}
+
+void GraphWindow::PrmScnCLArw_Up() { ParameterArrow(Scan::Row::CL, true); }
+void GraphWindow::PrmScnCLArw_Down() { ParameterArrow(Scan::Row::CL, false); }
+void GraphWindow::PrmScnKeArw_Up() { ParameterArrow(Scan::Row::Kel, true); }
+void GraphWindow::PrmScnKeArw_Down() { ParameterArrow(Scan::Row::Kel, false); }
+void GraphWindow::PrmScnVdArw_Up() { ParameterArrow(Scan::Row::V, true); }
+void GraphWindow::PrmScnVdArw_Down() { ParameterArrow(Scan::Row::V, false); }
+void GraphWindow::PrmScnKaArw_Up() { ParameterArrow(Scan::Row::Ka, true); }
+void GraphWindow::PrmScnKaArw_Down() { ParameterArrow(Scan::Row::Ka, false); }
+void GraphWindow::PrmScnCL2Arw_Up() { ParameterArrow(Scan::Row::CL2, true); }
+void GraphWindow::PrmScnCL2Arw_Down() { ParameterArrow(Scan::Row::CL2, false); }
+void GraphWindow::PrmScnKe2Arw_Up() { ParameterArrow(Scan::Row::K10, true); }
+void GraphWindow::PrmScnKe2Arw_Down() { ParameterArrow(Scan::Row::K10, false); }
+void GraphWindow::PrmScnVc2Arw_Up() { ParameterArrow(Scan::Row::Vc, true); }
+void GraphWindow::PrmScnVc2Arw_Down() { ParameterArrow(Scan::Row::Vc, false); }
+void GraphWindow::PrmScnK12Arw_Up() { ParameterArrow(Scan::Row::K12, true); }
+void GraphWindow::PrmScnK12Arw_Down() { ParameterArrow(Scan::Row::K12, false); }
+void GraphWindow::PrmScnK21Arw_Up() { ParameterArrow(Scan::Row::K21, true); }
+void GraphWindow::PrmScnK21Arw_Down() { ParameterArrow(Scan::Row::K21, false); }
+
+void GraphWindow::AlphaBeta() {
+  Scan::Parameters p = ModelParameters();
+  Scan::AlphaBeta(p);
+  DMdl::alp = p.alp;
+  DMdl::bt = p.bt;
+}
+
+// The copy-back is asked for to fill the parameter page, so it may open the data window; each write runs the
+// page's own recalculation, which sets the model from the copied texts.
+void GraphWindow::ScanValSet1_Action() {
+  DataWindow::ImplicitInstance()->Clearance1->SetText(PrmScnCL->Text());
+  DataWindow::ImplicitInstance()->VolDistr1->SetText(PrmScnVd->Text());
+  DataWindow::ImplicitInstance()->Keliminate1->SetText(PrmScnKe->Text());
+  DataWindow::ImplicitInstance()->Kabsorb1->SetText(PrmScnKa->Text());
+}
+
+void GraphWindow::ScanValSet2_Action() {
+  DataWindow::ImplicitInstance()->Clearance2->SetText(PrmScnCL2->Text());
+  DataWindow::ImplicitInstance()->VolDistr2->SetText(PrmScnVc2->Text());
+  DataWindow::ImplicitInstance()->Rc10->SetText(PrmScnKe2->Text());
+  DataWindow::ImplicitInstance()->Rc12->SetText(PrmScnK12->Text());
+  DataWindow::ImplicitInstance()->Rc21->SetText(PrmScnK21->Text());
+}

@@ -1,7 +1,9 @@
 #include "ui/Canvas.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 
 #include "ui/PainterGraphics.h"
@@ -40,6 +42,16 @@ class CanvasWidget : public QWidget {
 Canvas::Canvas(const ControlSite& site) : Control(site) {
   Attach(new CanvasWidget(*this));
   SetAcceptFocus(false);
+  repeat_ = new QTimer(Widget());
+  repeat_->setInterval(RepeatMilliseconds);
+  QObject::connect(repeat_, &QTimer::timeout, Widget(), [this] {
+    // A release that never reached the canvas (taken by a window that came up meanwhile) ends the repeats too.
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+      Released(lastX_, lastY_);
+      return;
+    }
+    RepeatDrag();
+  });
 }
 
 void Canvas::SetBackdrop(std::shared_ptr<Picture> picture) {
@@ -54,21 +66,40 @@ void Canvas::SetAcceptFocus(bool on) {
 
 void Canvas::Refresh() { Widget()->update(); }
 
+void Canvas::RefreshRect(int x, int y, int width, int height) { Widget()->update(x, y, width, height); }
+
 void Canvas::PaintInto(Graphics& g) {
   if (backdrop_) g.DrawPicture(*backdrop_, 0, 0);
   if (Paint) Fire([&] { Paint(g); }, "Paint");
 }
 
 bool Canvas::Pressed(int x, int y) {
+  lastX_ = x;
+  lastY_ = y;
   tracking_ = MouseDown && FireBool([&] { return MouseDown(x, y); }, "MouseDown");
+  if (tracking_) repeat_->start();
   return tracking_;
 }
 
 void Canvas::Dragged(int x, int y) {
-  if (tracking_ && MouseDrag) Fire([&] { MouseDrag(x, y); }, "MouseDrag");
+  if (!tracking_) return;
+  lastX_ = x;
+  lastY_ = y;
+  // A move starts the repeat's period again, so that the pointer's own events are not doubled.
+  repeat_->start();
+  if (MouseDrag) Fire([&] { MouseDrag(x, y); }, "MouseDrag");
+}
+
+void Canvas::RepeatDrag() {
+  if (!tracking_) {
+    repeat_->stop();
+    return;
+  }
+  if (MouseDrag) Fire([&] { MouseDrag(lastX_, lastY_); }, "MouseDrag");
 }
 
 void Canvas::Released(int x, int y) {
+  repeat_->stop();
   if (!tracking_) return;
   tracking_ = false;
   if (MouseUp) Fire([&] { MouseUp(x, y); }, "MouseUp");

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "base/AtomicFileWriter.h"
+#include "base/Clock.h"
 #include "base/Date.h"
 #include "base/SpecialFolder.h"
 #include "model/DMdl.h"
@@ -30,6 +31,7 @@ class DovixTest : public testing::Test {
     SpecialFolder::SetApplicationFolderForTests(std::nullopt);
     SpecialFolder::SetResourcesFolderForTests(std::nullopt);
     Date::SetClockForTests(std::nullopt);
+    Clock::SetForTests(std::nullopt);
     AtomicFileWriter::SimulateDiskFullForTests(false);
     return unused;
   }

@@ -1,0 +1,152 @@
+#include "model/Scan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "base/Format.h"
+#include "base/Numbers.h"
+#include "model/DMdl.h"
+#include "model/ModuleGW.h"
+#include "model/ParameterFormulas.h"
+#include "model/ScheduleConcentration.h"
+
+namespace Scan {
+namespace {
+constexpr int kPlotLeft = 50;
+// A thousandth of a second per unit of the slider: 0.1 s at the default 100, half a second at 500.
+constexpr double kSecondsPerSliderUnit = 1.0 / 1000.0;
+
+// A quotient of values that are not finite is not finite either: a finite value over an infinite one would give 0,
+// which reads as a value.
+double Ratio(double a, double b) {
+  return std::isfinite(a) && std::isfinite(b) ? a / b : std::numeric_limits<double>::quiet_NaN();
+}
+
+ScheduleConcentration::DoseRange CalculatedDoses() {
+  return ScheduleConcentration::Doses(ModuleGW::CalcStrtDoseNum, ModuleGW::CalcEndDoseNum);
+}
+}  // namespace
+
+double StepTenths(std::string_view menuText) { return Val(menuText) * 10; }
+
+Position NextPosition(int value, double step, bool forward, int minimum, int maximum) {
+  // In doubles, so that no step reaches past the Integer range before the bounds are applied.
+  const double next = forward ? double(value) + step : double(value) - step;
+  if (forward && next > maximum) return {maximum, false};
+  if (!forward && next < minimum) return {minimum, false};
+  return {ToInteger(next), true};
+}
+
+int CursorX(int value, int minimum, double pixelsPerHour) {
+  return kPlotLeft + ToInteger((double(value) - minimum) / 10 * pixelsPerHour);
+}
+
+double WaitSeconds(int sliderValue) { return std::max(sliderValue, 0) * kSecondsPerSliderUnit; }
+
+DragTurn Turn(bool moves, double now, double readyAt) {
+  if (!moves) return DragTurn::StartWait;
+  return now < readyAt ? DragTurn::Hold : DragTurn::Move;
+}
+
+double OriginHours() {
+  const ScheduleConcentration::DoseRange range = CalculatedDoses();
+  return range.Empty() ? 0 : DMdl::Sch(range.first).DosePnt;
+}
+
+ReadOut ReadOutAt(double hours) {
+  ReadOut r;
+  r.dose = ScheduleConcentration::DoseAt(CalculatedDoses(), hours);
+  // Row 0 is all zero: no route, and the time itself as the time since it.
+  const schedule& row = DMdl::Sch(r.dose);
+  r.route = row.Root;
+  r.elapsed = hours - row.DosePnt;
+  r.conc = r.dose == 0 ? 0 : ScheduleConcentration::At(r.dose, hours) * ModuleGW::ConvFactor;
+  return r;
+}
+
+ReadOutText Texts(const ReadOut& readOut) {
+  ReadOutText t;
+  t.dose = Str(readOut.dose);
+  if (readOut.dose != 0 && DMdl::RootStr.InBounds(readOut.route)) t.route = DMdl::RootStr(readOut.route);
+  t.elapsed = Format(readOut.elapsed, "####.0");
+  t.conc = Format(readOut.conc, "###.#0");
+  return t;
+}
+
+double Stepped(double value, double step, bool up) {
+  if (up) return value + step;
+  const double d = value - step;
+  return d > 0 ? d : 0;
+}
+
+double& ValueOf(Parameters& p, Row row) {
+  switch (row) {
+    case Row::CL: return p.Clr;
+    case Row::Kel: return p.Kel;
+    case Row::V: return p.VolD;
+    case Row::Ka: return p.Kab;
+    case Row::CL2: return p.Clr2;
+    case Row::K10: return p.k10;
+    case Row::Vc: return p.VolD2;
+    case Row::K12: return p.k12;
+    case Row::K21: return p.k21;
+  }
+  return p.Clr;
+}
+
+void AlphaBeta(Parameters& p) {
+  const ParameterFormulas::HybridRates r = ParameterFormulas::FromTransferRates(p.k12, p.k21, p.k10);
+  p.alp = r.alpha;
+  p.bt = r.beta;
+}
+
+Followed Follow(Parameters& p, Row row, bool volumeHeld) {
+  using ParameterFormulas::kRatePattern;
+  constexpr std::string_view kVolumePattern = "###.####";
+  constexpr std::string_view kClearancePattern = "##.####";
+  const auto halfLife = [&p] { p.Thalf = Ratio(ParameterFormulas::kHalfLifeConstant, p.Kel); };
+  switch (row) {
+    case Row::CL:
+      if (volumeHeld) {
+        p.Kel = Ratio(p.Clr, p.VolD);
+        halfLife();
+        return {true, Row::Kel, kRatePattern};
+      }
+      p.VolD = Ratio(p.Clr, p.Kel);
+      p.Vd = p.BWght * p.VolD;
+      return {true, Row::V, kVolumePattern};
+    case Row::Kel:
+      p.Clr = p.Kel * p.VolD;
+      halfLife();
+      return {true, Row::CL, kClearancePattern};
+    case Row::V:
+      p.Clr = p.Kel * p.VolD;
+      p.Vd = p.BWght * p.VolD;
+      return {true, Row::CL, kClearancePattern};
+    case Row::Ka: return {};
+    case Row::CL2:
+      if (volumeHeld) {
+        p.k10 = Ratio(p.Clr2, p.VolD2);
+        AlphaBeta(p);
+        return {true, Row::K10, kRatePattern};
+      }
+      p.VolD2 = Ratio(p.Clr2, p.k10);
+      p.Vd2 = p.BWght2 * p.VolD2;
+      AlphaBeta(p);
+      return {true, Row::Vc, kVolumePattern};
+    case Row::K10:
+      p.Clr2 = p.k10 * p.VolD2;
+      AlphaBeta(p);
+      return {true, Row::CL2, kClearancePattern};
+    case Row::Vc:
+      p.Clr2 = p.k10 * p.VolD2;
+      p.Vd2 = p.BWght2 * p.VolD2;
+      return {true, Row::CL2, kClearancePattern};
+    case Row::K12:
+    case Row::K21: AlphaBeta(p); return {};
+  }
+  return {};
+}
+
+}  // namespace Scan

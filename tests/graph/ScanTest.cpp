@@ -1,0 +1,428 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/Clock.h"
+#include "base/Format.h"
+#include "base/Numbers.h"
+#include "datawindow/DataWindow.h"
+#include "graph/GraphFixture.h"
+#include "model/Scan.h"
+#include "ui/Picture.h"
+#include "ui/RecordingGraphics.h"
+
+namespace {
+constexpr int kBolus = 2;
+constexpr int kOral = 1;
+
+// A graph of two days with boluses at 0 and 12 h and an oral dose at 24 h (end point at 48 h); the canvas is
+// 640 wide, so the plot area is 565 px for 48 h.
+class ScanTest : public GraphTest {
+ protected:
+  void SetUp() override {
+    GraphTest::SetUp();
+    Clock::SetForTests(1000.0);
+    DMdl::PKSetFlag = true;
+    DMdl::GraphSetFlag = true;
+    DMdl::CompMdl = 0;
+    DMdl::Vd = 20, DMdl::Kel = 0.1, DMdl::Kab = 1, DMdl::BioA = 1;
+    DMdl::RootStr(1) = "経口";
+    DMdl::RootStr(2) = "静注";
+    DMdl::Sch(1) = schedule{kBolus, 0, 0, 100, 0, 0, ""};
+    DMdl::Sch(2) = schedule{kBolus, 12, 12, 100, 0, 0, ""};
+    DMdl::Sch(3) = schedule{kOral, 24, 12, 100, 0, 0, ""};
+    DMdl::DosageNumber = 3;
+    DMdl::SimEndPnt = 24;
+    ASSERT_TRUE(DMdl::SimEnP());
+    ModuleGW::XaxisMaxsize = 2;
+    ModuleGW::YaxisMaxsize = 10;
+    ModuleGW::CalcStrtDoseNum = 1;
+    ModuleGW::CalcEndDoseNum = 3;
+    ModuleGW::ConvFactor = 1;
+    ModuleGW::PlotFlag = false;
+  }
+
+  // The graph shown with the scan started at slider 0 (no wait).
+  GraphWindow& Scanning() {
+    GraphWindow& g = ShownGraph();
+    g.Sl->SetValue(0);
+    g.ScanToggleButton->Press();
+    EXPECT_TRUE(ModuleGW::ScanToggle);
+    return g;
+  }
+
+  static std::vector<std::string> Screen(GraphWindow& g) {
+    RecordingGraphics screen(g.Canvas1->Width(), g.Canvas1->Height());
+    g.Canvas1->PaintInto(screen);
+    std::vector<std::string> lines;
+    for (const RecordingGraphics::Call& c : screen.Calls())
+      lines.push_back(c.Text + (c.Text.rfind("DrawLine", 0) == 0 && c.ForeColor == RGB(0, 0, 255) ? " blue" : ""));
+    return lines;
+  }
+
+  static std::vector<std::string> ReadOut(GraphWindow& g) {
+    return {g.DsNo->Text(), g.Root->Text(), g.Tm->Text(), g.Conc->Text()};
+  }
+};
+
+// ---------------------------------------------------------------- the concentration scan
+
+TEST_F(ScanTest, StartAndStop) {
+  GraphWindow& g = ShownGraph();
+  EXPECT_FALSE(g.Canvas1_MouseDown(100, 100));  // no drags while off
+  g.DsNo->SetText("3");
+  g.Sl->SetValue(40);
+  g.ScanToggleButton->Press();
+  EXPECT_TRUE(ModuleGW::ScanToggle);
+  EXPECT_EQ(g.ScanToggleButton->Caption(), "停止");
+  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"", "", "", ""}));
+  EXPECT_EQ(g.ScnSpd->Text(), "40");
+  EXPECT_EQ(g.LincrsLft, 50);
+  EXPECT_EQ(g.ScanMaximum, 480);
+  EXPECT_EQ(ModuleGW::ScanStep, 10);  // the menu's design row "1.0 hr"
+  EXPECT_TRUE(g.Canvas1_MouseDown(100, 100));
+  EXPECT_EQ(Screen(g), (std::vector<std::string>{"DrawPicture 0 0 640x400", "DrawLine 50 20 50 350 blue"}));
+
+  g.ScanToggleButton->Press();
+  EXPECT_FALSE(ModuleGW::ScanToggle);
+  EXPECT_EQ(g.ScanToggleButton->Caption(), "開始");
+  EXPECT_EQ(g.LincrsLft, 0);
+  EXPECT_EQ(Screen(g), (std::vector<std::string>{"DrawPicture 0 0 640x400"}));
+}
+
+// At slider 0 the first drag moves, the second waits, the third moves; the cursor is painted over the picture,
+// never into it.
+TEST_F(ScanTest, DragEventsAlternateBetweenAMoveAndAWait) {
+  GraphWindow& g = Scanning();
+  const struct {
+    int scanValue, x;
+    bool moves;
+  } expected[] = {{10, 62, false}, {10, 62, true}, {20, 74, false}, {20, 74, true}, {30, 85, false}};
+  for (const auto& e : expected) {
+    g.Canvas1_MouseDrag(600, 200);
+    EXPECT_EQ(g.ScanValue, e.scanValue);
+    EXPECT_EQ(g.LincrsLft, e.x);  // 50 + 565 / 48 px per hour
+    EXPECT_EQ(g.EscFlag, e.moves);
+  }
+  EXPECT_EQ(Screen(g), (std::vector<std::string>{"DrawPicture 0 0 640x400", "DrawLine 85 20 85 350 blue"}));
+  RGBSurface picture = ModuleGW::OffBuff->RGBSurface();
+  for (int y = 0; y < 400; ++y) EXPECT_NE(picture.Pixel(85, y), RGB(0, 0, 255)) << y;
+  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"1", "静注", "3.0", "3.7"}));  // 5 e^{-0.3}
+}
+
+// With the speed slider above 0 the waiting event sets a time; drags before it do nothing, the first after it
+// moves. Nothing waits inside the handler.
+TEST_F(ScanTest, TheWaitIsPacedByTheClockAndGrowsWithTheSlider) {
+  GraphWindow& g = Scanning();
+  g.Sl->SetValue(200);
+  g.Canvas1_MouseDrag(600, 200);  // moves
+  g.Canvas1_MouseDrag(600, 200);  // waits
+  const double wait = Scan::WaitSeconds(200);
+  ASSERT_GT(wait, 0);
+  for (int i = 0; i < 5; ++i) g.Canvas1_MouseDrag(600, 200);
+  EXPECT_EQ(g.ScanValue, 10);
+  Clock::SetForTests(1000.0 + wait / 2);
+  g.Canvas1_MouseDrag(600, 200);
+  EXPECT_EQ(g.ScanValue, 10);
+  Clock::SetForTests(1000.0 + wait);
+  g.Canvas1_MouseDrag(600, 200);
+  EXPECT_EQ(g.ScanValue, 20);
+  // A doubled slider doubles the wait.
+  EXPECT_DOUBLE_EQ(Scan::WaitSeconds(400), 2 * wait);
+}
+
+// While the button is held with the pointer still, the canvas repeats the drag: the cursor walks to the pointer
+// and then steps around it; the release ends the repeats.
+TEST_F(ScanTest, AHeldStillPointerKeepsTheCursorWalking) {
+  GraphWindow& g = Scanning();
+  ASSERT_TRUE(g.Canvas1->Pressed(100, 200));
+  for (int i = 0; i < 8; ++i) g.Canvas1->RepeatDrag();
+  EXPECT_EQ(g.ScanValue, 40);
+  EXPECT_EQ(g.LincrsLft, 97);
+  for (int i = 0; i < 4; ++i) g.Canvas1->RepeatDrag();
+  EXPECT_EQ(g.ScanValue, 40);  // 50 + 4 × 11.8 < 100 ≤ 50 + 5 × 11.8: forth to 109, back to 97
+  g.Canvas1->Released(100, 200);
+  const int value = g.ScanValue;
+  for (int i = 0; i < 4; ++i) g.Canvas1->RepeatDrag();
+  EXPECT_EQ(g.ScanValue, value);
+  // A moved pointer is where the repeats go.
+  ASSERT_TRUE(g.Canvas1->Pressed(100, 200));
+  g.Canvas1->Dragged(50, 200);
+  for (int i = 0; i < 7; ++i) g.Canvas1->RepeatDrag();
+  EXPECT_LT(g.ScanValue, value);
+}
+
+// A pointer exactly on the cursor's column steps backward; a step past either end stops on it and draws nothing,
+// and the next step moves from there.
+TEST_F(ScanTest, PointerOnTheCursorStepsBackAndTheEndsClamp) {
+  GraphWindow& g = Scanning();
+  g.Canvas1_MouseDrag(50, 200);  // on the cursor at the start: backward, clamped
+  EXPECT_EQ(g.ScanValue, 0);
+  EXPECT_EQ(g.LincrsLft, 50);
+  EXPECT_TRUE(g.EscFlag);
+  g.Canvas1_MouseDrag(600, 200);
+  g.Canvas1_MouseDrag(600, 200);
+  g.Canvas1_MouseDrag(600, 200);
+  ASSERT_EQ(g.ScanValue, 20);
+  g.Canvas1_MouseDrag(600, 200);
+  g.Canvas1_MouseDrag(g.LincrsLft, 200);  // on the cursor: backward
+  EXPECT_EQ(g.ScanValue, 10);
+
+  g.ScanValue = 475;
+  g.ScanStepMenu->SetListIndex(0);  // 0.1 hr, taken at the next move
+  g.EscFlag = true;
+  g.Canvas1_MouseDrag(639, 200);
+  EXPECT_EQ(g.ScanValue, 476);
+  g.ScanStepMenu->SetListIndex(4);  // 4.0 hr: off the grid near the end
+  g.EscFlag = true;
+  const std::vector<std::string> before = ReadOut(g);
+  const int x = g.LincrsLft;
+  g.Canvas1_MouseDrag(639, 200);
+  EXPECT_EQ(g.ScanValue, 480);
+  EXPECT_EQ(g.LincrsLft, x);
+  EXPECT_EQ(ReadOut(g), before);
+  EXPECT_TRUE(g.EscFlag);
+  g.Canvas1_MouseDrag(60, 200);
+  EXPECT_EQ(g.ScanValue, 440);
+}
+
+// The read-out at dose boundaries and past the last interval (the end point at 48 h).
+TEST_F(ScanTest, ReadOutAtDoseBoundaries) {
+  ASSERT_DOUBLE_EQ(DMdl::Sch(4).DosePnt, 48);
+  GraphWindow& g = Scanning();
+  g.ScanCpCalc(11.9);
+  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"1", "静注", "11.9", "1.52"}));
+  g.ScanCpCalc(12);
+  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"2", "静注", ".0", "6.51"}));
+  g.ScanCpCalc(47.9);
+  EXPECT_EQ(g.DsNo->Text(), "3");
+  g.ScanCpCalc(48);
+  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"0", "", "48.0", ".0"}));
+}
+
+// An axis of no length: the scan starts, but every step stops on 0 and nothing is read out.
+TEST_F(ScanTest, AnAxisOfNoLengthNeverMoves) {
+  ModuleGW::XaxisMaxsize = 0;
+  GraphWindow& g = Scanning();
+  for (int i = 0; i < 4; ++i) g.Canvas1_MouseDrag(600, 200);
+  EXPECT_EQ(g.ScanValue, 0);
+  EXPECT_EQ(g.LincrsLft, 50);
+  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"", "", "", ""}));
+}
+
+// ---------------------------------------------------------------- the scan area
+
+TEST_F(ScanTest, OpeningTheAreaPreparesBothScansAndClosingStoresTheSpeed) {
+  DMdl::CScanSpeed = 700;
+  DMdl::ScanMaxValue = 1000;
+  DMdl::ScaleUnit = "ng/mL";
+  DMdl::CompMdl = 1;
+  GraphWindow& g = ShownGraph();
+  const int height = g.Height();
+  g.DsNo->SetText("2");
+  g.KelBtn->SetValue(true);
+  EXPECT_FALSE(g.PrmScnKeArw->Enabled());
+  g.CncScnTriangle->Press();
+  EXPECT_EQ(g.Height(), height + 175);
+  EXPECT_EQ(g.Sl->Maximum(), 1000);
+  EXPECT_EQ(g.Sl->Value(), 700);  // kept, though above the design maximum
+  EXPECT_EQ(g.Unit->Text(), "ng/mL");
+  EXPECT_EQ((std::vector<std::string>{g.DsNo->Text(), g.Tm->Text(), g.Conc->Text(), g.Root->Text(),
+                                      g.ScnSpd->Text()}),
+            (std::vector<std::string>{"投与回", "時間", "濃度", "投与経路", "移動速度"}));
+  EXPECT_EQ(g.ParameterScanPanel->Value(), 1);
+  EXPECT_TRUE(g.VdBtn->Value());
+  EXPECT_FALSE(g.KelBtn->Value());
+  EXPECT_TRUE(g.Vc2Btn->Value());
+  for (::Control* c : {static_cast<::Control*>(g.PrmScnVdArw), static_cast<::Control*>(g.PrmScnVdStp),
+                       static_cast<::Control*>(g.PrmScnVc2Arw), static_cast<::Control*>(g.PrmScnVc2Stp)})
+    EXPECT_FALSE(c->Enabled()) << c->Name();
+  for (::Control* c : {static_cast<::Control*>(g.PrmScnKeArw), static_cast<::Control*>(g.PrmScnKeStp),
+                       static_cast<::Control*>(g.PrmScnKe2Arw), static_cast<::Control*>(g.PrmScnKe2Stp)})
+    EXPECT_TRUE(c->Enabled()) << c->Name();
+
+  g.Sl->SetValue(321);
+  g.CncScnTriangle->Press();
+  EXPECT_EQ(g.Height(), height);
+  EXPECT_EQ(DMdl::CScanSpeed, 321);
+  EXPECT_FALSE(ModuleGW::ScanToggle);
+  EXPECT_EQ(g.ScanToggleButton->Caption(), "開始");  // also with no scan running
+}
+
+TEST_F(ScanTest, ClosingTheAreaStopsARunningScan) {
+  GraphWindow& g = Scanning();
+  g.CncScnTriangle->Press();
+  g.CncScnTriangle->Press();
+  EXPECT_FALSE(ModuleGW::ScanToggle);
+  EXPECT_EQ(Screen(g), (std::vector<std::string>{"DrawPicture 0 0 640x400"}));
+}
+
+// The fields start as the parameter page shows them.
+TEST_F(ScanTest, SeedingCopiesTheParameterPage) {
+  DataWindow& data = *DataWindow::ImplicitInstance();
+  const std::vector<std::pair<EditField*, std::string>> page = {
+      {data.Clearance1, "1.5"}, {data.VolDistr1, "0.3"}, {data.Kabsorb1, "1.2"},  {data.Clearance2, "0.9"},
+      {data.VolDistr2, "0.25"}, {data.Rc12, "0.4"},      {data.Rc21, "0.2"}};
+  for (const auto& [field, text] : page) field->SetText(text);
+  data.Rc10->SetText("3.6");
+  const std::vector<std::string> shown = {data.Clearance1->Text(), data.VolDistr1->Text(), data.Keliminate1->Text(),
+                                          data.Kabsorb1->Text(),   data.Clearance2->Text(), data.VolDistr2->Text(),
+                                          data.Rc10->Text(),       data.Rc12->Text(),       data.Rc21->Text()};
+  GraphWindow& g = ShownGraph();
+  g.CncScnTriangle->Press();
+  EXPECT_EQ((std::vector<std::string>{g.PrmScnCL->Text(), g.PrmScnVd->Text(), g.PrmScnKe->Text(), g.PrmScnKa->Text(),
+                                      g.PrmScnCL2->Text(), g.PrmScnVc2->Text(), g.PrmScnKe2->Text(),
+                                      g.PrmScnK12->Text(), g.PrmScnK21->Text()}),
+            shown);
+  EXPECT_EQ(g.PrmScnCL->Text(), "1.5");
+  EXPECT_EQ(g.PrmScnKe->Text(), "5");
+}
+
+// With no data window the fields take the model's values, and no window is built.
+TEST_F(ScanTest, SeedingWithoutADataWindowTakesTheModel) {
+  DMdl::Clr = 1.5, DMdl::VolD = 0.3, DMdl::Kel = 5, DMdl::Kab = 1.2;
+  DMdl::Clr2 = 0.9, DMdl::VolD2 = 0.25, DMdl::k10 = 3.6, DMdl::k12 = 0.4, DMdl::k21 = 0.2;
+  GraphWindow& g = ShownGraph();
+  g.CncScnTriangle->Press();
+  EXPECT_EQ(DataWindow::Existing(), nullptr);
+  EXPECT_EQ((std::vector<std::string>{g.PrmScnCL->Text(), g.PrmScnVd->Text(), g.PrmScnKe->Text(), g.PrmScnKa->Text(),
+                                      g.PrmScnCL2->Text(), g.PrmScnVc2->Text(), g.PrmScnKe2->Text(),
+                                      g.PrmScnK12->Text(), g.PrmScnK21->Text()}),
+            (std::vector<std::string>{"1.5", "0.3", "5", "1.2", "0.9", "0.25", "3.6", "0.4", "0.2"}));
+}
+
+// ---------------------------------------------------------------- the parameter scan
+
+class ParameterScanTest : public ScanTest {
+ protected:
+  GraphWindow& Opened() {
+    DMdl::BWght = 60;
+    DMdl::Clr = 2, DMdl::VolD = 0.5, DMdl::Kel = 4, DMdl::Vd = 30, DMdl::Thalf = 0.17325;
+    DMdl::BWght2 = 50, DMdl::Clr2 = 0.3, DMdl::VolD2 = 0.6, DMdl::k10 = 0.5, DMdl::k12 = 0.4, DMdl::k21 = 0.2;
+    DMdl::Vd2 = 30;
+    GraphWindow& g = ShownGraph();
+    g.CncScnTriangle->Press();
+    steps.clear();
+    return g;
+  }
+};
+
+// The moving value starts from its field; the model takes exactly what the field shows; what follows is
+// rewritten with its pattern and the graph is redrawn at once.
+TEST_F(ParameterScanTest, AnArrowStepsTheFieldTheModelAndRedraws) {
+  GraphWindow& g = Opened();
+  g.PrmScnCLStp->SetListIndex(2);  // 0.1
+  g.PrmScnCLArw->PushUp();
+  EXPECT_EQ(g.PrmScnCL->Text(), "2.1");
+  EXPECT_EQ(DMdl::Clr, 2.1);
+  EXPECT_DOUBLE_EQ(DMdl::Kel, 4.2);  // V held
+  EXPECT_EQ(g.PrmScnKe->Text(), "4.2");
+  EXPECT_DOUBLE_EQ(DMdl::Thalf, 0.693 / 4.2);  // the half-life follows kel
+  EXPECT_EQ(DMdl::VolD, 0.5);
+  EXPECT_EQ(TakeSteps(), (std::vector<std::string>{"GraphXY", "CurveDisp", "Show"}));
+
+  // kel held: the clearance moves the volume instead.
+  g.KelBtn->Press();
+  EXPECT_FALSE(g.PrmScnKeArw->Enabled());
+  EXPECT_TRUE(g.PrmScnVdArw->Enabled());
+  g.PrmScnCLArw->PushDown();
+  EXPECT_EQ(g.PrmScnCL->Text(), "2");
+  EXPECT_DOUBLE_EQ(DMdl::VolD, 2 / DMdl::Kel);
+  EXPECT_DOUBLE_EQ(DMdl::Vd, 60 * DMdl::VolD);
+  EXPECT_EQ(g.PrmScnVd->Text(), Format(DMdl::VolD, "###.####"));
+
+  // The step menus hold per row: kel's is still .001.
+  g.PrmScnVdArw->PushUp();
+  EXPECT_DOUBLE_EQ(DMdl::VolD, CDbl(Format(2 / 4.2, "###.####")) + 0.001);
+}
+
+TEST_F(ParameterScanTest, DownStopsAtExactlyZero) {
+  GraphWindow& g = Opened();
+  g.PrmScnKa->SetText("0.001");
+  g.PrmScnKaArw->PushDown();
+  EXPECT_EQ(g.PrmScnKa->Text(), "0");
+  EXPECT_EQ(DMdl::Kab, 0);
+  g.PrmScnKaArw->PushDown();
+  EXPECT_EQ(g.PrmScnKa->Text(), "0");
+  EXPECT_EQ(g.PrmScnCL->Text(), "2");  // ka moves nothing else
+}
+
+// k12, k21 and k10 move α and β at once; the central volume does not.
+TEST_F(ParameterScanTest, TwoCompartmentArrowsMoveAlphaAndBeta) {
+  DMdl::CompMdl = 1;
+  GraphWindow& g = Opened();
+  Scan::Parameters expected;
+  expected.k10 = 0.5, expected.k12 = 0.401, expected.k21 = 0.2;
+  Scan::AlphaBeta(expected);
+  g.PrmScnK12->SetText("0.4");
+  g.PrmScnK12Arw->PushUp();
+  EXPECT_DOUBLE_EQ(DMdl::alp, expected.alp);
+  EXPECT_DOUBLE_EQ(DMdl::bt, expected.bt);
+  const double alpha = DMdl::alp;
+  g.PrmScnVc2->SetText("0.6");
+  g.Ke2Btn->Press();
+  g.PrmScnVc2Arw->PushUp();
+  EXPECT_DOUBLE_EQ(DMdl::VolD2, 0.601);
+  EXPECT_DOUBLE_EQ(DMdl::Vd2, 50 * 0.601);
+  EXPECT_DOUBLE_EQ(DMdl::Clr2, 0.5 * 0.601);
+  EXPECT_EQ(DMdl::alp, alpha);
+}
+
+// A volume stepped to 0 leaves what cannot be computed as "---", draws no curve and goes on working.
+TEST_F(ParameterScanTest, ZeroDivisorsShowDashesAndNeverCrash) {
+  GraphWindow& g = Opened();
+  g.KelBtn->Press();
+  g.PrmScnVd->SetText("0.001");
+  g.PrmScnVdArw->PushDown();
+  EXPECT_EQ(DMdl::VolD, 0);
+  EXPECT_EQ(DMdl::Vd, 0);
+  EXPECT_EQ(g.PrmScnCL->Text(), "0");
+  g.VdBtn->Press();
+  g.PrmScnCLArw->PushUp();
+  EXPECT_EQ(g.PrmScnKe->Text(), "---");
+  EXPECT_FALSE(std::isfinite(DMdl::Kel));
+  EXPECT_FALSE(std::isfinite(DMdl::Thalf));
+  EXPECT_EQ(TakeSteps().back(), "Show");
+  // The kel field's dashes read as 0: the next step starts from there.
+  g.PrmScnKeArw->PushUp();
+  EXPECT_EQ(g.PrmScnKe->Text(), "0.001");
+  EXPECT_EQ(DMdl::Kel, 0.001);
+}
+
+// The copy-back writes the fields' texts into the parameter page, whose own recalculation sets the model; it may
+// open the data window.
+TEST_F(ParameterScanTest, CopyBackFillsTheParameterPage) {
+  GraphWindow& g = Opened();
+  ASSERT_EQ(DataWindow::Existing(), nullptr);
+  g.PrmScnCL->SetText("1.2");
+  g.PrmScnVd->SetText("0.4");
+  g.PrmScnKe->SetText("3");
+  g.PrmScnKa->SetText("0.7");
+  g.ScanValSet1->Press();
+  DataWindow* data = DataWindow::Existing();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->Clearance1->Text(), "1.2");
+  EXPECT_EQ(data->VolDistr1->Text(), "0.4");
+  EXPECT_EQ(data->Keliminate1->Text(), "3");
+  EXPECT_EQ(data->Kabsorb1->Text(), "0.7");
+  EXPECT_DOUBLE_EQ(DMdl::Kel, 3);
+  EXPECT_DOUBLE_EQ(DMdl::Thalf, 0.231);
+
+  g.PrmScnCL2->SetText("0.6");
+  g.PrmScnVc2->SetText("0.3");
+  g.PrmScnKe2->SetText("2");
+  g.PrmScnK12->SetText("0.5");
+  g.PrmScnK21->SetText("0.25");
+  g.ScanValSet2->Press();
+  EXPECT_EQ(data->Rc12->Text(), "0.5");
+  EXPECT_DOUBLE_EQ(DMdl::k10, 2);
+  EXPECT_DOUBLE_EQ(DMdl::k21, 0.25);
+  Scan::Parameters expected;
+  expected.k10 = 2, expected.k12 = 0.5, expected.k21 = 0.25;
+  Scan::AlphaBeta(expected);
+  EXPECT_DOUBLE_EQ(DMdl::alp, expected.alp);
+}
+
+}  // namespace

@@ -1,0 +1,340 @@
+#include "model/Scan.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "ModelFixture.h"
+#include "model/ModuleGW.h"
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// ---------------------------------------------------------------- the concentration scan
+
+TEST(ScanSteps, MenuTextsGiveTenthsOfAnHour) {
+  const std::vector<std::pair<std::string, double>> rows = {{"0.1 hr", 1}, {"0.5 hr", 5},  {"1.0 hr", 10},
+                                                            {"2.0 hr", 20}, {"4.0 hr", 40}, {"6.0 hr", 60},
+                                                            {"8.0 hr", 80}};
+  for (const auto& [text, tenths] : rows) EXPECT_DOUBLE_EQ(Scan::StepTenths(text), tenths) << text;
+}
+
+// A step past a bound stops on it without moving; one that lands on it moves; off-grid steps round.
+TEST(ScanSteps, NextPositionClampsAtBothEnds) {
+  struct Case {
+    int value;
+    double step;
+    bool forward;
+    int expected;
+    bool moved;
+  };
+  const Case cases[] = {
+      {0, 10, true, 10, true},        {1670, 10, true, 1680, true},  // lands on the end: a move
+      {1680, 10, true, 1680, false},  {1675, 10, true, 1680, false},  // would pass it: clamped, no move
+      {10, 10, false, 0, true},       {0, 10, false, 0, false},       {5, 10, false, 0, false},
+      {1680, 10, false, 1670, true},  {3, 5, true, 8, true},
+  };
+  for (const Case& c : cases) {
+    const Scan::Position p = Scan::NextPosition(c.value, c.step, c.forward, 0, 1680);
+    EXPECT_EQ(p.value, c.expected) << c.value << (c.forward ? " +" : " -") << c.step;
+    EXPECT_EQ(p.moved, c.moved) << c.value << (c.forward ? " +" : " -") << c.step;
+  }
+  // An axis of no length: every step stops on 0.
+  EXPECT_FALSE(Scan::NextPosition(0, 10, true, 0, 0).moved);
+  EXPECT_FALSE(Scan::NextPosition(0, 10, false, 0, 0).moved);
+}
+
+// The cursor spans the plot area: 0 at x = 50, the axis end at the plot area's right edge (640 − 25).
+TEST(ScanSteps, CursorXSpansThePlotArea) {
+  const double dotHr = (640 - 75) / (7 * 24.0);
+  EXPECT_EQ(Scan::CursorX(0, 0, dotHr), 50);
+  EXPECT_EQ(Scan::CursorX(7 * 240, 0, dotHr), 615);
+  EXPECT_EQ(Scan::CursorX(840, 0, dotHr), 50 + 283);  // 282.5 rounds up
+  // A step below one pixel leaves the cursor in its column.
+  EXPECT_EQ(Scan::CursorX(1, 0, dotHr), 50);
+}
+
+// The wait grows in proportion to the slider and is nothing at 0; small values are not lost to an integer division.
+TEST(ScanPacing, WaitGrowsWithTheSlider) {
+  EXPECT_EQ(Scan::WaitSeconds(0), 0);
+  EXPECT_GT(Scan::WaitSeconds(1), 0);
+  EXPECT_DOUBLE_EQ(Scan::WaitSeconds(100), 100 * Scan::WaitSeconds(1));
+  EXPECT_DOUBLE_EQ(Scan::WaitSeconds(500), 5 * Scan::WaitSeconds(100));
+  EXPECT_EQ(Scan::WaitSeconds(-3), 0);
+}
+
+TEST(ScanPacing, TurnAlternatesAndHoldsUntilTheWaitEnds) {
+  using Scan::DragTurn;
+  struct Case {
+    bool moves;
+    double now, readyAt;
+    DragTurn expected;
+  };
+  const Case cases[] = {
+      {false, 5, 0, DragTurn::StartWait},  {false, 5, 9, DragTurn::StartWait},  // after a move: always a wait
+      {true, 5, 5.1, DragTurn::Hold},      {true, 5.1, 5.1, DragTurn::Move},  {true, 7, 5.1, DragTurn::Move},
+      {true, 5, 5, DragTurn::Move},  // a wait of nothing
+  };
+  for (const Case& c : cases) EXPECT_EQ(Scan::Turn(c.moves, c.now, c.readyAt), c.expected) << c.now;
+}
+
+// ---------------------------------------------------------------- the read-out
+
+class ScanReadOutTest : public ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    DMdl::SimEndPnt = 12;
+    DMdl::RootStr(1) = "経口";
+    DMdl::RootStr(2) = "静注";
+    DMdl::RootStr(3) = "点滴";
+    DMdl::RootStr(4) = "初期値";
+    ModuleGW::XaxisMaxsize = 3;
+    ModuleGW::ConvFactor = 1000;
+  }
+};
+
+// Doses at 0, 12 and 24 h (end of the last interval at 36 h), range 1..3.
+TEST_F(ScanReadOutTest, DoseBoundariesAndTheEndPoint) {
+  Add(2, 0, 100);
+  Add(1, 12, 200);
+  Add(2, 12, 100);
+  ASSERT_DOUBLE_EQ(DMdl::Sch(4).DosePnt, 36);
+  ModuleGW::CalcStrtDoseNum = 1;
+  ModuleGW::CalcEndDoseNum = 3;
+  struct Case {
+    double t;
+    int dose, route;
+    double elapsed;
+  };
+  const Case cases[] = {{0, 1, 2, 0},      {11.9, 1, 2, 11.9}, {12, 2, 1, 0},  {23.9, 2, 1, 11.9},
+                        {24, 3, 2, 0},     {35.9, 3, 2, 11.9}, {36, 0, 0, 36}, {40, 0, 0, 40},
+                        {-1, 0, 0, -1}};
+  for (const Case& c : cases) {
+    const Scan::ReadOut r = Scan::ReadOutAt(c.t);
+    EXPECT_EQ(r.dose, c.dose) << c.t;
+    EXPECT_EQ(r.route, c.route) << c.t;
+    EXPECT_NEAR(r.elapsed, c.elapsed, 1e-12) << c.t;
+    double expected = 0;
+    if (c.dose >= 1) expected += DMdl::CpCalcIV(100, c.t);
+    if (c.dose >= 2) expected += DMdl::CpCalcPO(200, c.t - 12);
+    if (c.dose >= 3) expected += DMdl::CpCalcIV(100, c.t - 24);
+    EXPECT_NEAR(r.conc, 1000 * expected, 1e-9 * (1 + 1000 * expected)) << c.t;
+  }
+  const Scan::ReadOutText end = Scan::Texts(Scan::ReadOutAt(36));
+  EXPECT_EQ(end.dose, "0");
+  EXPECT_EQ(end.route, "");
+  EXPECT_EQ(end.elapsed, "36.0");
+  EXPECT_EQ(end.conc, ".0");
+  const Scan::ReadOutText second = Scan::Texts(Scan::ReadOutAt(12.5));
+  EXPECT_EQ(second.dose, "2");
+  EXPECT_EQ(second.route, "経口");
+  EXPECT_EQ(second.elapsed, ".5");
+}
+
+// A chosen range: the origin is its first dose, and times outside its intervals read dose 0. A range reaching
+// past the schedule reads only the doses there are.
+TEST_F(ScanReadOutTest, ChosenRangeAndRangesPastTheSchedule) {
+  Add(2, 0, 100);
+  Add(2, 12, 100);
+  Add(2, 12, 100);
+  ModuleGW::CalcStrtDoseNum = 2;
+  ModuleGW::CalcEndDoseNum = 2;
+  EXPECT_DOUBLE_EQ(Scan::OriginHours(), 12);
+  EXPECT_EQ(Scan::ReadOutAt(6).dose, 0);
+  EXPECT_EQ(Scan::ReadOutAt(12).dose, 2);
+  EXPECT_EQ(Scan::ReadOutAt(24).dose, 0);
+
+  ModuleGW::CalcStrtDoseNum = 1;
+  ModuleGW::CalcEndDoseNum = 300;
+  DMdl::Sch(5).DosePnt = 30;  // a stale row past the end point is never read
+  DMdl::Sch(5).Root = 2;
+  EXPECT_EQ(Scan::ReadOutAt(35.9).dose, 3);
+  EXPECT_EQ(Scan::ReadOutAt(36).dose, 0);
+
+  ModuleGW::CalcStrtDoseNum = 0;
+  ModuleGW::CalcEndDoseNum = 0;
+  EXPECT_DOUBLE_EQ(Scan::OriginHours(), 0);
+  EXPECT_EQ(Scan::ReadOutAt(1).dose, 0);
+}
+
+// A starting level under the two-compartment model reads as the bolus that gives it.
+TEST_F(ScanReadOutTest, StartingLevelUnderTwoCompartments) {
+  DMdl::CompMdl = 1;
+  Add(4, 0, 5);
+  Add(2, 12, 100);
+  ModuleGW::CalcStrtDoseNum = 1;
+  ModuleGW::CalcEndDoseNum = 2;
+  ModuleGW::ConvFactor = 1;
+  EXPECT_NEAR(Scan::ReadOutAt(0).conc, 5, 1e-12);
+  const double expected = DMdl::CpCalcIV2(5 * DMdl::Vd2, 15) + DMdl::CpCalcIV2(100, 3);
+  EXPECT_NEAR(Scan::ReadOutAt(15).conc, expected, 1e-12);
+}
+
+// With a zero volume the concentration cannot be computed: the read-out says so instead of a number.
+TEST_F(ScanReadOutTest, ConcentrationThatCannotBeComputedShowsDashes) {
+  Add(2, 0, 100);
+  ModuleGW::CalcStrtDoseNum = 1;
+  ModuleGW::CalcEndDoseNum = 1;
+  DMdl::Vd = 0;
+  const Scan::ReadOutText t = Scan::Texts(Scan::ReadOutAt(1));
+  EXPECT_EQ(t.dose, "1");
+  EXPECT_EQ(t.conc, "---");
+}
+
+// ---------------------------------------------------------------- the parameter scan
+
+TEST(ParameterScan, SteppedNeverGoesBelowZero) {
+  struct Case {
+    double value, step;
+    bool up;
+    double expected;
+  };
+  const Case cases[] = {{0.2, 0.1, true, 0.30000000000000004}, {1e6, 1, true, 1e6 + 1},
+                        {0.5, 0.1, false, 0.4},                {0.001, 0.001, false, 0},
+                        {0.0005, 0.001, false, 0},             {0, 1, false, 0}};
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(Scan::Stepped(c.value, c.step, c.up), c.expected) << c.value;
+}
+
+Scan::Parameters Example() {
+  Scan::Parameters p;
+  p.Clr = 2, p.VolD = 0.5, p.Kel = 4, p.Kab = 1, p.Thalf = 0.17325, p.BWght = 60, p.Vd = 30;
+  p.Clr2 = 0.3, p.VolD2 = 0.6, p.k10 = 0.5, p.k12 = 0.4, p.k21 = 0.2, p.BWght2 = 50, p.Vd2 = 30;
+  Scan::AlphaBeta(p);
+  return p;
+}
+
+// The arrows' table: what each row's new value moves, which field shows it, and whether α and β follow.
+TEST(ParameterScan, EachRowMovesWhatDependsOnIt) {
+  using Scan::Row;
+  struct Case {
+    Row row;
+    bool volumeHeld;
+    double newValue;
+    bool rewrite;
+    Row field;
+    const char* pattern;
+    bool alphaBeta;
+  };
+  const Case cases[] = {
+      {Row::CL, true, 3, true, Row::Kel, "##.####", false},    {Row::CL, false, 3, true, Row::V, "###.####", false},
+      {Row::Kel, true, 5, true, Row::CL, "##.####", false},    {Row::V, false, 0.7, true, Row::CL, "##.####", false},
+      {Row::Ka, true, 2, false, Row::CL, "", false},           {Row::CL2, true, 0.4, true, Row::K10, "##.####", true},
+      {Row::CL2, false, 0.4, true, Row::Vc, "###.####", true}, {Row::K10, true, 0.6, true, Row::CL2, "##.####", true},
+      {Row::Vc, false, 0.8, true, Row::CL2, "##.####", false}, {Row::K12, true, 0.5, false, Row::CL, "", true},
+      {Row::K21, true, 0.3, false, Row::CL, "", true},
+  };
+  for (const Case& c : cases) {
+    Scan::Parameters p = Example();
+    Scan::ValueOf(p, c.row) = c.newValue;
+    p.alp = p.bt = -1;  // recomputed or not
+    const Scan::Parameters before = p;
+    const Scan::Followed f = Scan::Follow(p, c.row, c.volumeHeld);
+    const int r = int(c.row);
+    EXPECT_EQ(f.rewrite, c.rewrite) << r;
+    if (c.rewrite) {
+      EXPECT_EQ(f.field, c.field) << r;
+      EXPECT_EQ(f.pattern, c.pattern) << r;
+    }
+    EXPECT_EQ(p.alp != -1 && p.bt != -1, c.alphaBeta) << r;
+    // The relations the row keeps.
+    switch (c.row) {
+      case Row::CL:
+        if (c.volumeHeld) {
+          EXPECT_DOUBLE_EQ(p.Kel, 6);
+          EXPECT_DOUBLE_EQ(p.VolD, 0.5);
+          EXPECT_DOUBLE_EQ(p.Vd, 30);
+        } else {
+          EXPECT_DOUBLE_EQ(p.VolD, 0.75);
+          EXPECT_DOUBLE_EQ(p.Vd, 45);
+          EXPECT_DOUBLE_EQ(p.Kel, 4);
+        }
+        break;
+      case Row::Kel: EXPECT_DOUBLE_EQ(p.Clr, 2.5); break;
+      case Row::V:
+        EXPECT_DOUBLE_EQ(p.Clr, 2.8);
+        EXPECT_DOUBLE_EQ(p.Vd, 42);
+        break;
+      case Row::CL2:
+        if (c.volumeHeld) {
+          EXPECT_DOUBLE_EQ(p.k10, 0.4 / 0.6);
+        } else {
+          EXPECT_DOUBLE_EQ(p.VolD2, 0.8);
+          EXPECT_DOUBLE_EQ(p.Vd2, 40);
+        }
+        break;
+      case Row::K10: EXPECT_DOUBLE_EQ(p.Clr2, 0.36); break;
+      case Row::Vc:
+        EXPECT_DOUBLE_EQ(p.Clr2, 0.4);
+        EXPECT_DOUBLE_EQ(p.Vd2, 40);
+        break;
+      default: break;
+    }
+    // The half-life follows kel, whichever arrow moved it.
+    if (std::isfinite(p.Kel)) {
+      EXPECT_DOUBLE_EQ(p.Thalf, 0.693 / p.Kel) << r;
+    }
+    // Nothing of the other model moves; the body weights are only read.
+    EXPECT_EQ(p.BWght, before.BWght);
+    EXPECT_EQ(p.BWght2, before.BWght2);
+    EXPECT_EQ(p.Kab, before.Kab);
+  }
+}
+
+TEST(ParameterScan, AlphaAndBeta) {
+  Scan::Parameters p;
+  p.k10 = 0.3, p.k12 = 0.5, p.k21 = 0.2;
+  Scan::AlphaBeta(p);
+  EXPECT_NEAR(p.alp + p.bt, 1.0, 1e-15);
+  EXPECT_NEAR(p.alp * p.bt, 0.06, 1e-15);
+  EXPECT_GT(p.alp, p.bt);
+  // A double root: α = β, no NaN from rounding.
+  p.k10 = 0.2, p.k12 = 0, p.k21 = 0.2;
+  Scan::AlphaBeta(p);
+  EXPECT_EQ(p.alp, 0.2);
+  EXPECT_EQ(p.bt, 0.2);
+  // A negative rate can make the radicand negative: no value rather than a wrong one.
+  p.k10 = 0.1, p.k12 = -0.1, p.k21 = 0.1;
+  Scan::AlphaBeta(p);
+  EXPECT_TRUE(std::isnan(p.alp));
+  EXPECT_TRUE(std::isnan(p.bt));
+}
+
+// A divisor stepped to 0 gives values that cannot be computed; they stay so and never read as a number.
+TEST(ParameterScan, ZeroDivisorsGiveValuesThatAreNotFinite) {
+  using Scan::Row;
+  Scan::Parameters p = Example();
+  p.VolD = 0;
+  Scan::Follow(p, Row::CL, true);
+  EXPECT_FALSE(std::isfinite(p.Kel));
+  EXPECT_FALSE(std::isfinite(p.Thalf));  // not 0.693 / ∞ = 0
+
+  p = Example();
+  p.Kel = 0;
+  Scan::Follow(p, Row::CL, false);
+  EXPECT_FALSE(std::isfinite(p.VolD));
+  EXPECT_FALSE(std::isfinite(p.Vd));
+
+  p = Example();
+  p.Clr = 0;
+  p.VolD = 0;
+  Scan::Follow(p, Row::CL, true);  // 0 / 0
+  EXPECT_TRUE(std::isnan(p.Kel));
+
+  // A value that is not finite stays so downstream: CL over an infinite kel is not a volume of 0.
+  p = Example();
+  p.Kel = kInf;
+  Scan::Follow(p, Row::CL, false);
+  EXPECT_FALSE(std::isfinite(p.VolD));
+
+  p = Example();
+  p.VolD2 = 0;
+  Scan::Follow(p, Row::CL2, true);
+  EXPECT_FALSE(std::isfinite(p.k10));
+  EXPECT_TRUE(std::isnan(p.alp));
+  EXPECT_TRUE(std::isnan(p.bt));
+}
+
+}  // namespace
