@@ -20,8 +20,6 @@
 #include "ui/MsgBox.h"
 #include "ui/NilObjectException.h"
 #include "ui/Picture.h"
-#include "ui/Printer.h"
-#include "ui/PrinterSetup.h"
 #include "ui/SaveAsDialog.h"
 
 namespace {
@@ -284,22 +282,6 @@ bool GraphWindow::GraphSave() {
   if (picture->Save(*file)) return true;
   AlartWindow::Warn("グラフを保存できませんでした。");
   return false;
-}
-
-// A cancelled page setup keeps the one chosen before.
-void GraphWindow::PrinterSetUp() {
-  PrinterSetup setup;
-  if (setup.PageSetupDialog()) PageSetupStr = setup.SetupString();
-}
-
-bool GraphWindow::PrintData() {
-  PrinterSetup setup;
-  if (!PageSetupStr.empty()) setup.SetupString(PageSetupStr);
-  auto job = OpenPrinterDialog(&setup);
-  if (!job) return false;
-  Graphics& page = job->Graphics();
-  page.DrawString("Dovix " + DMdl::releaseNo, 0, 20);
-  return job->Close();
 }
 
 // ---------------------------------------------------------------- the concentration scan
