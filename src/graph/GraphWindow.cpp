@@ -20,8 +20,6 @@
 #include "ui/MsgBox.h"
 #include "ui/NilObjectException.h"
 #include "ui/Picture.h"
-#include "ui/Printer.h"
-#include "ui/PrinterSetup.h"
 #include "ui/SaveAsDialog.h"
 
 namespace {
@@ -291,18 +289,4 @@ bool GraphWindow::GraphSave() {
   return false;
 }
 
-// A cancelled page setup keeps the one chosen before.
-void GraphWindow::PrinterSetUp() {
-  PrinterSetup setup;
-  if (setup.PageSetupDialog()) PageSetupStr = setup.SetupString();
-}
-
-bool GraphWindow::PrintData() {
-  PrinterSetup setup;
-  if (!PageSetupStr.empty()) setup.SetupString(PageSetupStr);
-  auto job = OpenPrinterDialog(&setup);
-  if (!job) return false;
-  Graphics& page = job->Graphics();
-  page.DrawString("Dovix " + DMdl::releaseNo, 0, 20);
-  return job->Close();
 }

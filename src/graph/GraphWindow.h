@@ -7,6 +7,7 @@
 // user's resize: full redraw, stops a running scan; in overwrite mode the kept size comes back), the parameter
 // scan's redraw and the canvas's Paint (one copy of the picture). A redraw is never re-entered and reaches the data
 // window only when one is open.
+#include <memory>
 #include <string>
 
 #include "graph/Plot.h"
@@ -28,6 +29,7 @@ class Graphics;
 namespace Scan {
 enum class Row;
 }
+class Picture;
 
 class GraphWindow : public WindowClass<GraphWindow> {
  public:
@@ -157,7 +159,8 @@ class GraphWindow : public WindowClass<GraphWindow> {
   void MeasuredDataDisp();
   // The estimates at the measured points, written into the data window when one is open.
   void EstConc();
-  // Prints the report with the page setup kept; returns whether it was sent.
+  // Prints the report through the printer dialog, which starts from the page setup kept; returns whether it was
+  // sent. A cancelled dialog ends quietly; a job that could not be started or sent is reported.
   bool PrintData();
   // Chooses the page setup of the report and keeps it in PageSetupStr.
   void PrinterSetUp();
@@ -206,4 +209,9 @@ class GraphWindow : public WindowClass<GraphWindow> {
   void ParameterArrow(Scan::Row row, bool up);
   // When the next drag event may move the cursor, on the pacing clock.
   double scanReadyAt_ = 0;
+
+  // The printed report: the graph it shows (the picture redrawn now, or in overwrite mode the kept one; null
+  // when there is none) and the message of a job that failed.
+  std::shared_ptr<Picture> ReportGraph();
+  static constexpr const char* kPrintFailed = "印刷できませんでした。";
 };

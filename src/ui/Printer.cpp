@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "base/AtomicFileWriter.h"
+#include "ui/PrinterSetup.h"
 #include "ui/qt/PrinterGraphics.h"
 
 namespace {
@@ -31,7 +32,8 @@ bool IsWholePdf(const QByteArray& pdf) {
 // target through the atomic writer, which checks every step. The temporary file never stays.
 struct Printer::Impl {
   Impl(const PrinterSetup& setup, QString target, QString temporary, const QPrinter* chosen)
-      : target(std::move(target)), temporary(std::move(temporary)), graphics(setup, this->temporary, chosen) {}
+      : setup(setup), target(std::move(target)), temporary(std::move(temporary)),
+        graphics(setup, this->temporary, chosen) {}
 
   bool Close() {
     if (closed) return *closed;
@@ -49,6 +51,7 @@ struct Printer::Impl {
     return sent;
   }
 
+  PrinterSetup setup;
   QString target;
   QString temporary;
   PrinterGraphics graphics;
@@ -87,5 +90,7 @@ Printer::Printer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Printer::~Printer() { impl_->Close(); }
 
 ::Graphics& Printer::Graphics() { return impl_->graphics; }
+
+const PrinterSetup& Printer::Setup() const { return impl_->setup; }
 
 bool Printer::Close() { return impl_->Close(); }

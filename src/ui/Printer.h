@@ -19,6 +19,8 @@ class Printer {
 
   // The context of the current page.
   ::Graphics& Graphics();
+  // The page setup the job is laid out with: the one the printer dialog ended on.
+  const PrinterSetup& Setup() const;
   // Ends the job and sends it; whether every page was sent (for a PDF file: written whole, else the earlier file
   // stays as it was). Later calls return the first answer.
   bool Close();
@@ -40,5 +42,6 @@ class Printer {
 std::unique_ptr<Printer> OpenPrinter(const PrinterSetup& setup, const QPrinter* chosen = nullptr);
 
 // Shows the printer dialog, starting from `setup` or, when null, from the default page setup. The job it starts,
-// whose Graphics draws the first page; null when the user cancels or no job can be started.
-std::unique_ptr<Printer> OpenPrinterDialog(const PrinterSetup* setup = nullptr);
+// whose Graphics draws the first page; null when the user cancels or no job can be started. `cancelled`, when
+// given, tells the two apart: true only when the user cancelled.
+std::unique_ptr<Printer> OpenPrinterDialog(const PrinterSetup* setup = nullptr, bool* cancelled = nullptr);

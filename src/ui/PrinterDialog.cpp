@@ -7,17 +7,24 @@
 #include "ui/PrinterSetup.h"
 #include "ui/Window.h"
 
-std::unique_ptr<Printer> OpenPrinterDialog(const PrinterSetup* setup) {
+std::unique_ptr<Printer> OpenPrinterDialog(const PrinterSetup* setup, bool* cancelled) {
+  if (cancelled) *cancelled = false;
   PrinterSetup chosen = setup ? *setup : PrinterSetup();
   if (Harness::Active()) {
-    if (!Harness::PrintDialogAnswer("OpenPrinterDialog", chosen)) return nullptr;
+    if (!Harness::PrintDialogAnswer("OpenPrinterDialog", chosen)) {
+      if (cancelled) *cancelled = true;
+      return nullptr;
+    }
     return OpenPrinter(chosen);
   }
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(chosen.PageLayout());
   QPrintDialog dialog(&printer);
   Window::DialogOfFrontmost(dialog);
-  if (dialog.exec() != QDialog::Accepted) return nullptr;
+  if (dialog.exec() != QDialog::Accepted) {
+    if (cancelled) *cancelled = true;
+    return nullptr;
+  }
   chosen.PageLayout(printer.pageLayout());
   return OpenPrinter(chosen, &printer);
 }

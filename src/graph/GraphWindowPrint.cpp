@@ -1,0 +1,50 @@
+// The page setup kept by the graph window and the printed report.
+#include <memory>
+
+#include "graph/GraphWindow.h"
+#include "graph/Report.h"
+#include "model/DMdl.h"
+#include "model/ModuleGW.h"
+#include "shell/AlartWindow.h"
+#include "ui/NilObjectException.h"
+#include "ui/Picture.h"
+#include "ui/Printer.h"
+#include "ui/PrinterSetup.h"
+
+// A cancelled page setup keeps the one chosen before. The dialog always opens on the defaults.
+void GraphWindow::PrinterSetUp() {
+  PrinterSetup setup;
+  if (setup.PageSetupDialog()) PageSetupStr = setup.SetupString();
+}
+
+std::shared_ptr<Picture> GraphWindow::ReportGraph() {
+  // The gathered curves of overwrite mode exist only in the kept picture.
+  if (!DMdl::OverWriteFlag) {
+    // Redrawn as the window's activation would, so that the graph, the estimates beside it and the tables all
+    // show the present state: after another document was opened the area stays empty until the graph is set.
+    try {
+      if (FullRedraw(ModuleGW::PlotFlag && DMdl::MsrDataNum != 0) == Redraw::NoPicture) return nullptr;
+    } catch (const NilObjectException&) {
+      return nullptr;
+    }
+  }
+  return ModuleGW::OffBuff;
+}
+
+bool GraphWindow::PrintData() {
+  PrinterSetup kept;
+  const bool hasSetup = !PageSetupStr.empty() && kept.SetupString(PageSetupStr);
+  bool cancelled = false;
+  std::unique_ptr<Printer> job = OpenPrinterDialog(hasSetup ? &kept : nullptr, &cancelled);
+  if (!job) {
+    if (!cancelled) AlartWindow::Warn(kPrintFailed);
+    return false;
+  }
+  const Report report = GatherReport(ReportGraph(), Canvas1->Width(), Canvas1->Height());
+  // The paper the dialog ended on, which the user may have changed there.
+  const PrinterSetup& setup = job->Setup();
+  DrawReport(job->Graphics(), report, ReportPage{setup.Width(), setup.Height(), setup.PageWidth()});
+  if (job->Close()) return true;
+  AlartWindow::Warn(kPrintFailed);
+  return false;
+}

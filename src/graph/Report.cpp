@@ -1,0 +1,234 @@
+#include "graph/Report.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+#include "base/Numbers.h"
+#include "datawindow/DataWindow.h"
+#include "model/DMdl.h"
+#include "ui/EditField.h"
+#include "ui/Graphics.h"
+#include "ui/Listbox.h"
+#include "ui/Picture.h"
+#include "ui/StaticText.h"
+
+namespace {
+// ka and F stored as exactly 0 mean "not given".
+std::string OrDash(double value) { return value == 0 ? "-" : Str(value); }
+std::string Rounded(double value, double unit) { return Str(Round(value * unit) / unit); }
+
+// The list's cells 1..N of its first `rows` rows, never past the rows it has.
+template <std::size_t N>
+std::vector<std::array<std::string, N>> CellsOf(const Listbox& list, int rows) {
+  std::vector<std::array<std::string, N>> cells;
+  const int count = std::clamp(std::min(rows, list.ListCount()), 0, 255);
+  for (int r = 0; r < count; ++r) {
+    std::array<std::string, N> row;
+    for (std::size_t c = 0; c < N; ++c) row[c] = list.Cell(r, int(c) + 1);
+    cells.push_back(std::move(row));
+  }
+  return cells;
+}
+
+// Without a data window: the texts the lists hold, written from the model's copies of them.
+std::vector<std::array<std::string, 6>> ScheduleFromModel() {
+  std::vector<std::array<std::string, 6>> rows;
+  const int n = std::clamp(DMdl::DosageNumber, 0, 255);
+  for (int k = 1; k <= n; ++k) {
+    const schedule& dose = DMdl::Sch(k);
+    const std::string route = dose.Root >= 1 && dose.Root <= 10 ? DMdl::RootStr(dose.Root) : std::string();
+    rows.push_back({dose.DateTime, route, Str(dose.IntTime), Str(dose.Dose), Str(dose.InfRt), Str(dose.InfSt)});
+  }
+  return rows;
+}
+
+std::vector<std::array<std::string, 4>> MeasuredFromModel() {
+  std::vector<std::array<std::string, 4>> rows;
+  const int m = std::clamp(DMdl::MsrDataNum, 0, 255);
+  for (int k = 1; k <= m; ++k) {
+    const Measure& sample = DMdl::MsrData(k);
+    rows.push_back({Str(sample.DoseNum), Str(sample.time), Str(sample.conc), Format(sample.EstCP, "##.000")});
+  }
+  return rows;
+}
+
+// ---------------------------------------------------------------- drawing
+
+void Centred(Graphics& g, const std::string& text, int centre, int y) {
+  g.DrawString(text, ToInteger(centre - g.StringWidth(text) / 2), y);
+}
+
+// A table whose rows run on over new pages with the headings repeated. `rule` spans the rules that close a full
+// page (and every rule of the measured table).
+struct Table {
+  std::vector<std::string> headings;
+  std::vector<int> centres;
+  int ruleLeft, ruleRight;           // the rules under the headings and the closing rule
+  int pageRuleLeft, pageRuleRight;   // the rule where a full page ends
+
+  void Headings(Graphics& g, int baseline) const {
+    for (std::size_t c = 0; c < headings.size(); ++c) Centred(g, headings[c], centres[c], baseline);
+  }
+
+  // Draws the rows from baseline `first`; returns the last row's baseline, or `none` when there are no rows.
+  template <std::size_t N>
+  int Rows(Graphics& g, const std::vector<std::array<std::string, N>>& rows, int first, int pageHeight,
+           int none) const {
+    int R = first;
+    int f = 0;
+    int y = none;
+    for (int i = 0; i < int(rows.size()); ++i) {
+      y = R + 12 * (i - f);
+      if (y > pageHeight - 24) {
+        g.DrawLine(pageRuleLeft, y, pageRuleRight, y);
+        g.NextPage();
+        Headings(g, 30);
+        g.DrawLine(ruleLeft, 34, ruleRight, 34);
+        R = 46;
+        f = i;
+        y = 46;
+      }
+      Centred(g, Str(i + 1), centres[0], y);
+      for (std::size_t c = 0; c < N; ++c) Centred(g, rows[std::size_t(i)][c], centres[c + 1], y);
+    }
+    if (!rows.empty()) g.DrawLine(ruleLeft, y + 4, ruleRight, y + 4);
+    return y;
+  }
+};
+
+const Table kScheduleTable{{"No.", "投与日時", "投与経路", "投与間隔 (hr)", "投与量 (mg)", "注入速度 (mg/hr)",
+                            "注入時間 (hr)"},
+                           {50, 120, 200, 260, 330, 410, 490},
+                           30,
+                           520,
+                           45,
+                           490};
+
+const Table kMeasuredTable{{"データ番号", "投与番号", "投与後時間 (hr)", "実測値", "推定値"},
+                           {80, 140, 220, 290, 370},
+                           45,
+                           490,
+                           45,
+                           490};
+
+// The ruled box of the parameters with its top at T; returns its height.
+int DrawParameterBox(Graphics& g, const std::vector<Report::BoxRow>& rows, int T) {
+  const int rowCount = int(rows.size());
+  const int height = 16 * rowCount;
+  if (rowCount == 0) return 0;
+  g.DrawRect(60, T, 420, height);
+  for (int k = 1; k < rowCount; ++k) g.DrawLine(60, T + 16 * k, 480, T + 16 * k);
+  for (int x : {260, 180, 400}) g.DrawLine(x, T, x, T + height);
+  for (int r = 0; r < rowCount; ++r) {
+    const Report::BoxRow& row = rows[std::size_t(r)];
+    const int y = T + 12 + 16 * r;
+    g.DrawString(row.LeftLabel, 70, y);
+    Centred(g, row.LeftValue, 220, y);
+    g.DrawString(row.RightLabel, 270, y);
+    Centred(g, row.RightValue, 440, y);
+  }
+  return height;
+}
+
+void AfterLabel(Graphics& g, const std::string& label, const std::string& text, int y) {
+  g.DrawString(label, 70, y);
+  g.DrawString(text, ToInteger(70 + g.StringWidth(label)), y);
+}
+}  // namespace
+
+std::vector<Report::BoxRow> ParameterBox(bool twoCompartment) {
+  using namespace DMdl;
+  if (!twoCompartment) {
+    return {
+        {"Body Weight (kg)", Str(BWght), "Vd (L/kg)", Format(VolD, "##.00")},
+        {"Clearance (L/hr/kg)", Str(Clr), "Vd of Total Body(L) ", Format(Vd, "###.00")},
+        {"ka (1/hr)", OrDash(Kab), "Bioavailability (F)", OrDash(BioA)},
+        {"kel (1/hr)", Rounded(Kel, 10000), "Half-life : t1/2  (hr)", Rounded(Thalf, 100)},
+    };
+  }
+  return {
+      {"Body Weight (kg)", Str(BWght2), "K12 (1/hr)", Rounded(k12, 10000)},
+      {"Clearance (L/hr/kg)", Str(Clr2), "K21 (1/hr) ", Rounded(k21, 10000)},
+      {"ka (1/hr)", OrDash(Kab2), "α  (1/hr) ", Rounded(alp, 10000)},
+      {"ke(k10)  (1/hr)", Rounded(k10, 10000), "β  (1/hr) ", Rounded(bt, 10000)},
+      {"Vc (L/kg)", Format(VolD2, "##.00"), "Bioavailability (F)", OrDash(BioA2)},
+  };
+}
+
+Report GatherReport(std::shared_ptr<Picture> graph, int graphWidth, int graphHeight) {
+  Report report;
+  report.Graph = std::move(graph);
+  report.GraphWidth = graphWidth;
+  report.GraphHeight = graphHeight;
+  report.TwoCompartment = DMdl::CompMdl != 0;
+  report.Parameters = ParameterBox(report.TwoCompartment);
+  report.MeasuredSection = DMdl::MsrDataNum != 0;
+  // Reaching for a closed data window would build a new one, whose opening clears the very model printed here.
+  DataWindow* data = DataWindow::Existing();
+  if (!data) {
+    report.Schedule = ScheduleFromModel();
+    if (report.MeasuredSection) report.Measured = MeasuredFromModel();
+    return report;
+  }
+  if (EditField* name = report.TwoCompartment ? data->SetNameField2 : data->SetNameField1) report.SetName = name->Text();
+  if (data->SchFName[0]) report.ScheduleFile = data->SchFName[0]->Text();
+  if (data->ScheduleListBox) report.Schedule = CellsOf<6>(*data->ScheduleListBox, DMdl::DosageNumber);
+  if (report.MeasuredSection && data->MeasuredDataList)
+    report.Measured = CellsOf<4>(*data->MeasuredDataList, DMdl::MsrDataNum);
+  return report;
+}
+
+void DrawReport(Graphics& g, const Report& report, const ReportPage& page) {
+  // The graph is scaled by the printable width over 600, rounded down to a tenth, so that it fits across; on paper
+  // too short for that, by the height below its heading.
+  const double across = Floor((double(page.Width) / 600) * 10) / 10;
+  const double down = Floor((double(page.Height - 80) / 360) * 10) / 10;
+  const double s = std::max(0.0, std::min(across, down));
+  const int GW = ToInteger(s * 600);
+  const int GH = ToInteger(s * 360);
+
+  g.TextSize(16);
+  const std::string title = "Reports of Simulation by Dovix";
+  g.DrawString(title, ToInteger(double(page.PageWidth) / 2 - g.StringWidth(title) / 2), 40);
+  g.TextSize(10);
+  g.DrawString("Simulation Curve of Drug Concentration", 30, 75);
+  if (report.Graph && GW > 0 && GH > 0 && report.GraphWidth > 0 && report.GraphHeight > 0)
+    g.DrawPicture(*report.Graph, 20, 80, GW, GH, 0, 0, report.GraphWidth, report.GraphHeight);
+
+  // The parameter section, the schedule's headings and its first row stay together: when a tall graph on short
+  // paper leaves no room for them below it, they begin the next page, so that nothing is drawn off the paper.
+  int P = GH + 80;
+  const int sectionHeight = 40 + 16 * int(report.Parameters.size()) + 28 + 32 + 16;
+  if (P + sectionHeight > page.Height - 24) {
+    g.NextPage();
+    P = 30;
+  }
+  g.DrawString(" Pharmacokinetic Parameters", 30, P);
+  AfterLabel(g, "Parameter Set :  ", report.SetName, P + 16);
+  g.DrawString(report.TwoCompartment ? "Simulation Model  :  2-Compartment Model"
+                                     : "Simulation Model  :  1-Compartment Model",
+               70, P + 32);
+  const int T = P + 40;
+  const int N = T + DrawParameterBox(g, report.Parameters, T) + 28;
+
+  g.DrawString("Dosage Schedules for Simulation", 30, N);
+  AfterLabel(g, "Schedule file :  ", report.ScheduleFile, N + 16);
+  g.TextSize(8);
+  const int Hd = N + 32;
+  kScheduleTable.Headings(g, Hd);
+  g.DrawLine(30, Hd + 4, 520, Hd + 4);
+  // An empty table is closed by its headings' rule; what follows is placed from the headings.
+  const int last = kScheduleTable.Rows(g, report.Schedule, Hd + 16, page.Height, Hd);
+  g.TextSize(10);
+  if (!report.MeasuredSection) return;
+
+  int M = last + 32;
+  if (M > page.Height - 80) {
+    g.NextPage();
+    M = 30;
+  }
+  g.DrawString("Measured conc'n Data and Estimated conc'n Data", 30, M);
+  kMeasuredTable.Headings(g, M + 16);
+  g.DrawLine(45, M + 20, 490, M + 20);
+  kMeasuredTable.Rows(g, report.Measured, M + 32, page.Height, M + 16);
+}

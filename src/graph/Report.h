@@ -1,0 +1,54 @@
+#pragma once
+// Report: the printed report as a plain value (the graph picture, the parameter box, the two tables' texts),
+// gathered from the model and the open windows first, then drawn page by page onto any drawing context. Drawing
+// reads nothing else and builds no window.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Graphics;
+class Picture;
+
+struct Report {
+  // The graph, scaled into the graph area from the source rectangle 0, 0, GraphWidth, GraphHeight (the canvas);
+  // null leaves the area empty.
+  std::shared_ptr<Picture> Graph;
+  int GraphWidth = 0;
+  int GraphHeight = 0;
+
+  bool TwoCompartment = false;
+  std::string SetName;
+  std::string ScheduleFile;
+
+  // One row of the ruled parameter box: a label and its value on each side.
+  struct BoxRow {
+    std::string LeftLabel, LeftValue, RightLabel, RightValue;
+  };
+  std::vector<BoxRow> Parameters;
+
+  // Schedule rows: date and time, route, interval, dose, infusion rate, infusion time.
+  std::vector<std::array<std::string, 6>> Schedule;
+  // Whether the measured section is printed at all (there are measured samples), and its rows: dose number, hours
+  // after that dose, measured and estimated concentration.
+  bool MeasuredSection = false;
+  std::vector<std::array<std::string, 4>> Measured;
+};
+
+// The page a report is laid out on: the printable area and the whole page's width, in the context's units.
+struct ReportPage {
+  int Width = 0;
+  int Height = 0;
+  int PageWidth = 0;
+};
+
+// The parameter box of the current model as DMdl holds it now, four rows for one compartment, five for two.
+std::vector<Report::BoxRow> ParameterBox(bool twoCompartment);
+
+// The report of the current state, the graph given. The names and the tables come from the open data window; with
+// none open the names are empty and the tables are written from the model. No list is read past its rows.
+Report GatherReport(std::shared_ptr<Picture> graph, int graphWidth, int graphHeight);
+
+// Draws the report onto g, starting on its current page and going on to new pages as the tables need (and, below a
+// tall graph on short paper, for the parameter section). Nothing is drawn below the page's height.
+void DrawReport(Graphics& g, const Report& report, const ReportPage& page);

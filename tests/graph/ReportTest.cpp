@@ -1,0 +1,601 @@
+// The printed report: its layout on a recording context (scale, parameter boxes, tables running over pages), what
+// it is gathered from with and without a data window, and the print command's dialog, cancel and failure paths.
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <QFile>
+#include <algorithm>
+#include <cctype>
+#include <limits>
+#include <memory>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/Numbers.h"
+#include "datawindow/DataWindow.h"
+#include "graph/GraphFixture.h"
+#include "graph/Report.h"
+#include "support/FileSizeLimit.h"
+#include "ui/EditField.h"
+#include "ui/Listbox.h"
+#include "ui/Picture.h"
+#include "ui/Printer.h"
+#include "ui/PrinterSetup.h"
+#include "ui/RecordingGraphics.h"
+#include "ui/StaticText.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
+
+namespace {
+constexpr const char* kPrintFailed = "印刷できませんでした。";
+
+// A4 portrait with quarter-inch margins, as the default page setup.
+constexpr ReportPage kA4{559, 806, 595};
+
+// One recorded call split into its name and numbers, and its text when it draws one.
+struct Op {
+  std::string name;
+  std::vector<int> numbers;
+  std::string text;
+};
+
+Op Parse(const std::string& line) {
+  Op d;
+  std::size_t at = line.find(' ');
+  d.name = line.substr(0, at);
+  while (at != std::string::npos && at + 1 < line.size()) {
+    const std::size_t next = line.find(' ', at + 1);
+    const std::string word = line.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
+    const bool number = !word.empty() && (std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-') &&
+                        word.find_first_not_of("-0123456789") == std::string::npos;
+    if (!number || (d.name == "DrawString" && d.numbers.size() == 2)) {
+      d.text = line.substr(at + 1);
+      break;
+    }
+    d.numbers.push_back(std::stoi(word));
+    at = next;
+  }
+  return d;
+}
+
+// The recorded calls page by page.
+std::vector<std::vector<Op>> Pages(const RecordingGraphics& g) {
+  std::vector<std::vector<Op>> pages(1);
+  for (const std::string& line : g.Lines()) {
+    if (line == "NextPage") pages.emplace_back();
+    else pages.back().push_back(Parse(line));
+  }
+  return pages;
+}
+
+// The baseline of the first text `text` on a page; -1 when it is not there.
+int BaselineOf(const std::vector<Op>& page, const std::string& text) {
+  for (const Op& d : page)
+    if (d.name == "DrawString" && d.text == text) return d.numbers[1];
+  return -1;
+}
+
+std::vector<std::string> Texts(const std::vector<Op>& page) {
+  std::vector<std::string> texts;
+  for (const Op& d : page)
+    if (d.name == "DrawString") texts.push_back(d.text);
+  return texts;
+}
+
+Report ScheduleOf(int rows, bool measuredSection = false, int measuredRows = 0) {
+  Report r;
+  r.Parameters = ParameterBox(false);
+  for (int i = 0; i < rows; ++i)
+    r.Schedule.push_back({"2024/01/05 08:00", "経口", "12", "200", "", ""});
+  r.MeasuredSection = measuredSection;
+  for (int i = 0; i < measuredRows; ++i) r.Measured.push_back({"1", "2", "10.5", "9.800"});
+  return r;
+}
+
+class ReportTest : public GraphTest {
+ protected:
+  void SetUp() override {
+    GraphTest::SetUp();
+    DMdl::CompMdl = 0;
+    DMdl::BWght = 60;
+    DMdl::Clr = 0.05;
+    DMdl::Kab = 0;
+    DMdl::VolD = 0.7;
+    DMdl::Vd = 42;
+    DMdl::BioA = 0.0001;
+    DMdl::Kel = 0.0714285714;
+    DMdl::Thalf = 9.70406;
+  }
+
+  static std::unique_ptr<RecordingGraphics> Drawn(const Report& report, const ReportPage& page = kA4) {
+    auto g = std::make_unique<RecordingGraphics>(page.Width, page.Height);
+    DrawReport(*g, report, page);
+    return g;
+  }
+
+  // The schedule rows' numbers found on each page, in order.
+  static std::vector<std::vector<int>> RowNumbersByPage(const RecordingGraphics& g, int numberColumnCentre) {
+    std::vector<std::vector<int>> byPage;
+    for (const auto& page : Pages(g)) {
+      byPage.emplace_back();
+      for (const auto& d : page) {
+        if (d.name != "DrawString" || d.text.empty() || !std::isdigit(static_cast<unsigned char>(d.text[0])))
+          continue;
+        // A number centred on the column: its half width at text size 8 is 2 per character.
+        if (d.numbers[0] + int(d.text.size()) * 2 == numberColumnCentre) byPage.back().push_back(std::stoi(d.text));
+      }
+    }
+    return byPage;
+  }
+};
+}  // namespace
+
+// The first page from the title to the schedule headings, with a graph and a one-compartment model.
+TEST_F(ReportTest, FirstPageLayout) {
+  Report r = ScheduleOf(1);
+  r.Graph = NewPicture(640, 400, 32);
+  r.GraphWidth = 640;
+  r.GraphHeight = 400;
+  r.SetName = "VCM標準";
+  r.ScheduleFile = "patient.dxs";
+  const auto g = Drawn(r);
+  const auto pages = Pages(*g);
+  ASSERT_EQ(pages.size(), 1u);
+  const std::vector<std::string> lines = g->Lines();
+  // Title centred on the page (30 characters at 16: width 240), the graph 0.9 × (600, 360) at (20, 80).
+  EXPECT_THAT(lines, IsSupersetOf({"DrawString 178 40 Reports of Simulation by Dovix",
+                                   "DrawString 30 75 Simulation Curve of Drug Concentration",
+                                   "DrawPicture 20 80 540 324 0 0 640 400 640x400",
+                                   "DrawString 30 404  Pharmacokinetic Parameters",
+                                   "DrawString 70 420 Parameter Set :  ", "DrawString 155 420 VCM標準",
+                                   "DrawString 70 436 Simulation Model  :  1-Compartment Model",
+                                   "DrawRect 60 444 420 64", "DrawString 30 536 Dosage Schedules for Simulation",
+                                   "DrawString 155 552 patient.dxs", "DrawLine 30 572 520 572"}));
+  // Text sizes in order: 16, 10, then 8 for the table, 10 again after it.
+  std::vector<int> sizes;
+  for (const auto& call : g->Calls())
+    if (sizes.empty() || sizes.back() != call.TextSize) sizes.push_back(call.TextSize);
+  EXPECT_THAT(sizes, ElementsAre(16, 10, 8));
+  EXPECT_EQ(BaselineOf(pages[0], "投与日時"), 568);
+  EXPECT_EQ(BaselineOf(pages[0], "2024/01/05 08:00"), 584);
+  EXPECT_THAT(lines, Contains("DrawLine 30 588 520 588")) << "the closing rule";
+}
+
+// The graph is scaled by the printable width over 600 rounded down to a tenth; the parameter section follows it.
+TEST_F(ReportTest, GraphScaleFollowsThePrintableWidth) {
+  struct Case {
+    int width;
+    std::string graph;  // empty: no graph drawn
+    int parameterHeading;
+  };
+  for (const Case& c : {Case{540, "DrawPicture 20 80 540 324 0 0 640 400 640x400", 404},
+                        Case{599, "DrawPicture 20 80 540 324 0 0 640 400 640x400", 404},
+                        Case{600, "DrawPicture 20 80 600 360 0 0 640 400 640x400", 440},
+                        Case{660, "DrawPicture 20 80 660 396 0 0 640 400 640x400", 476},
+                        Case{59, "", 80}}) {
+    SCOPED_TRACE(c.width);
+    Report r = ScheduleOf(0);
+    r.Graph = NewPicture(640, 400, 32);
+    r.GraphWidth = 640;
+    r.GraphHeight = 400;
+    const auto g = Drawn(r, ReportPage{c.width, 806, c.width + 36});
+    const auto page = Pages(*g)[0];
+    const bool drawn = std::any_of(page.begin(), page.end(), [](const auto& d) { return d.name == "DrawPicture"; });
+    EXPECT_EQ(drawn, !c.graph.empty());
+    if (!c.graph.empty()) {
+      EXPECT_THAT(g->Lines(), Contains(c.graph));
+    }
+    EXPECT_EQ(BaselineOf(page, " Pharmacokinetic Parameters"), c.parameterHeading);
+  }
+}
+
+// A missing picture leaves the graph area empty and the rest where it was.
+TEST_F(ReportTest, NoPictureLeavesTheGraphAreaEmpty) {
+  const auto page = Pages(*Drawn(ScheduleOf(2)))[0];
+  for (const auto& d : page) EXPECT_NE(d.name, "DrawPicture");
+  EXPECT_EQ(BaselineOf(page, " Pharmacokinetic Parameters"), 404);
+}
+
+TEST_F(ReportTest, ParameterBoxesOfBothModels) {
+  using Row = std::array<std::string, 4>;
+  const auto rows = [](bool two) {
+    std::vector<Row> texts;
+    for (const auto& row : ParameterBox(two)) texts.push_back({row.LeftLabel, row.LeftValue, row.RightLabel, row.RightValue});
+    return texts;
+  };
+  EXPECT_THAT(rows(false), ElementsAre(Row{"Body Weight (kg)", "60", "Vd (L/kg)", ".70"},
+                                       Row{"Clearance (L/hr/kg)", "0.05", "Vd of Total Body(L) ", "42.00"},
+                                       Row{"ka (1/hr)", "-", "Bioavailability (F)", "0.0001"},
+                                       Row{"kel (1/hr)", "0.0714", "Half-life : t1/2  (hr)", "9.7"}))
+      << "ka of 0 as a dash, any other F through Str; kel to four decimals, the half-life to two";
+
+  DMdl::CompMdl = 1;
+  DMdl::BWght2 = 55.5;
+  DMdl::Clr2 = 0.0123456;
+  DMdl::Kab2 = 0.123456789;
+  DMdl::VolD2 = 0.25;
+  DMdl::BioA2 = 0;
+  DMdl::k10 = 0.123456;
+  DMdl::k12 = 0.98766;
+  DMdl::k21 = 0.00004;
+  DMdl::alp = 1.5;
+  DMdl::bt = 0.02346;
+  EXPECT_THAT(rows(true), ElementsAre(Row{"Body Weight (kg)", "55.5", "K12 (1/hr)", "0.9877"},
+                                      Row{"Clearance (L/hr/kg)", "0.0123456", "K21 (1/hr) ", "0"},
+                                      Row{"ka (1/hr)", "0.123456789", "α  (1/hr) ", "1.5"},
+                                      Row{"ke(k10)  (1/hr)", "0.1235", "β  (1/hr) ", "0.0235"},
+                                      Row{"Vc (L/kg)", ".25", "Bioavailability (F)", "-"}))
+      << "ka unrounded through Str, F of 0 as a dash";
+  // Values that are not numbers print the marker, never a number.
+  DMdl::alp = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(ParameterBox(true)[2].RightValue, "---");
+}
+
+// Four rows and the schedule section 92 below the box top, or five rows and 108 below.
+TEST_F(ReportTest, TheBoxSizeMovesTheScheduleSection) {
+  for (const bool two : {false, true}) {
+    SCOPED_TRACE(two);
+    DMdl::CompMdl = two ? 1 : 0;
+    Report r = ScheduleOf(1);
+    r.TwoCompartment = two;
+    r.Parameters = ParameterBox(two);
+    const auto g = Drawn(r);
+    const auto page = Pages(*g)[0];
+    const int T = 444;
+    EXPECT_THAT(g->Lines(), Contains("DrawRect 60 444 420 " + std::to_string(two ? 80 : 64)));
+    // Rules between the rows and the three column rules down to the bottom edge.
+    int across = 0, down = 0;
+    for (const auto& d : page) {
+      if (d.name != "DrawLine") continue;
+      if (d.numbers[0] == 60 && d.numbers[2] == 480) ++across;
+      if (d.numbers[1] == T && d.numbers[0] == d.numbers[2]) {
+        ++down;
+        EXPECT_EQ(d.numbers[3], T + (two ? 80 : 64));
+      }
+    }
+    EXPECT_EQ(across, two ? 4 : 3);
+    EXPECT_EQ(down, 3);
+    EXPECT_EQ(BaselineOf(page, two ? "Vc (L/kg)" : "kel (1/hr)"), T + 12 + 16 * (two ? 4 : 3));
+    EXPECT_EQ(BaselineOf(page, "Dosage Schedules for Simulation"), T + (two ? 108 : 92));
+    EXPECT_EQ(BaselineOf(page, two ? "Simulation Model  :  2-Compartment Model"
+                                   : "Simulation Model  :  1-Compartment Model"),
+              436);
+  }
+}
+
+// A long schedule runs over pages: no row below the page's limit, the headings again at the top of every page,
+// every row printed once and in order, and the table closed after its last row.
+TEST_F(ReportTest, ALongScheduleRunsOverPagesOnAnyPaper) {
+  struct Case {
+    const char* paper;
+    ReportPage page;
+    std::size_t pages;
+  };
+  for (const Case& c : {Case{"A4 portrait", kA4, 5}, Case{"Letter landscape", ReportPage{720, 572, 792}, 8},
+                        Case{"tiny", ReportPage{300, 60, 336}, 257}}) {
+    SCOPED_TRACE(c.paper);
+    const auto g = Drawn(ScheduleOf(255), c.page);
+    const auto pages = Pages(*g);
+    ASSERT_EQ(pages.size(), c.pages);
+    std::vector<int> all;
+    const auto byPage = RowNumbersByPage(*g, 50);
+    std::size_t tableStart = 0;
+    while (tableStart < pages.size() && BaselineOf(pages[tableStart], "Dosage Schedules for Simulation") < 0)
+      ++tableStart;
+    ASSERT_LT(tableStart, pages.size());
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      SCOPED_TRACE(p);
+      for (const auto& d : pages[p]) {
+        if (d.name == "DrawString" && c.page.Height > 100) {
+          EXPECT_LE(d.numbers[1], c.page.Height - 24) << d.text;
+        }
+        if (d.name == "DrawString" && d.text == "2024/01/05 08:00") {
+          const bool fits = d.numbers[1] <= c.page.Height - 24;
+          // On a page too short for even one row, a row still stands at 46 on a page of its own.
+          EXPECT_TRUE(fits || (d.numbers[1] == 46 && byPage[p].size() == 1));
+        }
+      }
+      if (p > tableStart) {
+        EXPECT_EQ(BaselineOf(pages[p], "投与日時"), 30);
+        EXPECT_EQ(BaselineOf(pages[p], "2024/01/05 08:00"), 46);
+        EXPECT_EQ(Parse("DrawLine 30 34 520 34").numbers, pages[p][7].numbers) << "the rule under the headings";
+      }
+      if (p >= tableStart && p + 1 < pages.size()) {
+        // The page ends with the rule where the next row would have stood.
+        const Op& last = pages[p].back();
+        ASSERT_EQ(last.name, "DrawLine");
+        EXPECT_EQ(last.numbers[0], 45);
+        EXPECT_EQ(last.numbers[2], 490);
+        EXPECT_GT(last.numbers[1], c.page.Height - 24);
+      }
+      all.insert(all.end(), byPage[p].begin(), byPage[p].end());
+    }
+    std::vector<int> expected(255);
+    for (int i = 0; i < 255; ++i) expected[std::size_t(i)] = i + 1;
+    EXPECT_EQ(all, expected);
+    const Op& closing = pages.back().back();
+    EXPECT_EQ(closing.name, "DrawLine");
+    EXPECT_EQ(closing.numbers[0], 30);
+    EXPECT_EQ(closing.numbers[2], 520);
+    EXPECT_EQ(g->Calls().back().TextSize, 8);
+  }
+}
+
+// Below a graph too tall for them on short paper, the parameter section and the schedule's headings begin the
+// next page rather than run off the paper; on paper too short even for the graph, the graph shrinks to fit.
+TEST_F(ReportTest, ShortPaperMovesTheParameterSectionToTheNextPage) {
+  for (const bool two : {false, true}) {
+    SCOPED_TRACE(two);
+    Report r = ScheduleOf(3);
+    r.TwoCompartment = two;
+    r.Parameters = ParameterBox(two);
+    r.Graph = NewPicture(640, 400, 32);
+    r.GraphWidth = 640;
+    r.GraphHeight = 400;
+    // A4 landscape: the graph 780 × 468 fills the first page.
+    const auto g = Drawn(r, ReportPage{806, 559, 842});
+    const auto pages = Pages(*g);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_THAT(g->Lines(), Contains("DrawPicture 20 80 780 468 0 0 640 400 640x400"));
+    EXPECT_EQ(BaselineOf(pages[0], " Pharmacokinetic Parameters"), -1);
+    EXPECT_EQ(BaselineOf(pages[1], " Pharmacokinetic Parameters"), 30);
+    EXPECT_THAT(g->Lines(), Contains("DrawRect 60 70 420 " + std::to_string(two ? 80 : 64)));
+    EXPECT_EQ(BaselineOf(pages[1], "2024/01/05 08:00"), two ? 226 : 210);
+  }
+  // A wide page of little height: the graph is scaled to the height left below its heading.
+  Report wide = ScheduleOf(0);
+  wide.Graph = NewPicture(640, 400, 32);
+  wide.GraphWidth = 640;
+  wide.GraphHeight = 400;
+  const auto g = Drawn(wide, ReportPage{1000, 300, 1036});
+  EXPECT_THAT(g->Lines(), Contains("DrawPicture 20 80 360 216 0 0 640 400 640x400"));
+  EXPECT_EQ(Pages(*g).size(), 2u);
+}
+
+// An empty schedule prints its headings and their rule, and the measured section follows 32 below them.
+TEST_F(ReportTest, AnEmptySchedulePrintsItsHeadings) {
+  const auto g = Drawn(ScheduleOf(0, true, 1));
+  const auto pages = Pages(*g);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(BaselineOf(pages[0], "注入時間 (hr)"), 568);
+  int rules = 0;
+  for (const auto& d : pages[0]) rules += d.name == "DrawLine" && d.numbers[0] == 30 && d.numbers[2] == 520;
+  EXPECT_EQ(rules, 1) << "the headings' rule closes the empty table";
+  EXPECT_EQ(BaselineOf(pages[0], "Measured conc'n Data and Estimated conc'n Data"), 600);
+  EXPECT_EQ(BaselineOf(pages[0], "9.800"), 632);
+}
+
+// The measured section starts 32 below the last schedule row, or at the top of a new page when it would start
+// below Height − 80; its rows break like the schedule's, its title is not repeated.
+TEST_F(ReportTest, TheMeasuredSectionAndItsBreaks) {
+  // 13 rows end at baseline 584 + 12 × 12 = 728; the section would start at 760 > 806 − 80.
+  {
+    const auto pages = Pages(*Drawn(ScheduleOf(13, true, 2)));
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(BaselineOf(pages[0], "Measured conc'n Data and Estimated conc'n Data"), -1);
+    EXPECT_EQ(BaselineOf(pages[1], "Measured conc'n Data and Estimated conc'n Data"), 30);
+    EXPECT_EQ(BaselineOf(pages[1], "データ番号"), 46);
+    EXPECT_EQ(BaselineOf(pages[1], "9.800"), 62);
+    EXPECT_EQ(pages[1].back().numbers, (std::vector<int>{45, 78, 490, 78}));
+  }
+  // 10 rows end at 692; the section starts at 724 on the same page and its rows go over.
+  {
+    const auto g = Drawn(ScheduleOf(10, true, 100));
+    const auto pages = Pages(*g);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(BaselineOf(pages[0], "Measured conc'n Data and Estimated conc'n Data"), 724);
+    EXPECT_EQ(BaselineOf(pages[0], "推定値"), 740);
+    EXPECT_EQ(BaselineOf(pages[0], "9.800"), 756);
+    for (std::size_t p = 1; p < pages.size(); ++p) {
+      EXPECT_EQ(BaselineOf(pages[p], "Measured conc'n Data and Estimated conc'n Data"), -1);
+      EXPECT_EQ(BaselineOf(pages[p], "推定値"), 30);
+      EXPECT_EQ(BaselineOf(pages[p], "9.800"), 46);
+    }
+    int rows = 0;
+    for (const auto& page : pages) for (const auto& t : Texts(page)) rows += t == "9.800";
+    EXPECT_EQ(rows, 100);
+    EXPECT_EQ(pages.back().back().numbers[0], 45);
+    EXPECT_EQ(g->Calls().back().TextSize, 10);
+  }
+  // With measured data counted but no rows to print, the section shows its headings alone.
+  const auto pages = Pages(*Drawn(ScheduleOf(1, true, 0)));
+  EXPECT_EQ(BaselineOf(pages[0], "データ番号"), 632);
+  // Without measured data the report ends with the schedule's closing rule.
+  EXPECT_EQ(Pages(*Drawn(ScheduleOf(1))).back().back().numbers, (std::vector<int>{30, 588, 520, 588}));
+}
+
+// ---------------------------------------------------------------- gathering
+
+// With no data window the names are empty and the tables come from the model; none is built.
+TEST_F(ReportTest, WithoutADataWindowTheTablesComeFromTheModel) {
+  ASSERT_EQ(DataWindow::Existing(), nullptr);
+  DMdl::RootStr(1) = "経口";
+  DMdl::RootStr(3) = "点滴";
+  DMdl::Sch(1) = schedule{1, 0, 0, 200, 0, 0, "2024/01/05 08:00"};
+  DMdl::Sch(2) = schedule{3, 12, 12, 0, 500, 1.5, "2024/01/05 20:00"};
+  DMdl::DosageNumber = 2;
+  DMdl::MsrData(1) = Measure{2, 3.5, 12.25, 10.1234};
+  DMdl::MsrData(2) = Measure{5, 1, 2, std::numeric_limits<double>::quiet_NaN()};
+  DMdl::MsrDataNum = 2;
+  const Report r = GatherReport(nullptr, 640, 400);
+  EXPECT_EQ(DataWindow::Existing(), nullptr);
+  EXPECT_EQ(r.SetName, "");
+  EXPECT_EQ(r.ScheduleFile, "");
+  EXPECT_THAT(r.Schedule, ElementsAre(std::array<std::string, 6>{"2024/01/05 08:00", "経口", "0", "200", "0", "0"},
+                                      std::array<std::string, 6>{"2024/01/05 20:00", "点滴", "12", "0", "500", "1.5"}));
+  EXPECT_TRUE(r.MeasuredSection);
+  EXPECT_THAT(r.Measured, ElementsAre(std::array<std::string, 4>{"2", "3.5", "12.25", "10.123"},
+                                      std::array<std::string, 4>{"5", "1", "2", "---"}));
+}
+
+// With a data window the names and cells are its own; a list shorter than the model's count is read to its end.
+TEST_F(ReportTest, WithADataWindowItsListsArePrintedNeverPastTheirRows) {
+  DataWindow& data = *DataWindow::ImplicitInstance();
+  for (int compMdl : {0, 1}) {
+    SCOPED_TRACE(compMdl);
+    DMdl::CompMdl = compMdl;
+    data.SetNameField1->SetText("一");
+    data.SetNameField2->SetText("二");
+    data.SchFName[0]->SetText("patient.dxs");
+    data.ScheduleListBox->DeleteAllRows();
+    for (int i = 0; i < 2; ++i) {
+      data.ScheduleListBox->AddRow(Str(i + 1));
+      for (int c = 1; c <= 6; ++c) data.ScheduleListBox->SetCell(i, c, "s" + Str(i) + Str(c));
+    }
+    data.MeasuredDataList->DeleteAllRows();
+    data.MeasuredDataList->AddRow("1");
+    for (int c = 1; c <= 5; ++c) data.MeasuredDataList->SetCell(0, c, "m" + Str(c));
+    DMdl::DosageNumber = 5;
+    DMdl::MsrDataNum = 3;
+    const Report r = GatherReport(nullptr, 640, 400);
+    EXPECT_EQ(r.SetName, compMdl ? "二" : "一");
+    EXPECT_EQ(r.ScheduleFile, "patient.dxs");
+    EXPECT_THAT(r.Schedule, ElementsAre(std::array<std::string, 6>{"s01", "s02", "s03", "s04", "s05", "s06"},
+                                        std::array<std::string, 6>{"s11", "s12", "s13", "s14", "s15", "s16"}));
+    EXPECT_THAT(r.Measured, ElementsAre(std::array<std::string, 4>{"m1", "m2", "m3", "m4"}))
+        << "the difference column is not printed";
+    EXPECT_EQ(r.Parameters.size(), compMdl ? 5u : 4u);
+  }
+}
+
+// ---------------------------------------------------------------- the print command
+
+namespace {
+class PrintCommandTest : public ReportTest {
+ protected:
+  void SetUp() override {
+    ReportTest::SetUp();
+    Printer::SetOutputFileForTests(pdf);
+  }
+  void TearDown() override {
+    Printer::SetOutputFileForTests("");
+    ReportTest::TearDown();
+  }
+  static QByteArray Contents(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  static int PageCount(const QByteArray& bytes) {
+    int pages = 0;
+    for (qsizetype at = bytes.indexOf("/Type /Page"); at >= 0; at = bytes.indexOf("/Type /Page", at + 1))
+      if (bytes.mid(at + 11, 1) != "s") ++pages;
+    return pages;
+  }
+  static void LongSchedule(int rows) {
+    DMdl::RootStr(1) = "経口";
+    for (int k = 1; k <= rows; ++k) DMdl::Sch(k) = schedule{1, 12.0 * (k - 1), k == 1 ? 0.0 : 12.0, 200, 0, 0, "-- --"};
+    DMdl::DosageNumber = rows;
+    DMdl::SimEnP();
+  }
+
+  TempFolder out;
+  std::string pdf = out.File("report.pdf");
+};
+}  // namespace
+
+// Cancelling either dialog ends quietly: nothing printed, no message, the kept page setup as it was.
+TEST_F(PrintCommandTest, CancelledDialogsChangeNothing) {
+  GraphWindow& g = ShownGraph();
+  Harness::ConfirmDialog([](PrinterSetup& s) { s.Landscape(true); });
+  g.PrinterSetUp();
+  const std::string kept = g.PageSetupStr;
+  Harness::CancelDialog();
+  g.PrinterSetUp();
+  EXPECT_EQ(g.PageSetupStr, kept);
+  const auto picture = ModuleGW::OffBuff;
+  Harness::CancelDialog();
+  EXPECT_FALSE(g.PrintData());
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  EXPECT_EQ(ModuleGW::OffBuff, picture) << "no redraw for a cancelled print";
+  EXPECT_TRUE(Shown("AlartWindow").empty());
+  EXPECT_THAT(TakeSteps(), Not(Contains("GraphXY")));
+}
+
+// A job that cannot be started, or whose file fails at its end, is reported and never taken as printed; an
+// earlier report stays as it was.
+TEST_F(PrintCommandTest, AFailedJobIsReported) {
+  GraphWindow& g = ShownGraph();
+  LongSchedule(40);
+  Harness::ConfirmDialog();
+  ASSERT_TRUE(g.PrintData());
+  const QByteArray before = Contents(pdf);
+  ASSERT_TRUE(before.startsWith("%PDF"));
+  {
+    FileSizeLimit limit(before.size() / 2);
+    Harness::ConfirmDialog();
+    Harness::PressButton("AlartWindow", "OKButton");
+    EXPECT_FALSE(g.PrintData());
+  }
+  EXPECT_EQ(Contents(pdf), before);
+  Printer::SetOutputFileForTests(out.File("no such folder/report.pdf"));
+  Harness::ConfirmDialog();
+  Harness::PressButton("AlartWindow", "OKButton");
+  EXPECT_FALSE(g.PrintData());
+  EXPECT_EQ(Shown("AlartWindow"), (std::vector<std::string>{kPrintFailed, kPrintFailed}));
+}
+
+// The layout takes the paper the printer dialog ended on: a schedule that fits two A4 portrait pages needs three
+// when the user turns the paper in the dialog; the kept page setup starts the dialog.
+TEST_F(PrintCommandTest, ThePaperChosenInThePrinterDialogLaysOutTheReport) {
+  GraphWindow& g = ShownGraph();
+  LongSchedule(60);
+  Harness::ConfirmDialog();
+  ASSERT_TRUE(g.PrintData());
+  EXPECT_EQ(PageCount(Contents(pdf)), 2);
+
+  Harness::ConfirmDialog([](PrinterSetup& s) { s.Landscape(true); });
+  ASSERT_TRUE(g.PrintData());
+  EXPECT_EQ(PageCount(Contents(pdf)), 3);
+
+  Harness::ConfirmDialog([](PrinterSetup& s) { s.Landscape(true); });
+  g.PrinterSetUp();
+  Harness::ConfirmDialog([](PrinterSetup& s) { EXPECT_TRUE(s.Landscape()); });
+  ASSERT_TRUE(g.PrintData());
+  EXPECT_EQ(PageCount(Contents(pdf)), 3);
+  EXPECT_TRUE(Shown("AlartWindow").empty());
+}
+
+// The report shows the graph of the present state: after another document was opened (the graph and parameters
+// not set again) the graph area is blank, not the earlier document's curve; in overwrite mode the kept picture
+// with its gathered curves is printed as it is.
+TEST_F(PrintCommandTest, TheGraphAreaShowsThePresentStateOnly) {
+  GraphWindow& g = ShownGraph();
+  const auto blank = [](Picture& p) {
+    RGBSurface surface = p.RGBSurface();
+    for (int y = 0; y < p.Height(); y += 2)
+      for (int x = 0; x < p.Width(); x += 2)
+        if (surface.Pixel(x, y) != RGB(255, 255, 255)) return false;
+    return true;
+  };
+  // A drawn graph of one document.
+  LongSchedule(2);
+  DMdl::GraphSetFlag = true;
+  DMdl::PKSetFlag = true;
+  ModuleGW::XaxisMaxsize = 1;
+  ModuleGW::YaxisMaxsize = 10;
+  ModuleGW::CalcStrtDoseNum = 1;
+  ModuleGW::CalcEndDoseNum = 2;
+  g.ParameterScanGraph();
+  ASSERT_FALSE(blank(*ModuleGW::OffBuff));
+
+  // Another document opened: its flags are clear until the user sets the graph again.
+  DMdl::GraphSetFlag = false;
+  DMdl::PKSetFlag = false;
+  LongSchedule(3);
+  Harness::ConfirmDialog();
+  ASSERT_TRUE(g.PrintData());
+  EXPECT_TRUE(blank(*ModuleGW::OffBuff));
+
+  // Overwrite mode keeps its picture.
+  DMdl::OverWriteFlag = true;
+  ModuleGW::OffBuff->Graphics().DrawLine(100, 100, 200, 200);
+  const auto kept = ModuleGW::OffBuff;
+  Harness::ConfirmDialog();
+  ASSERT_TRUE(g.PrintData());
+  EXPECT_EQ(ModuleGW::OffBuff, kept);
+  EXPECT_FALSE(blank(*kept));
+}
