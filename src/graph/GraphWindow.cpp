@@ -288,5 +288,3 @@ bool GraphWindow::GraphSave() {
   AlartWindow::Warn("グラフを保存できませんでした。");
   return false;
 }
-
-}
