@@ -3,6 +3,7 @@
 // 255-sample limit. After each, the model's copy must match the rows as they are shown.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -252,9 +253,11 @@ TEST_F(MeasuredListTest, SelectingLoadsTheRowAndLeavingEditModeChangesNothing) {
   EXPECT_EQ(w->time->Text(), "6.5");
 
   // Leave edit, and Append pressed in edit mode (Return in a field), both only end edit mode.
-  for (auto leave : {&DataWindow::MPEditCnclButton_Action, &DataWindow::MsrAppndBtn_Action}) {
+  const std::vector<std::function<void()>> leaves = {[this] { w->MPEditCnclButton_Action(); },
+                                                      [this] { w->MsrAppndBtn_Action(); }};
+  for (const auto& leave : leaves) {
     w->MeasuredDataList->SetListIndex(0);
-    (w->*leave)();
+    leave();
     ExpectAddMode();
     EXPECT_EQ(w->time->Text(), "");
     EXPECT_EQ(ListRows(4), (Rows{"1|1|1|10", "2|3|6.5|4.2"}));
@@ -269,12 +272,14 @@ TEST_F(MeasuredListTest, AnEmptyFieldIsRefusedBeforeAnythingChangesAndEditModeSt
   EnterPage();
   const Rows start = {"1|1|1|10", "2|2|2|20"};
   Load(start);
-  for (auto command : {&DataWindow::MPColtButton_Action, &DataWindow::MPInsButton_Action}) {
+  const std::vector<std::function<void()>> commands = {[this] { w->MPColtButton_Action(); },
+                                                        [this] { w->MPInsButton_Action(); }};
+  for (const auto& command : commands) {
     w->MeasuredDataList->SetListIndex(1);
     w->conc->SetText("");
     const std::size_t before = Harness::Messages().size();
     Harness::PressButton("AlartWindow", "OKButton");
-    (w->*command)();
+    command();
     EXPECT_EQ(Shown(before), std::vector<std::string>{"濃度値を入力して下さい"});
     EXPECT_EQ(ListRows(4), start);
     EXPECT_EQ(DMdl::MsrDataNum, 2);
