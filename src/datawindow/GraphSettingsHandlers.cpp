@@ -73,7 +73,7 @@ std::array<Control*, 15> FrozenByOverlay(DataWindow& w) {
 double DataWindow::MaxCp(double firstDose, double lastDose) {
   // Dose i is in the range while i <= lastDose as typed, so a fractional end stops at the whole dose below it.
   const int last = lastDose >= INT_MAX ? INT_MAX : lastDose <= INT_MIN ? INT_MIN : int(std::floor(lastDose));
-  const int stepTenths = ToInteger(Val(CalcTimeMenu->Text()) * 10);
+  const int stepTenths = GraphSettings::CalcTimeStepTenths(CalcTimeMenu->Text());
   return Estimates::Peak(ToInteger(firstDose), last, stepTenths);
 }
 
