@@ -115,7 +115,7 @@ bool Finite(const std::array<double, 3>& c) {
 // negative typed interval) are the sums re-taken from every row.
 class Stepper {
  public:
-  Stepper(int stepTenths) : step_(stepTenths) {
+  explicit Stepper(int stepTenths) : step_(stepTenths) {
     if (DMdl::CompMdl == 0) {
       chains_[0].Set({DMdl::Kel, DMdl::Kab});
     } else {
