@@ -38,6 +38,7 @@ struct Chain {
 
   int size = 0;
   bool usable = false;  // rate constants finite and not negative: the rows can be carried
+  bool empty = true;    // no row carried since the last Clear
   std::array<double, 3> x{};
   Matrix m{};
   std::vector<Matrix> table;  // table[n]: the map over n grid steps
@@ -65,9 +66,13 @@ struct Chain {
     table.resize(std::size_t(steps) + 1);
     for (int n = 0; n <= steps; ++n) table[std::size_t(n)] = Map(double(n) * stepTenths / 10);
   }
-  void Clear() { m = {}; }
+  void Clear() {
+    m = {};
+    empty = true;
+  }
   // Adds a row's terms c_0..c_{size−1} at its elapsed time τ.
   void Add(const std::array<double, 3>& c, double tau) {
+    empty = false;
     std::array<double, 3> p{};
     for (int i = 0; i < size; ++i) p[i] = P(0, i, tau);
     for (int j = 0; j < size; ++j) {
@@ -148,7 +153,7 @@ class Stepper {
     double sum = 0;
     double magnitude = 0;
     for (const Chain& chain : chains_)
-      if (chain.usable) chain.Value(chain.table[std::size_t(steps_)], sum, magnitude);
+      if (!chain.empty) chain.Value(chain.table[std::size_t(steps_)], sum, magnitude);
     for (int i : direct_) {
       const double v = DMdl::DoseContribution(i, Elapsed(i, tenths));
       sum += v;
@@ -185,7 +190,7 @@ class Stepper {
     const double since = double(tenths) - anchor_;
     const bool onGrid = since == double(steps_) * step_;
     for (Chain& chain : chains_)
-      if (chain.usable && since != 0) chain.Move(onGrid ? chain.table[std::size_t(steps_)] : chain.Map(since / 10));
+      if (!chain.empty && since != 0) chain.Move(onGrid ? chain.table[std::size_t(steps_)] : chain.Map(since / 10));
     anchor_ = tenths;
     steps_ = 0;
   }
