@@ -1,15 +1,16 @@
 // Times the direct and the stepping evaluation of the curve on the largest schedules (255 doses, daily and
 // weekly, a tenth-hour step, both models, every route), and a full redraw of each into the off-screen picture;
-// prints the speed-ups and the worst error against the direct sum, relative to the size of the terms.
+// prints the speed-ups and the worst error against the direct sum, relative to the size of the terms, and whether
+// each goal is met. --smoke keeps to the daily schedules; --no-summary prints the library's table only.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -96,6 +97,20 @@ void BM_Redraw(benchmark::State& state, Schedule s) {
   for (auto _ : state) DrawGraph(picture->Graphics(), input);
 }
 
+void BM_Axes(benchmark::State& state, Schedule s) {
+  Load(s);
+  auto picture = NewPicture(640, 400, 32);
+  const PlotInput input = Input();
+  for (auto _ : state) DrawAxes(picture->Graphics(), input);
+}
+
+void BM_Curve(benchmark::State& state, Schedule s) {
+  Load(s);
+  auto picture = NewPicture(640, 400, 32);
+  const PlotInput input = Input();
+  for (auto _ : state) DrawCurve(picture->Graphics(), input);
+}
+
 // The worst |fast − direct| / (|direct| + Σ|terms|) over the curve, and whether both are non-finite together.
 double WorstError(const Schedule& s, bool& finiteAgrees) {
   Load(s);
@@ -116,20 +131,34 @@ double WorstError(const Schedule& s, bool& finiteAgrees) {
   return worst;
 }
 
+// The least CPU time of this thread over `repeats` runs: one core's time, whatever else the machine runs.
 double Seconds(const std::function<void()>& run, int repeats) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int r = 0; r < repeats; ++r) run();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeats;
+  const auto now = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+  };
+  double least = HUGE_VAL;
+  for (int r = 0; r < repeats; ++r) {
+    const double start = now();
+    run();
+    least = std::min(least, now() - start);
+  }
+  return least;
 }
+
+const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  bool smoke = false;
+  bool smoke = false, summary = true;
   std::vector<char*> args;
   for (int i = 0; i < argc; ++i) {
     if (std::strcmp(argv[i], "--smoke") == 0)
       smoke = true;
+    else if (std::strcmp(argv[i], "--no-summary") == 0)
+      summary = false;
     else
       args.push_back(argv[i]);
   }
@@ -141,29 +170,51 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((std::string("direct/") + s.name).c_str(), BM_Direct, s)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string("fast/") + s.name).c_str(), BM_Fast, s)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string("redraw/") + s.name).c_str(), BM_Redraw, s)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("axes/") + s.name).c_str(), BM_Axes, s)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("curve/") + s.name).c_str(), BM_Curve, s)->Unit(benchmark::kMillisecond);
   }
   benchmark::Initialize(&count, args.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  if (!summary) return 0;
 
-  // The summary: speed-up, redraw time and worst error per schedule, each timed once more in plain terms.
-  bool ok = true;
+  // The summary: speed-up, redraw time and worst error per schedule, each timed once more on one core, then
+  // the goals. Only the error bound fails the run; the times depend on the machine.
+  constexpr double kRatioGoal = 100, kRedrawGoal = 16e-3, kErrorGoal = 1e-12;
+  bool errorMet = true, measured = false;
+  double worstRatio = HUGE_VAL, worstRedraw = 0;
+  std::string worstRatioName, worstRedrawName;
   std::printf("\n%-26s %10s %10s %9s %10s %12s\n", "schedule", "direct ms", "fast ms", "ratio", "redraw ms",
               "worst error");
   for (const Schedule& s : kSchedules) {
-    if (smoke && s.interval > 24) continue;
+    const bool weekly = s.interval > 24;
+    if (smoke && weekly) continue;
     Load(s);
     const double direct = Seconds([] { benchmark::DoNotOptimize(Evaluate(false)); }, 1);
-    const double fast = Seconds([] { benchmark::DoNotOptimize(Evaluate(true)); }, smoke ? 1 : 10);
+    const double fast = Seconds([] { benchmark::DoNotOptimize(Evaluate(true)); }, smoke ? 1 : 20);
     auto picture = NewPicture(640, 400, 32);
     const PlotInput input = Input();
-    const double redraw = Seconds([&] { DrawGraph(picture->Graphics(), input); }, smoke ? 1 : 10);
+    const double redraw = Seconds([&] { DrawGraph(picture->Graphics(), input); }, smoke ? 1 : 20);
     bool finiteAgrees = true;
     const double worst = WorstError(s, finiteAgrees);
     std::printf("%-26s %10.2f %10.3f %8.0fx %10.2f %12.2e%s\n", s.name, direct * 1e3, fast * 1e3, direct / fast,
                 redraw * 1e3, worst, finiteAgrees ? "" : "  NON-FINITE POINTS DIFFER");
-    if (!(worst <= 1e-12) || !finiteAgrees) ok = false;
+    if (!(worst <= kErrorGoal) || !finiteAgrees) errorMet = false;
+    // The speed goals are set on the largest weekly schedules.
+    if (!weekly) continue;
+    measured = true;
+    if (direct / fast < worstRatio) worstRatio = direct / fast, worstRatioName = s.name;
+    if (redraw > worstRedraw) worstRedraw = redraw, worstRedrawName = s.name;
   }
-  std::printf("%s\n", ok ? "every point within 1e-12 of its terms" : "ERROR BOUND EXCEEDED");
-  return ok ? 0 : 1;
+  std::printf("\ngoals\n");
+  std::printf("  every point within 1e-12 of its terms, non-finite where the direct sum is: %s\n", Verdict(errorMet));
+  if (measured) {
+    std::printf("  fast at least %.0fx the direct sum on the weekly schedules (least %.0fx, %s): %s\n", kRatioGoal,
+                worstRatio, worstRatioName.c_str(), Verdict(worstRatio >= kRatioGoal));
+    std::printf("  full redraw of the weekly schedules within %.0f ms on one core (most %.2f ms, %s): %s\n",
+                kRedrawGoal * 1e3, worstRedraw * 1e3, worstRedrawName.c_str(), Verdict(worstRedraw <= kRedrawGoal));
+  } else {
+    std::printf("  speed goals: not measured (the smoke run keeps to the daily schedules)\n");
+  }
+  return errorMet ? 0 : 1;
 }

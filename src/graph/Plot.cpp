@@ -1,8 +1,10 @@
 #include "graph/Plot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "base/Numbers.h"
 #include "graph/PlotScale.h"
@@ -160,32 +162,133 @@ void DrawAxes(Graphics& g, const PlotInput& input) {
   if (titleX && titleY) g.DrawString(input.XaxisTitle, *titleX, *titleY);
 }
 
-void DrawCurve(Graphics& g, const PlotInput& input) {
+namespace {
+// The curve's pixel segments. With `gather`, the segments lying in one pixel column are drawn as one line over
+// their extent, and the lines go to the context in batches: a long schedule puts hundreds of points in each
+// column, and a one-pixel line between two points of a column covers just the rows between them, so the picture
+// is the same with a few lines per column. Without it, every segment is drawn on its own as it comes.
+class CurveLines {
+ public:
+  CurveLines(Graphics& g, bool gather) : g_(g), gather_(gather) {}
+
+  void Segment(const std::array<int, 4>& s) {
+    if (!gather_) {
+      g_.DrawLine(s[0], s[1], s[2], s[3]);
+      return;
+    }
+    if (s[0] == s[2]) {
+      const int low = std::min(s[1], s[3]), high = std::max(s[1], s[3]);
+      // Overlapping or touching rows of the same column join the open run.
+      if (open_ && s[0] == first_[0] && low <= high_ + 1 && high >= low_ - 1) {
+        low_ = std::min(low_, low);
+        high_ = std::max(high_, high);
+        joined_ = true;
+        return;
+      }
+      Close();
+      open_ = true;
+      joined_ = false;
+      first_ = s;
+      low_ = low;
+      high_ = high;
+      return;
+    }
+    Close();
+    Add(s);
+  }
+
+  // Draws what is still held.
+  void Flush() {
+    Close();
+    if (!batch_.empty()) g_.DrawLines(batch_.data(), batch_.size());
+    batch_.clear();
+  }
+
+ private:
+  // A batch holds a bounded number of lines, so that no curve needs more memory than that.
+  static constexpr std::size_t kBatch = 4096;
+
+  void Add(const std::array<int, 4>& s) {
+    batch_.push_back(s);
+    if (batch_.size() == kBatch) Flush();
+  }
+
+  // Ends the open run: a run of one segment is that segment.
+  void Close() {
+    if (!open_) return;
+    open_ = false;
+    Add(joined_ ? std::array<int, 4>{first_[0], low_, first_[0], high_} : first_);
+  }
+
+  Graphics& g_;
+  bool gather_;
+  std::vector<std::array<int, 4>> batch_;
+  bool open_ = false;
+  bool joined_ = false;
+  std::array<int, 4> first_{};
+  int low_ = 0, high_ = 0;
+};
+
+void DrawCurveLines(Graphics& g, const PlotInput& input, bool gather, bool directSum) {
   NotePlotStep("CurveDisp");
   if (!input.PKSet) return;
-  PlotScale::Axes axes = AxesOf(g, input);
+  const PlotScale::Axes axes = AxesOf(g, input);
   if (std::isnan(axes.ConcentrationScale()) || std::isnan(axes.TimeScale())) return;
+  const PlotScale::Mapping place(axes);
+  const int width = axes.width, height = axes.height;
   g.ForeColor(input.Overwrite ? input.OverWriteColor : kBlack);
+  CurveLines lines(g, gather);
   // The polyline starts at the lower left corner of the plot area; a point that cannot be placed breaks it, and
   // the next one that can starts it again.
   bool joined = true;
-  double lastX = PlotScale::Left, lastY = axes.height - PlotScale::Bottom;
-  ScheduleConcentration::ForEachCurvePointFast(input.Grid, [&](const ScheduleConcentration::CurvePoint& p) {
-    const double x = axes.TimeX(p.axisHours);
-    const double y = std::isfinite(p.plotted) ? axes.ConcentrationY(p.plotted) : NAN;
+  double lastX = PlotScale::Left, lastY = height - PlotScale::Bottom;
+  bool lastRounded = true;
+  const auto near = [](double position, int limit) {
+    return position >= -PlotScale::Margin && position <= limit + PlotScale::Margin;
+  };
+  // ToInteger of a position near the picture. Hundreds of points in a row fall within half a pixel of the one
+  // before, which rounds the same way (rounding their difference never brings it below 0.5).
+  double roundedX = NAN, roundedY = NAN;
+  const auto round = [](double position, double& rounded) {
+    if (!(std::abs(position - rounded) < 0.5)) rounded = ToInteger(position);
+    return rounded;
+  };
+  const auto point = [&](const ScheduleConcentration::CurvePoint& p) {
+    const double x = place.X(p.axisHours);
+    const double y = std::isfinite(p.plotted) ? place.Y(p.plotted) : NAN;
     if (std::isnan(x) || std::isnan(y)) {
       joined = false;
       return;
     }
-    // Each point is rounded where it stands, so that neighbouring lines meet on the same pixel.
-    const auto px = PlotScale::PixelAt(x, axes.width);
-    const auto py = PlotScale::PixelAt(y, axes.height);
-    const double toX = px ? *px : x, toY = py ? *py : y;
-    if (joined) Line(g, lastX, lastY, toX, toY);
+    // Each point near the picture is rounded where it stands, so that neighbouring lines meet on the same pixel;
+    // a line from a point far outside is cut at the picture's margin first.
+    const bool nearX = near(x, width), nearY = near(y, height);
+    const double toX = nearX ? round(x, roundedX) : x, toY = nearY ? round(y, roundedY) : y;
+    const bool rounded = nearX && nearY;
+    if (joined) {
+      // Two rounded ends lie within the margin: the line is already whole pixels.
+      if (rounded && lastRounded)
+        lines.Segment({int(lastX), int(lastY), int(toX), int(toY)});
+      else if (const auto s = PlotScale::PixelSegment(lastX, lastY, toX, toY, width, height))
+        lines.Segment(*s);
+    }
     joined = true;
     lastX = toX;
     lastY = toY;
-  });
+    lastRounded = rounded;
+  };
+  if (directSum)
+    ScheduleConcentration::ForEachCurvePoint(input.Grid, point);
+  else
+    ScheduleConcentration::ForEachCurvePointFast(input.Grid, point);
+  lines.Flush();
+}
+}  // namespace
+
+void DrawCurve(Graphics& g, const PlotInput& input) { DrawCurveLines(g, input, true, false); }
+
+void DrawCurveSegmentBySegmentForTests(Graphics& g, const PlotInput& input, bool directSum) {
+  DrawCurveLines(g, input, false, directSum);
 }
 
 void DrawMeasured(Graphics& g, const PlotInput& input) {

@@ -39,8 +39,11 @@ struct PlotInput {
 
 // The axes, the range band and the titles.
 void DrawAxes(Graphics& g, const PlotInput& input);
-// The concentration curve.
+// The concentration curve. The segments that fall in one pixel column are drawn as one line over their extent.
 void DrawCurve(Graphics& g, const PlotInput& input);
+// The same curve with every segment drawn on its own, its points from the fast or the direct sum: the pixels
+// DrawCurve must give.
+void DrawCurveSegmentBySegmentForTests(Graphics& g, const PlotInput& input, bool directSum);
 // The measured points.
 void DrawMeasured(Graphics& g, const PlotInput& input);
 

@@ -27,20 +27,17 @@ double Axes::TimeScale() const {
   return Positive(scale) ? scale : NaN;
 }
 
-double Axes::ConcentrationY(double conc) const {
-  const double scale = ConcentrationScale();
-  if (std::isnan(scale) || std::isnan(conc)) return NaN;
-  const double bottom = height - Bottom;
-  if (!log) return std::isfinite(conc) ? bottom - scale * conc : NaN;
-  if (conc < logMin) conc = logMin;
-  return std::isfinite(conc) ? bottom - scale * (std::log(conc) - std::log(logMin)) : NaN;
-}
+double Axes::ConcentrationY(double conc) const { return Mapping(*this).Y(conc); }
 
-double Axes::TimeX(double hours) const {
-  const double scale = TimeScale();
-  if (std::isnan(scale) || !std::isfinite(hours)) return NaN;
-  return scale * hours + Left;
-}
+double Axes::TimeX(double hours) const { return Mapping(*this).X(hours); }
+
+Mapping::Mapping(const Axes& axes)
+    : timeScale_(axes.TimeScale()),
+      concScale_(axes.ConcentrationScale()),
+      bottom_(axes.height - Bottom),
+      log_(axes.log),
+      logMin_(axes.logMin),
+      logOfMin_(std::log(axes.logMin)) {}
 
 double LogMinimum(int index) { return 1 / std::pow(10.0, index); }
 

@@ -4,6 +4,8 @@
 // Double, NaN when the axis cannot place the value (a scale that is not finite and positive, a value that is not
 // finite, or 0 or below on a logarithmic axis); the conversion to pixels happens last, after clipping.
 #include <array>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace PlotScale {
@@ -32,6 +34,28 @@ struct Axes {
   double ConcentrationY(double conc) const;
   // x of a time from the left end of the axis.
   double TimeX(double hours) const;
+};
+
+// The two mappings of Axes with the scales worked out once, for the many points of a curve: the same numbers as
+// Axes::TimeX and Axes::ConcentrationY, which use it.
+class Mapping {
+ public:
+  explicit Mapping(const Axes& axes);
+  double X(double hours) const {
+    return std::isnan(timeScale_) || !std::isfinite(hours) ? NaN() : timeScale_ * hours + Left;
+  }
+  double Y(double conc) const {
+    if (std::isnan(concScale_) || std::isnan(conc)) return NaN();
+    if (!log_) return std::isfinite(conc) ? bottom_ - concScale_ * conc : NaN();
+    if (conc < logMin_) conc = logMin_;
+    return std::isfinite(conc) ? bottom_ - concScale_ * (std::log(conc) - logOfMin_) : NaN();
+  }
+
+ private:
+  static double NaN() { return std::numeric_limits<double>::quiet_NaN(); }
+  double timeScale_, concScale_, bottom_;
+  bool log_;
+  double logMin_, logOfMin_;
 };
 
 // The log minimum of a row of the log-minimum choice (0 "1.0", 1 "0.1", 2 "0.01").

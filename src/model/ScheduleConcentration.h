@@ -67,8 +67,8 @@ struct CurvePoint {
 void ForEachCurvePoint(const CurveGrid& grid, const std::function<void(const CurvePoint&)>& point);
 
 // The same points in the same order, at a cost that grows with points plus doses rather than their product:
-// the rows whose formula no longer changes are carried from point to point as sums of exponential terms,
-// re-anchored on the equations at each dose's first point and every few hundred points. Agrees with
+// the rows whose formula no longer changes are carried from point to point and from dose to dose as sums of
+// exponential terms, each new row taken from its equation at its dose's first point. Agrees with
 // ForEachCurvePoint to within 1e-12 of the size of the summed terms, and is non-finite exactly where it is.
 // What the curve and the peak draw with.
 void ForEachCurvePointFast(const CurveGrid& grid, const std::function<void(const CurvePoint&)>& point);

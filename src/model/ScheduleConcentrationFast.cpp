@@ -3,10 +3,9 @@
 // A row whose formula no longer changes (at a non-negative elapsed time, and past its end for an infusion) is a
 // combination Σ c_j·P_j(τ) of the divided differences P_j of x ↦ e^{−x·τ} over a chain of rate constants
 // x_0..x_j (signs taken so that all are positive for τ ≥ 0). By the product rule for divided differences,
-// P_n(τ + h) = Σ_{i≤n} P_i(τ)·P_{i..n}(h): a step is a fixed triangular map with positive entries, the same
-// for every row of the chain, so the rows are summed into one accumulator per chain and stepped together. All
-// entries positive means no cancellation: each step adds a few roundings relative to the terms, and the sums
-// are re-taken from the equations at each dose's first point and every kReanchor points.
+// P_n(τ + h) = Σ_{i≤n} P_i(τ)·P_{i..n}(h): moving on by h is a fixed triangular map with positive entries, the
+// same for every row of the chain, so the rows are summed into one accumulator per chain and moved together.
+// All entries positive means no cancellation: each move adds a few roundings relative to the terms.
 //
 // Everything else (rows before their own time, running infusions, routes or parameters for which the terms
 // are not finite or the rate constants not non-negative) is evaluated by the equations at every point, in the
@@ -32,34 +31,48 @@ using DMdl::Exp::Diff1;
 using DMdl::Exp::Diff2;
 using DMdl::Exp::Integral;
 
-// A chain of up to three rate constants and the sums of its rows' terms: m[j][i] = Σ_rows c_j·P_i for i ≤ j.
+// A chain of up to three rate constants and the sums of its rows' terms at the anchor time:
+// m[j][i] = Σ_rows c_j·P_i for i ≤ j.
 struct Chain {
+  using Matrix = std::array<std::array<double, 3>, 3>;  // [i][n] = P_{i..n}(h) for i ≤ n
+
   int size = 0;
+  bool usable = false;  // rate constants finite and not negative: the rows can be carried
+  bool empty = true;    // no row carried since the last Clear
   std::array<double, 3> x{};
-  std::array<std::array<double, 3>, 3> g{};  // g[i][n] = P_{i..n}(step)
-  std::array<std::array<double, 3>, 3> m{};
+  Matrix m{};
+  std::vector<Matrix> table;  // table[n]: the map over n grid steps
 
   void Set(std::initializer_list<double> rates) {
     size = 0;
     for (double r : rates) x[size++] = r;
-  }
-  bool Usable() const {
+    usable = size > 0;
     for (int i = 0; i < size; ++i)
-      if (!std::isfinite(x[i]) || x[i] < 0) return false;
-    return true;
+      if (!std::isfinite(x[i]) || x[i] < 0) usable = false;
   }
   double P(int from, int to, double t) const {
     if (from == to) return std::exp(-x[from] * t);
     if (to == from + 1) return Diff1(x[from], x[to], t);
     return Diff2(x[from], x[from + 1], x[to], t);
   }
-  void SetStep(double h) {
+  Matrix Map(double h) const {
+    Matrix g{};
     for (int i = 0; i < size; ++i)
       for (int n = i; n < size; ++n) g[i][n] = P(i, n, h);
+    return g;
   }
-  void Clear() { m = {}; }
+  // The maps over 0..steps grid steps, each taken from the exponentials directly.
+  void SetSteps(int stepTenths, int steps) {
+    table.resize(std::size_t(steps) + 1);
+    for (int n = 0; n <= steps; ++n) table[std::size_t(n)] = Map(double(n) * stepTenths / 10);
+  }
+  void Clear() {
+    m = {};
+    empty = true;
+  }
   // Adds a row's terms c_0..c_{size−1} at its elapsed time τ.
   void Add(const std::array<double, 3>& c, double tau) {
+    empty = false;
     std::array<double, 3> p{};
     for (int i = 0; i < size; ++i) p[i] = P(0, i, tau);
     for (int j = 0; j < size; ++j) {
@@ -67,7 +80,8 @@ struct Chain {
       for (int i = 0; i <= j; ++i) m[j][i] += c[j] * p[i];
     }
   }
-  void Step() {
+  // Moves the sums on by the map g: m[j][n] ← Σ_{i≤n} m[j][i]·g[i][n].
+  void Move(const Matrix& g) {
     for (int j = 0; j < size; ++j)
       for (int n = j; n >= 0; --n) {
         double sum = 0;
@@ -75,15 +89,14 @@ struct Chain {
         m[j][n] = sum;
       }
   }
-  double Value() const {
-    double sum = 0;
-    for (int j = 0; j < size; ++j) sum += m[j][j];
-    return sum;
-  }
-  double Magnitude() const {
-    double sum = 0;
-    for (int j = 0; j < size; ++j) sum += std::abs(m[j][j]);
-    return sum;
+  // The rows' terms summed after the map g, and the sum of their sizes per rate-constant order.
+  void Value(const Matrix& g, double& sum, double& magnitude) const {
+    for (int j = 0; j < size; ++j) {
+      double v = 0;
+      for (int i = 0; i <= j; ++i) v += m[j][i] * g[i][j];
+      sum += v;
+      magnitude += std::abs(v);
+    }
   }
 };
 
@@ -99,9 +112,15 @@ bool Finite(const std::array<double, 3>& c) {
   return std::isfinite(c[0]) && std::isfinite(c[1]) && std::isfinite(c[2]);
 }
 
+// The carried sums are held at an anchor time and read at a point n grid steps later through the map over n
+// steps, so no error builds up from point to point. The anchor moves on by a map taken from the exponentials
+// directly: every kReanchor points, at each dose's first point (where the new row is taken from its equation at
+// its own elapsed time) and where a row settles into its last formula. The rows already carried move with the
+// sums, so a dose costs the same however many doses came before it. Only when the grid goes back in time (a
+// negative typed interval) are the sums re-taken from every row.
 class Stepper {
  public:
-  explicit Stepper(double stepHours) {
+  explicit Stepper(int stepTenths) : step_(stepTenths) {
     if (DMdl::CompMdl == 0) {
       chains_[0].Set({DMdl::Kel, DMdl::Kab});
     } else {
@@ -109,47 +128,39 @@ class Stepper {
       chains_[1].Set({DMdl::alp, DMdl::Kab2, DMdl::bt});
     }
     for (Chain& chain : chains_)
-      if (chain.size > 0 && chain.Usable()) chain.SetStep(stepHours);
+      if (chain.usable) chain.SetSteps(step_, kReanchor);
   }
 
-  // Re-takes every sum for rows 1..lastRow at the grid time `tenths`.
-  void Anchor(int lastRow, int tenths) {
-    for (Chain& chain : chains_) chain.Clear();
-    direct_.clear();
-    zeroFrom_ = -HUGE_VAL;
-    for (int i = 1; i <= lastRow; ++i) Take(i, Elapsed(i, tenths));
-  }
-
-  // Moves the carried sums one step on and takes up the rows that have just settled into their last formula.
-  void Step(int tenths) {
-    for (Chain& chain : chains_)
-      if (chain.size > 0) chain.Step();
-    std::size_t kept = 0;
-    for (const int i : direct_) {
-      const Terms terms = Classify(i, Elapsed(i, tenths));
-      if (terms.kind == Terms::Carried)
-        Carry(i, terms);
-      else
-        direct_[kept++] = i;
+  // The first point of a dose: rows up to `dose` are summed from here on.
+  void StartDose(int dose, int tenths) {
+    if (!anchored_ || tenths < anchor_) {
+      Anchor(dose, tenths);
+      return;
     }
-    direct_.resize(kept);
+    MoveAnchor(tenths);
+    Settle(tenths);
+    for (int i = taken_ + 1; i <= dose; ++i) Take(i, Elapsed(i, tenths));
+    taken_ = std::max(taken_, dose);
+  }
+
+  // The next point of the same dose, one step on.
+  void Step(int tenths) {
+    if (++steps_ == kReanchor) MoveAnchor(tenths);
+    Settle(tenths);
   }
 
   double Value(int lastRow, int tenths) const {
     double sum = 0;
     double magnitude = 0;
     for (const Chain& chain : chains_)
-      if (chain.size > 0) {
-        sum += chain.Value();
-        magnitude += chain.Magnitude();
-      }
+      if (!chain.empty) chain.Value(chain.table[std::size_t(steps_)], sum, magnitude);
     for (int i : direct_) {
       const double v = DMdl::DoseContribution(i, Elapsed(i, tenths));
       sum += v;
       magnitude += std::abs(v);
     }
     // Non-finite or near overflow: the direct sum decides where it is non-finite. Vanishingly small: the
-    // carried sums have fallen among the subnormals, where a step keeps no relative precision.
+    // carried sums have fallen among the subnormals, where they keep no relative precision.
     if (!std::isfinite(sum) || std::abs(sum) > 1e300) return AtTenths(lastRow, tenths);
     if (magnitude < 1e-290) {
       // Past the time at which every carried row's exponentials have underflowed, each is exactly 0.
@@ -161,6 +172,44 @@ class Stepper {
 
  private:
   static double Elapsed(int i, int tenths) { return (tenths - 10 * DMdl::Sch(i).DosePnt) / 10; }
+
+  // Re-takes every sum for rows 1..lastRow at the grid time `tenths`.
+  void Anchor(int lastRow, int tenths) {
+    for (Chain& chain : chains_) chain.Clear();
+    direct_.clear();
+    zeroFrom_ = -HUGE_VAL;
+    anchored_ = true;
+    anchor_ = tenths;
+    steps_ = 0;
+    for (int i = 1; i <= lastRow; ++i) Take(i, Elapsed(i, tenths));
+    taken_ = lastRow;
+  }
+
+  // Moves the carried sums from the anchor to the grid time `tenths`, not before it, which becomes the anchor.
+  void MoveAnchor(int tenths) {
+    const double since = double(tenths) - anchor_;
+    const bool onGrid = since == double(steps_) * step_;
+    for (Chain& chain : chains_)
+      if (!chain.empty && since != 0) chain.Move(onGrid ? chain.table[std::size_t(steps_)] : chain.Map(since / 10));
+    anchor_ = tenths;
+    steps_ = 0;
+  }
+
+  // Carries the rows evaluated directly so far that have just settled into their last formula.
+  void Settle(int tenths) {
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < direct_.size(); ++k) {
+      const int i = direct_[k];
+      const Terms terms = Classify(i, Elapsed(i, tenths));
+      if (terms.kind != Terms::Carried) {
+        direct_[kept++] = i;
+        continue;
+      }
+      if (steps_ != 0) MoveAnchor(tenths);
+      Carry(i, terms);
+    }
+    direct_.resize(kept);
+  }
 
   void Take(int i, double t) {
     const Terms terms = Classify(i, t);
@@ -228,7 +277,7 @@ class Stepper {
       }
     }
     const Chain& chain = chains_[terms.chain];
-    if (chain.size == 0 || !chain.Usable() || !Finite(terms.c) || !std::isfinite(terms.tau)) {
+    if (!chain.usable || !Finite(terms.c) || !std::isfinite(terms.tau)) {
       terms.kind = Terms::Direct;
       return terms;
     }
@@ -236,8 +285,13 @@ class Stepper {
     return terms;
   }
 
+  int step_;
   std::array<Chain, 2> chains_{};
   std::vector<int> direct_;
+  bool anchored_ = false;
+  int anchor_ = 0;   // grid time of the anchor, tenths
+  int steps_ = 0;    // grid steps since the anchor
+  int taken_ = 0;    // rows 1..taken_ are carried, direct or nothing
   double zeroFrom_ = -HUGE_VAL;  // grid time in tenths
 };
 }  // namespace
@@ -247,17 +301,17 @@ void ForEachCurvePointFast(const CurveGrid& grid, const std::function<void(const
   if (range.Empty()) return;
   const int step = std::max(grid.stepTenths, 1);
   const int origin = grid.pointToPoint ? ToInteger(10 * DMdl::Sch(range.first).DosePnt) : 0;
-  Stepper stepper(step / 10.0);
+  Stepper stepper(step);
   for (int dose = range.first; dose <= range.last; ++dose) {
     const double next = 10 * DMdl::Sch(dose + 1).DosePnt;
-    int sinceAnchor = 0;
+    bool first = true;
     for (int T = ToInteger(10 * DMdl::Sch(dose).DosePnt); T <= next;) {
       if (!grid.pointToPoint && grid.axisEndHours < T / 10.0) return;
-      if (sinceAnchor == 0)
-        stepper.Anchor(dose, T);
+      if (first)
+        stepper.StartDose(dose, T);
       else
         stepper.Step(T);
-      if (++sinceAnchor == kReanchor) sinceAnchor = 0;
+      first = false;
       CurvePoint p;
       p.dose = dose;
       p.tenths = T;

@@ -16,3 +16,7 @@ void Graphics::PenHeight(int height) { penHeight_ = std::clamp(height, 0, kMaxPe
 void Graphics::TextSize(int size) { textSize_ = size > 0 ? std::min(size, kMaxPen) : DefaultTextSize; }
 
 int Graphics::TurnedTextBreadth() const { return ToInteger(TextSize() * 1.3); }
+
+void Graphics::DrawLines(const std::array<int, 4>* lines, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) DrawLine(lines[i][0], lines[i][1], lines[i][2], lines[i][3]);
+}

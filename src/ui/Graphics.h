@@ -2,6 +2,8 @@
 // Graphics: a drawing context, as the framework's Graphics: the one context of a picture, a print job's pages or
 // a canvas on screen. Coordinates are whole units (pixels, or points on paper) from the top-left corner, y
 // downwards. The colour, the pen and the text settings persist from one call to the next.
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "base/Color.h"
@@ -39,6 +41,9 @@ class Graphics {
 
   // A line through both end points, both included.
   virtual void DrawLine(int x1, int y1, int x2, int y2) = 0;
+  // Many lines of the current colour and pen, each {x1, y1, x2, y2} as DrawLine draws it, for a curve's thousands
+  // of lines without the cost of one call each.
+  virtual void DrawLines(const std::array<int, 4>* lines, std::size_t count);
   // The frame just inside the rectangle, as thick as the pen.
   virtual void DrawRect(int x, int y, int width, int height) = 0;
   virtual void FillRect(int x, int y, int width, int height) = 0;

@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "base/Numbers.h"
 #include "ui/qt/DrawingFont.h"
@@ -88,10 +91,34 @@ QPolygonF PenSweep(const QLineF& line, double penWidth, double penHeight) {
 
 }  // namespace
 
+struct PainterGraphics::FontCache {
+  std::string family;
+  int size;
+  bool bold;
+  QFont font;
+  std::optional<QFontMetricsF> metrics;
+  // Widths already measured in this font; an axis measures the same labels at every redraw.
+  std::unordered_map<std::string, double> widths;
+};
+
 PainterGraphics::PainterGraphics(QPainter* painter, int width, int height)
     : painter_(painter), width_(width), height_(height) {}
 
 PainterGraphics::PainterGraphics(int width, int height) : width_(width), height_(height) {}
+
+PainterGraphics::~PainterGraphics() = default;
+
+const QFont& PainterGraphics::Font() const {
+  if (!font_ || font_->family != TextFont() || font_->size != TextSize() || font_->bold != Bold())
+    font_.reset(new FontCache{TextFont(), TextSize(), Bold(), DrawingFont(TextFont(), TextSize(), Bold()), {}, {}});
+  return font_->font;
+}
+
+const QFontMetricsF& PainterGraphics::Metrics() const {
+  const QFont& font = Font();
+  if (!font_->metrics) font_->metrics.emplace(font);
+  return *font_->metrics;
+}
 
 QPainter& PainterGraphics::Painter() { return *painter_; }
 
@@ -110,6 +137,32 @@ void PainterGraphics::DrawLine(int x1, int y1, int x2, int y2) {
     p.setBrush(ToQColor(ForeColor()));
     p.drawPolygon(PenSweep(line, PenWidth(), PenHeight()));
   }
+}
+
+void PainterGraphics::DrawLines(const std::array<int, 4>* lines, std::size_t count) {
+  if (PenWidth() != 1 || PenHeight() != 1) {
+    Graphics::DrawLines(lines, count);
+    return;
+  }
+  // The one-pixel lines go to the painter in one call with the pen set once; a line of no length is drawn as
+  // DrawLine draws it.
+  const Box box = BoxAround(width_, height_);
+  std::vector<QLineF> batch;
+  batch.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    QLineF line(lines[i][0], lines[i][1], lines[i][2], lines[i][3]);
+    if (!ClipSegment(line, box)) continue;
+    if (line.p1() == line.p2())
+      DrawLine(lines[i][0], lines[i][1], lines[i][2], lines[i][3]);
+    else
+      batch.push_back(line);
+  }
+  if (batch.empty()) return;
+  QPainter& p = Painter();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(ToQColor(ForeColor()), 1, Qt::SolidLine, Qt::SquareCap));
+  p.setBrush(Qt::NoBrush);
+  p.drawLines(batch.data(), static_cast<int>(batch.size()));
 }
 
 void PainterGraphics::DrawRect(int x, int y, int width, int height) {
@@ -165,14 +218,19 @@ void PainterGraphics::FillOval(int x, int y, int width, int height) {
 void PainterGraphics::DrawString(const std::string& text, int x, int y) {
   if (text.empty() || !BoxAround(width_, height_).Holds(x, y)) return;
   QPainter& p = Painter();
-  p.setFont(DrawingFont(TextFont(), TextSize(), Bold()));
+  if (p.font() != Font()) p.setFont(Font());
   p.setPen(ToQColor(ForeColor()));
   p.drawText(QPointF(x, y), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 double PainterGraphics::StringWidth(const std::string& text) const {
-  const QFontMetricsF metrics(DrawingFont(TextFont(), TextSize(), Bold()));
-  return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  const QFontMetricsF& metrics = Metrics();
+  auto& widths = font_->widths;
+  if (const auto found = widths.find(text); found != widths.end()) return found->second;
+  if (widths.size() >= 8192) widths.clear();
+  const double width = metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  widths.emplace(text, width);
+  return width;
 }
 
 void PainterGraphics::DrawRotatedString(const std::string& text, int x, int y, int direction) {
@@ -187,7 +245,7 @@ void PainterGraphics::DrawRotatedString(const std::string& text, int x, int y, i
   strip.fill(Qt::transparent);
   {
     QPainter sp(&strip);
-    sp.setFont(DrawingFont(TextFont(), TextSize(), Bold()));
+    sp.setFont(Font());
     sp.setPen(ToQColor(ForeColor()));
     sp.drawText(QPointF(0, TextSize()), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }

@@ -3,8 +3,12 @@
 // job's contexts, and the context a canvas hands to its Paint event. Shapes are drawn without smoothing so that
 // they land on whole pixels; text is smoothed. Anything reaching far outside the drawing area is clipped or
 // dropped before it reaches the painter, so that a runaway coordinate can never upset it.
+#include <memory>
+
 #include "ui/Graphics.h"
 
+class QFont;
+class QFontMetricsF;
 class QImage;
 class QPainter;
 
@@ -12,10 +16,12 @@ class PainterGraphics : public Graphics {
  public:
   // Draws through painter, which stays the caller's, into an area of width × height.
   PainterGraphics(QPainter* painter, int width, int height);
+  ~PainterGraphics() override;
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   void DrawLine(int x1, int y1, int x2, int y2) override;
+  void DrawLines(const std::array<int, 4>* lines, std::size_t count) override;
   void DrawRect(int x, int y, int width, int height) override;
   void FillRect(int x, int y, int width, int height) override;
   void DrawOval(int x, int y, int width, int height) override;
@@ -35,6 +41,12 @@ class PainterGraphics : public Graphics {
   virtual QPainter& Painter();
 
  private:
+  // The font of the current text settings and its metrics, made again only when the settings change: an axis
+  // draws thousands of labels.
+  struct FontCache;
+  const QFont& Font() const;
+  const QFontMetricsF& Metrics() const;
+
   void Fill(long long x, long long y, long long width, long long height, unsigned rgb);
   void DrawImage(const QImage& image, int x, int y, int width, int height, int sourceX, int sourceY,
                  int sourceWidth, int sourceHeight);
@@ -42,4 +54,5 @@ class PainterGraphics : public Graphics {
   QPainter* painter_ = nullptr;
   int width_;
   int height_;
+  mutable std::unique_ptr<FontCache> font_;
 };
