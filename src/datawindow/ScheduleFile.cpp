@@ -44,7 +44,6 @@ void DataWindow::LoadScheduleFile(const ScheduleDataFile::Contents& contents) {
   DMdl::MsrData.Renew();
   DMdl::MsrDataNum = 0;
   ScheduleListBox->DeleteAllRows();
-  DoseNumPopMenu->DeleteAllRows();
   DMdl::Sch.Renew();
 
   AddRows(*ScheduleListBox, contents.schedule);
@@ -57,9 +56,7 @@ void DataWindow::LoadScheduleFile(const ScheduleDataFile::Contents& contents) {
   }
 
   // Dose numbers for the samples, one per dose (at least one).
-  const int doses = std::max(1, ScheduleListBox->ListCount());
-  for (int k = 1; k <= doses; ++k) DoseNumPopMenu->AddRow(Str(k) + "回目");
-  DoseNumPopMenu->SetListIndex(0);
+  DMdl::MsrPopSet();
 
   for (PushButton* b : {MPColtButton, MPInsButton, MPDelButton, MPEditCnclButton}) b->SetEnabled(false);
   MsrAppndBtn->SetEnabled(true);

@@ -17,6 +17,7 @@
 #include "model/DMdl.h"
 #include "model/Estimates.h"
 #include "shell/DovixMain.h"
+#include "support/ScheduleExample.h"
 #include "support/DovixTest.h"
 #include "support/Input.h"
 #include "support/TempFolder.h"
@@ -25,12 +26,7 @@
 namespace {
 using Rows = std::vector<std::vector<std::string>>;
 
-const char* const kExample =
-    "v2.0\n"
-    "1,- - - - - - - ,急速静注,0,500,---,---\n"
-    "2,- - - - - - - ,点滴静注,12,---,250,2\n"
-    "MeasuredData\n"
-    "1,2,1.5,20.5\n";
+const char* const kExample = ScheduleExample::kText;
 const char* const kDateMode =
     "v2.0\n"
     "1,2024/06/01  08時00分,経　　口,0,200,---,---\n"

@@ -7,18 +7,14 @@
 
 #include "base/TextInputStream.h"
 #include "model/ScheduleDataFile.h"
+#include "support/ScheduleExample.h"
 
 namespace {
 using ScheduleDataFile::Problem;
 using Row = std::vector<std::string>;
 using Rows = std::vector<Row>;
 
-const char* const kExample =
-    "v2.0\n"
-    "1,- - - - - - - ,急速静注,0,500,---,---\n"
-    "2,- - - - - - - ,点滴静注,12,---,250,2\n"
-    "MeasuredData\n"
-    "1,2,1.5,20.5\n";
+const char* const kExample = ScheduleExample::kText;
 
 const std::string kNoDate = "- - - - - - - ";
 const std::string kHyphens(29, '-');
