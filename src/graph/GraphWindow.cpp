@@ -210,6 +210,8 @@ GraphWindow::Redraw GraphWindow::FullRedraw(bool measured) {
 
 void GraphWindow::ShowPicture() {
   NotePlotStep("Show");
+  // The whole picture painted again covers the scan's cursor until its next move.
+  cursorOnScreen_ = false;
   Canvas1->Refresh();
 }
 

@@ -209,6 +209,8 @@ class GraphWindow : public WindowClass<GraphWindow> {
   void ParameterArrow(Scan::Row row, bool up);
   // When the next drag event may move the cursor, on the pacing clock.
   double scanReadyAt_ = 0;
+  // Whether the cursor is on the screen: a move draws it, a repaint of the whole picture covers it.
+  bool cursorOnScreen_ = false;
 
   // The printed report: the graph it shows (the picture redrawn now, or in overwrite mode the kept one; null
   // when there is none) and the message of a job that failed.

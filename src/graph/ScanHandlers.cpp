@@ -25,7 +25,7 @@ const Color kCursorColor = RGB(0, 0, 255);
 // The cursor is not part of the graph's picture: every paint puts it over the picture while the scan runs, so a
 // move repaints just the column it leaves and the one it enters.
 void GraphWindow::PaintScanCursor(Graphics& g) {
-  if (!ModuleGW::ScanToggle || LincrsLft <= 0) return;
+  if (!ModuleGW::ScanToggle || !cursorOnScreen_ || LincrsLft <= 0) return;
   g.ForeColor(kCursorColor);
   g.DrawLine(LincrsLft, kCursorTop, LincrsLft, Canvas1->Height() - kCursorBottomMargin);
 }
@@ -43,6 +43,7 @@ void GraphWindow::ScanControl() {
   ModuleGW::ScanToggle = true;
   LincrsLft = 50;
   LCold = LincrsLft;
+  cursorOnScreen_ = true;
   Canvas1->RefreshRect(LincrsLft, 0, 1, Canvas1->Height());
   GraphWidth = Canvas1->Width() - 75;
   SimTime = double(ModuleGW::XaxisMaxsize) * 24;
@@ -82,6 +83,7 @@ void GraphWindow::Canvas1_MouseDrag(int x, int y) {
   const int m = Scan::CursorX(ScanValue, ScanMinimum, DotHr);
   ScanCpCalc(Scan::OriginHours() + ScanValue / 10.0);
   LincrsLft = m;
+  cursorOnScreen_ = true;
   Canvas1->RefreshRect(LCold, 0, 1, Canvas1->Height());
   Canvas1->RefreshRect(LincrsLft, 0, 1, Canvas1->Height());
   LCold = LincrsLft;

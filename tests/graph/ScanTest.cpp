@@ -112,6 +112,21 @@ TEST_F(ScanTest, DragEventsAlternateBetweenAMoveAndAWait) {
   EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"1", "静注", "3.0", "3.7"}));  // 5 e^{-0.3}
 }
 
+// A redraw of the whole picture (the parameter scan's) covers the cursor while the scan goes on; the next move
+// draws it again from the new picture.
+TEST_F(ScanTest, AWholeRedrawCoversTheCursorUntilTheNextMove) {
+  GraphWindow& g = Scanning();
+  g.Canvas1_MouseDrag(600, 200);
+  g.Canvas1_MouseDrag(600, 200);
+  ASSERT_EQ(g.LincrsLft, 62);
+  g.ParameterScanGraph();
+  EXPECT_TRUE(ModuleGW::ScanToggle);
+  EXPECT_EQ(Screen(g), (std::vector<std::string>{"DrawPicture 0 0 640x400"}));
+  g.Canvas1_MouseDrag(600, 200);
+  g.Canvas1_MouseDrag(600, 200);
+  EXPECT_EQ(Screen(g), (std::vector<std::string>{"DrawPicture 0 0 640x400", "DrawLine 74 20 74 350 blue"}));
+}
+
 // With the speed slider above 0 the waiting event sets a time; drags before it do nothing, the first after it
 // moves. Nothing waits inside the handler.
 TEST_F(ScanTest, TheWaitIsPacedByTheClockAndGrowsWithTheSlider) {
