@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -293,7 +294,10 @@ void PainterGraphics::DrawString(const std::string& text, int x, int y) {
   if (text.empty() || !BoxAround(width_, height_).Holds(x, y)) return;
   QPainter& p = Painter();
   const QFont& font = Font();
-  if (!PlainText() && PlainLabel(text)) {
+  // Only into pixels drawn untransformed, where the glyphs land exactly where the painter's own layout puts
+  // them; a printer or a scaled screen is given the text itself.
+  if (!PlainText() && PlainLabel(text) && p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster &&
+      p.transform().type() == QTransform::TxNone) {
     TextEntry& entry = EntryOf(*font_->texts, text);
     if (!entry.shaped) {
       entry.glyphs = LayOut(font, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
