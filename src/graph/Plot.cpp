@@ -197,6 +197,14 @@ class CurveLines {
     Add(s);
   }
 
+  // Takes the segment of no length at (x, y) when the open run already covers it, as Segment would: most points
+  // of a long schedule land on the pixel of the point before.
+  bool Repeat(int x, int y) {
+    if (!gather_ || !open_ || x != first_[0] || y < low_ || y > high_) return false;
+    joined_ = true;
+    return true;
+  }
+
   // Draws what is still held.
   void Flush() {
     Close();
@@ -267,8 +275,10 @@ void DrawCurveLines(Graphics& g, const PlotInput& input, bool gather, bool direc
     const bool rounded = nearX && nearY;
     if (joined) {
       // Two rounded ends lie within the margin: the line is already whole pixels.
-      if (rounded && lastRounded)
-        lines.Segment({int(lastX), int(lastY), int(toX), int(toY)});
+      if (rounded && lastRounded) {
+        if (toX != lastX || toY != lastY || !lines.Repeat(int(toX), int(toY)))
+          lines.Segment({int(lastX), int(lastY), int(toX), int(toY)});
+      }
       else if (const auto s = PlotScale::PixelSegment(lastX, lastY, toX, toY, width, height))
         lines.Segment(*s);
     }

@@ -2,16 +2,21 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QStyle>
+#include <QTextLayout>
 #include <QTransform>
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -91,14 +96,83 @@ QPolygonF PenSweep(const QLineF& line, double penWidth, double penHeight) {
 
 }  // namespace
 
+namespace {
+// What a short text in one font measures and, for plain labels, the glyphs it is laid out as. An axis draws and
+// measures the same labels, thousands of them, at every redraw into a new picture, so they are laid out once per
+// run rather than once per picture. Pictures are drawn on the interface's thread only.
+struct TextEntry {
+  bool measured = false;
+  double width = 0;
+  bool shaped = false;
+  // Empty when the text is drawn the plain way.
+  std::optional<QGlyphRun> glyphs;
+};
+
+struct FontTexts {
+  std::unordered_map<std::string, TextEntry> texts;
+};
+
+bool& PlainText() {
+  static bool plainly = false;
+  return plainly;
+}
+
+// A bounded number of texts per font: a program that draws ever new texts does not grow without end.
+constexpr std::size_t kTextsPerFont = 8192;
+
+FontTexts& TextsOf(const std::string& family, int size, bool bold) {
+  // Never destroyed: the glyphs hold on to fonts, which must not outlive the application's font system.
+  static auto* fonts = new std::map<std::tuple<std::string, int, bool>, FontTexts>;
+  return (*fonts)[{family, size, bold}];
+}
+
+TextEntry& EntryOf(FontTexts& texts, const std::string& text) {
+  if (texts.texts.size() >= kTextsPerFont && !texts.texts.count(text)) texts.texts.clear();
+  return texts.texts[text];
+}
+
+// Plain labels (numbers, short words in one script) are drawn from their laid-out glyphs; anything else, such as
+// text that may need a fallback font or a right-to-left run, is drawn the plain way.
+bool PlainLabel(const std::string& text) {
+  if (text.empty() || text.size() > 64) return false;
+  return std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 0x7F; });
+}
+
+// The glyphs QPainter::drawText lays the text out as, their positions measured from the start of the baseline;
+// none when the text does not lie in one run of one font.
+std::optional<QGlyphRun> LayOut(const QFont& font, const QString& text) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.setCacheEnabled(true);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (!line.isValid()) {
+    layout.endLayout();
+    return std::nullopt;
+  }
+  line.setPosition(QPointF(0, 0));
+  layout.endLayout();
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  if (runs.size() != 1 || runs[0].glyphIndexes().size() != text.size()) return std::nullopt;
+  QGlyphRun run = runs[0];
+  QList<QPointF> positions = run.positions();
+  const double ascent = line.ascent();
+  for (QPointF& position : positions) position.ry() -= ascent;
+  run.setPositions(positions);
+  return run;
+}
+}  // namespace
+
 struct PainterGraphics::FontCache {
   std::string family;
   int size;
   bool bold;
   QFont font;
   std::optional<QFontMetricsF> metrics;
-  // Widths already measured in this font; an axis measures the same labels at every redraw.
-  std::unordered_map<std::string, double> widths;
+  // The widths and glyphs of the texts drawn in this font, shared by every picture.
+  FontTexts* texts = nullptr;
 };
 
 PainterGraphics::PainterGraphics(QPainter* painter, int width, int height)
@@ -110,7 +184,8 @@ PainterGraphics::~PainterGraphics() = default;
 
 const QFont& PainterGraphics::Font() const {
   if (!font_ || font_->family != TextFont() || font_->size != TextSize() || font_->bold != Bold())
-    font_.reset(new FontCache{TextFont(), TextSize(), Bold(), DrawingFont(TextFont(), TextSize(), Bold()), {}, {}});
+    font_.reset(new FontCache{TextFont(), TextSize(), Bold(), DrawingFont(TextFont(), TextSize(), Bold()), {},
+                              &TextsOf(TextFont(), TextSize(), Bold())});
   return font_->font;
 }
 
@@ -218,19 +293,37 @@ void PainterGraphics::FillOval(int x, int y, int width, int height) {
 void PainterGraphics::DrawString(const std::string& text, int x, int y) {
   if (text.empty() || !BoxAround(width_, height_).Holds(x, y)) return;
   QPainter& p = Painter();
-  if (p.font() != Font()) p.setFont(Font());
+  const QFont& font = Font();
+  // Only into pixels drawn untransformed, where the glyphs land exactly where the painter's own layout puts
+  // them; a printer or a scaled screen is given the text itself.
+  if (!PlainText() && PlainLabel(text) && p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster &&
+      p.transform().type() == QTransform::TxNone) {
+    TextEntry& entry = EntryOf(*font_->texts, text);
+    if (!entry.shaped) {
+      entry.glyphs = LayOut(font, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+      entry.shaped = true;
+    }
+    if (entry.glyphs) {
+      p.setPen(ToQColor(ForeColor()));
+      p.drawGlyphRun(QPointF(x, y), *entry.glyphs);
+      return;
+    }
+  }
+  if (p.font() != font) p.setFont(font);
   p.setPen(ToQColor(ForeColor()));
   p.drawText(QPointF(x, y), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
+void PainterGraphics::DrawTextPlainlyForTests(bool plainly) { PlainText() = plainly; }
+
 double PainterGraphics::StringWidth(const std::string& text) const {
   const QFontMetricsF& metrics = Metrics();
-  auto& widths = font_->widths;
-  if (const auto found = widths.find(text); found != widths.end()) return found->second;
-  if (widths.size() >= 8192) widths.clear();
-  const double width = metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-  widths.emplace(text, width);
-  return width;
+  TextEntry& entry = EntryOf(*font_->texts, text);
+  if (!entry.measured) {
+    entry.width = metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    entry.measured = true;
+  }
+  return entry.width;
 }
 
 void PainterGraphics::DrawRotatedString(const std::string& text, int x, int y, int direction) {

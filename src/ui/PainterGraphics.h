@@ -35,6 +35,10 @@ class PainterGraphics : public Graphics {
                    int sourceWidth, int sourceHeight) override;
   void DrawCautionIcon(int x, int y) override;
 
+  // Every context draws each text the plain way, laid out anew by the painter: the pixels the laid-out labels
+  // must match.
+  static void DrawTextPlainlyForTests(bool plainly);
+
  protected:
   // For contexts that supply their painter through Painter().
   PainterGraphics(int width, int height);

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <string>
 
 #include "ui/PainterGraphics.h"
 #include "ui/Picture.h"
@@ -46,4 +47,54 @@ TEST_F(PainterGraphicsTest, CautionIconAndAPictureDrawnIntoItself) {
 
   g.DrawPicture(*picture, 0, 0, 20, 20, 0, 0, 40, 40);  // reads the pixels as they were before the call
   EXPECT_GT(NonWhite(picture->Image()), 50);
+}
+
+namespace {
+// "" when both images have the same pixels; otherwise how many differ.
+std::string Differences(const QImage& a, const QImage& b) {
+  int count = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y);
+  return count == 0 ? "" : std::to_string(count) + " pixels differ";
+}
+}  // namespace
+
+// Short labels are drawn from glyphs laid out once; the pixels are those of the text laid out anew, whatever the
+// text, font, colour and what lies under it.
+TEST_F(PainterGraphicsTest, LaidOutTextDrawsThePixelsOfPlainText) {
+  struct Case {
+    std::string text;
+    int size;
+    bool bold;
+    Color color;
+  };
+  const Case cases[] = {
+      {"1786", 12, false, RGB(0, 0, 0)},       {"-0.125", 12, false, RGB(200, 0, 0)},
+      {"1E+300", 9, true, RGB(0, 0, 255)},     {"Time(day)", 12, false, RGB(0, 0, 0)},
+      {"AVAWfi", 18, false, RGB(0, 128, 0)},   {"two words", 12, false, RGB(0, 0, 0)},
+      {"Cp(μg/mL)", 12, false, RGB(0, 0, 0)},  {"投与回 3", 14, true, RGB(0, 0, 0)},
+  };
+  const auto draw = [](const Case& c, bool plainly) {
+    PainterGraphics::DrawTextPlainlyForTests(plainly);
+    auto picture = NewPicture(160, 60, 32);
+    Graphics& g = picture->Graphics();
+    // Half of it over a coloured ground, so that smoothed edges blend with something other than white.
+    g.ForeColor(RGB(255, 255, 153));
+    g.FillRect(0, 0, 80, 60);
+    g.TextSize(c.size);
+    g.Bold(c.bold);
+    g.ForeColor(c.color);
+    for (int i = 0; i < 3; ++i) g.DrawString(c.text, 3 + 31 * i, 20 + 13 * i);
+    g.DrawString(c.text, 3, 20);  // over itself
+    g.DrawString(c.text, -10, 5);  // partly outside
+    PainterGraphics::DrawTextPlainlyForTests(false);
+    return picture->Image().copy();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const QImage plain = draw(c, true);
+    EXPECT_GT(NonWhite(plain.copy(80, 0, 80, 60)), 0);
+    EXPECT_EQ(Differences(plain, draw(c, false)), "");
+    EXPECT_EQ(Differences(plain, draw(c, false)), "");
+  }
 }
