@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "graph/Plot.h"
+#include "graph/PictureDifferences.h"
 #include "support/DovixTest.h"
 #include "ui/PainterGraphics.h"
 #include "ui/Picture.h"
@@ -32,16 +32,7 @@ class PlotAxesPixelsTest : public DovixTest {
     return picture;
   }
 
-  // "" when both pictures have the same pixels; otherwise how many differ and where the first one is.
-  static std::string Differences(Picture& a, Picture& b) {
-    RGBSurface pa = a.RGBSurface(), pb = b.RGBSurface();
-    int count = 0;
-    std::ostringstream first;
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x)
-        if (pa.Pixel(x, y).ToRGB24() != pb.Pixel(x, y).ToRGB24() && count++ == 0) first << " first at " << x << "," << y;
-    return count == 0 ? "" : std::to_string(count) + " pixels differ," + first.str();
-  }
+  static std::string Differences(Picture& a, Picture& b) { return PictureDifferences(a, b, kWidth, kHeight); }
 
   // Pixels of the band below the time axis that are not white: the day labels are there.
   static int LabelPixels(Picture& picture) {

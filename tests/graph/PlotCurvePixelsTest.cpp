@@ -4,11 +4,11 @@
 
 #include <cmath>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "graph/Plot.h"
+#include "graph/PictureDifferences.h"
 #include "graph/PlotScale.h"
 #include "model/DMdl.h"
 #include "model/ModelFixture.h"
@@ -45,16 +45,7 @@ class PlotCurvePixelsTest : public ModelTest {
     return picture;
   }
 
-  // "" when both pictures have the same pixels; otherwise how many differ and where the first one is.
-  static std::string Differences(Picture& a, Picture& b) {
-    RGBSurface pa = a.RGBSurface(), pb = b.RGBSurface();
-    int count = 0;
-    std::ostringstream first;
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x)
-        if (pa.Pixel(x, y).ToRGB24() != pb.Pixel(x, y).ToRGB24() && count++ == 0) first << " first at " << x << "," << y;
-    return count == 0 ? "" : std::to_string(count) + " pixels differ," + first.str();
-  }
+  static std::string Differences(Picture& a, Picture& b) { return PictureDifferences(a, b, kWidth, kHeight); }
 
   // Whether some point of the direct sum lies within a hair of a pixel-rounding boundary in height, where the
   // fast sum's last digits may round it to the neighbouring pixel (the times are the same on both paths).
