@@ -16,6 +16,7 @@
 #include "model/Estimates.h"
 #include "model/GraphSettings.h"
 #include "model/ModuleGW.h"
+#include "model/ModelFixture.h"
 #include "support/DovixTest.h"
 #include "support/Input.h"
 #include "support/TempFolder.h"
@@ -47,17 +48,7 @@ class GraphSettingsTest : public DovixTest {
     ThreeOralDoses();
   }
 
-  // Oral doses of 100 mg every 12 h with a 24 h tail, under committed one-compartment parameters.
-  static void ThreeOralDoses() {
-    DMdl::Kab = 1.0;
-    DMdl::Kel = 0.1;
-    DMdl::BioA = 0.8;
-    DMdl::Vd = 20;
-    DMdl::SimEndPnt = 24;
-    for (int k = 1; k <= 3; ++k) DMdl::Sch(k) = schedule{1, 12.0 * (k - 1), 12, 100, 0, 0, ""};
-    DMdl::DosageNumber = 3;
-    DMdl::SimEnP();
-  }
+  static void ThreeOralDoses() { ThreeOralDosesEvery12Hours(); }
 
   void EnterPage() {
     w->DataSetPanel->SetValue(0);

@@ -3,6 +3,7 @@
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
 #include "model/Estimates.h"
+#include "model/ModelFixture.h"
 #include "model/ModuleGW.h"
 #include "ui/PopupMenu.h"
 #include "support/DovixTest.h"
@@ -59,14 +60,7 @@ TEST_F(DataWindowXmaxCalcTest, MaxCpSamplesThePagesRangeAtThePopupsStepInTheMode
   DataWindow* w = DataWindow::ImplicitInstance();
   EXPECT_EQ(w->MaxCp(1, 0), 0);  // no doses
   // Oral doses every 12 h: the peak lies between the doses, so the step decides what is found.
-  DMdl::Kab = 1.0;
-  DMdl::Kel = 0.1;
-  DMdl::BioA = 0.8;
-  DMdl::Vd = 20;
-  DMdl::SimEndPnt = 24;
-  for (int k = 1; k <= 3; ++k) DMdl::Sch(k) = schedule{1, 12.0 * (k - 1), 12, 100, 0, 0, ""};
-  DMdl::DosageNumber = 3;
-  DMdl::SimEnP();
+  ThreeOralDosesEvery12Hours();
   ModuleGW::ConvFactor = 1000;  // not applied: the callers do that
   w->CalcTimeMenu->SetListIndex(0);  // "0.1"
   EXPECT_EQ(w->MaxCp(1, 3), Estimates::Peak(1, 3, 1));

@@ -16,6 +16,18 @@ struct TwoCompartmentSet {
   double k10, k12, k21, Kab2, BioA2, Vd2;
 };
 
+// Oral doses of 100 mg every 12 h with a 24 h tail, under a one-compartment set whose peak lies between doses.
+inline void ThreeOralDosesEvery12Hours() {
+  DMdl::Kab = 1.0;
+  DMdl::Kel = 0.1;
+  DMdl::BioA = 0.8;
+  DMdl::Vd = 20;
+  DMdl::SimEndPnt = 24;
+  for (int k = 1; k <= 3; ++k) DMdl::Sch(k) = schedule{1, 12.0 * (k - 1), 12, 100, 0, 0, ""};
+  DMdl::DosageNumber = 3;
+  DMdl::SimEnP();
+}
+
 inline void Commit(const OneCompartmentSet& p) {
   DMdl::Kab = p.Kab;
   DMdl::Kel = p.Kel;
