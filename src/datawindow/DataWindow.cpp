@@ -94,6 +94,11 @@ void DataWindow::Event_Open() {
   if (!DMdl::FileHasOpen) TauIpt->SetValue(true);
   if (TauIpt->Value()) ShowIntervalEntry(*this);
   helptext->SetText("追加モード");
+  // Empty lists are a new, untitled document, whatever file the window closed before held: a Save must ask for
+  // a name and never write these lists over that file. Opening a file names the document after this.
+  DMdl::Document.reset();
+  DMdl::SchFileName = "名称未設定";
+  DMdl::FileHasOpen = false;
   ShowFileName();
 
   // Measured page: add mode.
