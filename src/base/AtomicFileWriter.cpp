@@ -1,6 +1,7 @@
 #include "base/AtomicFileWriter.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,8 +14,16 @@
 namespace {
 bool simulateDiskFull = false;
 
+// Whether a file may grow to `size` bytes under the process's file-size limit. A write past the limit would
+// raise SIGXFSZ, which ends a process that has not ignored it: such a write is refused before it is tried.
+bool WithinSizeLimit(std::size_t size) {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
+  return size <= limit.rlim_cur;
+}
+
 // Writes all of `bytes`, going on after short writes and interruptions; false on any error
-// (a full disk, a file-size limit with SIGXFSZ ignored, an I/O error).
+// (a full disk, a quota, a file-size limit, an I/O error).
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -91,7 +100,8 @@ std::unique_ptr<AtomicFileWriter> AtomicFileWriter::Open(const std::string& abso
 
 bool AtomicFileWriter::Write(std::string_view bytes) {
   if (done_ || failed_) return false;
-  if (!WriteAll(fd_, bytes)) failed_ = true;
+  if (!WithinSizeLimit(written_ + bytes.size()) || !WriteAll(fd_, bytes)) failed_ = true;
+  written_ += bytes.size();
   return !failed_;
 }
 

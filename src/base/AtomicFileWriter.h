@@ -3,6 +3,7 @@
 // folder; Commit checks that every byte reached the file (each write, then fsync and close), and only then
 // renames it over the old file. When anything fails, or the writer is dropped without Commit, the temporary
 // file is removed and the old file stays as it was, byte for byte.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,7 +17,8 @@ class AtomicFileWriter {
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-  // False once any write has failed; the file will then not be replaced.
+  // False once any write has failed; the file will then not be replaced. A write that would take the file past
+  // the process's file-size limit fails without being tried, so the limit's signal is never raised.
   bool Write(std::string_view bytes);
   // Replaces the file with what was written. True only when the whole new content is in place.
   // The writer takes no more writes afterwards.
@@ -35,6 +37,7 @@ class AtomicFileWriter {
   std::string target_;
   std::string temporary_;
   int fd_;
+  std::size_t written_ = 0;
   bool failed_ = false;
   bool done_ = false;
 };

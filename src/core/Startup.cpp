@@ -1,5 +1,7 @@
 #include "core/Startup.h"
 
+#include <signal.h>
+
 #include "core/App.h"
 #include "core/FileTypes.h"
 #include "model/DMdl.h"
@@ -15,6 +17,10 @@ void StartUp() {
 }
 
 int RunDovix() {
+  // A file-size limit (ulimit -f, before anything is written, even a warning into a log file) must fail a write
+  // as a full disk does, with the old file kept and the user told, not end the run with the unsaved data: its
+  // signal's default action would.
+  ::signal(SIGXFSZ, SIG_IGN);
   int code = 0;
   {
     App app;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -70,6 +74,36 @@ TEST_F(AtomicFileWriterTest, AWriteThatFailsAtItsEndKeepsTheOldFileAndSaysSo) {
       // Without the limit the same write goes through.
       EXPECT_TRUE(writer.write(file));
       EXPECT_NE(TempFolder::Get(file.AbsolutePath()), kOld);
+    }
+  }
+}
+
+// A file-size limit in a process that left its signal at the default (which ends the process): the write fails as
+// a write, the process goes on, the old file keeps its bytes and no temporary file is left. Run in a child
+// process, so that a write that raised the signal ends only the child.
+TEST_F(AtomicFileWriterTest, AFileSizeLimitFailsTheWriteWithoutEndingTheProcess) {
+  for (const Writer& writer : kWriters) {
+    for (rlim_t limit : FileSizeLimit::kLimits) {
+      SCOPED_TRACE(std::string(writer.name) + ", limit " + std::to_string(limit));
+      TempFolder tmp;
+      const FolderItem file(tmp.File("data"));
+      TempFolder::Put(file.AbsolutePath(), kOld);
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        ::signal(SIGXFSZ, SIG_DFL);
+        rlimit lowered{};
+        ::getrlimit(RLIMIT_FSIZE, &lowered);
+        lowered.rlim_cur = limit;
+        if (::setrlimit(RLIMIT_FSIZE, &lowered) != 0) ::_exit(3);
+        ::_exit(writer.write(file) ? 1 : 0);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+      EXPECT_EQ(WEXITSTATUS(status), 0) << "the write must say it failed";
+      EXPECT_EQ(TempFolder::Get(file.AbsolutePath()), kOld);
+      EXPECT_EQ(EntriesIn(tmp.Path()), 1) << "no temporary file is left";
     }
   }
 }

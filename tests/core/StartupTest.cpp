@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <QTimer>
 #include <filesystem>
 #include <optional>
@@ -182,4 +184,30 @@ TEST_F(StartupTest, PreferencesThatCannotBeWrittenAtQuitKeepTheOldFileAndSaySo) 
     EXPECT_EQ(TempFolder::Get(PrefsFile()), before);
     EXPECT_EQ(EntriesIn(prefs.Path()), 1) << "no temporary file is left";
   }
+}
+
+// A file-size limit (ulimit -f) must fail a write as a full disk does, not end the run: the program ignores the
+// limit's signal from its start, whatever the process it was started from left it at.
+TEST_F(StartupTest, AFileSizeLimitFailsAWriteInsteadOfEndingTheRun) {
+  RunOnce();
+  const std::string before = TempFolder::Get(PrefsFile());
+  Harness::Reset();
+  Harness::SetVersion({2, 0, 3, 0, 0});
+  ::signal(SIGXFSZ, SIG_DFL);
+  std::optional<FileSizeLimit> fsize;
+  Harness::Answer("aboutWindow", [](Window& w) { Harness::FireTimer(w, "Timer1"); });
+  QTimer::singleShot(0, [&] {
+    DMdl::SimEndPnt = 96;  // a change that would have to be written
+    Harness::AcknowledgeMsgBox();
+    fsize.emplace(0, /*ignoreSignal=*/false);
+    Harness::ChooseMenuItem(*DovixMain::Existing(), "FileQuit");
+  });
+  EXPECT_EQ(RunDovix(), 0);
+  fsize.reset();
+  struct sigaction action {};
+  ASSERT_EQ(::sigaction(SIGXFSZ, nullptr, &action), 0);
+  EXPECT_EQ(action.sa_handler, SIG_IGN);
+  EXPECT_EQ(Shown("MsgBox"), std::vector<std::string>{"初期設定ファイルを書き込めませんでした"});
+  EXPECT_EQ(TempFolder::Get(PrefsFile()), before);
+  EXPECT_EQ(EntriesIn(prefs.Path()), 1) << "no temporary file is left";
 }

@@ -2,7 +2,7 @@
 // FileSizeLimit: a real device that fails at the end of a write. While it is in force, no regular file of this
 // process may grow past the limit: a write past it fails with EFBIG (SIGXFSZ is ignored) after any part that
 // still fitted was written, exactly as a full disk fails part-way. Only the soft limit is lowered, so it can be
-// raised back afterwards without privilege.
+// raised back afterwards without privilege. With `ignoreSignal` false the signal is left as the program set it.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -14,9 +14,10 @@
 
 class FileSizeLimit {
  public:
-  explicit FileSizeLimit(rlim_t bytes) {
+  explicit FileSizeLimit(rlim_t bytes, bool ignoreSignal = true) {
     EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &saved_), 0);
-    oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+    oldHandler_ = ignoreSignal ? ::signal(SIGXFSZ, SIG_IGN) : ::signal(SIGXFSZ, SIG_DFL);
+    if (!ignoreSignal) ::signal(SIGXFSZ, oldHandler_);
     rlimit lowered = saved_;
     lowered.rlim_cur = saved_.rlim_max == RLIM_INFINITY ? bytes : std::min(bytes, saved_.rlim_max);
     EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
