@@ -1,6 +1,7 @@
 // The schedule data file's text, as opening a file reads it: the whole text is checked before anything is used.
 // Whatever the bytes, a text that is taken has the cells of its layout in every row and at most 255 rows in
-// each section, and writing those rows again gives a text that reads back as the same rows.
+// each section, no cell longer than any of ours, and writing those rows again gives a text that reads back as the
+// same rows.
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(contents.measured.size() <= std::size_t(ScheduleDataFile::kMaxRows));
   for (const auto& row : contents.schedule) FUZZ_CHECK(row.size() == ScheduleDataFile::kScheduleCells);
   for (const auto& row : contents.measured) FUZZ_CHECK(row.size() == ScheduleDataFile::kMeasuredCells);
+  for (const auto* rows : {&contents.schedule, &contents.measured})
+    for (const auto& row : *rows)
+      for (const auto& cell : row) FUZZ_CHECK(cell.size() <= ScheduleDataFile::kMaxCellBytes);
 
   // What the lists would hold, written and read again, is the same.
   auto again = TextInputStream::FromBytes(ScheduleDataFile::Text("2.0", contents.schedule, contents.measured));

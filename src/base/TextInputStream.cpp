@@ -66,6 +66,15 @@ std::unique_ptr<TextInputStream> TextInputStream::Open(const FolderItem& item) {
   return bytes ? FromBytes(*bytes) : nullptr;
 }
 
+std::unique_ptr<TextInputStream> TextInputStream::Open(const FolderItem& item, std::size_t maxBytes) {
+  bool more = false;
+  auto bytes = ReadFileBytes(item, maxBytes, more);
+  if (!bytes) return nullptr;
+  auto stream = FromBytes(*bytes);
+  stream->truncated_ = more;
+  return stream;
+}
+
 std::unique_ptr<TextInputStream> TextInputStream::FromBytes(const std::string& bytes) {
   std::unique_ptr<TextInputStream> stream(new TextInputStream());
   stream->text_ = Normalized(bytes);

@@ -2,6 +2,7 @@
 // TextInputStream: a text file read line by line, as the framework's text input stream.
 // The file is read as UTF-8: bytes that are not UTF-8 come back as U+FFFD, and a leading byte-order
 // mark is dropped. "\n", "\r\n" and "\r" all end a line; a final line ending starts no further line.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,9 @@ class TextInputStream {
  public:
   // A stream over the item's file, or null when it cannot be read.
   static std::unique_ptr<TextInputStream> Open(const FolderItem& item);
+  // A stream over no more than the first `maxBytes` bytes of the item's file: a reader that knows how large its
+  // files can be need not read a huge file whole to refuse it. Truncated() tells whether the file held more.
+  static std::unique_ptr<TextInputStream> Open(const FolderItem& item, std::size_t maxBytes);
   // A stream over text already in memory.
   static std::unique_ptr<TextInputStream> FromBytes(const std::string& bytes);
 
@@ -21,9 +25,12 @@ class TextInputStream {
   // True when nothing is left to read (the framework's EOF; that name is the C library's macro).
   bool Eof() const { return position_ >= text_.size(); }
   void Close() { position_ = text_.size(); }
+  // True when the file goes on past what the stream read: its last line may have been cut anywhere.
+  bool Truncated() const { return truncated_; }
 
  private:
   TextInputStream() = default;
   std::string text_;  // valid UTF-8, line endings already "\n"
   std::size_t position_ = 0;
+  bool truncated_ = false;
 };

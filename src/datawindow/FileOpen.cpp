@@ -23,7 +23,8 @@ std::optional<FolderItem> AskForFile() {
 
 // The whole file, checked; nothing when it was refused, the user having been told why.
 std::optional<ScheduleDataFile::Contents> ReadChecked(const FolderItem& file) {
-  auto in = TextInputStream::Open(file);
+  // Never more than a file of ours can hold: a huge file is refused at once, not read whole first.
+  auto in = TextInputStream::Open(file, ScheduleDataFile::kMaxFileBytes);
   if (!in) {
     AlartWindow::Warn("ファイルを読み込めませんでした。");
     return std::nullopt;

@@ -14,6 +14,12 @@ std::vector<std::string> Fields(const std::string& line) {
   return fields;
 }
 
+bool CellsFit(const std::vector<std::string>& fields) {
+  for (const std::string& field : fields)
+    if (field.size() > kMaxCellBytes) return false;
+  return true;
+}
+
 bool Blank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
 void AddLine(std::string& text, const std::vector<std::string>& row, std::size_t cells) {
@@ -29,7 +35,7 @@ void AddLine(std::string& text, const std::vector<std::string>& row, std::size_t
 // A dose line's cells as the schedule list holds them.
 bool ScheduleRow(const std::string& line, bool version2, std::vector<std::string>& row) {
   std::vector<std::string> fields = Fields(line);
-  if (fields.size() != (version2 ? kScheduleCells : kScheduleCells - 1)) return false;
+  if (fields.size() != (version2 ? kScheduleCells : kScheduleCells - 1) || !CellsFit(fields)) return false;
   if (!version2) fields.insert(fields.begin() + 1, kNoDateVersion1);
   row = std::move(fields);
   return true;
@@ -38,7 +44,7 @@ bool ScheduleRow(const std::string& line, bool version2, std::vector<std::string
 // A sample line's cells as the measured list holds them: numbered afresh, the dose a whole number.
 bool MeasuredRow(const std::string& line, int number, std::vector<std::string>& row) {
   std::vector<std::string> fields = Fields(line);
-  if (fields.size() != kMeasuredCells) return false;
+  if (fields.size() != kMeasuredCells || !CellsFit(fields)) return false;
   fields[0] = Str(number);
   fields[1] = Str(ToInteger(Val(fields[1])));
   row = std::move(fields);
@@ -53,14 +59,18 @@ ReadResult Refused(Problem problem) {
 }  // namespace
 
 ReadResult Read(TextInputStream& in) {
+  // The line that reaches the end of a stream cut short may itself be cut: the file is larger than any of ours.
+  const auto cut = [&in] { return in.Truncated() && in.Eof(); };
   const std::string header = in.ReadLine();
-  if (header.empty() || header.front() != 'v') return Refused(Problem::WrongKind);
+  if (header.empty() || header.front() != 'v' || header.size() > kMaxCellBytes || cut())
+    return Refused(Problem::WrongKind);
   ReadResult result;
   Contents& contents = result.contents;
   contents.version2 = header.rfind("v2", 0) == 0;
   bool measuredSection = false;
   while (!in.Eof()) {
     const std::string line = in.ReadLine();
+    if (cut()) return Refused(Problem::WrongKind);
     if (Blank(line)) continue;
     std::vector<std::string> row;
     if (!measuredSection) {

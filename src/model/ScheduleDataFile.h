@@ -17,6 +17,13 @@ inline constexpr int kMaxRows = 255;
 inline constexpr std::size_t kScheduleCells = 7;
 inline constexpr std::size_t kMeasuredCells = 4;
 inline constexpr const char* kMeasuredMarker = "MeasuredData";
+// A cell is a number, a route or a date-time as the lists show them: one longer than this is no cell of ours.
+inline constexpr std::size_t kMaxCellBytes = 1024;
+// No file of ours is larger: the header, the marker and the rows of both sections, every cell at its longest,
+// with "\r\n" line endings and a byte-order mark. A reader need read no further to refuse a file.
+inline constexpr std::size_t kMaxFileBytes = 4u << 20;
+static_assert(kMaxFileBytes >=
+              3 + 2 * (kMaxCellBytes + 2) + 2 * std::size_t(kMaxRows) * (kScheduleCells * (kMaxCellBytes + 1) + 1));
 // The date-time cell that a dose of the older layout is shown with.
 inline constexpr const char* kNoDateVersion1 = "-----------------------------";
 
@@ -31,7 +38,9 @@ struct Contents {
 
 enum class Problem {
   None,
-  WrongKind,       // no "v" header, or a line without the cells of its layout
+  // No "v" header, a line without the cells of its layout, a cell longer than any of ours, or more than
+  // kMaxFileBytes in all.
+  WrongKind,
   TooManyDoses,    // more schedule rows than the list holds
   TooManySamples,  // more measured rows than the list holds
 };
@@ -41,8 +50,9 @@ struct ReadResult {
   Contents contents;  // empty unless problem is None
 };
 
-// Reads and checks the whole text. Blank lines are no rows; a file that ends after its header is an empty
-// schedule, and a "MeasuredData" line with nothing after it adds no sample.
+// Reads and checks the whole text, stopping at the first line that shows the file cannot be one of ours. Blank
+// lines are no rows; a file that ends after its header is an empty schedule, and a "MeasuredData" line with
+// nothing after it adds no sample. A stream cut short (Truncated) is refused when the reading reaches its end.
 ReadResult Read(TextInputStream& in);
 
 // The whole file for these rows, in the layout with the date-time cell. No "MeasuredData" line when `measured`

@@ -67,6 +67,28 @@ TEST_F(TextInputStreamTest, BytesThatAreNotUtf8AreReplaced) {
   EXPECT_EQ(lines[2].find_first_not_of("\xEF\xBF\xBD"), std::string::npos);
 }
 
+// A reader that knows how large its files can be reads no further, and learns that the file went on.
+TEST_F(TextStreamsTest, AStreamOverTheFirstPartOfAFileSaysWhetherTheFileGoesOn) {
+  TempFolder tmp;
+  const FolderItem file(tmp.File("lines.txt"));
+  TempFolder::Put(file.AbsolutePath(), "first\nsecond\n");
+  struct Case {
+    std::size_t max;
+    std::string text;
+    bool truncated;
+  };
+  for (const Case& c : std::vector<Case>{{0, "", true}, {8, "first\nse", true}, {13, "first\nsecond\n", false},
+                                         {1000, "first\nsecond\n", false}}) {
+    auto in = TextInputStream::Open(file, c.max);
+    ASSERT_TRUE(in) << c.max;
+    EXPECT_EQ(in->ReadAll(), c.text) << c.max;
+    EXPECT_EQ(in->Truncated(), c.truncated) << c.max;
+  }
+  EXPECT_FALSE(TextInputStream::Open(file)->Truncated());
+  EXPECT_EQ(TextInputStream::Open(FolderItem(tmp.File("missing")), 100), nullptr);
+  EXPECT_EQ(TextInputStream::Open(FolderItem(tmp.Path()), 100), nullptr);
+}
+
 TEST_F(TextStreamsTest, RoundTripThroughAFile) {
   TempFolder tmp;
   FolderItem file(tmp.File("ParameterSet"));

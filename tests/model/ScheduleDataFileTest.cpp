@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "base/FolderItem.h"
 #include "base/TextInputStream.h"
 #include "model/ScheduleDataFile.h"
 #include "support/ScheduleExample.h"
+#include "support/TempFolder.h"
 
 namespace {
 using ScheduleDataFile::Problem;
@@ -109,6 +113,9 @@ TEST(ScheduleDataFileTest, ARowWithoutTheCellsOfItsLayoutRefusesTheWholeFile) {
            "v2.0\nMeasuredData\nMeasuredData\n",                       // the marker twice
            "v\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR"s,                    // a picture that begins with "v"
            "version notes\nnothing to see here\n",
+           "v2.0\n1,- - - - - - - ,急速静注,0," + std::string(1025, '5') + ",---,---\n",  // longer than any number
+           "v2.0\nMeasuredData\n1,1,0." + std::string(1024, '1') + ",20.5\n",
+           "v" + std::string(1024, '2') + "\n",
   };
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
@@ -146,6 +153,38 @@ TEST(ScheduleDataFileTest, EachSectionHoldsAt255Rows) {
     } else {
       EXPECT_TRUE(read.contents.schedule.empty() && read.contents.measured.empty());
     }
+  }
+}
+
+// A file far larger than any of ours is refused after reading no more than one of ours can hold: the stream is
+// cut at that size, and the reading says what it found before the cut, or that the file is not ours.
+TEST(ScheduleDataFileTest, AHugeFileIsRefusedFromItsFirstPart) {
+  const std::string dose = "1,- - - - - - - ,経　　口,0,500,---,---\n";
+  struct Case {
+    const char* what;
+    std::string start, fill;  // the file's first part: its start, then the fill repeated past the size read
+    Problem problem;
+  };
+  const std::vector<Case> cases = {
+      {"one dose of endless digits", "v2.0\n1,- - - - - - - ,経　　口,0,", "5", Problem::WrongKind},
+      {"endless blank lines", "v2.0\n" + dose, "\n", Problem::WrongKind},
+      {"millions of doses", "v2.0\n", dose, Problem::TooManyDoses},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string path = folder.File("huge.dxs");
+    std::string bytes = c.start;
+    while (bytes.size() < ScheduleDataFile::kMaxFileBytes + 4096) bytes += c.fill;
+    TempFolder::Put(path, bytes);
+    // 64 MB in all, the rest a hole of zero bytes that a reader must never reach.
+    ASSERT_EQ(::truncate(path.c_str(), off_t(64) << 20), 0);
+    auto in = TextInputStream::Open(FolderItem(path), ScheduleDataFile::kMaxFileBytes);
+    ASSERT_TRUE(in);
+    EXPECT_TRUE(in->Truncated());
+    const auto read = ScheduleDataFile::Read(*in);
+    EXPECT_EQ(read.problem, c.problem);
+    EXPECT_TRUE(read.contents.schedule.empty() && read.contents.measured.empty());
   }
 }
 
