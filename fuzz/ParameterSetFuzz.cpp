@@ -1,5 +1,5 @@
 // The parameter-set file's text, as the data window's opening reads it. Whatever the text, each model keeps at
-// most 64 sets, and what is read is written back as a file that reads back the same.
+// most 64 sets, and what is read is written back as a sound file that reads back the same.
 #include <cstdint>
 #include <string>
 
@@ -9,12 +9,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto in = TextInputStream::FromBytes(std::string(reinterpret_cast<const char*>(data), size));
-  const ParameterSets sets = ReadParameterSets(*in);
+  const ParameterSets sets = ReadParameterSets(*in).sets;
   FUZZ_CHECK(sets.OneCompartment.size() <= std::size_t(ParameterSets::kMaxSets));
   FUZZ_CHECK(sets.TwoCompartment.size() <= std::size_t(ParameterSets::kMaxSets));
 
   auto again = TextInputStream::FromBytes(ParameterSetText(sets));
-  const ParameterSets reread = ReadParameterSets(*again);
+  const ParameterSetsRead read = ReadParameterSets(*again);
+  FUZZ_CHECK(read.sound);
+  const ParameterSets& reread = read.sets;
   FUZZ_CHECK(reread.OneCompartment == sets.OneCompartment);
   FUZZ_CHECK(reread.TwoCompartment == sets.TwoCompartment);
   return 0;

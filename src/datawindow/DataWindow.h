@@ -60,6 +60,9 @@ class DataWindow : public WindowClass<DataWindow> {
   FixedArray<std::string, 0, 63> SetName2;
   int SetNum = 0;
   int SetNum2 = 0;
+  // Set when the parameter-set file could not be read whole: the lists may lack sets that it holds, so it is
+  // replaced only with the user's consent. Cleared by a write that the user agreed to.
+  bool PKFileDamaged = false;
   FixedArray<std::string, 0, 10> Comp1EstEq;
   double MxCp = 0;
   Color OvrWrtColor{};
@@ -439,9 +442,12 @@ class DataWindow : public WindowClass<DataWindow> {
   void k12k21Calc();
   void KelCalc();
   void KelCLCalc();
+  // Fills both set lists from the file, as far as it is sound; a file that cannot be read whole is reported and
+  // marked PKFileDamaged.
   void PKFileRead(const FolderItem& file);
-  // Replaces the parameter-set file at DMdl::DefaultParamFile with the sets of both lists. On a failure it says
-  // so and returns false: the old file and the sets in memory stay as they were.
+  // Replaces the parameter-set file at DMdl::DefaultParamFile with the sets of both lists, after asking when the
+  // file read was damaged. On a failure it says so and returns false, as when the user declines: the old file
+  // and the sets in memory stay as they were.
   bool PKFileWrite();
   std::optional<FolderItem> PKFileSelect();
   double MaxCp(double firstDose, double lastDose);

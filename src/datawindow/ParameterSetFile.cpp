@@ -8,19 +8,34 @@
 #include "model/DMdl.h"
 #include "model/ParameterSetFile.h"
 #include "shell/AlartWindow.h"
+#include "shell/OkCancelWindow.h"
 #include "ui/MsgBox.h"
 #include "ui/OpenDialog.h"
+
+namespace {
+bool Confirmed(const std::string& question) {
+  OkCancelWindow* confirm = OkCancelWindow::ImplicitInstance();
+  confirm->ButtonPressed.clear();
+  confirm->Message->SetText(question);
+  confirm->ShowModal();
+  return confirm->ButtonPressed == "OK";
+}
+}  // namespace
 
 void DataWindow::PKFileRead(const FolderItem& file) {
   DataClear();
   ParameterList1->DeleteAllRows();
-  auto in = TextInputStream::Open(file);
+  // A file that is there but cannot be read still holds the user's sets: it is not replaced unasked.
+  PKFileDamaged = true;
+  auto in = TextInputStream::Open(file, kMaxParameterFileBytes);
   if (!in) {
     MsgBox("薬物動態パラメータファイルを読み込めませんでした。");
     return;
   }
-  const ParameterSets sets = ReadParameterSets(*in);
+  const ParameterSetsRead read = ReadParameterSets(*in);
   in->Close();
+  const ParameterSets& sets = read.sets;
+  PKFileDamaged = !read.sound;
   SetNum = int(sets.OneCompartment.size());
   for (int i = 0; i < SetNum; ++i) {
     SetName(i) = sets.OneCompartment[std::size_t(i)].Name;
@@ -33,9 +48,15 @@ void DataWindow::PKFileRead(const FolderItem& file) {
     DMdl::Prm2(i) = sets.TwoCompartment[std::size_t(i)].Values;
     ParameterList2->AddRow(SetName2(i));
   }
+  if (PKFileDamaged)
+    MsgBox("薬物動態パラメータファイルが壊れています。読み込めたパラメータセットだけを表示します。"
+           "ファイルは書き換える前に確認します。");
 }
 
 bool DataWindow::PKFileWrite() {
+  if (PKFileDamaged &&
+      !Confirmed("壊れていたパラメータファイルを書き換えますが、よろしいですか？"))
+    return false;
   ParameterSets sets;
   const int count = std::min(ParameterList1->ListCount(), ParameterSets::kMaxSets);
   for (int i = 0; i < count; ++i) sets.OneCompartment.push_back({SetName(i), DMdl::Prm(i)});
@@ -49,6 +70,7 @@ bool DataWindow::PKFileWrite() {
   }
   SetNum = count;
   SetNum2 = count2;
+  PKFileDamaged = false;
   return true;
 }
 

@@ -166,8 +166,8 @@ void DataWindow::PKSet2AppendButton_Action() { AppendSet(*this, TwoCompartmentPa
 
 // The shown page becomes the model's parameters. A page the model cannot take changes nothing. The file is
 // rewritten with both models' stored sets (the page itself is stored only by Edit and Append); a file that cannot
-// be written is reported by its writer and keeps its old content, while the commit to the model stands and the
-// sets stay in memory for the next commit.
+// be written, or that was read damaged and the user would not have replaced, keeps its old content, while the
+// commit to the model stands and the sets stay in memory for the next commit.
 void DataWindow::PkPrmSetEndBtn_Action() {
   std::string message;
   if (errCheck(message, 3)) {

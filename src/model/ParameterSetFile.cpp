@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "base/Numbers.h"
 #include "base/TextInputStream.h"
@@ -13,6 +14,10 @@ constexpr std::array<std::string Parameter::*, 7> kOneCompartmentLines = {
 constexpr std::array<std::string Parameter2::*, 10> kTwoCompartmentLines = {
     &Parameter2::BW2, &Parameter2::Ka2, &Parameter2::CL2,   &Parameter2::VolD2, &Parameter2::K10,
     &Parameter2::K12, &Parameter2::K21, &Parameter2::alpha, &Parameter2::beta,  &Parameter2::BA2};
+constexpr std::size_t kOneSetLines = kOneCompartmentLines.size() + 1;
+constexpr std::size_t kTwoSetLines = kTwoCompartmentLines.size() + 1;
+// Far more lines than the largest file of ours has; a file with more is not read on.
+constexpr std::size_t kMaxLines = 4096;
 
 void AddLine(std::string& text, const std::string& value) {
   for (const char c : value)
@@ -20,31 +25,113 @@ void AddLine(std::string& text, const std::string& value) {
   text += '\n';
 }
 
-// The count announced by a line, and how many of those sets the stores take.
-struct Count {
-  int announced;
-  int kept;
+bool Blank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
+
+// The count a line holds as the writer writes it: digits alone, blanks around them allowed. Counts far past
+// what any file can hold are kept at a bound that still tells them too large.
+std::optional<std::size_t> CountIn(const std::string& line) {
+  const auto first = line.find_first_not_of(" \t");
+  if (first == std::string::npos) return std::nullopt;
+  const auto last = line.find_last_not_of(" \t");
+  std::size_t count = 0;
+  for (std::size_t i = first; i <= last; ++i) {
+    if (line[i] < '0' || line[i] > '9') return std::nullopt;
+    count = std::min<std::size_t>(count * 10 + std::size_t(line[i] - '0'), 1u << 30);
+  }
+  return count;
+}
+
+// How many sets each block holds; no two-compartment block when `twos` is empty.
+struct Layout {
+  std::size_t ones = 0;
+  std::optional<std::size_t> twos;
 };
 
-Count CountOf(const std::string& line) {
-  const int announced = std::max(0, ToInteger(Val(line)));
-  return {announced, std::min(announced, ParameterSets::kMaxSets)};
-}
-
-template <class Named, std::size_t N, class Record>
-void ReadSets(TextInputStream& in, Count count, const std::array<std::string Record::*, N>& lines,
-              std::vector<Named>& into) {
-  for (int i = 0; i < count.kept; ++i) {
-    Named set;
-    set.Name = in.ReadLine();
-    for (auto field : lines) set.Values.*field = in.ReadLine();
-    into.push_back(std::move(set));
+class Reader {
+ public:
+  explicit Reader(std::vector<std::string> lines) : lines_(std::move(lines)) {
+    used_ = lines_.size();
+    while (used_ > 0 && Blank(lines_[used_ - 1])) --used_;
   }
-  // Surplus sets are skipped line by line; a huge count ends with the file.
-  for (long long skipped = 0; skipped < (long long)(count.announced - count.kept) * (long long)(N + 1) && !in.Eof();
-       ++skipped)
-    in.ReadLine();
-}
+
+  ParameterSetsRead Read() {
+    ParameterSetsRead read;
+    if (used_ == 0) return read;  // an empty file holds no sets
+    const std::optional<std::size_t> announced = CountIn(lines_[0]);
+    std::optional<Layout> layout = announced ? Fits(*announced, false) : std::nullopt;
+    if (!layout) {
+      read.sound = false;
+      layout = OnlyFit(false);
+      if (!layout && announced) layout = Fits(*announced, true);
+      if (!layout) layout = OnlyFit(true);
+    }
+    std::size_t at = 1;
+    if (layout) {
+      TakeSets(at, layout->ones, kOneCompartmentLines, read.sets.OneCompartment, read.sound);
+      if (layout->twos) {
+        ++at;  // the count line
+        TakeSets(at, *layout->twos, kTwoCompartmentLines, read.sets.TwoCompartment, read.sound);
+      }
+    } else if (announced) {
+      // Nothing places the whole file: the announced sets as far as they are whole, and nothing after them.
+      const std::size_t whole = std::min(*announced, (lines_.size() - 1) / kOneSetLines);
+      TakeSets(at, whole, kOneCompartmentLines, read.sets.OneCompartment, read.sound);
+    }
+    return read;
+  }
+
+ private:
+  // The layout with `ones` one-compartment sets that places every line up to the last that is not blank (blank
+  // lines after it may be the last set's empty values, or nothing), the two-compartment block as its count line
+  // says. Loosely, with as many whole two-compartment sets as the lines after a count line that is wrong hold.
+  std::optional<Layout> Fits(std::size_t ones, bool loosely) const {
+    if (ones > lines_.size()) return std::nullopt;
+    const std::size_t countLine = 1 + ones * kOneSetLines;
+    if (countLine > lines_.size()) return std::nullopt;
+    if (countLine >= used_) return Layout{ones, std::nullopt};
+    const auto ends = [&](std::size_t twos) {
+      const std::size_t end = countLine + 1 + twos * kTwoSetLines;
+      return end >= used_ && end <= lines_.size();
+    };
+    const std::optional<std::size_t> twos = CountIn(lines_[countLine]);
+    if (twos && *twos <= lines_.size() && ends(*twos)) return Layout{ones, twos};
+    if (loosely) {
+      const std::size_t whole = (lines_.size() - countLine - 1) / kTwoSetLines;
+      if (ends(whole)) return Layout{ones, whole};
+    }
+    return std::nullopt;
+  }
+
+  // The one layout that places every line, or none when no layout or more than one does.
+  std::optional<Layout> OnlyFit(bool loosely) const {
+    std::optional<Layout> found;
+    for (std::size_t ones = 0; 1 + ones * kOneSetLines <= lines_.size(); ++ones) {
+      const std::optional<Layout> layout = Fits(ones, loosely);
+      if (!layout) continue;
+      if (found) return std::nullopt;
+      found = layout;
+    }
+    return found;
+  }
+
+  template <class Named, std::size_t N, class Record>
+  void TakeSets(std::size_t& at, std::size_t count, const std::array<std::string Record::*, N>& fields,
+                std::vector<Named>& into, bool& sound) const {
+    for (std::size_t i = 0; i < count; ++i, at += N + 1) {
+      if (into.size() == std::size_t(ParameterSets::kMaxSets)) {
+        sound = false;  // more than the stores hold: the surplus is passed over, and said
+        continue;
+      }
+      Named set;
+      set.Name = lines_[at];
+      for (std::size_t k = 0; k < N; ++k) set.Values.*fields[k] = lines_[at + 1 + k];
+      into.push_back(std::move(set));
+    }
+  }
+
+  std::vector<std::string> lines_;
+  std::size_t used_ = 0;  // the lines up to the last that is not blank
+};
 }  // namespace
 
 std::string ParameterSetText(const ParameterSets& sets) {
@@ -64,12 +151,20 @@ std::string ParameterSetText(const ParameterSets& sets) {
   return text;
 }
 
-ParameterSets ReadParameterSets(TextInputStream& in) {
-  ParameterSets sets;
-  ReadSets(in, CountOf(in.ReadLine()), kOneCompartmentLines, sets.OneCompartment);
-  // The two-compartment block exists only when a line follows its count line.
-  const std::string countLine = in.ReadLine();
-  if (in.Eof()) return sets;
-  ReadSets(in, CountOf(countLine), kTwoCompartmentLines, sets.TwoCompartment);
-  return sets;
+ParameterSetsRead ReadParameterSets(TextInputStream& in) {
+  std::vector<std::string> lines;
+  bool cut = false;
+  while (!in.Eof()) {
+    std::string line = in.ReadLine();
+    // A line that reaches the end of a stream cut short may itself be cut; a line or a file longer than any of
+    // ours is not read on.
+    if ((in.Truncated() && in.Eof()) || line.size() > kMaxParameterLineBytes || lines.size() == kMaxLines) {
+      cut = true;
+      break;
+    }
+    lines.push_back(std::move(line));
+  }
+  ParameterSetsRead read = Reader(std::move(lines)).Read();
+  if (cut) read.sound = false;
+  return read;
 }

@@ -2,6 +2,7 @@
 // ParameterSetFile: the file of named parameter sets of both models, one value per line. The first line counts
 // the one-compartment sets, each set follows as its name and seven values; only when two-compartment sets exist
 // come their count and, per set, its name and ten values. Values are kept as the texts they were typed as.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,28 @@ struct ParameterSets {
   std::vector<NamedParameter2> TwoCompartment;
 };
 
+// What a read found in a file.
+struct ParameterSetsRead {
+  ParameterSets sets;
+  // False when the file is not as the writer makes it: a count that is no count or does not match the sets that
+  // follow, a set cut short, more sets than the stores hold, lines after the last set, or a file larger than any
+  // of ours. Some of what the file holds may then be missing from `sets`, and writing `sets` over the file would
+  // lose it.
+  bool sound = true;
+};
+
+// No line of ours is longer (a name or a value as typed), and no file of ours is larger: a reader reads no
+// further than this.
+inline constexpr std::size_t kMaxParameterLineBytes = 1024;
+inline constexpr std::size_t kMaxParameterFileBytes = 2u << 20;
+static_assert(kMaxParameterFileBytes >=
+              3 + (kMaxParameterLineBytes + 2) * (2 + ParameterSets::kMaxSets * (8 + 11)));
+
 // The whole file's text. Line breaks inside a value would shift every later line, so they are left out.
 std::string ParameterSetText(const ParameterSets& sets);
 
-// Reads a file's lines. A count is the number at the start of its line, rounded, and taken between 0 and 64;
-// the lines of sets beyond 64 are passed over so that what follows them stays in place. A file that ends early
-// gives empty values for the lines it lacks. Never fails.
-ParameterSets ReadParameterSets(TextInputStream& in);
+// Reads a file's lines as far as they are sound. When the counts do not match the lines that follow, the one
+// layout of sets that the lines fit is taken, where there is exactly one; otherwise the sets that the counts
+// place whole, up to the first that is cut short. Only whole sets are read, at most 64 per model; a file that
+// holds more, or lines the reading could not place, is reported as not sound. Never fails.
+ParameterSetsRead ReadParameterSets(TextInputStream& in);

@@ -9,9 +9,15 @@
 #include "model/ParameterSetFile.h"
 
 namespace {
-ParameterSets Read(const std::string& bytes) {
+ParameterSetsRead ReadWhole(const std::string& bytes) {
   auto in = TextInputStream::FromBytes(bytes);
   return ReadParameterSets(*in);
+}
+
+ParameterSets Read(const std::string& bytes) {
+  const ParameterSetsRead read = ReadWhole(bytes);
+  EXPECT_TRUE(read.sound) << bytes;
+  return read.sets;
 }
 
 // Values that tell every field apart, so a value in the wrong line shows.
@@ -88,42 +94,66 @@ TEST(ParameterSetFileTest, ALineBreakInsideAValueCannotShiftTheLinesAfterIt) {
   EXPECT_EQ(back.TwoCompartment, sets.TwoCompartment);
 }
 
-TEST(ParameterSetFileTest, CountsAreTakenBetween0And64AndSurplusSetsKeepTheSecondBlockInPlace) {
-  std::string text = "70\n";
-  for (int i = 0; i < 70; ++i) text += "set" + std::to_string(i) + "\n60\n1.2\n0.05\n0.7\n0.0714\n1\n9.7\n";
-  text += std::string("1\n") + kTwoSetLines;
-  const ParameterSets sets = Read(text);
-  ASSERT_EQ(sets.OneCompartment.size(), 64u);
-  EXPECT_EQ(sets.OneCompartment[63].Name, "set63");
-  EXPECT_EQ(sets.OneCompartment[63].Values, OneSet("").Values);
-  EXPECT_EQ(sets.TwoCompartment, std::vector<NamedParameter2>{TwoSet("B")});
+namespace {
+std::string OneSetNamed(const std::string& name) { return name + std::string(kOneSetLines).substr(1); }
+
+std::string Names(const std::vector<NamedParameter>& sets) {
+  std::string names;
+  for (const auto& set : sets) names += set.Name + " ";
+  return names;
+}
+}  // namespace
+
+// A file whose counts do not match its sets is read as far as it is sound and said to be damaged: no set is ever
+// invented, and none that the file holds is dropped without the reading saying so.
+TEST(ParameterSetFileTest, ADamagedFileIsReadAsFarAsItIsSoundAndSaidToBeDamaged) {
+  std::string sixtyFive = "65\n";
+  for (int i = 0; i < 65; ++i) sixtyFive += OneSetNamed("s" + std::to_string(i));
+  sixtyFive += std::string("1\n") + kTwoSetLines;
+  std::string allSixtyFour;
+  for (int i = 0; i < 64; ++i) allSixtyFour += "s" + std::to_string(i) + " ";
 
   struct Case {
-    std::string what, countLine;
-    std::size_t sets;
+    std::string what, bytes;
+    std::string ones;  // the one-compartment names read
+    std::size_t twos;
   };
-  const std::vector<Case> counts = {
-      {"negative", "-3", 0}, {"no number", "abc", 0}, {"a fraction rounds", "1.6", 2}, {"huge", "1e300", 64},
-      {"blank", "", 0},
+  const std::vector<Case> cases = {
+      {"count -1 before two sets", "-1\n" + OneSetNamed("A") + OneSetNamed("B"), "A B ", 0},
+      {"count -1 before a set of each model", "-1\n" + OneSetNamed("A") + "1\n" + kTwoSetLines, "A ", 1},
+      {"count 1,000,000,000 with one set", "1000000000\n" + OneSetNamed("A"), "A ", 0},
+      {"count 65 with 65 sets: 64 fit, the second block stays in place", sixtyFive, allSixtyFour, 1},
+      {"count 1 with two sets", "1\n" + OneSetNamed("A") + OneSetNamed("B"), "A B ", 0},
+      {"count 3 with two sets", "3\n" + OneSetNamed("A") + OneSetNamed("B"), "A B ", 0},
+      {"a fraction", "1.6\n" + OneSetNamed("A"), "A ", 0},
+      {"no number", "abc\n" + OneSetNamed("A") + OneSetNamed("B") + OneSetNamed("C"), "A B C ", 0},
+      {"a second count that is wrong", "1\n" + OneSetNamed("A") + "x\n" + kTwoSetLines, "A ", 1},
+      {"a second count with nothing after it", "1\n" + OneSetNamed("A") + "3\n", "A ", 0},
+      {"a set cut short, nothing placed whole after it", "2\nA\n60\n1.2\n0.05\n0.7\n0.0714\n1\n9.7\nB\n60\n", "A ", 0},
+      {"a file that is only cut short", "2\nA\n60\n1.2\n", "", 0},
   };
-  for (const Case& c : counts) {
-    std::string file = c.countLine + "\n";
-    for (int i = 0; i < 3; ++i) file += kOneSetLines;
-    EXPECT_EQ(Read(file).OneCompartment.size(), c.sets) << c.what;
+  for (const Case& c : cases) {
+    const ParameterSetsRead read = ReadWhole(c.bytes);
+    EXPECT_FALSE(read.sound) << c.what;
+    EXPECT_EQ(Names(read.sets.OneCompartment), c.ones) << c.what;
+    for (const auto& set : read.sets.OneCompartment) EXPECT_EQ(set.Values, OneSet("").Values) << c.what;
+    ASSERT_EQ(read.sets.TwoCompartment.size(), c.twos) << c.what;
+    if (c.twos == 1) {
+      EXPECT_EQ(read.sets.TwoCompartment[0], TwoSet("B")) << c.what;
+    }
   }
 }
 
-TEST(ParameterSetFileTest, AFileThatEndsEarlyGivesEmptyValues) {
-  const ParameterSets sets = Read("2\nA\n60\n1.2\n");
-  ASSERT_EQ(sets.OneCompartment.size(), 2u);
-  EXPECT_EQ(sets.OneCompartment[0].Values.Ka, "1.2");
-  EXPECT_EQ(sets.OneCompartment[0].Values.CL, "");
-  EXPECT_EQ(sets.OneCompartment[1], NamedParameter{});
-  EXPECT_TRUE(sets.TwoCompartment.empty());
-
-  // A second count with nothing after it announces no sets that are there.
-  EXPECT_TRUE(Read(std::string("1\n") + kOneSetLines + "3\n").TwoCompartment.empty());
+TEST(ParameterSetFileTest, FilesAsTheWriterMakesThemAreSound) {
   EXPECT_TRUE(Read("").OneCompartment.empty());
+  EXPECT_TRUE(Read("0\n").OneCompartment.empty());
+  // A second count of no sets, and blank lines after the last set.
+  EXPECT_EQ(Read(std::string("1\n") + kOneSetLines + "0\n").OneCompartment.size(), 1u);
+  EXPECT_EQ(Read(std::string("1\n") + kOneSetLines + "\n\n").OneCompartment.size(), 1u);
+  // The last values empty: their lines are blank, yet belong to the set.
+  const ParameterSets sets = Read("0\n1\nB\n\n\n\n\n\n\n\n\n\n\n");
+  ASSERT_EQ(sets.TwoCompartment.size(), 1u);
+  EXPECT_EQ(sets.TwoCompartment[0], (NamedParameter2{"B", {}}));
 }
 
 TEST(ParameterSetFileTest, ReadsEveryLineEnding) {
