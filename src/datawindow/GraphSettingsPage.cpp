@@ -2,6 +2,7 @@
 // x-axis groups; and the two controls of a fifth page, which the tab panel does not have, so they never show.
 // Rows in creation order, which is also the drawing and keyboard order.
 #include "datawindow/DataWindow.h"
+#include "ui/Accessible.h"
 #include "ui/DesignRows.h"
 
 namespace {
@@ -100,6 +101,9 @@ void DataWindow::CreateGraphSettingsPage(const DesignRows& page, const DesignRow
   DOVIX_ROW(xAxis, StaticText40, {613, 162, 50, 18}, {.Text = "回目まで"});
   DOVIX_ROW(xAxis, Xaxis, {549, 193, 30, 18}, {.TextAlign = Align::Center, .TextColor = kValueBlue});
   DOVIX_ROW(xAxis, XaxisEditField, {494, 94, 150, 20}, {.Text = "Time(day)"});
+  // "投与 [from] 〜 [to] 回目まで" reads as one sentence around the two fields.
+  Accessible::NameField(*DosageFrom, "投与 回目から");
+  Accessible::NameField(*DosageTo, "投与 回目まで");
 
   DOVIX_ROW(page, plotphaiArrows, {280, 321, 16, 28}, {.AcceptFocus = false});
   DOVIX_BIND(plotphaiArrows, Up);

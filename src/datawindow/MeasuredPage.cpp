@@ -1,6 +1,7 @@
 // Page 2, the measured data: the entry row, the measured list with its edit buttons, and the sum of squares.
 // Rows in creation order, which is also the drawing and keyboard order.
 #include "datawindow/DataWindow.h"
+#include "ui/Accessible.h"
 #include "ui/DesignRows.h"
 
 namespace {
@@ -40,4 +41,7 @@ void DataWindow::CreateMeasuredPage(const DesignRows& page) {
   // These two use the framework's own text size.
   DOVIX_ROW(page, StaticText122, {352, 480, 71, 20}, {.Text = "残差平方和", .TextSize = 0});
   DOVIX_ROW(page, SumOfSqr, {425, 476, 85, 22}, {.ReadOnly = true, .TextSize = 0});
+  // The entry row reads as a sentence with no label before each field: they are named by the list's headings.
+  Accessible::NameField(*time, "時間後");
+  Accessible::NameField(*conc, "実測値");
 }

@@ -283,6 +283,7 @@ bool GraphWindow::GraphSave() {
   const std::shared_ptr<Picture> picture = ModuleGW::OffBuff;
   if (!picture) return false;
   SaveAsDialog dialog;
+  dialog.Title = "グラフ画像の保存";
   dialog.Filter = "image/pict";
   auto file = dialog.ShowModal();
   if (!file) return false;

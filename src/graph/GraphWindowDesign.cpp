@@ -2,6 +2,7 @@
 #include "graph/GraphWindow.h"
 
 #include "shell/DovixMainMenu.h"
+#include "ui/Accessible.h"
 #include "ui/DesignRows.h"
 
 namespace {
@@ -62,6 +63,13 @@ void GraphWindow::CreateControls() {
   DOVIX_ROW(scan, Root, {28, 454, 67, 20}, readOutWith("投与経路"));
   DOVIX_ROW(scan, StaticText14, {154, 458, 28, 16}, {.Text = "回目", .LockLeft = true});
   DOVIX_ROW(rows, CncScnTxt, {30, 408, 80, 16}, {.Text = "Scan & Scan", .Bold = true});
+  // The read-outs have no labels: each is named by what its placeholder says it shows, with its unit.
+  Accessible::NameField(*Root, "投与経路");
+  Accessible::NameField(*DsNo, "投与回", StaticText14);
+  Accessible::NameField(*Tm, "時間", StaticText10);
+  Accessible::NameField(*Conc, "濃度", Unit);
+  Accessible::NameField(*ScnSpd, "移動速度");
+  Accessible::NameField(*Sl, "移動速度");
   DOVIX_ROW(rows, ParameterScanPanel, {330, 421, 283, 155}, {.PanelCount = 2, .Value = 0});
 
   // The parameter scan: page 1 the one-compartment model, page 2 the two-compartment model. The parameter fields

@@ -3,16 +3,24 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QMetaEnum>
 #include <QWidget>
+#include <algorithm>
 #include <limits>
+#include <map>
 
 #include "ui/BevelButton.h"
+#include "ui/CheckBox.h"
 #include "ui/EditField.h"
+#include "ui/GroupBox.h"
 #include "ui/Listbox.h"
 #include "ui/PopupMenu.h"
 #include "ui/PushButton.h"
+#include "ui/RadioButton.h"
 #include "ui/Slider.h"
 #include "ui/StaticText.h"
 #include "ui/UpDownArrows.h"
@@ -35,11 +43,13 @@ QString WithoutMnemonic(const QString& text) {
   return plain;
 }
 
-// A push button or bevel button: a button whose press is the control's own press, so that it runs the Action
-// once, at once, as a click does. A bevel toggle shows its pressed state as checked.
+// A button of the layer (push, bevel, check box, radio button): named by its caption, its press (or toggle) the
+// control's own press. A client's action returns at once and the press follows from the event loop, as a click
+// does: a handler that opens a modal dialog must not hold the client's call until the dialog is closed. A bevel
+// toggle shows its pressed state as checked.
 class ButtonInterface : public QAccessibleWidget {
  public:
-  explicit ButtonInterface(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::PushButton) {}
+  ButtonInterface(QAbstractButton* button, QAccessible::Role role) : QAccessibleWidget(button, role) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
@@ -59,22 +69,171 @@ class ButtonInterface : public QAccessibleWidget {
       }
     } else if (auto* push = dynamic_cast<PushButton*>(control)) {
       s.defaultButton = push->Default();
+    } else {
+      s.checkable = true;
+      s.checked = static_cast<QAbstractButton*>(widget())->isChecked();
     }
     return s;
   }
 
   QStringList actionNames() const override {
     QStringList names;
-    if (widget()->isEnabled()) names << pressAction();
+    if (widget()->isEnabled()) names << OwnAction();
     return names + QAccessibleWidget::actionNames();
   }
 
   void doAction(const QString& action) override {
-    if (action != pressAction()) {
+    if (action != OwnAction()) {
       QAccessibleWidget::doAction(action);
       return;
     }
-    if (Control* control = OwnControl(widget())) control->Press();
+    QMetaObject::invokeMethod(
+        widget(),
+        [button = QPointer<QWidget>(widget())] {
+          if (Control* control = button ? OwnControl(button) : nullptr) control->Press();
+        },
+        Qt::QueuedConnection);
+  }
+
+ private:
+  QString OwnAction() const { return role() == QAccessible::PushButton ? pressAction() : toggleAction(); }
+};
+
+// What names a field: the label that says what it holds, the unit label after it, or a name its window gave it.
+class FieldNaming : public QObject {
+ public:
+  static inline const QString kName = QStringLiteral("FieldNaming");  // found by name: the class has no meta-object
+  explicit FieldNaming(QWidget* field) : QObject(field) { setObjectName(kName); }
+  QPointer<QWidget> label, unit;
+  QString given;
+  bool hasGiven = false;
+};
+
+FieldNaming* NamingOf(QWidget* field, bool make) {
+  auto* naming = dynamic_cast<FieldNaming*>(field->findChild<QObject*>(FieldNaming::kName, Qt::FindDirectChildrenOnly));
+  if (!naming && make) naming = new FieldNaming(field);
+  return naming;
+}
+
+// The text a label or a caption shows, without the blanks that pad it.
+QString ShownText(QWidget* widget) {
+  if (auto* box = qobject_cast<QGroupBox*>(widget)) return box->title().simplified();
+  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().simplified();
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return WithoutMnemonic(button->text()).simplified();
+  return {};
+}
+
+QString NameOf(const FieldNaming& naming) {
+  QString name = naming.hasGiven ? naming.given : naming.label ? ShownText(naming.label) : QString();
+  const QString unit = naming.unit ? ShownText(naming.unit) : QString();
+  if (!unit.isEmpty()) name = name.isEmpty() ? unit : name + ' ' + unit;
+  return name;
+}
+
+void ApplyName(QWidget* field) {
+  if (FieldNaming* naming = NamingOf(field, false)) field->setAccessibleName(NameOf(*naming));
+}
+
+// An edit field's line: its name and description as every control's, its text as its value, read-only when the
+// user cannot type into it. Text written through the interface is typed in, as the user would type it (the
+// selected range replaced), so the field raises the same events as for typing.
+class LineInterface : public QAccessibleWidget,
+                      public QAccessibleTextInterface,
+                      public QAccessibleEditableTextInterface {
+ public:
+  explicit LineInterface(QLineEdit* line) : QAccessibleWidget(line, QAccessible::EditableText) {}
+
+  QLineEdit* Line() const { return static_cast<QLineEdit*>(widget()); }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (t == QAccessible::EditableTextInterface && !Line()->isReadOnly())
+      return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return Shown();
+    return QAccessibleWidget::text(t);
+  }
+
+  void setText(QAccessible::Text t, const QString& text) override {
+    if (t != QAccessible::Value) {
+      QAccessibleWidget::setText(t, text);
+      return;
+    }
+    Type(0, int(Line()->text().size()), text);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = Line()->isReadOnly();
+    s.editable = !s.readOnly;
+    s.selectableText = true;
+    s.passwordEdit = Line()->echoMode() != QLineEdit::Normal;
+    return s;
+  }
+
+  // ---- text
+  void selection(int index, int* start, int* end) const override {
+    *start = *end = 0;
+    if (index == 0 && Line()->hasSelectedText()) {
+      *start = Line()->selectionStart();
+      *end = Line()->selectionEnd();
+    }
+  }
+  int selectionCount() const override { return Line()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int index) override {
+    if (index == 0) Line()->deselect();
+  }
+  void setSelection(int index, int start, int end) override {
+    if (index == 0) Line()->setSelection(start, end - start);
+  }
+  int cursorPosition() const override { return Line()->cursorPosition(); }
+  void setCursorPosition(int position) override { Line()->setCursorPosition(position); }
+  QString text(int start, int end) const override { return Shown().mid(start, end - start); }
+  int characterCount() const override { return int(Line()->text().size()); }
+  QRect characterRect(int offset) const override {
+    const QFontMetrics metrics = Line()->fontMetrics();
+    const QString shown = Line()->displayText();
+    const QRect area = Line()->contentsRect();
+    const int x = area.left() + metrics.horizontalAdvance(shown.left(offset));
+    const int top = area.top() + (area.height() - metrics.height()) / 2;
+    const QRect local(x, top, metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height());
+    return QRect(Line()->mapToGlobal(local.topLeft()), local.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    return Line()->cursorPositionAt(Line()->mapFromGlobal(point));
+  }
+  void scrollToSubstring(int start, int) override { Line()->setCursorPosition(start); }
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = *end = offset;
+    return {};
+  }
+
+  // ---- editing
+  void deleteText(int start, int end) override { Type(start, end, {}); }
+  void insertText(int offset, const QString& text) override { Type(offset, offset, text); }
+  void replaceText(int start, int end, const QString& text) override { Type(start, end, text); }
+
+ private:
+  QString Shown() const { return Line()->echoMode() == QLineEdit::Normal ? Line()->text() : Line()->displayText(); }
+
+  void Type(int start, int end, const QString& text) {
+    QLineEdit* line = Line();
+    if (line->isReadOnly() || !line->isEnabled()) return;
+    const int size = int(line->text().size());
+    start = std::clamp(start, 0, size);
+    end = std::clamp(end, start, size);
+    if (end > start)
+      line->setSelection(start, end - start);
+    else
+      line->setCursorPosition(start);
+    if (text.isEmpty() && end > start)
+      line->del();
+    else
+      line->insert(text);
   }
 };
 
@@ -99,11 +258,17 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (!widget) return nullptr;
   if (className == QLatin1String("WindowFrame")) return new WindowInterface(widget);
-  if (className == QLatin1String("QPushButton")) {
-    Control* control = OwnControl(widget);
-    if (dynamic_cast<PushButton*>(control) || dynamic_cast<BevelButton*>(control))
-      return new ButtonInterface(static_cast<QAbstractButton*>(widget));
-  }
+  Control* control = OwnControl(widget);
+  if (!control) return nullptr;
+  if (className == QLatin1String("QPushButton") &&
+      (dynamic_cast<PushButton*>(control) || dynamic_cast<BevelButton*>(control)))
+    return new ButtonInterface(static_cast<QAbstractButton*>(widget), QAccessible::PushButton);
+  if (className == QLatin1String("QCheckBox") && dynamic_cast<CheckBox*>(control))
+    return new ButtonInterface(static_cast<QAbstractButton*>(widget), QAccessible::CheckBox);
+  if (className == QLatin1String("QRadioButton") && dynamic_cast<RadioButton*>(control))
+    return new ButtonInterface(static_cast<QAbstractButton*>(widget), QAccessible::RadioButton);
+  if (className == QLatin1String("QLineEdit") && dynamic_cast<EditField*>(control))
+    return new LineInterface(static_cast<QLineEdit*>(widget));
   return nullptr;
 }
 
@@ -118,34 +283,77 @@ AccessibleView View(QWidget* widget) {
   if (!iface) return view;
   view.Name = iface->text(QAccessible::Name).toStdString();
   view.Description = iface->text(QAccessible::Description).toStdString();
+  view.Value = iface->text(QAccessible::Value).toStdString();
   view.Role = RoleName(iface->role());
-  view.Checked = iface->state().checked;
+  const QAccessible::State state = iface->state();
+  view.Checked = state.checked;
+  view.ReadOnly = state.readOnly;
+  view.Editable = state.editable;
+  view.Focused = state.focused;
   if (QAccessibleActionInterface* actions = iface->actionInterface())
     for (const QString& name : actions->actionNames()) view.Actions.push_back(name.toStdString());
   return view;
 }
 
-// The controls that a label names.
+// The controls that a label names; the arrows beside a field are named as that field.
 bool IsField(const Control& control) {
   return dynamic_cast<const EditField*>(&control) || dynamic_cast<const PopupMenu*>(&control) ||
-         dynamic_cast<const Listbox*>(&control) || dynamic_cast<const Slider*>(&control) ||
-         dynamic_cast<const UpDownArrows*>(&control);
+         dynamic_cast<const Listbox*>(&control) || dynamic_cast<const Slider*>(&control);
+}
+
+// The page a control stands on: its panel page or window, through the group boxes around it (a caption-less box
+// may hold the labels of fields outside it).
+std::pair<const Control*, int> PlaceOf(const Control& control) {
+  const Control* at = &control;
+  while (at->Container() && dynamic_cast<const GroupBox*>(at->Container())) at = at->Container();
+  return {at->Container(), at->Container() ? at->Page() : -1};
+}
+
+bool SameParent(const Control& a, const Control& b) {
+  return a.Widget() && b.Widget() && PlaceOf(a) == PlaceOf(b);
+}
+
+bool MiddleBeside(const Control& label, const Control& field) {
+  const int middle = label.Top() + label.Height() / 2;
+  return middle >= field.Top() && middle <= field.Top() + field.Height();
+}
+
+// A label that is only marks ("〜", "-") says nothing of what a field holds.
+bool SaysSomething(const QString& text) {
+  for (const QChar c : text)
+    if (c.isLetterOrNumber()) return true;
+  return false;
+}
+
+// How far a unit label stands after a field on its row (past the arrows beside it), or -1.
+constexpr int kUnitGap = 24;
+int UnitDistance(const Control& label, const Control& field) {
+  const int fieldRight = field.Left() + field.Width();
+  if (label.Left() < fieldRight - 2 || label.Left() - fieldRight > kUnitGap || !MiddleBeside(label, field)) return -1;
+  return std::max(0, label.Left() - fieldRight);
 }
 
 // How far a label stands before a field, or -1 when it does not: on the same row ending left of the field, or
-// above it, ending at most a row above and overlapping it across. A label on the left wins over one above.
+// above it, ending at most a row above and overlapping it across. A near label on the left wins over one above (a
+// page's title above the first row); a far one on the left only over a farther one above.
 constexpr int kNear = 40;
-constexpr int kAboveWeight = 1000;
-int LabelDistance(const Control& label, const Control& field) {
+int LabelDistance(const Control& label, const Control& field, bool leftOnly) {
   const int labelRight = label.Left() + label.Width(), labelBottom = label.Top() + label.Height();
-  const int fieldRight = field.Left() + field.Width(), fieldBottom = field.Top() + field.Height();
-  const int middle = label.Top() + label.Height() / 2;
-  if (labelRight <= field.Left() + 2 && middle >= field.Top() && middle <= fieldBottom)
-    return field.Left() - labelRight <= kNear * 2 ? std::max(0, field.Left() - labelRight) : -1;
-  if (labelBottom <= field.Top() + 2 && field.Top() - labelBottom <= kNear && label.Left() < fieldRight &&
+  const int fieldRight = field.Left() + field.Width();
+  if (labelRight <= field.Left() + 2 && MiddleBeside(label, field)) {
+    const int gap = std::max(0, field.Left() - labelRight);
+    return gap <= kNear ? gap : gap <= kNear * 2 ? gap * 2 : -1;
+  }
+  if (!leftOnly && labelBottom <= field.Top() + 2 && field.Top() - labelBottom <= kNear && label.Left() < fieldRight &&
       labelRight > field.Left())
-    return kAboveWeight + std::max(0, field.Top() - labelBottom);
+    return kNear + 2 * std::max(0, field.Top() - labelBottom) + 1;
   return -1;
+}
+
+// A caption that can stand as a field's label: a button's on the field's left (the clearance row's button).
+bool IsCaption(const Control& control) {
+  return dynamic_cast<const PushButton*>(&control) || dynamic_cast<const BevelButton*>(&control) ||
+         dynamic_cast<const CheckBox*>(&control) || dynamic_cast<const RadioButton*>(&control);
 }
 }  // namespace
 
@@ -157,6 +365,12 @@ void Install() {
     return true;
   }();
   (void)installed;
+}
+
+void Adopt(QWidget* widget) {
+  if (!qobject_cast<QLineEdit*>(widget)) return;  // the one kind that speaks to clients while it is built
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+  if (iface && !dynamic_cast<LineInterface*>(iface)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
 AccessibleView Of(const Control& control) { return View(control.Widget()); }
@@ -172,32 +386,130 @@ bool DoAction(const Control& control, const std::string& action) {
   return true;
 }
 
+bool SetText(const Control& control, const std::string& text) {
+  QAccessibleInterface* iface = control.Widget() ? QAccessible::queryAccessibleInterface(control.Widget()) : nullptr;
+  if (!iface || !iface->state().editable) return false;
+  iface->setText(QAccessible::Value, QString::fromStdString(text));
+  return true;
+}
+
+void NameField(const Control& field, const std::string& name, const Control* unit) {
+  if (!field.Widget()) return;
+  FieldNaming* naming = NamingOf(field.Widget(), true);
+  naming->given = QString::fromStdString(name);
+  naming->hasGiven = true;
+  naming->unit = unit ? unit->Widget() : nullptr;
+  ApplyName(field.Widget());
+}
+
 void NameFields(const Window& window) {
-  std::vector<const StaticText*> labels;
-  for (const auto& control : window.Controls())
-    if (auto* label = dynamic_cast<const StaticText*>(control.get()); label && !label->Text().empty())
-      labels.push_back(label);
+  std::vector<const Control*> labels, captions, fields, arrows;
   for (const auto& control : window.Controls()) {
-    if (!IsField(*control) || !control->Widget()) continue;
-    const StaticText* best = nullptr;
+    if (!control->Widget()) continue;
+    if (auto* label = dynamic_cast<const StaticText*>(control.get())) {
+      if (SaysSomething(ShownText(label->Widget()))) labels.push_back(label);
+    } else if (IsCaption(*control)) {
+      if (SaysSomething(ShownText(control->Widget()))) captions.push_back(control.get());
+    } else if (IsField(*control)) {
+      fields.push_back(control.get());
+    } else if (dynamic_cast<const UpDownArrows*>(control.get())) {
+      arrows.push_back(control.get());
+    }
+  }
+  // The nearest control of `from` that `distance` finds (>= 0) for the control, in its group or page.
+  auto nearest = [](const std::vector<const Control*>& from, const Control& control, auto distance) {
+    const Control* best = nullptr;
     int bestDistance = std::numeric_limits<int>::max();
-    for (const StaticText* label : labels) {
-      // Only a label beside it in the same group or page speaks for a field.
-      if (label->Widget()->parentWidget() != control->Widget()->parentWidget()) continue;
-      const int distance = LabelDistance(*label, *control);
-      if (distance >= 0 && distance < bestDistance) {
-        best = label;
-        bestDistance = distance;
+    for (const Control* each : from) {
+      if (!SameParent(*each, control)) continue;
+      const int d = distance(*each, control);
+      if (d >= 0 && d < bestDistance) {
+        best = each;
+        bestDistance = d;
       }
     }
-    auto* text = best ? qobject_cast<QLabel*>(best->Widget()) : nullptr;
-    if (!text) continue;
-    // A label names one buddy, which follows its text; a second field of the label (the arrows beside a field),
-    // and a list, whose interface reads no buddy, take the text as their own name.
-    if (!text->buddy()) text->setBuddy(control->Widget());
-    if (text->buddy() != control->Widget() || dynamic_cast<const Listbox*>(control.get()))
-      control->Widget()->setAccessibleName(text->text());
+    return best;
+  };
+
+  // First the units: the label just after a field on its row. A unit speaks for that field only.
+  std::map<const Control*, const Control*> unitOf;
+  std::vector<const Control*> units;
+  for (const Control* field : fields)
+    if (const Control* unit = nearest(labels, *field, UnitDistance)) {
+      unitOf[field] = unit;
+      units.push_back(unit);
+    }
+  std::vector<const Control*> names;
+  for (const Control* label : labels)
+    if (std::find(units.begin(), units.end(), label) == units.end()) names.push_back(label);
+
+  std::map<const Control*, const Control*> labelOf;
+  for (const Control* field : fields) {
+    if (NamingOf(field->Widget(), true)->hasGiven) continue;
+    const Control* label = nearest(names, *field, [](const Control& l, const Control& f) {
+      return LabelDistance(l, f, false);
+    });
+    const Control* caption = nearest(captions, *field, [](const Control& c, const Control& f) {
+      return LabelDistance(c, f, true);
+    });
+    if (caption && (!label || LabelDistance(*caption, *field, true) < LabelDistance(*label, *field, false)))
+      label = caption;
+    if (label) labelOf[field] = label;
   }
+  for (const Control* field : fields) {
+    FieldNaming* naming = NamingOf(field->Widget(), true);
+    if (naming->hasGiven) continue;
+    const Control* label = labelOf.count(field) ? labelOf[field] : nullptr;
+    // A second field of a row (the same value in another unit) is named by the row's label, beyond the unit of
+    // the field before it.
+    if (!label)
+      for (const auto& [before, unit] : unitOf) {
+        const int gap = field->Left() - (unit->Left() + unit->Width());
+        if (before != field && labelOf.count(before) && SameParent(*unit, *field) && MiddleBeside(*unit, *field) &&
+            gap >= -2 && gap <= kNear * 2)
+          label = labelOf[before];
+      }
+    // A field with no label of its own is named by the heading of its group.
+    if (!label)
+      if (auto* group = dynamic_cast<const GroupBox*>(field->Container()); group && !group->Caption().empty())
+        label = group;
+    naming->label = label ? label->Widget() : nullptr;
+    naming->unit = unitOf.count(field) ? unitOf[field]->Widget() : nullptr;
+    if (auto* text = label ? qobject_cast<QLabel*>(label->Widget()) : nullptr; text && !text->buddy())
+      text->setBuddy(field->Widget());
+    ApplyName(field->Widget());
+  }
+
+  // Arrows take the name of the field they step, just on their left; arrows alone take a label's.
+  for (const Control* step : arrows) {
+    FieldNaming* naming = NamingOf(step->Widget(), true);
+    if (naming->hasGiven) continue;
+    const Control* field = nearest(fields, *step, [](const Control& f, const Control& a) {
+      const int gap = a.Left() - (f.Left() + f.Width());
+      return gap >= -2 && gap <= kUnitGap && MiddleBeside(a, f) ? std::max(0, gap) : -1;
+    });
+    if (field) {
+      const FieldNaming* stepped = NamingOf(field->Widget(), false);
+      naming->hasGiven = stepped->hasGiven;
+      naming->given = stepped->given;
+      naming->label = stepped->label;
+      naming->unit = stepped->unit;
+    } else if (const Control* label = nearest(names, *step, [](const Control& l, const Control& a) {
+                 return LabelDistance(l, a, false);
+               })) {
+      naming->label = label->Widget();
+    }
+    ApplyName(step->Widget());
+  }
+}
+
+void LabelChanged(const Control& label) {
+  QWidget* changed = label.Widget();
+  QWidget* frame = changed ? changed->window() : nullptr;
+  if (!frame) return;
+  for (QObject* each : frame->findChildren<QObject*>(FieldNaming::kName))
+    if (auto* naming = dynamic_cast<FieldNaming*>(each); naming && (naming->label == changed || naming->unit == changed))
+      ApplyName(static_cast<QWidget*>(naming->parent()));
 }
 
 }  // namespace Accessible

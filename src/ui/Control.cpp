@@ -42,6 +42,7 @@ void Control::Attach(QWidget* widget) {
   widget_ = widget;
   // Marked first, so that an accessibility client reaching the widget from here on meets the control's interface.
   widget_->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
+  Accessible::Adopt(widget_);
   widget_->setParent(parent_);
   // The design name is for tools that look a control up; a person hears what the control shows.
   const QString name = QString::fromStdString(FullName());

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "ui/Accessible.h"
+
 StaticText::StaticText(const ControlSite& site) : Control(site), label_(new QLabel) {
   label_->setTextFormat(Qt::PlainText);
   Attach(label_);
@@ -14,6 +16,7 @@ void StaticText::SetText(const std::string& text) {
   QString shown = QString::fromStdString(text);
   shown.replace("\r\n", "\n").replace('\r', '\n');
   label_->setText(shown);
+  Accessible::LabelChanged(*this);  // the fields it names are named anew
 }
 
 void StaticText::SetTextAlign(Align align) {

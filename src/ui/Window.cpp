@@ -356,6 +356,7 @@ void Window::ShowModal() {
     handle->setTransientParent(asker ? asker->window_->windowHandle() : nullptr);
   PlaceOver(asker);
   window_->setWindowModality(Qt::ApplicationModal);
+  FocusDefaultButton();
   Show();
   const std::shared_ptr<bool> alive = alive_;
   if (Harness::Active()) {
@@ -368,6 +369,22 @@ void Window::ShowModal() {
   if (!*alive) return;  // the window ended inside its own loop
   endModal_ = nullptr;
   if (!window_->isVisible()) window_->setWindowModality(Qt::NonModal);
+}
+
+// A message dialog, in which only buttons take the keyboard, starts on its default button each time it is shown:
+// the focus ring and Space then answer as Return does. A dialog with fields keeps its own focus.
+void Window::FocusDefaultButton() {
+  QWidget* target = nullptr;
+  for (const auto& control : controls_) {
+    QWidget* widget = control->Widget();
+    if (!widget || widget->isHidden() || !widget->isEnabled()) continue;
+    if (auto* button = dynamic_cast<PushButton*>(control.get())) {
+      if (button->Default()) target = widget;
+    } else if (widget->focusPolicy() & Qt::TabFocus) {
+      return;
+    }
+  }
+  if (target) target->setFocus(Qt::OtherFocusReason);
 }
 
 void Window::FrameHidden() {

@@ -203,6 +203,7 @@ class Window {
   // From the frame.
   void Activated();
   void FrameHidden();
+  void FocusDefaultButton();
   void CloseRequested();
   void MouseDown(int x, int y);
   void Resized();

@@ -18,7 +18,7 @@ int EntriesIn(const std::string& folder) {
 }
 }  // namespace
 
-// Save Graph writes the picture as a PNG at the canvas size; a name typed without ".png" gets it, one typed with
+// Save Graph writes the picture as a PNG at the canvas size, through a dialog titled for it; a name typed without ".png" gets it, one typed with
 // it is kept.
 TEST_F(GraphSaveAndMenuTest, SaveGraphWritesAPngAtTheCanvasSize) {
   GraphWindow& g = ShownGraph();
@@ -26,6 +26,7 @@ TEST_F(GraphSaveAndMenuTest, SaveGraphWritesAPngAtTheCanvasSize) {
     SCOPED_TRACE(typed);
     Harness::ChoosePath(appFolder.File(typed));
     ASSERT_TRUE(Harness::ChooseMenuItem(g, "SaveGraph"));
+    EXPECT_EQ(Harness::LastFileDialog().Title, "グラフ画像の保存");  // the dialog says what it saves
     EXPECT_EQ(Harness::LastFileDialog().Filter, "image/pict");
     EXPECT_EQ(Harness::LastFileDialog().SuggestedFileName, "");
     const auto read = Picture::Open(FolderItem(appFolder.File(written)));

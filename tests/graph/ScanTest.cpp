@@ -10,6 +10,7 @@
 #include "datawindow/DataWindow.h"
 #include "graph/GraphFixture.h"
 #include "model/Scan.h"
+#include "ui/Accessible.h"
 #include "ui/Picture.h"
 #include "ui/RecordingGraphics.h"
 
@@ -441,3 +442,34 @@ TEST_F(ParameterScanTest, CopyBackFillsTheParameterPage) {
 }
 
 }  // namespace
+
+// The scan's fields as a screen reader hears them: the read-outs by what they show with their units (the unit
+// follows the concentration unit chosen), the parameter fields by the buttons or labels before them; the
+// read-outs and parameter fields are written by the scan only and say they are read-only.
+TEST_F(ScanTest, TheScanFieldsAreHeardByTheirLabelsAndReadOnly) {
+  GraphWindow& g = ShownGraph();
+  struct Heard {
+    const char* field;
+    const char* name;
+    bool readOnly;
+  };
+  const Heard table[] = {
+      {"Root", "投与経路", true},          {"DsNo", "投与回 回目", true},      {"Tm", "時間 hr後", true},
+      {"Conc", "濃度 mg/L", true},         {"ScnSpd", "移動速度", true},       {"Sl", "移動速度", false},
+      {"PrmScnCL", "Clearance", true},     {"PrmScnKe", "Kel", true},          {"PrmScnVd", "Vd", true},
+      {"PrmScnKa", "Ka", true},            {"PrmScnCLArw", "Clearance", false}, {"PrmScnKaArw", "Ka", false},
+      {"PrmScnCL2", "Clearance", true},    {"PrmScnKe2", "Ke(k10)", true},     {"PrmScnVc2", "Vc", true},
+      {"PrmScnK12", "K12", true},          {"PrmScnK21", "K21", true},         {"PrmScnK21Arw", "K21", false},
+  };
+  for (const Heard& h : table) {
+    SCOPED_TRACE(h.field);
+    ::Control* control = g.Control(h.field);
+    ASSERT_NE(control, nullptr);
+    const AccessibleView heard = Accessible::Of(*control);
+    EXPECT_EQ(heard.Name, h.name);
+    EXPECT_EQ(heard.Description, h.field);
+    EXPECT_EQ(heard.ReadOnly, h.readOnly);
+  }
+  g.Unit->SetText("μg/mL");
+  EXPECT_EQ(Accessible::Of(*g.Conc).Name, "濃度 μg/mL");
+}

@@ -2,6 +2,8 @@
 // descriptions, and buttons that press.
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include "shell/AlartWindow.h"
 #include "shell/DovixMain.h"
 #include "shell/OkCancelWindow.h"
@@ -9,7 +11,9 @@
 #include "shell/SaveChanges.h"
 #include "shell/ShellFixture.h"
 #include "shell/aboutWindow.h"
+#include "support/Input.h"
 #include "ui/Accessible.h"
+#include "ui/Harness.h"
 #include "ui/PushButton.h"
 #include "ui/StaticText.h"
 
@@ -65,6 +69,8 @@ TEST_F(AccessibilityTest, ThePreferencesDialogNamesItsFieldsByTheirLabels) {
   const std::string simEnd = "1. 最終投与からのシミュレーション終了時間";
   const std::string simEndDIV = "2. 点滴終了後のシミュレーション終了時間";
   const std::string scanMax = "3. 濃度スキャン速度コントロール最大値";
+  // A field is heard with its unit after its label.
+  const std::string simEndHours = simEnd + " 時間", simEndDIVHours = simEndDIV + " 時間";
   const Actions focus = {"SetFocus"};
   ExpectReads(*PrefWindow::ImplicitInstance(), "Dovix2環境設定", "Dialog",
               {{"OK", "OK", "Button", kPress},
@@ -76,16 +82,16 @@ TEST_F(AccessibilityTest, ThePreferencesDialogNamesItsFieldsByTheirLabels) {
                {"DefSchFolder", folder, "EditableText", focus},
                {"DefPrmFile", file, "EditableText", focus},
                {"StaticText2", simEnd, "StaticText", kNone},
-               {"SimEnd", simEnd, "EditableText", focus},
+               {"SimEnd", simEndHours, "EditableText", focus},
                {"StaticText3", "時間", "StaticText", kNone},
                {"cancel", "キャンセル", "Button", kPress},
-               {"SimEndPOArrows", simEnd, "Client", kNone},
+               {"SimEndPOArrows", simEndHours, "Client", kNone},
                {"StaticText4", scanMax, "StaticText", kNone},
                {"ScanMax", scanMax, "EditableText", focus},
                {"ScanMaxArrows", scanMax, "Client", kNone},
                {"StaticText5", simEndDIV, "StaticText", kNone},
-               {"SimEndDIV", simEndDIV, "EditableText", focus},
-               {"SimEndDIVArrows", simEndDIV, "Client", kNone},
+               {"SimEndDIV", simEndDIVHours, "EditableText", focus},
+               {"SimEndDIVArrows", simEndDIVHours, "Client", kNone},
                {"StaticText6", "時間", "StaticText", kNone},
                {"IntAutoSetCheckBox", "点滴静注スケジュール入力時の投与間隔を自動入力する", "CheckBox",
                 {"Toggle", "SetFocus"}},
@@ -136,27 +142,60 @@ TEST_F(AccessibilityTest, TheAboutWindowReadsItsTexts) {
                {"BuildNum", "Build 7", "StaticText", kNone}});
 }
 
-// A client's press does what a click does, once: the Setting button shows the preferences dialog, whose own
-// buttons and the message dialogs' buttons answer through the same action.
+// A client's press does what a click does, once, after the client's call has returned: the Setting button shows
+// the preferences dialog, whose own buttons and the message dialogs' buttons answer through the same action.
 TEST_F(AccessibilityTest, PressingThroughTheAccessibilityActionRunsTheActionOnce) {
   DovixMain* main = DovixMain::ImplicitInstance();
+  auto press = [](Window& w, const char* button) {
+    EXPECT_TRUE(Accessible::DoAction(*w.Control(button), "Press"));
+    Harness::RunQueued();
+  };
   int shown = 0;
   Harness::Answer("PrefWindow", [&](Window& w) {
     ++shown;
-    EXPECT_TRUE(Accessible::DoAction(*w.Control("cancel"), "Press"));
+    press(w, "cancel");
   });
   EXPECT_TRUE(Accessible::DoAction(*main->Control("PrefPanel"), "Press"));
+  EXPECT_EQ(shown, 0);  // the dialog opens after the client's call has returned
+  Harness::RunQueued();
   EXPECT_EQ(shown, 1);
   EXPECT_FALSE(PrefWindow::Existing() && PrefWindow::Existing()->Visible());
 
   for (const char* button : {"DontSave", "Cancel", "Save"}) {
-    Harness::Answer("SaveChanges", [&](Window& w) { EXPECT_TRUE(Accessible::DoAction(*w.Control(button), "Press")); });
+    Harness::Answer("SaveChanges", [&](Window& w) { press(w, button); });
     SaveChanges* question = SaveChanges::ImplicitInstance();
     question->ShowModal();
     EXPECT_EQ(question->ButtonPressed, button);
   }
 
-  Harness::Answer("AlartWindow", [](Window& w) { EXPECT_TRUE(Accessible::DoAction(*w.Control("OKButton"), "Press")); });
+  Harness::Answer("AlartWindow", [&](Window& w) { press(w, "OKButton"); });
   AlartWindow::Warn("警告");
   EXPECT_EQ(AlartWindow::Existing(), nullptr);
+}
+
+// A message dialog starts with the keyboard on its default button, each time it is shown, so that Space answers
+// as Return does: the save question on 「保存」 (not on 「保存しない」, the first in the tab order), the warning on OK.
+TEST_F(AccessibilityTest, AMessageDialogStartsOnItsDefaultButton) {
+  auto focused = [](Window& w) {
+    std::vector<std::string> names;
+    for (const auto& control : w.Controls())
+      if (control->Widget() && Accessible::Of(*control).Focused) names.push_back(control->FullName());
+    return names;
+  };
+  std::vector<std::vector<std::string>> seen;
+  for (int time = 0; time < 2; ++time) {
+    Harness::Answer("SaveChanges", [&](Window& w) {
+      seen.push_back(focused(w));
+      w.Control("DontSave")->Widget()->setFocus();  // the user tabs away before answering
+      w.Control("Cancel")->Press();
+    });
+    SaveChanges::ImplicitInstance()->ShowModal();
+  }
+  Harness::Answer("AlartWindow", [&](Window& w) {
+    seen.push_back(focused(w));
+    w.Control("OKButton")->Press();
+  });
+  AlartWindow::Warn("警告");
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(seen, (std::vector<Names>{{"Save"}, {"Save"}, {"OKButton"}}));
 }

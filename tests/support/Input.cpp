@@ -113,4 +113,9 @@ void CloseBox(Window& window) { window.Content()->window()->close(); }
 
 bool ChooseMenuItem(Window& window, const std::string& item) { return window.ChooseMenuItem(item); }
 
+void RunQueued() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
 }  // namespace Harness

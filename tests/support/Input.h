@@ -27,5 +27,7 @@ void CloseBox(Window& window);
 // Chooses a menu item by name in the window: enabling runs first; false when the item is disabled, std::logic_error
 // when the bar does not hold it.
 bool ChooseMenuItem(Window& window, const std::string& item);
+// Runs what the event loop was handed: the press that an accessibility client's action queued.
+void RunQueued();
 
 }  // namespace Harness

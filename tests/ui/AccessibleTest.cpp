@@ -2,14 +2,18 @@
 // name as the description, the role and actions of what the control does.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QWidget>
 
 #include "ui/Accessible.h"
 #include "ui/BevelButton.h"
 #include "ui/CheckBox.h"
 #include "ui/EditField.h"
+#include "support/Input.h"
 #include "ui/GroupBox.h"
+#include "ui/Harness.h"
 #include "ui/Listbox.h"
+#include "ui/MsgBox.h"
 #include "ui/PopupMenu.h"
 #include "ui/PushButton.h"
 #include "ui/RadioButton.h"
@@ -21,14 +25,15 @@
 namespace {
 class Form : public WindowClass<Form> {
  public:
-  int pushes = 0, toggles = 0, checks = 0;
+  int pushes = 0, toggles = 0, checks = 0, textChanges = 0, selChanges = 0;
+  std::string textAtSelChange;
   StaticText* Hours = nullptr;
 
  protected:
   void Layout() override {
     SetTitle("投与設定");
     SetWidth(420);
-    SetHeight(300);
+    SetHeight(340);
   }
   void CreateControls() override {
     auto& ok = Create<PushButton>("OK", {10, 10, 60, 20});
@@ -50,10 +55,12 @@ class Form : public WindowClass<Form> {
     Hours->SetText("時間");
     Create<EditField>("HoursField", {112, 40, 40, 20});
     Create<UpDownArrows>("HoursArrows", {155, 40, 13, 20});
+    Create<StaticText>("HoursUnit", {171, 42, 20, 18}).SetText("hr");
     auto& group = Create<GroupBox>("Files", {10, 70, 300, 100});
     group.SetCaption("ファイル");
     Create<StaticText>("StaticText2", {20, 90, 100, 20}, &group).SetText("フォルダ");
     Create<EditField>("Folder", {20, 112, 200, 20}, &group);
+    Create<EditField>("Note", {230, 112, 60, 20}, &group);  // no label of its own: the group's caption
     Create<StaticText>("StaticText3", {10, 180, 80, 18}).SetText("経路");
     Create<PopupMenu>("RouteMenu", {10, 200, 80, 20});
     Create<StaticText>("StaticText4", {100, 180, 80, 18}).SetText("一覧");
@@ -61,6 +68,31 @@ class Form : public WindowClass<Form> {
     Create<Slider>("Speed", {200, 200, 80, 20});  // no label near it
     // A field far from any label.
     Create<EditField>("Lonely", {330, 260, 60, 20});
+    // Headings above, units after: the unit after one field stands left of the next but does not name it.
+    Create<StaticText>("StaticText5", {10, 282, 60, 16}).SetText("投与量");
+    Create<EditField>("Dose", {10, 300, 50, 20});
+    Create<StaticText>("StaticText6", {62, 302, 20, 18}).SetText("mg");
+    Create<StaticText>("StaticText7", {90, 282, 60, 16}).SetText("点滴速度　 ");
+    Create<EditField>("Rate", {90, 300, 50, 20});
+    Create<StaticText>("StaticText8", {142, 302, 36, 18}).SetText("mg/hr");
+    Create<EditField>("Given", {200, 300, 50, 20});
+    Accessible::NameField(*Control("Given"), "時間後");
+    auto& result = Create<EditField>("Result", {260, 300, 50, 20});
+    result.SetReadOnly(true);
+    result.SetText("0.25");
+    Create<StaticText>("StaticText9", {260, 282, 60, 16}).SetText("Kel");
+    auto& ask = Create<PushButton>("Ask", {330, 300, 60, 20});
+    ask.SetCaption("確認");
+    ask.Action = [this] {
+      ++pushes;
+      MsgBox("入力されていない項目があります");
+    };
+    auto& field = *ControlOf<EditField>("Rate");
+    field.TextChange = [this] { ++textChanges; };
+    field.SelChange = [this, &field] {
+      ++selChanges;
+      textAtSelChange = field.Text();
+    };
   }
 };
 
@@ -85,14 +117,21 @@ TEST_F(FormTest, EachControlReadsWhatAPersonSeesAndItsDesignName) {
       {"Auto", "自動", "CheckBox", {"Toggle", "SetFocus"}},
       {"Route(0)", "経口", "RadioButton", {"Toggle", "SetFocus"}},
       {"StaticText1", "時間", "StaticText", {}},
-      {"HoursField", "時間", "EditableText", focus},
-      {"HoursArrows", "時間", "Client", {}},
+      {"HoursField", "時間 hr", "EditableText", focus},
+      {"HoursArrows", "時間 hr", "Client", {}},
+      {"HoursUnit", "hr", "StaticText", {}},
       {"Files", "ファイル", "Grouping", {}},
       {"Folder", "フォルダ", "EditableText", focus},
+      {"Note", "ファイル", "EditableText", focus},
       {"RouteMenu", "経路", "ComboBox", {"ShowMenu", "Press"}},
       {"List", "一覧", "Table", {}},
       {"Speed", "", "Slider", focus},
       {"Lonely", "", "EditableText", focus},
+      {"Dose", "投与量 mg", "EditableText", focus},
+      {"Rate", "点滴速度 mg/hr", "EditableText", focus},
+      {"Given", "時間後", "EditableText", focus},
+      {"Result", "Kel", "EditableText", focus},
+      {"Ask", "確認", "Button", {"Press", "SetFocus"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control);
@@ -116,33 +155,102 @@ TEST_F(FormTest, EachControlReadsWhatAPersonSeesAndItsDesignName) {
 TEST_F(FormTest, NamesFollowTheTextsAsTheyChange) {
   form->SetTitle("投与設定 2");
   form->Hours->SetText("日数");
+  form->ControlOf<StaticText>("HoursUnit")->SetText("day");
   form->ControlOf<BevelButton>("Big")->SetCaption("Open Data");
   EXPECT_EQ(Accessible::Of(*form).Name, "投与設定 2");
-  EXPECT_EQ(Accessible::Of(*form->Control("HoursField")).Name, "日数");
+  EXPECT_EQ(Accessible::Of(*form->Control("HoursField")).Name, "日数 day");
+  EXPECT_EQ(Accessible::Of(*form->Control("HoursArrows")).Name, "日数 day");
   EXPECT_EQ(Accessible::Of(*form->Control("Big")).Name, "Open Data");
 }
 
-TEST_F(FormTest, APressThroughTheInterfaceRunsTheActionOnceAsAClickDoes) {
+// A client's press returns at once and the Action follows from the event loop, once, as a click's does.
+TEST_F(FormTest, APressThroughTheInterfaceReturnsAtOnceThenRunsTheActionOnce) {
   EXPECT_TRUE(Accessible::DoAction(*form->Control("OK"), "Press"));
+  EXPECT_EQ(form->pushes, 0);
+  Harness::RunQueued();
   EXPECT_EQ(form->pushes, 1);
   EXPECT_TRUE(Accessible::DoAction(*form->Control("Big"), "Press"));
+  Harness::RunQueued();
   EXPECT_EQ(form->pushes, 2);
   EXPECT_FALSE(form->ControlOf<BevelButton>("Big")->Value());  // a push button does not stay pressed
 
   // A toggle flips its pressed state, shown as checked, before its Action runs.
   EXPECT_TRUE(Accessible::DoAction(*form->Control("Plot"), "Press"));
+  Harness::RunQueued();
   EXPECT_EQ(form->toggles, 1);
   EXPECT_TRUE(form->ControlOf<BevelButton>("Plot")->Value());
   EXPECT_TRUE(Accessible::Of(*form->Control("Plot")).Checked);
 
   EXPECT_TRUE(Accessible::DoAction(*form->Control("Auto"), "Toggle"));
+  EXPECT_EQ(form->checks, 0);
+  Harness::RunQueued();
   EXPECT_EQ(form->checks, 1);
   EXPECT_TRUE(form->ControlOf<CheckBox>("Auto")->Value());
+  EXPECT_TRUE(Accessible::Of(*form->Control("Auto")).Checked);
 
   // A disabled button offers no press, and a label none at all.
   form->Control("OK")->SetEnabled(false);
   EXPECT_TRUE(Accessible::Of(*form->Control("OK")).Actions.empty());
   EXPECT_FALSE(Accessible::DoAction(*form->Control("OK"), "Press"));
   EXPECT_FALSE(Accessible::DoAction(*form->Control("StaticText1"), "Press"));
+  Harness::RunQueued();
   EXPECT_EQ(form->pushes, 2);
+}
+
+// A press whose Action shows a modal message does not wait for the message: the client's call is answered before
+// the message is shown (with no answer scripted yet, showing it here would fail the test).
+TEST_F(FormTest, APressWhoseActionOpensAModalMessageReturnsBeforeIt) {
+  EXPECT_TRUE(Accessible::DoAction(*form->Control("Ask"), "Press"));
+  EXPECT_EQ(form->pushes, 0);
+  EXPECT_TRUE(Harness::Messages().empty());
+  Harness::AcknowledgeMsgBox();
+  Harness::RunQueued();
+  EXPECT_EQ(form->pushes, 1);
+  ASSERT_EQ(Harness::Messages().size(), 1u);
+  EXPECT_EQ(Harness::Messages()[0].Text, "入力されていない項目があります");
+}
+
+// A field the user cannot type into says so, and takes no text from a client; one that takes text says it is
+// editable.
+TEST_F(FormTest, AReadOnlyFieldReportsReadOnly) {
+  const AccessibleView result = Accessible::Of(*form->Control("Result"));
+  EXPECT_TRUE(result.ReadOnly);
+  EXPECT_FALSE(result.Editable);
+  EXPECT_EQ(result.Value, "0.25");
+  EXPECT_FALSE(Accessible::SetText(*form->Control("Result"), "9"));
+  EXPECT_EQ(form->ControlOf<EditField>("Result")->Text(), "0.25");
+
+  const AccessibleView rate = Accessible::Of(*form->Control("Rate"));
+  EXPECT_FALSE(rate.ReadOnly);
+  EXPECT_TRUE(rate.Editable);
+  form->ControlOf<EditField>("Rate")->SetReadOnly(true);
+  EXPECT_TRUE(Accessible::Of(*form->Control("Rate")).ReadOnly);
+}
+
+// Text written through the interface is typed in: the field raises TextChange and SelChange as for typing, also
+// when the new text is as long as the old one (the caret does not move then).
+TEST_F(FormTest, TextSetThroughTheInterfaceRaisesTheEventsOfTyping) {
+  auto& rate = *form->ControlOf<EditField>("Rate");
+  rate.SetText("5");
+  form->textChanges = form->selChanges = 0;
+  ASSERT_TRUE(Accessible::SetText(rate, "8"));
+  EXPECT_EQ(rate.Text(), "8");
+  EXPECT_EQ(Accessible::Of(rate).Value, "8");
+  EXPECT_EQ(form->textChanges, 1);
+  EXPECT_GE(form->selChanges, 1);
+  EXPECT_EQ(form->textAtSelChange, "8");  // the last SelChange follows the new text, as after a key
+  EXPECT_EQ(rate.SelStart(), 1);
+
+  // The editable-text calls of a client: insert, replace and delete a range.
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(rate.Widget());
+  ASSERT_NE(iface->editableTextInterface(), nullptr);
+  iface->editableTextInterface()->insertText(1, "0");
+  EXPECT_EQ(rate.Text(), "80");
+  iface->editableTextInterface()->replaceText(0, 1, "12");
+  EXPECT_EQ(rate.Text(), "120");
+  iface->editableTextInterface()->deleteText(2, 3);
+  EXPECT_EQ(rate.Text(), "12");
+  EXPECT_EQ(form->textChanges, 4);
+  EXPECT_EQ(iface->textInterface()->text(0, 2), "12");
+  EXPECT_EQ(iface->textInterface()->characterCount(), 2);
 }
