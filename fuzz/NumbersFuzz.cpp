@@ -1,5 +1,6 @@
-// Val, Str and Format on arbitrary text: Val gives a finite number, Str of a finite number reads back as
-// (nearly) the same finite number, and Format never fails on any pattern.
+// Val, TypedNumber, Str and Format on arbitrary text: Val gives a finite number, a text TypedNumber takes is a
+// finite number that Val reads the same, Str of a finite number reads back as (nearly) the same finite number,
+// and Format never fails on any pattern.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -35,6 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(std::isfinite(value));
   FUZZ_CHECK(CDbl(number) == value);
   CheckReadsBack(value);
+  if (const auto typed = TypedNumber(number)) {
+    FUZZ_CHECK(std::isfinite(*typed));
+    FUZZ_CHECK(*typed == value);
+  }
   const std::string shown = Format(value, pattern.substr(0, 64));
   (void)ToInteger(value);
 

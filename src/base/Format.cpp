@@ -70,10 +70,16 @@ std::string IntegerPart(const ShownDecimal& d, std::string_view section, bool sh
   return out;
 }
 
-// The decimals shown: rounded to every place, trailing zeros dropped down to the '0' places.
+// The decimals shown: rounded to every place, trailing zeros dropped down to the last '0' place, which is
+// required at its own position ("#.#0" shows two decimals, not one).
 std::string FractionDigits(const ShownDecimal& d, std::string_view section) {
   const int places = CountPlaces(section);
-  const int required = static_cast<int>(std::count(section.begin(), section.end(), '0'));
+  int required = 0;
+  for (int k = 0, place = 0; k < static_cast<int>(section.size()); ++k)
+    if (IsPlace(section[k])) {
+      ++place;
+      if (section[k] == '0') required = place;
+    }
   std::string digits;
   for (int k = 1; k <= places; ++k) digits += DigitAt(d, -k);
   while (static_cast<int>(digits.size()) > required && digits.back() == '0') digits.pop_back();
@@ -104,7 +110,8 @@ std::string Format(double value, std::string_view pattern) {
   const ShownDecimal d = RoundedTo(ShownDecimal::Of(value), CountPlaces(fractionSection));
   const std::string fraction = FractionDigits(d, fractionSection);
   const bool hasPlaces = CountPlaces(integerSection) + CountPlaces(fractionSection) > 0;
-  std::string integer = IntegerPart(d, integerSection, hasPlaces && fraction.empty());
+  // A naked decimal point (".47") is misread as a whole number: a value below 1 shows its leading zero.
+  std::string integer = IntegerPart(d, integerSection, hasPlaces);
 
   if (d.negative) {
     const auto first = std::find_if(integer.begin(), integer.end(), [](char c) { return c >= '0' && c <= '9'; });

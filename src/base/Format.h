@@ -8,11 +8,13 @@
 // - The value is rounded, halves away from zero, to as many decimals as the pattern has digit
 //   places after the point; the rounding works on the decimal number that Str shows, so 2.675
 //   with "#.##" gives "2.68".
-// - After the point, trailing zeros are dropped down to the number of '0' places there
-//   ("#.##00" shows 2 to 4 decimals); the point is left out when no decimal follows it.
+// - After the point, a '0' place is a required digit at its own position: trailing zeros are
+//   dropped down to the last '0' place ("#.##00" shows 4 decimals, "###.#0" shows 2: 31.1 gives
+//   "31.10"); with only '#' places the point is left out when no decimal follows it.
 // - Before the point, a '0' place forces a digit at its position ("00" gives "05"); '#' places
-//   print nothing for leading zeros, so 0.25 with "##.####" gives ".25". Digits beyond the
-//   pattern's places are all printed.
+//   print nothing for leading zeros, but a number always shows the digit before its point, so
+//   0.25 with "##.####" gives "0.25", never ".25", which reads as a whole number at a glance.
+//   Digits beyond the pattern's places are all printed.
 // - A result that would show no digit at all shows "0" (0 with "##.####" gives "0").
 // - A minus sign goes before the first digit (or the point) of a negative value; a value that
 //   rounds to zero shows no sign.

@@ -85,6 +85,32 @@ double Val(std::string_view text) {
 
 double CDbl(std::string_view text) { return Val(text); }
 
+std::optional<double> TypedNumber(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const std::size_t integerEnd = SkipDigits(text, i);
+  std::size_t end = integerEnd;
+  std::size_t digitCount = integerEnd - i;
+  if (end < text.size() && text[end] == '.') {
+    const std::size_t fractionEnd = SkipDigits(text, end + 1);
+    digitCount += fractionEnd - (end + 1);
+    end = fractionEnd;
+  }
+  if (digitCount == 0) return std::nullopt;
+  end += ExponentLength(text, end);
+  if (end != text.size()) return std::nullopt;
+
+  // from_chars takes no leading "+".
+  const std::size_t start = text.front() == '+' ? 1 : 0;
+  double value = 0.0;
+  const auto result = std::from_chars(text.data() + start, text.data() + end, value);
+  if (result.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
+  return value == 0.0 ? 0.0 : value;
+}
+
 ShownDecimal ShownDecimal::Of(double finiteValue) {
   ShownDecimal d;
   d.negative = std::signbit(finiteValue);

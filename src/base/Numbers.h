@@ -3,6 +3,7 @@
 // (Val, CDbl, Str, Round, Floor) and the one Double-to-Integer conversion (ToInteger).
 // All of them are locale-independent: the decimal point is always ".".
 #include <concepts>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,15 @@
 double Val(std::string_view text);
 // The same reading as Val: the program reads every number the same way, whatever the locale.
 double CDbl(std::string_view text);
+
+// A number the user typed, checked whole: blanks or tabs around it, an optional sign, digits with at most one
+// ".", at least one digit, an optional exponent, and nothing else ("12", " 12 ", "+5", "-0" as 0, ".5", "1e3").
+// None for any other text: empty, "abc", "8:30", "1,2", "1.2.3", "1 2", "inf", "nan", "∞", full-width digits
+// ("１２０", which a Japanese input method types; the field asks for half-width ones), and a value beyond the
+// Double range ("1e400"). Val is for reading files; an entry check uses this, so that no typo becomes 0 or its
+// leading part. A text it takes reads with Val as the same value, so a list cell that keeps the typed text gives
+// the model the number that was checked.
+std::optional<double> TypedNumber(std::string_view text);
 
 // The default text of a Double: the shortest text that reads back as the same value, with at most
 // 15 significant digits (5.8 -> "5.8", 24 -> "24", 0.1 + 0.2 -> "0.3", -0 -> "0").

@@ -6,14 +6,17 @@
 // serum creatinine) is shown as "---", is never copied into a parameter page, and the user is told why. A Set
 // button is enabled only while its tab shows a valid result, and copies nothing else.
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
 #include "model/ClearanceEstimators.h"
 #include "model/DMdl.h"
+#include "model/EntryChecks.h"
 #include "shell/AlartWindow.h"
 #include "ui/MsgBox.h"
 
@@ -30,8 +33,11 @@ constexpr const char* kNoEstimate = "推定値が正の数になりません。�
 constexpr const char* kTeicoplaninEquation = "CL(L/hr) = 0.00498 × Clcr(mL/min) + 0.00426 × 体重";
 constexpr const char* kTeicoplaninAlbuminEquation = "CL(L/hr) = 0.0117 × Clcr(mL/min)/Alb値 + 0.00468 × 体重";
 
-// A shown result that a Set button may copy: a number above zero as the field shows it.
-bool IsShownEstimate(const std::string& text) { return !text.empty() && text != kNoResult && CDbl(text) > 0; }
+// A shown result that a Set button may copy: wholly a number, above zero, as the field shows it.
+bool IsShownEstimate(const std::string& text) {
+  const std::optional<double> value = TypedNumber(text);
+  return value && *value > 0;
+}
 
 // Writes the results of one calculation; each value that is no estimate, or that would show as zero, shows "---".
 class Results {
@@ -64,10 +70,18 @@ bool Refused(bool failed, const std::string& message) {
 }
 
 // The message of a check; the field named receives the focus.
-bool Fails(std::string& message, const char* text, EditField& focus) {
+bool Fails(std::string& message, const std::string& text, EditField& focus) {
   message = text;
   focus.SetFocus();
   return true;
+}
+
+// The first of the fields an equation reads whose text is not wholly a number ("1,2" must not enter as 1, nor
+// "abc" as 0): its message names it.
+bool FailsAsNumber(std::string& message, std::initializer_list<std::pair<EditField*, const char*>> fields) {
+  for (const auto& [field, label] : fields)
+    if (const auto fault = EntryChecks::NumberFault(label, field->Text())) return Fails(message, *fault, *field);
+  return false;
 }
 
 // Switching a use-CLcr box off from its own Action fires that Action again; the nested call does nothing.
@@ -178,7 +192,10 @@ bool DataWindow::CGerrCheck(std::string& message) {
   if (CCbwField->Text().empty()) return Fails(message, "体重を入力して下さい", *CCbwField);
   if (CCyearField->Text().empty()) return Fails(message, "年令を入力して下さい", *CCyearField);
   if (CCscField->Text().empty()) return Fails(message, "血清クレアチニン値を入力して下さい", *CCscField);
-  return false;
+  if (FailsAsNumber(message, {{CCbwField, "体重"}, {CCyearField, "年齢"}, {CCscField, "血清クレアチニン値"}}))
+    return true;
+  // Only the children's equation reads the height.
+  return EstEqMenu->ListIndex() == CE::Paediatric && FailsAsNumber(message, {{CCHtField, "身長"}});
 }
 
 void DataWindow::EstEqMenu_Change() {
@@ -221,7 +238,7 @@ bool DataWindow::DXerrCheck(std::string& message) {
   message.clear();
   if (DgxBw->Text().empty()) return Fails(message, "体重を入力して下さい", *DgxBw);
   if (DgxCCr->Text().empty()) return Fails(message, kEnterCreatinineClearance, *DgxCCr);
-  return false;
+  return FailsAsNumber(message, {{DgxBw, "体重"}, {DgxCCr, "クレアチニン・クリアランス"}});
 }
 
 void DataWindow::CGClUse_Action() { TakeCreatinineClearance(*CGClUse, *DgxCCr, *CCrmLmin); }
@@ -257,7 +274,8 @@ bool DataWindow::VCMerrCheck(std::string& message) {
   if (CLcrforVCM->Text().empty()) return Fails(message, kEnterCreatinineClearance, *CLcrforVCM);
   if (Comp1Button->Value() && Comp1PopupMenu->ListIndex() == 4 && AgeOfChild->Text().empty())
     return Fails(message, "年齢（Age）を入力してください", *AgeOfChild);
-  return false;
+  if (FailsAsNumber(message, {{CLcrforVCM, "クレアチニン・クリアランス"}, {VcmBwt, "体重"}})) return true;
+  return Comp1Button->Value() && Comp1PopupMenu->ListIndex() == 4 && FailsAsNumber(message, {{AgeOfChild, "年齢"}});
 }
 
 // A result of one model's equations is not set into the other model's page: choosing the other model waits for
@@ -315,7 +333,9 @@ void DataWindow::VCMSetButton_Action() {
 bool DataWindow::CIBerrCheck(std::string& message) {
   message.clear();
   if (CIBCLcr->Text().empty()) return Fails(message, kEnterCreatinineClearance, *CIBCLcr);
-  return false;
+  // Under the one-compartment choice nothing is computed (its handler says why), so nothing more is read.
+  return !Comp1Button->Value() &&
+         FailsAsNumber(message, {{CIBCLcr, "クレアチニン・クリアランス"}, {CIBBw, "体重"}, {BioA, "生物学的利用率"}});
 }
 
 void DataWindow::CIBCLcrUse_Action() { TakeCreatinineClearance(*CIBCLcrUse, *CIBCLcr, *CCrmLmin); }
@@ -346,7 +366,9 @@ bool DataWindow::TEICOerrCheck(std::string& message) {
   message.clear();
   if (TEICOCLcr->Text().empty()) return Fails(message, kEnterCreatinineClearance, *TEICOCLcr);
   if (TEICOAlbCB->Value() && TEICOAlb->Text().empty()) return Fails(message, "アルブミン値を入力して下さい", *TEICOAlb);
-  return false;
+  if (Comp1Button->Value()) return false;
+  if (FailsAsNumber(message, {{TEICOCLcr, "クレアチニン・クリアランス"}, {TEICOBw, "体重"}})) return true;
+  return TEICOAlbCB->Value() && FailsAsNumber(message, {{TEICOAlb, "アルブミン値"}});
 }
 
 void DataWindow::TEICOCLcrUse_Action() { TakeCreatinineClearance(*TEICOCLcrUse, *TEICOCLcr, *CCrmLmin); }

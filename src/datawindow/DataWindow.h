@@ -614,6 +614,7 @@ class DataWindow : public WindowClass<DataWindow> {
   void DosageFrom_SelChange();
   bool DosageFrom_KeyDown(const std::string& key);
   void PointToPoint_Action();
+  bool MarkerSizeRefused();
   void plotphaiArrows_Up();
   void plotphaiArrows_Down();
   // The measured list's rows moved under a heading click.

@@ -10,6 +10,7 @@
 #include "base/Numbers.h"
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
+#include "model/EntryChecks.h"
 #include "model/Estimates.h"
 #include "model/GraphSettings.h"
 #include "model/ModuleGW.h"
@@ -103,9 +104,10 @@ void DataWindow::GrpSetEndBtn_Action() {
   ModuleGW::XaxisTitle = XaxisEditField->Text();
   ModuleGW::YaxisTitle = YaxisEditField->Text() + "(" + OrderSlctMenu->Text() + ")";
   DMdl::ScaleUnit = OrderSlctMenu->Text();
-  // The levels and the dose range are kept whether or not their boxes are checked.
-  ModuleGW::RngUpLvl = Val(UpLvl->Text());
-  ModuleGW::RngLwLvl = Val(LwLvl->Text());
+  // The levels and the dose range are kept whether or not their boxes are checked. A level that its unchecked box
+  // left unread is kept as 0 unless it is wholly a number, as an empty one is: never as a typo's leading part.
+  ModuleGW::RngUpLvl = TypedNumber(UpLvl->Text()).value_or(0);
+  ModuleGW::RngLwLvl = TypedNumber(LwLvl->Text()).value_or(0);
   ModuleGW::CalcStrtDoseNum = ToInteger(Val(DosageFrom->Text()));
   ModuleGW::CalcEndDoseNum = ToInteger(Val(DosageTo->Text()));
   ModuleGW::RangeColor = RngColor;
@@ -217,12 +219,23 @@ void DataWindow::PointToPoint_Action() {
   RecomputePeak(*this, kPeakPatternRange);
 }
 
+// The arrows step the diameter typed in the field; a text that is not a number is refused, not taken as 0.
+bool DataWindow::MarkerSizeRefused() {
+  const auto fault = EntryChecks::NumberFault("直径", plotph->Text());
+  if (!fault) return false;
+  plotph->SetFocus();
+  AlartWindow::Warn(*fault);
+  return true;
+}
+
 void DataWindow::plotphaiArrows_Up() {
+  if (MarkerSizeRefused()) return;
   ModuleGW::plotphai = GraphSettings::MarkerUp(plotph->Text());
   plotph->SetText(Str(ModuleGW::plotphai));
 }
 
 void DataWindow::plotphaiArrows_Down() {
+  if (MarkerSizeRefused()) return;
   ModuleGW::plotphai = GraphSettings::MarkerDown(plotph->Text());
   plotph->SetText(Str(ModuleGW::plotphai));
 }

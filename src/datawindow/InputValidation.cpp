@@ -1,13 +1,17 @@
 // The checks of what the user entered before it is added or committed: the first check that fails gives its
-// message and puts the focus where the user mends it. Emptiness is the only test of a field's text (blanks are
-// text); numbers are compared only where a limit is stated, and an equal value passes.
+// message and puts the focus where the user mends it. An empty field is asked for first (blanks are text); then
+// every number field must hold wholly a number, so that no typo ("abc", "8:30", "1,2") enters as 0 or as its
+// leading part; numbers are compared only where a limit is stated, and an equal value passes.
 #include "datawindow/DataWindow.h"
 #include "model/ParameterSetFile.h"
 
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/Numbers.h"
 #include "model/DMdl.h"
+#include "model/EntryChecks.h"
 #include "model/GraphSettings.h"
 #include "model/ScheduleDates.h"
 
@@ -29,6 +33,15 @@ bool Fails(std::string& message, const char* text, Control* focus) {
 }
 
 bool SplitsACell(const std::string& text) { return text.find_first_of(",\r\n") != std::string::npos; }
+
+// A number field whose text is not wholly a number: the message names the field.
+bool FailsAsNumber(std::string& message, std::string_view label, EditField* field) {
+  const auto fault = EntryChecks::NumberFault(label, field->Text());
+  if (!fault) return false;
+  message = *fault;
+  field->SetFocus();
+  return true;
+}
 }  // namespace
 
 bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
@@ -55,6 +68,11 @@ bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
       }
       for (EditField* f : {DoseInt, Dose, DoseRate, InfTime})
         if (usable(f) && SplitsACell(f->Text())) return Fails(message, kNoCommaOrBreak, f);
+      // The dose field holds the starting concentration for that route.
+      const char* const doseLabel = RootMenu->ListIndex() == 3 ? "初期濃度" : "投与量";
+      for (const auto& [f, label] : {std::pair<EditField*, const char*>{Dose, doseLabel},
+                                     {DoseInt, "投与間隔"}, {DoseRate, "点滴速度"}, {InfTime, "点滴時間"}})
+        if (usable(f) && FailsAsNumber(message, label, f)) return true;
       if (!dateMode) return false;
       const std::optional<Date> entered = PopupDateTime();
       if (!entered) {
@@ -79,6 +97,8 @@ bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
       if (empty(conc)) return Fails(message, "濃度値を入力して下さい", conc);
       for (EditField* f : {time, conc})
         if (f->Enabled() && SplitsACell(f->Text())) return Fails(message, kNoCommaOrBreak, f);
+      for (const auto& [f, label] : {std::pair<EditField*, const char*>{time, "時間"}, {conc, "濃度値"}})
+        if (f->Enabled() && FailsAsNumber(message, label, f)) return true;
       return false;
     }
     case 3: {
@@ -110,6 +130,8 @@ bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
               : std::vector<Field>{{alpha, "αを入力して下さい。"}, {beta, "βを入力して下さい。"}};
       for (const Field& f : before)
         if (f.field->Text().empty()) return Fails(message, f.missing, f.field);
+      // The other values are checked as numbers where the model takes the page; the limit needs this one now.
+      if (FailsAsNumber(message, "生物学的利用率", bioavailability)) return true;
       if (Val(bioavailability->Text()) > 1.0)
         return Fails(message, "生物学的利用率が1.0を越えています", bioavailability);
       for (const Field& f : after)
@@ -120,6 +142,7 @@ bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
     }
     case 4:
       if (Yaxis->Text().empty()) return Fails(message, "Ｙ軸最大値が入力されていません", Yaxis);
+      if (FailsAsNumber(message, "Ｙ軸最大値", Yaxis)) return true;
       // The axis is scaled by its maximum: 0 or less gives no graph.
       if (!GraphSettings::AxisMaximumUsable(Yaxis->Text())) return Fails(message, kAxisMaximumNotPositive, Yaxis);
       if (XaxisEditField->Text().empty()) return Fails(message, "Ｘ軸タイトルが入力されていません", XaxisEditField);
@@ -127,6 +150,7 @@ bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
       if (RangeSet->Value()) {
         if (UpLvl->Text().empty()) return Fails(message, "Upper Levelの設定値を入力して下さい。", UpLvl);
         if (LwLvl->Text().empty()) return Fails(message, "Lower Levelの設定値を入力して下さい。", LwLvl);
+        if (FailsAsNumber(message, "Upper Level", UpLvl) || FailsAsNumber(message, "Lower Level", LwLvl)) return true;
         if (Val(Yaxis->Text()) < Val(UpLvl->Text()))
           return Fails(message, "濃度範囲表示のUpper LevelがＹ軸最大値を越えています。", UpLvl);
         if (Val(UpLvl->Text()) < Val(LwLvl->Text()))
@@ -135,6 +159,8 @@ bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
       if (PointToPoint->Value()) {
         if (DosageTo->Text().empty()) return Fails(message, "計算終了の投与回を入力し下さい", DosageTo);
         if (DosageFrom->Text().empty()) return Fails(message, "計算開始の投与回を入力して下さい。", DosageFrom);
+        if (FailsAsNumber(message, "計算終了の投与回", DosageTo) || FailsAsNumber(message, "計算開始の投与回", DosageFrom))
+          return true;
         // The graph draws only doses of the schedule.
         switch (GraphSettings::CheckDoseRange(DosageFrom->Text(), DosageTo->Text(), DMdl::DosageNumber)) {
           case GraphSettings::DoseRangeFault::FirstBelowOne:

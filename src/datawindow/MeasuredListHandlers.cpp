@@ -1,6 +1,7 @@
 // The measured-concentration list: entering, correcting, inserting, deleting and sorting samples. The list is the
 // master copy: every change, and every sort, ends with the model copied from the rows in their shown order. The
-// cells keep the texts as typed, so that a saved file holds what the user entered.
+// cells keep the texts as typed, so that a saved file holds what the user entered (a naked decimal point gets its
+// leading zero).
 #include "datawindow/DataWindow.h"
 
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "base/Numbers.h"
 #include "model/DMdl.h"
+#include "model/EntryChecks.h"
 #include "model/ListsToModel.h"
 #include "shell/AlartWindow.h"
 
@@ -105,8 +107,8 @@ bool NewSampleAccepted(DataWindow& w) {
 void WriteSample(DataWindow& w, int row) {
   if (w.DoseNumPopMenu->ListIndex() >= 0)
     w.MeasuredDataList->SetCell(row, kDoseNumColumn, Str(w.DoseNumPopMenu->ListIndex() + 1));
-  w.MeasuredDataList->SetCell(row, kTimeColumn, w.time->Text());
-  w.MeasuredDataList->SetCell(row, kConcColumn, w.conc->Text());
+  w.MeasuredDataList->SetCell(row, kTimeColumn, EntryChecks::AsListed(w.time->Text()));
+  w.MeasuredDataList->SetCell(row, kConcColumn, EntryChecks::AsListed(w.conc->Text()));
 }
 
 void RenumberFrom(Listbox& list, int row) {

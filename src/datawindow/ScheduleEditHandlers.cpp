@@ -6,6 +6,7 @@
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "model/DMdl.h"
+#include "model/EntryChecks.h"
 #include "model/ScheduleDates.h"
 #include "shell/AlartWindow.h"
 #include "ui/MsgBox.h"
@@ -14,6 +15,9 @@
 
 namespace {
 constexpr const char* kUnused = "---";
+
+// A field's text as the list keeps it: as typed, a naked decimal point with its leading zero.
+std::string Listed(const EditField* field) { return EntryChecks::AsListed(field->Text()); }
 }  // namespace
 
 // ---------------------------------------------------------------- route popup and dose fields
@@ -165,12 +169,12 @@ void DataWindow::SchedAppndBtn_Action() {
     ScheduleListBox->SetCell(row, 3, n == 1 ? std::string("0") : ScheduleDates::IntervalText(*OldDT, *NewDT));
   } else {
     ScheduleListBox->SetCell(row, 1, std::string(ScheduleDates::kNoDate));
-    ScheduleListBox->SetCell(row, 3, n == 1 ? std::string("0") : DoseInt->Text());
+    ScheduleListBox->SetCell(row, 3, n == 1 ? std::string("0") : Listed(DoseInt));
   }
   ScheduleListBox->SetCell(row, 2, RootMenu->Text());
-  ScheduleListBox->SetCell(row, 4, Dose->Text());
-  ScheduleListBox->SetCell(row, 5, DoseRate->Text());
-  ScheduleListBox->SetCell(row, 6, InfTime->Text());
+  ScheduleListBox->SetCell(row, 4, Listed(Dose));
+  ScheduleListBox->SetCell(row, 5, Listed(DoseRate));
+  ScheduleListBox->SetCell(row, 6, Listed(InfTime));
   if (dateMode) OldDT = NewDT;
   if (n == 1 && !dateMode) DoseInt->SetEnabled(true);
   DNumDisp->SetText("No. " + Str(ScheduleListBox->ListCount() + 1));
@@ -261,16 +265,16 @@ void DataWindow::ChangeSelectedDose(bool inserting) {
   }
   ScheduleListBox->SetCell(r, 2, RootMenu->Text());
   if (r == 0) DoseInt->SetText("0");
-  ScheduleListBox->SetCell(r, 4, Dose->Text());
-  ScheduleListBox->SetCell(r, 5, DoseRate->Text());
-  ScheduleListBox->SetCell(r, 6, InfTime->Text());
+  ScheduleListBox->SetCell(r, 4, Listed(Dose));
+  ScheduleListBox->SetCell(r, 5, Listed(DoseRate));
+  ScheduleListBox->SetCell(r, 6, Listed(InfTime));
   if (dateMode) {
     ScheduleListBox->SetCell(r, 1, ScheduleDates::DateTimeText(*when));
-    ScheduleListBox->SetCell(r, 3, before ? ScheduleDates::IntervalText(*before, *when) : DoseInt->Text());
+    ScheduleListBox->SetCell(r, 3, before ? ScheduleDates::IntervalText(*before, *when) : Listed(DoseInt));
     if (after) ScheduleListBox->SetCell(r + 1, 3, ScheduleDates::IntervalText(*when, *after));
   } else {
     ScheduleListBox->SetCell(r, 1, std::string(ScheduleDates::kNoDate));
-    ScheduleListBox->SetCell(r, 3, DoseInt->Text());
+    ScheduleListBox->SetCell(r, 3, Listed(DoseInt));
   }
   if (inserting) DMdl::DosageNumber = ScheduleListBox->ListCount();
   SettingProcess();

@@ -6,7 +6,7 @@
 #include "ui/DesignRows.h"
 
 namespace {
-constexpr const char* kStepItems = ".001\n0.01\n0.1\n1.0";
+constexpr const char* kStepItems = "0.001\n0.01\n0.1\n1.0";
 }  // namespace
 
 void GraphWindow::Layout() {

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "model/DMdl.h"
+#include "model/EntryChecks.h"
 
 namespace ParameterCommit {
 
@@ -16,7 +17,9 @@ std::optional<Refusal<V>> FirstRefused(const V& page, const std::array<PageField
     const std::string& text = page.*f.value;
     if (text.find(kNoValue) != std::string::npos)
       return Refusal<V>{f.value, std::string(f.label) + "の値が計算できません。入力を確認して下さい。"};
-    if (f.mustBePositive && !(Val(text) > 0))
+    const std::optional<double> value = TypedNumber(text);
+    if (!value) return Refusal<V>{f.value, EntryChecks::NotANumber(f.label, text)};
+    if (f.mustBePositive && !(*value > 0))
       return Refusal<V>{f.value, std::string(f.label) + "には0より大きい値を入力して下さい。"};
   }
   return std::nullopt;

@@ -75,8 +75,8 @@ struct Refusal {
 };
 
 // The first field, in page order, that the model cannot take: a value the page could not compute ("---", which
-// must never enter the model as 0), or a body weight or volume that is not above zero, which would give a total
-// volume of 0 or less (an empty one included).
+// must never enter the model as 0), a text that is not wholly a number ("1,2" must not enter as 1), or a body
+// weight or volume that is not above zero, which would give a total volume of 0 or less.
 std::optional<Refusal<Parameter>> RefuseForModel(const Parameter& page);
 std::optional<Refusal<Parameter2>> RefuseForModel(const Parameter2& page);
 

@@ -10,18 +10,6 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Whether Val finds a number at the start of the text: blanks, an optional sign, then at least one digit before or
-// after an optional point.
-bool StartsWithNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  if (i < text.size() && IsDigit(text[i])) return true;
-  return i + 1 < text.size() && text[i] == '.' && IsDigit(text[i + 1]);
-}
-
 // A result formed from a value that is not finite is not finite either: where IEEE arithmetic would give a number
 // (a finite value divided by an infinite one gives 0), it is NaN instead.
 template <class... Inputs>
@@ -31,7 +19,7 @@ double From(double result, Inputs... inputs) {
 
 }  // namespace
 
-double FieldValue(std::string_view text) { return StartsWithNumber(text) ? Val(text) : kNaN; }
+double FieldValue(std::string_view text) { return TypedNumber(text).value_or(kNaN); }
 
 KelAndHalfLife FromClearance(double clr, double vold) {
   const double kel = clr / vold;

@@ -20,9 +20,9 @@ inline constexpr std::string_view kRatePattern = "##.####";       // Kel, k10, k
 inline constexpr std::string_view kClearancePattern = "##.0000";  // one-compartment CL
 inline constexpr std::string_view kHalfLifePattern = "###.00";    // t1/2
 
-// A field's text as a parameter: the number at its start (as Val reads it), or NaN when it starts with no number
-// ("abc", "-", ".", "---", a blank, the empty text). A text that is not a number never enters a computation as 0:
-// every result formed from it is NaN too, and is shown as "---".
+// A field's text as a parameter: its number when the whole text is one (TypedNumber), else NaN ("abc", "1,2",
+// "8:30", "-", ".", "---", a blank, the empty text). A text that is not a number never enters a computation as 0
+// or as its leading part: every result formed from it is NaN too, and is shown as "---".
 double FieldValue(std::string_view text);
 
 // One-compartment results, each formed from the unrounded values.

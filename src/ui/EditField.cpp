@@ -9,6 +9,19 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+namespace {
+// A one-line field shows a line break of a pasted or written text as a blank; it holds what it shows, so that a
+// line break can never hide in its text ("100\n200" becomes "100 200", which no number check takes). CR LF is one
+// break, as are a lone CR, LF and the Unicode line and paragraph separators.
+QString OneLine(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  for (QChar breakChar : {QChar(u'\r'), QChar(u'\n'), QChar(u'\u0085'), QChar(QChar::LineSeparator),
+                          QChar(QChar::ParagraphSeparator)})
+    text.replace(breakChar, QChar(u' '));
+  return text;
+}
+}  // namespace
+
 // Turns the widget's focus changes into GotFocus and LostFocus (not those of a window or menu going by).
 class EditField::FocusWatch : public QObject {
  public:
@@ -46,7 +59,7 @@ void EditField::MakeWidget(bool multiLine) {
     widget = box_;
   } else {
     line_ = new QLineEdit;
-    line_->setText(QString::fromStdString(text));
+    line_->setText(OneLine(QString::fromStdString(text)));
     QObject::connect(line_, &QLineEdit::textChanged, Context(), [this] { TextEdited(); });
     QObject::connect(line_, &QLineEdit::cursorPositionChanged, Context(), [this] { SelectionMoved(); });
     QObject::connect(line_, &QLineEdit::selectionChanged, Context(), [this] { SelectionMoved(); });
@@ -54,7 +67,7 @@ void EditField::MakeWidget(bool multiLine) {
   }
   widget->installEventFilter(new FocusWatch(*this, Context()));
   Attach(widget);
-  lastText_ = text;
+  lastText_ = Text();
   lastSelStart_ = SelStart();
   lastSelLength_ = SelLength();
   ApplyDesign();
@@ -85,10 +98,11 @@ std::string EditField::Text() const {
 }
 
 void EditField::SetText(const std::string& text) {
-  if (text == Text()) return;
+  const QString written = line_ ? OneLine(QString::fromStdString(text)) : QString::fromStdString(text);
+  if (written.toStdString() == Text()) return;
   writing_ = true;
   if (line_)
-    line_->setText(QString::fromStdString(text));
+    line_->setText(written);
   else
     box_->setPlainText(QString::fromStdString(text));
   writing_ = false;
@@ -98,6 +112,18 @@ void EditField::SetText(const std::string& text) {
 }
 
 void EditField::TextEdited() {
+  // Whatever put a line break into a one-line field (a paste, a drop, an input method, an assistive tool), it is
+  // replaced at once; the replacement's own change signal then reports the text as it stays.
+  if (line_) {
+    const QString shown = line_->text();
+    const QString one = OneLine(shown);
+    if (one != shown) {
+      const int caret = line_->cursorPosition();
+      line_->setText(one);
+      line_->setCursorPosition(caret);
+      return;
+    }
+  }
   const std::string now = Text();
   if (now == lastText_) return;
   lastText_ = now;

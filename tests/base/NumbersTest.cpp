@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 using ValTest = DovixTest;
 using StrTest = DovixTest;
 using ToIntegerTest = DovixTest;
+using TypedNumberTest = DovixTest;
 using RoundTest = DovixTest;
 
 namespace {
@@ -43,6 +45,35 @@ TEST_F(ValTest, ReadsTheLeadingNumberOnly) {
 TEST_F(ValTest, NegativeZeroReadsAsZero) {
   EXPECT_FALSE(std::signbit(Val("-0")));
   EXPECT_EQ(Str(Val("-0.0")), "0");
+}
+
+// What a user may type into a number field: the whole text must be the number.
+TEST_F(TypedNumberTest, TakesOnlyATextThatIsWhollyANumber) {
+  const struct {
+    const char* text;
+    std::optional<double> expected;
+  } cases[] = {
+      {"12", 12},           {"0.47", 0.47},        {" 12 ", 12},         {"\t7\t", 7},        {"+5", 5},
+      {"-3.5", -3.5},       {"-0", 0},             {".5", 0.5},          {"-.5", -0.5},       {"5.", 5},
+      {"1e3", 1000},        {"2E-2", 0.02},        {"1.5e+2", 150},      {"09", 9},           {"0", 0},
+      {"", std::nullopt},   {" ", std::nullopt},   {"abc", std::nullopt}, {"8:30", std::nullopt},
+      {"1,2", std::nullopt}, {"1.2.3", std::nullopt}, {"12abc", std::nullopt}, {"4mg", std::nullopt},
+      {"1 2", std::nullopt}, {"100 200", std::nullopt}, {"100\n200", std::nullopt}, {".", std::nullopt},
+      {"-", std::nullopt},  {"+-5", std::nullopt},   {"3e", std::nullopt},  {"e3", std::nullopt},
+      {"---", std::nullopt}, {"∞", std::nullopt},   {"-∞", std::nullopt},  {"inf", std::nullopt},
+      {"nan", std::nullopt}, {"Infinity", std::nullopt}, {"0x1A", std::nullopt}, {"1e400", std::nullopt},
+      {"-1e400", std::nullopt}, {"１２０", std::nullopt}, {"１２", std::nullopt}, {"12\u3000", std::nullopt},
+      {"\u3000" "12", std::nullopt}, {"1.2.", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const std::optional<double> read = TypedNumber(c.text);
+    EXPECT_EQ(read, c.expected) << '"' << c.text << '"';
+    // What is taken reads back the same from a list cell or a file.
+    if (read) {
+      EXPECT_EQ(Val(c.text), *read) << '"' << c.text << '"';
+    }
+  }
+  EXPECT_FALSE(std::signbit(*TypedNumber("-0")));
 }
 
 TEST_F(StrTest, GivesTheShortestTextThatReadsBack) {

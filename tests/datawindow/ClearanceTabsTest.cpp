@@ -152,7 +152,7 @@ TEST_F(ClearanceTabsTest, EachTabShowsTheWorkedExamples) {
          w.CCbwField->SetText("60"), w.CCyearField->SetText("40"), w.CCscField->SetText("1.0");
        },
        &W::calcButton, {&W::CCrmLmin, &W::CCrLhr, &W::CCrLhrkg, &W::CLcrforVCM},
-       {"66.667", "4.000", ".067", "4.000"}},
+       {"66.667", "4.000", "0.067", "4.000"}},
       {"Jelliffe male", 0,
        [](W& w) {
          w.EstEqMenu->SetListIndex(1);
@@ -167,17 +167,17 @@ TEST_F(ClearanceTabsTest, EachTabShowsTheWorkedExamples) {
          w.CCHtField->SetText("110");
        },
        &W::calcButton, {&W::CCrmLmin, &W::CCrLhr, &W::CCrLhrkg, &W::CLcrforVCM},
-       {"59.135", "3.548", ".177", "3.548"}},
+       {"59.135", "3.548", "0.177", "3.548"}},
       {"digoxin", 0, [](W& w) { w.DgxCCr->SetText("80"); }, &W::DxClCalcButton,
-       {&W::DgxCLmLmin, &W::DgxCLLhrkg, &W::DgxVdL, &W::DgxVdLkg}, {"128.000", ".128", "476.000", "7.933"}},
+       {&W::DgxCLmLmin, &W::DgxCLLhrkg, &W::DgxVdL, &W::DgxVdLkg}, {"128.000", "0.128", "476.000", "7.933"}},
       {"digoxin with heart failure", 0,
        [](W& w) {
          w.CHF->SetValue(true);
          w.DgxCCr->SetText("80");
        },
-       &W::DxClCalcButton, {&W::DgxCLmLmin, &W::DgxCLLhrkg, &W::DgxVdL}, {"91.800", ".092", "476.000"}},
+       &W::DxClCalcButton, {&W::DgxCLmLmin, &W::DgxCLLhrkg, &W::DgxVdL}, {"91.800", "0.092", "476.000"}},
       {"vancomycin Burton", 0, [](W& w) { w.CLcrforVCM->SetText("6"); }, &W::VCMCalcBtn,
-       {&W::VCMClLhr, &W::VCMClLhrkg, &W::VCMVdL, &W::VCMVdLkg}, {"4.190", ".070", "28.200", ".470"}},
+       {&W::VCMClLhr, &W::VCMClLhrkg, &W::VCMVdL, &W::VCMVdLkg}, {"4.190", "0.070", "28.200", "0.470"}},
       {"vancomycin Ducharme", 0,
        [](W& w) {
          w.Comp1PopupMenu->SetListIndex(1);
@@ -203,7 +203,7 @@ TEST_F(ClearanceTabsTest, EachTabShowsTheWorkedExamples) {
          w.CLcrforVCM->SetText("6");
          w.AgeOfChild->SetText("0.5");
        },
-       &W::VCMCalcBtn, {&W::VCMClLhr, &W::VCMVdL, &W::VCMVdLkg}, {"1.761", "10.440", ".522"}},
+       &W::VCMCalcBtn, {&W::VCMClLhr, &W::VCMVdL, &W::VCMVdLkg}, {"1.761", "10.440", "0.522"}},
       {"vancomycin children at 11 years", 0,
        [](W& w) {
          w.CCbwField->SetText("20");
@@ -213,7 +213,7 @@ TEST_F(ClearanceTabsTest, EachTabShowsTheWorkedExamples) {
        },
        &W::VCMCalcBtn, {&W::VCMClLhr}, {"1.364"}},
       {"vancomycin two compartments, TDM society", 1, [](W& w) { w.CLcrforVCM->SetText("6"); }, &W::VCMCalcBtn,
-       {&W::VCMClLhr, &W::VCMVdL, &W::VCMVdLkg}, {"4.780", "17.520", ".292"}},
+       {&W::VCMClLhr, &W::VCMVdL, &W::VCMVdLkg}, {"4.780", "17.520", "0.292"}},
       {"vancomycin two compartments, Rodvold", 1,
        [](W& w) {
          w.Comp2PopupMenu->SetListIndex(1);
@@ -227,13 +227,13 @@ TEST_F(ClearanceTabsTest, EachTabShowsTheWorkedExamples) {
        },
        &W::VCMCalcBtn, {&W::VCMClLhr, &W::VCMVdL}, {"5.309", "8.400"}},
       {"cibenzoline", 1, [](W& w) { w.CIBCLcr->SetText("50"); }, &W::CIBClCalcBtn, {&W::CIBClLhr, &W::CIBClLhrkg},
-       {"20.718", ".345"}},
+       {"20.718", "0.345"}},
       {"teicoplanin", 1,
        [](W& w) {
          w.CCbwField->SetText("50");
          w.TEICOCLcr->SetText("60");
        },
-       &W::TEICOClCalcBtn, {&W::TEICOClLhr, &W::TEICOClLhrkg}, {".512", ".010"}},
+       &W::TEICOClCalcBtn, {&W::TEICOClLhr, &W::TEICOClLhrkg}, {"0.512", "0.010"}},
       {"teicoplanin with albumin", 1,
        [](W& w) {
          w.CCbwField->SetText("50");
@@ -241,7 +241,7 @@ TEST_F(ClearanceTabsTest, EachTabShowsTheWorkedExamples) {
          w.TEICOAlbCB->SetValue(true);
          w.TEICOAlb->SetText("3");
        },
-       &W::TEICOClCalcBtn, {&W::TEICOClLhr}, {".468"}},
+       &W::TEICOClCalcBtn, {&W::TEICOClLhr}, {"0.468"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.example);
@@ -311,6 +311,38 @@ TEST_F(ClearanceTabsTest, EachCheckNamesTheMissingEntryAndChangesNothing) {
       {"teicoplanin without albumin", 1,
        [](W& w) { w.TEICOCLcr->SetText("60"), w.TEICOAlbCB->SetValue(true), w.TEICOAlb->SetText(""); },
        &W::TEICOClCalcBtn, "アルブミン値を入力して下さい", &W::TEICOAlb, &W::TEICOClLhr},
+      // An empty number field that the equation reads is asked for (before, it was read as 0 and gave "---").
+      {"vancomycin without a body weight", 1, [](W& w) { w.CCbwField->SetText(""), w.CLcrforVCM->SetText("6"); },
+       &W::VCMCalcBtn, "体重を入力して下さい", &W::VcmBwt, &W::VCMClLhr},
+      {"children's creatinine clearance without a height", 0,
+       [adult](W& w) { adult(w), w.EstEqMenu->SetListIndex(2), w.CCHtField->SetText(""); }, &W::calcButton,
+       "身長を入力して下さい", &W::CCHtField, &W::CCrmLmin},
+      {"cibenzoline without bioavailability", 1, [](W& w) { w.BioA->SetText(""), w.CIBCLcr->SetText("50"); },
+       &W::CIBClCalcBtn, "生物学的利用率を入力して下さい", &W::BioA, &W::CIBClLhr},
+      // A text that is not wholly a number: before, "1,2" was read as 1 (72.917 mL/min instead of 60.764) and "abc"
+      // as an age of 0, which warned of a child and gave a result.
+      {"serum creatinine with a decimal comma", 0, [adult](W& w) { adult(w), w.CCscField->SetText("1,2"); },
+       &W::calcButton, "血清クレアチニン値には半角の数値を入力して下さい", &W::CCscField, &W::CCrmLmin},
+      {"age as a word", 0, [adult](W& w) { adult(w), w.CCyearField->SetText("abc"); }, &W::calcButton,
+       "年齢には半角の数値を入力して下さい", &W::CCyearField, &W::CCrmLmin},
+      {"weight in full-width digits", 0, [adult](W& w) { adult(w), w.CCbwField->SetText("６０"); }, &W::calcButton,
+       "体重には半角の数値を入力して下さい", &W::CCbwField, &W::CCrmLmin},
+      {"children's height as a word", 0,
+       [adult](W& w) { adult(w), w.EstEqMenu->SetListIndex(2), w.CCHtField->SetText("110cm"); }, &W::calcButton,
+       "身長には半角の数値を入力して下さい", &W::CCHtField, &W::CCrmLmin},
+      {"digoxin creatinine clearance with two points", 0,
+       [](W& w) { w.DgxBw->SetText("60"), w.DgxCCr->SetText("80.1.2"); }, &W::DxClCalcButton,
+       "クレアチニン・クリアランスには半角の数値を入力して下さい", &W::DgxCCr, &W::DgxCLmLmin},
+      {"vancomycin creatinine clearance beyond every number", 0, [](W& w) { w.CLcrforVCM->SetText("1e400"); },
+       &W::VCMCalcBtn, "クレアチニン・クリアランスには半角の数値を入力して下さい", &W::CLcrforVCM, &W::VCMClLhr},
+      {"children's vancomycin, age as a clock time", 0,
+       [](W& w) { w.Comp1PopupMenu->SetListIndex(4), w.CLcrforVCM->SetText("6"), w.CCyearField->SetText("8:30"); },
+       &W::VCMCalcBtn, "年齢には半角の数値を入力して下さい", &W::AgeOfChild, &W::VCMClLhr},
+      {"cibenzoline creatinine clearance as infinity", 1, [](W& w) { w.CIBCLcr->SetText("∞"); }, &W::CIBClCalcBtn,
+       "クレアチニン・クリアランスには半角の数値を入力して下さい", &W::CIBCLcr, &W::CIBClLhr},
+      {"teicoplanin albumin with a decimal comma", 1,
+       [](W& w) { w.TEICOCLcr->SetText("60"), w.TEICOAlbCB->SetValue(true), w.TEICOAlb->SetText("3,5"); },
+       &W::TEICOClCalcBtn, "アルブミン値には半角の数値を入力して下さい", &W::TEICOAlb, &W::TEICOClLhr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.example);
@@ -360,26 +392,13 @@ TEST_F(ClearanceTabsTest, ResultsThatAreNoEstimateShowDashesAndCannotBeSet) {
       {"children's vancomycin at 30 years", 0,
        [](W& w) { w.Comp1PopupMenu->SetListIndex(4), w.CLcrforVCM->SetText("6"), w.AgeOfChild->SetText("30"); },
        &W::VCMCalcBtn, &W::VCMSetButton, {&W::VCMClLhr, &W::VCMClLhrkg, &W::VCMVdL, &W::VCMVdLkg},
-       {"---", "---", "31.320", ".522"}, kNoEstimateForChildAge},
-      {"vancomycin without a body weight", 1, [](W& w) { w.CCbwField->SetText(""), w.CLcrforVCM->SetText("6"); },
-       &W::VCMCalcBtn, &W::VCMSetButton, {&W::VCMClLhr, &W::VCMClLhrkg, &W::VCMVdL, &W::VCMVdLkg},
-       {"4.780", "---", "17.520", "---"}, kNoEstimateForWeight},
-      {"children's creatinine clearance without a height", 0,
-       [](W& w) {
-         w.EstEqMenu->SetListIndex(2);
-         w.CCbwField->SetText("20"), w.CCyearField->SetText("5"), w.CCscField->SetText("0.4");
-         w.CLcrforVCM->SetText("5.000");
-       },
-       &W::calcButton, &W::CLcrSetButton, {&W::CCrmLmin, &W::CCrLhr, &W::CCrLhrkg, &W::CLcrforVCM},
-       {"---", "---", "---", ""}, kNoEstimate},
+       {"---", "---", "31.320", "0.522"}, kNoEstimateForChildAge},
       {"Cockcroft-Gault with a zero serum creatinine", 0,
        [](W& w) { w.CCbwField->SetText("60"), w.CCyearField->SetText("40"), w.CCscField->SetText("0"); },
        &W::calcButton, &W::CLcrSetButton, {&W::CCrmLmin, &W::CCrLhrkg}, {"---", "---"}, kNoEstimate},
       {"digoxin with a weight of 0", 0, [](W& w) { w.CCbwField->SetText("0"), w.DgxCCr->SetText("80"); },
        &W::DxClCalcButton, &W::DgxSetBottum, {&W::DgxCLmLmin, &W::DgxCLLhrkg, &W::DgxVdL, &W::DgxVdLkg},
        {"80.000", "---", "248.000", "---"}, kNoEstimateForWeight},
-      {"cibenzoline without bioavailability", 1, [](W& w) { w.BioA->SetText(""), w.CIBCLcr->SetText("50"); },
-       &W::CIBClCalcBtn, &W::CIBSetButton, {&W::CIBClLhr, &W::CIBClLhrkg}, {"---", "---"}, kNoEstimate},
       {"teicoplanin with an albumin of 0", 1,
        [](W& w) { w.TEICOCLcr->SetText("60"), w.TEICOAlbCB->SetValue(true), w.TEICOAlb->SetText("0"); },
        &W::TEICOClCalcBtn, &W::TEICOSetButton, {&W::TEICOClLhr, &W::TEICOClLhrkg}, {"---", "---"}, kNoEstimate},
@@ -414,34 +433,34 @@ TEST_F(ClearanceTabsTest, EachSetButtonWritesItsPageWhateverTheModel) {
 
   CalculateCreatinineClearance();
   ASSERT_TRUE(w->CLcrSetButton->Press());
-  EXPECT_EQ(w->Clearance1->Text(), ".083");  // the one-compartment page, under the two-compartment model
+  EXPECT_EQ(w->Clearance1->Text(), "0.083");  // the one-compartment page, under the two-compartment model
 
   w->DgxCCr->SetText("80");
   w->DxClCalcButton->Press();
   ASSERT_TRUE(w->DgxSetBottum->Press());
-  EXPECT_EQ(Texts({w->Clearance1, w->VolDistr1}), (std::vector<std::string>{".128", "7.933"}));
+  EXPECT_EQ(Texts({w->Clearance1, w->VolDistr1}), (std::vector<std::string>{"0.128", "7.933"}));
 
   w->CLcrforVCM->SetText("6");
   w->VCMCalcBtn->Press();  // two compartments, TDM society
   ASSERT_TRUE(w->VCMSetButton->Press());
-  EXPECT_EQ(Texts({w->Clearance2, w->VolDistr2}), (std::vector<std::string>{".080", ".292"}));
+  EXPECT_EQ(Texts({w->Clearance2, w->VolDistr2}), (std::vector<std::string>{"0.080", "0.292"}));
   w->Comp1Button->SetValue(true);
   EXPECT_FALSE(w->VCMSetButton->Enabled());  // that result was of the other model
   w->VCMCalcBtn->Press();                    // Burton
   ASSERT_TRUE(w->VCMSetButton->Press());
-  EXPECT_EQ(Texts({w->Clearance1, w->VolDistr1}), (std::vector<std::string>{".070", ".470"}));
-  EXPECT_EQ(Texts({w->Clearance2, w->VolDistr2}), (std::vector<std::string>{".080", ".292"}));
+  EXPECT_EQ(Texts({w->Clearance1, w->VolDistr1}), (std::vector<std::string>{"0.070", "0.470"}));
+  EXPECT_EQ(Texts({w->Clearance2, w->VolDistr2}), (std::vector<std::string>{"0.080", "0.292"}));
 
   w->Comp2Button->SetValue(true);
   w->CIBCLcr->SetText("50");
   w->CIBClCalcBtn->Press();
   ASSERT_TRUE(w->CIBSetButton->Press());
-  EXPECT_EQ(w->Clearance2->Text(), ".345");
+  EXPECT_EQ(w->Clearance2->Text(), "0.345");
   w->TEICOCLcr->SetText("60");
   w->TEICOClCalcBtn->Press();
   ASSERT_TRUE(w->TEICOSetButton->Press());
-  EXPECT_EQ(w->Clearance2->Text(), ".009");
-  EXPECT_EQ(w->VolDistr2->Text(), ".292");
+  EXPECT_EQ(w->Clearance2->Text(), "0.009");
+  EXPECT_EQ(w->VolDistr2->Text(), "0.292");
   EXPECT_TRUE(NoMessages());
 }
 
@@ -494,7 +513,7 @@ TEST_F(ClearanceTabsTest, TwoCompartmentDrugsComputeNothingUnderTheOneCompartmen
   w->TEICOClCalcBtn->Press();
   EXPECT_EQ(Shown("MsgBox"), (std::vector<std::string>{"Cibenzolineは2-Compartment Modelでシミュレーションします",
                                                          "Teicoplaninは2-Compartment Modelでシミュレーションします"}));
-  EXPECT_EQ(Texts({w->CIBClLhr, w->CIBClLhrkg, w->TEICOClLhr}), (std::vector<std::string>{"20.718", ".345", ".554"}));
+  EXPECT_EQ(Texts({w->CIBClLhr, w->CIBClLhrkg, w->TEICOClLhr}), (std::vector<std::string>{"20.718", "0.345", "0.554"}));
   EXPECT_TRUE(w->CIBSetButton->Enabled());
   EXPECT_TRUE(w->TEICOSetButton->Enabled());
 }

@@ -172,9 +172,9 @@ TEST_F(GraphSettingsTest, TheUnitRelabelsThePeakFoundWithoutSeekingItAgain) {
   EnterPage();
   w->MxCp = 1.5;  // not the schedule's peak: a new search would show another value
   w->OrderSlctMenu->SetListIndex(1);
-  EXPECT_EQ(w->EstMaxCp->Text(), "1500.00  ng/mL");
+  EXPECT_EQ(w->EstMaxCp->Text(), "1500.0000  ng/mL");
   w->OrderSlctMenu->SetListIndex(2);
-  EXPECT_EQ(w->EstMaxCp->Text(), ".0405  mEq/L");
+  EXPECT_EQ(w->EstMaxCp->Text(), "0.0405  mEq/L");
   EXPECT_EQ(w->MxCp, 1.5);
 }
 
@@ -273,6 +273,21 @@ TEST_F(GraphSettingsTest, MarkerArrowsWriteTheFieldAndTheGraphAndNeverGoBelowOne
     EXPECT_EQ(w->plotph->Text(), Str(c.size));
     EXPECT_EQ(ModuleGW::plotphai, c.size);
   }
+  // A diameter that is not a number is refused, not stepped from 0.
+  for (const bool up : {true, false}) {
+    w->plotph->SetText("6");
+    w->plotphaiArrows->PushUp();
+    w->plotph->SetText("7mm");
+    Harness::PressButton("AlartWindow", "OKButton");
+    if (up)
+      w->plotphaiArrows->PushUp();
+    else
+      w->plotphaiArrows->PushDown();
+    EXPECT_EQ(Alerts().back(), "直径には半角の数値を入力して下さい");
+    EXPECT_TRUE(HoldsTheFocus(*w->plotph));
+    EXPECT_EQ(w->plotph->Text(), "7mm");
+    EXPECT_EQ(ModuleGW::plotphai, 7);
+  }
 }
 
 // ================================================================ the set button
@@ -298,8 +313,12 @@ TEST_F(GraphSettingsTest, SetButtonRefusesAPageThatFailsACheckAndStoresNothing) 
       {"no y maximum", [&] { w->Yaxis->SetText(""); }, "Ｙ軸最大値が入力されていません", &DataWindow::Yaxis},
       {"y maximum 0", [&] { w->Yaxis->SetText("0"); }, "Ｙ軸最大値には0より大きい数値を入力して下さい",
        &DataWindow::Yaxis},
-      {"y maximum not a number", [&] { w->Yaxis->SetText("abc"); }, "Ｙ軸最大値には0より大きい数値を入力して下さい",
+      {"y maximum not a number", [&] { w->Yaxis->SetText("abc"); }, "Ｙ軸最大値には半角の数値を入力して下さい",
        &DataWindow::Yaxis},
+      {"y maximum with a decimal comma", [&] { w->Yaxis->SetText("12,5"); }, "Ｙ軸最大値には半角の数値を入力して下さい",
+       &DataWindow::Yaxis},
+      {"upper level as a word", [&] { range("eight", "1"); }, "Upper Levelには半角の数値を入力して下さい",
+       &DataWindow::UpLvl},
       {"y maximum negative, no x title",
        [&] {
          w->Yaxis->SetText("-5");
@@ -320,8 +339,10 @@ TEST_F(GraphSettingsTest, SetButtonRefusesAPageThatFailsACheckAndStoresNothing) 
       {"no first dose", [&] { doses("", "2"); }, "計算開始の投与回を入力して下さい。", &DataWindow::DosageFrom},
       {"first dose 0", [&] { doses("0", "2"); }, "計算開始の投与回には1以上の数値を設定して下さい",
        &DataWindow::DosageFrom},
-      {"first dose not a number", [&] { doses("x", "2"); }, "計算開始の投与回には1以上の数値を設定して下さい",
+      {"first dose not a number", [&] { doses("x", "2"); }, "計算開始の投与回には半角の数値を入力して下さい",
        &DataWindow::DosageFrom},
+      {"last dose in full-width digits", [&] { doses("1", "２"); }, "計算終了の投与回には半角の数値を入力して下さい",
+       &DataWindow::DosageTo},
       {"last dose past the schedule", [&] { doses("1", "4"); }, "計算終了の投与回が投与回数を越えています",
        &DataWindow::DosageTo},
       {"first dose after the last", [&] { doses("3", "2"); },
@@ -402,10 +423,11 @@ TEST_F(GraphSettingsTest, SetButtonStoresThePageAndShowsTheGraph) {
   EXPECT_TRUE(graph->Visible());
   EXPECT_TRUE(w->OverWriteMode->Enabled());
 
-  // Without the band its empty levels are stored as 0; with a chosen range, overlays are not offered.
+  // Without the band its empty levels are stored as 0, as is a level that is not a number, never its leading
+  // part; with a chosen range, overlays are not offered.
   w->RangeSet->SetValue(false);
   w->UpLvl->SetText("");
-  w->LwLvl->SetText("");
+  w->LwLvl->SetText("2,5");
   w->PointToPoint->SetValue(true);
   w->DosageFrom->SetText("2");
   w->DosageTo->SetText("3");

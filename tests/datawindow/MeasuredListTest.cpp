@@ -149,6 +149,51 @@ TEST_F(MeasuredListTest, AppendAddsTheEntryAsTypedKeepsTheFieldsAndCopiesTheMode
   EXPECT_TRUE(Shown().empty());
 }
 
+// A sample time or concentration that is not wholly a number is refused with the field's name, whether appended,
+// corrected or inserted: the list and the model stay as they were (before, "abc" entered as a concentration of 0
+// and "8:30" as 8 hours).
+TEST_F(MeasuredListTest, ATextThatIsNoNumberIsRefusedAndNothingChanges) {
+  struct Case {
+    const char* time;
+    const char* conc;
+    const char* message;
+    EditField* DataWindow::*focus;
+  };
+  const std::vector<Case> cases = {
+      {"8:30", "12.3", "時間には半角の数値を入力して下さい", &DataWindow::time},
+      {"1.5", "abc", "濃度値には半角の数値を入力して下さい", &DataWindow::conc},
+      {"1.5", "１２", "濃度値には半角の数値を入力して下さい", &DataWindow::conc},
+      {"nan", "12", "時間には半角の数値を入力して下さい", &DataWindow::time},
+      {"1.5", "12\n13", "濃度値には半角の数値を入力して下さい", &DataWindow::conc},
+  };
+  Schedule(2);
+  EnterPage();
+  for (PushButton* DataWindow::*button : {&DataWindow::MsrAppndBtn, &DataWindow::MPColtButton,
+                                          &DataWindow::MPInsButton}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.time) + "|" + c.conc + "|" + (w->*button)->Name());
+      Load({"1|1|1|10||"});
+      if (button != &DataWindow::MsrAppndBtn) w->MeasuredDataList->SetListIndex(0);
+      Entry(1, c.time, c.conc);
+      const std::size_t before = Harness::Messages().size();
+      Harness::PressButton("AlartWindow", "OKButton");
+      (w->*button)->Push();
+      EXPECT_EQ(Shown(before), std::vector<std::string>{c.message});
+      EXPECT_TRUE(HoldsTheFocus(*(w->*c.focus)));
+      EXPECT_EQ(ListRows(), Rows{"1|1|1|10||"});
+      ExpectModelFollowsList();
+      EXPECT_FALSE(DMdl::DataHasChange);
+    }
+  }
+  // A naked decimal point is listed with its leading zero; the rest as typed.
+  Load({});
+  w->MPEditCnclButton_Action();
+  Entry(0, ".5", "12.30");
+  w->MsrAppndBtn->Push();
+  EXPECT_EQ(ListRows(4), Rows{"1|1|0.5|12.30"});
+  ExpectModelFollowsList();
+}
+
 // The user's own way: typing, Return for the page's default button, a click on a row and on Delete.
 TEST_F(MeasuredListTest, ByKeyboardAndMouseASampleIsAddedSelectedAndDeleted) {
   Schedule(2);

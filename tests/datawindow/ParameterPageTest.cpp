@@ -64,17 +64,17 @@ TEST_F(ParameterPageTest, OneCompartmentRecomputesPerModeWithItsFormatsAndStores
   using W = DataWindow;
   const double inf = INFINITY;
   const std::vector<Case> cases = {
-      {"CL mode", &W::CLRadioButton1, &W::Clearance1, "2", "0.5", {"0.5", ".25", "2.77"}, 0.5, 0.25, 2.772},
-      {"Ke mode", &W::KdRadioButton1, &W::Keliminate1, "2", "0.25", {".5000", "0.25", "2.77"}, 0.5, 0.25, 2.772},
-      {"t1/2 mode", &W::ThRadioButton1, &W::HalfLife1, "2", "2.772", {".5000", ".25", "2.772"}, 0.5, 0.25, 2.772},
-      {"CL mode, rounding", &W::CLRadioButton1, &W::Clearance1, "0.7", "0.1", {"0.1", ".1429", "4.85"}, 0.1,
+      {"CL mode", &W::CLRadioButton1, &W::Clearance1, "2", "0.5", {"0.5", "0.25", "2.77"}, 0.5, 0.25, 2.772},
+      {"Ke mode", &W::KdRadioButton1, &W::Keliminate1, "2", "0.25", {"0.5000", "0.25", "2.77"}, 0.5, 0.25, 2.772},
+      {"t1/2 mode", &W::ThRadioButton1, &W::HalfLife1, "2", "2.772", {"0.5000", "0.25", "2.772"}, 0.5, 0.25, 2.772},
+      {"CL mode, rounding", &W::CLRadioButton1, &W::Clearance1, "0.7", "0.1", {"0.1", "0.1429", "4.85"}, 0.1,
        0.1 / 0.7, 0.693 / (0.1 / 0.7)},
-      {"CL mode, negative clearance", &W::CLRadioButton1, &W::Clearance1, "2", "-0.5", {"-0.5", "-.25", "-2.77"},
+      {"CL mode, negative clearance", &W::CLRadioButton1, &W::Clearance1, "2", "-0.5", {"-0.5", "-0.25", "-2.77"},
        -0.5, -0.25, -2.772},
       // A zero divisor shows "---", and so does the half-life formed from the infinite Kel (never 0.693/inf = 0).
       {"CL mode, Vd 0", &W::CLRadioButton1, &W::Clearance1, "0", "0.5", {"0.5", "---", "---"}, 0.5, inf, NAN},
       {"CL mode, CL 0", &W::CLRadioButton1, &W::Clearance1, "2", "0", {"0", "0", "---"}, 0, 0, inf},
-      {"Ke mode, Kel 0", &W::KdRadioButton1, &W::Keliminate1, "2", "0", {".0000", "0", "---"}, 0, 0, inf},
+      {"Ke mode, Kel 0", &W::KdRadioButton1, &W::Keliminate1, "2", "0", {"0.0000", "0", "---"}, 0, 0, inf},
       {"t1/2 mode, t1/2 0", &W::ThRadioButton1, &W::HalfLife1, "2", "0", {"---", "---", "0"}, inf, inf, 0},
       {"t1/2 mode, t1/2 0, Vd 0", &W::ThRadioButton1, &W::HalfLife1, "0", "0", {"---", "---", "0"}, NAN, inf, 0},
   };
@@ -102,37 +102,37 @@ TEST_F(ParameterPageTest, OneCompartmentRecomputesPerModeWithItsFormatsAndStores
 TEST_F(ParameterPageTest, TheVolumeRecomputesInEveryModeAndTheOtherFieldsOnlyInTheirOwn) {
   w->VolDistr1->SetText("2");
   w->Clearance1->SetText("0.5");
-  ASSERT_EQ(OneComp(), (Texts{"0.5", ".25", "2.77"}));
+  ASSERT_EQ(OneComp(), (Texts{"0.5", "0.25", "2.77"}));
 
   // Switching modes changes no text; the next event recomputes from the displayed, rounded value.
   w->KdRadioButton1->SetValue(true);
-  EXPECT_EQ(OneComp(), (Texts{"0.5", ".25", "2.77"}));
+  EXPECT_EQ(OneComp(), (Texts{"0.5", "0.25", "2.77"}));
   w->VolDistr1->SetText("4");
-  EXPECT_EQ(OneComp(), (Texts{"1.0000", ".25", "2.77"}));
+  EXPECT_EQ(OneComp(), (Texts{"1.0000", "0.25", "2.77"}));
   w->HalfLife1->SetText("10");  // not an input in this mode
   w->Clearance1->SetText("3");
-  EXPECT_EQ(OneComp(), (Texts{"3", ".25", "10"}));
+  EXPECT_EQ(OneComp(), (Texts{"3", "0.25", "10"}));
 
   w->ThRadioButton1->SetValue(true);
   w->VolDistr1->SetText("2");
-  EXPECT_EQ(OneComp(), (Texts{".1386", ".0693", "10"}));
+  EXPECT_EQ(OneComp(), (Texts{"0.1386", "0.0693", "10"}));
   EXPECT_DOUBLE_EQ(DMdl::Kel, 0.0693);
   w->Keliminate1->SetText("1");  // nor this one
-  EXPECT_EQ(OneComp(), (Texts{".1386", "1", "10"}));
+  EXPECT_EQ(OneComp(), (Texts{"0.1386", "1", "10"}));
 
   w->CLRadioButton1->SetValue(true);
   w->VolDistr1->SetText("0.5");
-  EXPECT_EQ(OneComp(), (Texts{".1386", ".2772", "2.50"}));
+  EXPECT_EQ(OneComp(), (Texts{"0.1386", "0.2772", "2.50"}));
 }
 
 // A text that is not a number is not taken as 0: its results show "---", the model holds NaN for it and for them
 // (never a number a curve could be drawn with), and no field keeps the result of the text it replaced.
 TEST_F(ParameterPageTest, ATextThatIsNotANumberLeavesNoStaleResultOnTheOneCompartmentPage) {
   w->VolDistr1->SetText("2");
-  for (const char* text : {"abc", "-", ".", "---", " "}) {
+  for (const char* text : {"abc", "-", ".", "---", " ", "1,2", "0.5abc", "8:30", "０.５", "1e400"}) {
     SCOPED_TRACE(text);
     w->Clearance1->SetText("0.5");
-    ASSERT_EQ(OneComp(), (Texts{"0.5", ".25", "2.77"}));
+    ASSERT_EQ(OneComp(), (Texts{"0.5", "0.25", "2.77"}));
     w->Clearance1->SetText(text);
     EXPECT_EQ(OneComp(), (Texts{text, "---", "---"}));
     EXPECT_TRUE(std::isnan(DMdl::Clr));
@@ -144,9 +144,11 @@ TEST_F(ParameterPageTest, ATextThatIsNotANumberLeavesNoStaleResultOnTheOneCompar
   w->Keliminate1->SetText("0.25");
   w->VolDistr1->SetText("x");
   EXPECT_EQ(OneComp(), (Texts{"---", "0.25", "2.77"}));
-  // A number read from the start of a text counts as that number.
+  // A number followed by anything is no number either, never its leading part.
   w->VolDistr1->SetText("2kg");
-  EXPECT_EQ(OneComp(), (Texts{".5000", "0.25", "2.77"}));
+  EXPECT_EQ(OneComp(), (Texts{"---", "0.25", "2.77"}));
+  w->VolDistr1->SetText(" 2 ");
+  EXPECT_EQ(OneComp(), (Texts{"0.5000", "0.25", "2.77"}));
 }
 
 // An empty input computes nothing and stores nothing; the fields it would compute are emptied rather than left
@@ -157,7 +159,7 @@ TEST_F(ParameterPageTest, AnEmptiedInputEmptiesItsResultsAndKeepsTheModel) {
   EXPECT_EQ(DMdl::Clr, 0);
 
   w->VolDistr1->SetText("2");
-  ASSERT_EQ(OneComp(), (Texts{"0.5", ".25", "2.77"}));
+  ASSERT_EQ(OneComp(), (Texts{"0.5", "0.25", "2.77"}));
   w->Clearance1->SetText("");
   EXPECT_EQ(OneComp(), (Texts{"", "", ""}));
   EXPECT_EQ(DMdl::Clr, 0.5);
@@ -165,7 +167,7 @@ TEST_F(ParameterPageTest, AnEmptiedInputEmptiesItsResultsAndKeepsTheModel) {
 
   w->ThRadioButton1->SetValue(true);
   w->HalfLife1->SetText("2.772");
-  ASSERT_EQ(OneComp(), (Texts{".5000", ".25", "2.772"}));
+  ASSERT_EQ(OneComp(), (Texts{"0.5000", "0.25", "2.772"}));
   w->VolDistr1->SetText("");
   EXPECT_EQ(OneComp(), (Texts{"", "", "2.772"}));
   EXPECT_EQ(DMdl::VolD, 2);
@@ -177,7 +179,7 @@ TEST_F(ParameterPageTest, TypingRecomputesKeyByKeyAndEnablesTheCommitButton) {
   w->VolDistr1->SetText("2");
   EXPECT_FALSE(w->PkPrmSetEndBtn->Enabled());
   Harness::Type(*w->Clearance1, "0.5");
-  EXPECT_EQ(OneComp(), (Texts{"0.5", ".25", "2.77"}));
+  EXPECT_EQ(OneComp(), (Texts{"0.5", "0.25", "2.77"}));
   EXPECT_TRUE(w->PkPrmSetEndBtn->Enabled());
   Harness::PressKey(*w, "Backspace");
   EXPECT_EQ(OneComp(), (Texts{"0.", "0", "---"}));
@@ -187,16 +189,16 @@ TEST_F(ParameterPageTest, TypingRecomputesKeyByKeyAndEnablesTheCommitButton) {
 
   w->KdRadioButton1->SetValue(true);
   Harness::Type(*w->Keliminate1, "0.1");
-  EXPECT_EQ(OneComp(), (Texts{".2000", "0.1", "6.93"}));
+  EXPECT_EQ(OneComp(), (Texts{"0.2000", "0.1", "6.93"}));
 
   // Leaving an input field recomputes too: here after a mode change, which recomputes nothing by itself.
   w->CLRadioButton1->SetValue(true);
   w->HalfLife1->SetText("6.93");
   Harness::Type(*w->VolDistr1, "");
   w->ThRadioButton1->SetValue(true);
-  EXPECT_EQ(OneComp(), (Texts{".2000", "0.1", "6.93"}));
+  EXPECT_EQ(OneComp(), (Texts{"0.2000", "0.1", "6.93"}));
   Harness::Type(*w->BodyWeight1, "");
-  EXPECT_EQ(OneComp(), (Texts{".2000", ".1", "6.93"}));
+  EXPECT_EQ(OneComp(), (Texts{"0.2000", "0.1", "6.93"}));
   EXPECT_DOUBLE_EQ(DMdl::Kel, 0.1);
 }
 
@@ -233,7 +235,7 @@ TEST_F(ParameterPageTest, CommitButtonIsEnabledByWorkInTheParameterFieldsOnly) {
   w->Clearance1->SetText("0.5");
   w->PkPrmSetEndBtn->SetEnabled(false);
   w->Clearance1->SetText("0.50001");
-  EXPECT_EQ(w->Keliminate1->Text(), ".25");
+  EXPECT_EQ(w->Keliminate1->Text(), "0.25");
   EXPECT_TRUE(w->PkPrmSetEndBtn->Enabled());
 }
 
@@ -271,23 +273,23 @@ TEST_F(ParameterPageTest, TwoCompartmentRecomputesPerModeWithItsFormat) {
   w->Rc10->SetText("0.25");
   w->Rc21->SetText("0.4");
   w->Rc12->SetText("0.45");
-  EXPECT_EQ(Rates(), (Texts{"0.25", "0.45", "0.4", "1", ".1"}));
+  EXPECT_EQ(Rates(), (Texts{"0.25", "0.45", "0.4", "1", "0.1"}));
   EXPECT_NEAR(DMdl::alp, 1.0, 1e-15);
   EXPECT_NEAR(DMdl::bt, 0.1, 1e-15);
   EXPECT_EQ(DMdl::k12, 0.45);
   EXPECT_EQ(DMdl::k21, 0.4);
 
   w->ERadioButton->SetValue(true);
-  EXPECT_EQ(Rates(), (Texts{"0.25", "0.45", "0.4", "1", ".1"}));  // switching recomputes nothing
+  EXPECT_EQ(Rates(), (Texts{"0.25", "0.45", "0.4", "1", "0.1"}));  // switching recomputes nothing
   w->alpha->SetText("1.2");
-  EXPECT_EQ(Rates(), (Texts{"0.25", ".57", ".48", "1.2", ".1"}));
+  EXPECT_EQ(Rates(), (Texts{"0.25", "0.57", "0.48", "1.2", "0.1"}));
   EXPECT_NEAR(DMdl::k21, 0.48, 1e-15);
   EXPECT_NEAR(DMdl::k12, 0.57, 1e-15);
 
   // Back in the k12/k21 mode the computed k21 is read as shown; α and β are rounded to four places.
   w->KRadioButton->SetValue(true);
   w->Rc12->SetText("0.3");
-  EXPECT_EQ(Rates(), (Texts{"0.25", "0.3", ".48", ".8961", ".1339"}));
+  EXPECT_EQ(Rates(), (Texts{"0.25", "0.3", "0.48", "0.8961", "0.1339"}));
   EXPECT_NEAR(DMdl::alp, 0.8960839802458246, 1e-15);
 }
 
@@ -299,24 +301,24 @@ TEST_F(ParameterPageTest, KTenCascadesToTheRatesOfTheCurrentMode) {
   w->Clearance2->SetText("0.1");
   EXPECT_EQ(Rates(), (Texts{"", "0.45", "0.4", "", ""}));
   w->VolDistr2->SetText("0.4");
-  EXPECT_EQ(Rates(), (Texts{".25", "0.45", "0.4", "1", ".1"}));
+  EXPECT_EQ(Rates(), (Texts{"0.25", "0.45", "0.4", "1", "0.1"}));
 
   w->VolDistr2->SetText("0.3");
-  EXPECT_EQ(w->Rc10->Text(), ".3333");
+  EXPECT_EQ(w->Rc10->Text(), "0.3333");
   EXPECT_EQ(DMdl::k10, 0.3333);
   EXPECT_EQ(w->alpha->Text(), "1.0572");
   // A k10 that rounds to the text already shown still leaves the rounded value in the model.
   w->Clearance2->SetText("0.10000001");
-  EXPECT_EQ(w->Rc10->Text(), ".3333");
+  EXPECT_EQ(w->Rc10->Text(), "0.3333");
   EXPECT_EQ(DMdl::k10, 0.3333);
 
   w->ERadioButton->SetValue(true);
   w->alpha->SetText("1");
   w->beta->SetText("0.1");
   w->VolDistr2->SetText("0.4");
-  EXPECT_EQ(Rates(), (Texts{".25", ".45", ".4", "1", "0.1"}));
+  EXPECT_EQ(Rates(), (Texts{"0.25", "0.45", "0.4", "1", "0.1"}));
   w->Clearance2->SetText("0.05");
-  EXPECT_EQ(Rates(), (Texts{".125", ".175", ".8", "1", "0.1"}));
+  EXPECT_EQ(Rates(), (Texts{"0.125", "0.175", "0.8", "1", "0.1"}));
   EXPECT_EQ(DMdl::k10, 0.125);
   EXPECT_NEAR(DMdl::k21, 0.8, 1e-15);
 }
@@ -326,7 +328,7 @@ TEST_F(ParameterPageTest, ZeroDivisorsNegativeRootsAndTextsThatAreNotNumbersShow
   w->Rc21->SetText("0.4");
   w->Clearance2->SetText("0.1");
   w->VolDistr2->SetText("0.4");
-  ASSERT_EQ(Rates(), (Texts{".25", "0.45", "0.4", "1", ".1"}));
+  ASSERT_EQ(Rates(), (Texts{"0.25", "0.45", "0.4", "1", "0.1"}));
 
   // Vc 0: k10 is infinite and α and β are not computed from the "---" as if it were 0.
   w->VolDistr2->SetText("0");
@@ -339,17 +341,17 @@ TEST_F(ParameterPageTest, ZeroDivisorsNegativeRootsAndTextsThatAreNotNumbersShow
 
   w->VolDistr2->SetText("0.4");
   w->Rc12->SetText("-0.9");  // a negative rate under the root
-  EXPECT_EQ(Rates(), (Texts{".5", "-0.9", "0.4", "---", "---"}));
+  EXPECT_EQ(Rates(), (Texts{"0.5", "-0.9", "0.4", "---", "---"}));
   w->Rc12->SetText("abc");
-  EXPECT_EQ(Rates(), (Texts{".5", "abc", "0.4", "---", "---"}));
+  EXPECT_EQ(Rates(), (Texts{"0.5", "abc", "0.4", "---", "---"}));
   EXPECT_TRUE(std::isnan(DMdl::k12));
   w->Rc12->SetText("0.45");
-  EXPECT_EQ(Rates(), (Texts{".5", "0.45", "0.4", "1.1806", ".1694"}));
+  EXPECT_EQ(Rates(), (Texts{"0.5", "0.45", "0.4", "1.1806", "0.1694"}));
 
   w->ERadioButton->SetValue(true);
   w->alpha->SetText("1");
   w->beta->SetText("0.1");
-  ASSERT_EQ(Rates(), (Texts{".5", ".4", ".2", "1", "0.1"}));
+  ASSERT_EQ(Rates(), (Texts{"0.5", "0.4", "0.2", "1", "0.1"}));
   w->Clearance2->SetText("0");  // k10 0: k21 = αβ/0
   EXPECT_EQ(Rates(), (Texts{"0", "---", "---", "1", "0.1"}));
   EXPECT_TRUE(std::isinf(DMdl::k21));
@@ -357,9 +359,9 @@ TEST_F(ParameterPageTest, ZeroDivisorsNegativeRootsAndTextsThatAreNotNumbersShow
   EXPECT_EQ(Rates(), (Texts{"---", "---", "---", "1", "0.1"}));
   w->Clearance2->SetText("0.2");
   w->beta->SetText("-");
-  EXPECT_EQ(Rates(), (Texts{".5", "---", "---", "1", "-"}));
+  EXPECT_EQ(Rates(), (Texts{"0.5", "---", "---", "1", "-"}));
   w->beta->SetText("");
-  EXPECT_EQ(Rates(), (Texts{".5", "", "", "1", ""}));
+  EXPECT_EQ(Rates(), (Texts{"0.5", "", "", "1", ""}));
 }
 
 // Code writes fields as the parameter scan does: CL, Vc, k10, k12, k21 of the two-compartment page and CL, Vd,
@@ -370,7 +372,7 @@ TEST_F(ParameterPageTest, ChainsRunWhenCodeWritesTheFieldsInTheScansOrder) {
   w->Rc10->SetText("0.3");  // a k10 that the user cannot type still moves α and β
   w->Rc12->SetText("0.45");
   w->Rc21->SetText("0.4");
-  EXPECT_EQ(Rates(), (Texts{"0.3", "0.45", "0.4", "1.0339", ".1161"}));
+  EXPECT_EQ(Rates(), (Texts{"0.3", "0.45", "0.4", "1.0339", "0.1161"}));
   EXPECT_EQ(DMdl::k10, 0.3);
   EXPECT_FALSE(w->PkPrmSetEndBtn->Enabled());  // no two-compartment text change enables it
 
@@ -439,7 +441,7 @@ TEST_F(ParameterPageTest, OneCompartmentNewKeepsTheFieldsSoThatASetCanBeDerived)
   w->Clearance1->SetText("0.5");
   w->SetNameField1->SetText("VCM");
   ASSERT_TRUE(Harness::Click(*w->NewButton1));
-  EXPECT_EQ(OneComp(), (Texts{"0.5", ".25", "2.77"}));
+  EXPECT_EQ(OneComp(), (Texts{"0.5", "0.25", "2.77"}));
   EXPECT_EQ(w->SetNameField1->Text(), "VCM");
 }
 

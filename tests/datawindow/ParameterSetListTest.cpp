@@ -253,6 +253,23 @@ TEST_F(ParameterSetListTest, AppendStoresThePageAsANewSetThatIsNotChosen) {
   EXPECT_TRUE(MessageTexts().empty());
 }
 
+// A name pasted with a line break is held as the one-line field shows it, so that the list, the file and the next
+// window all show the same name (before, the list kept the break that the file dropped).
+TEST_F(ParameterSetListTest, ASetNamePastedWithALineBreakIsListedAndWrittenAlike) {
+  Open(kABC);
+  w->ParameterList1->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w->NewButton1));
+  w->SetNameField1->SetText("朝\n投与");
+  EXPECT_EQ(w->SetNameField1->Text(), "朝 投与");
+  ASSERT_TRUE(Harness::Click(*w->PKSet1AppendButton));
+  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "B", "C", "朝 投与"}));
+  EXPECT_EQ(w->SetName(3), "朝 投与");
+  ASSERT_TRUE(Harness::Click(*w->PkPrmSetEndBtn));
+  EXPECT_NE(File().find("\n朝 投与\n60\n"), std::string::npos) << File();
+  Reopen();
+  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "B", "C", "朝 投与"}));
+}
+
 TEST_F(ParameterSetListTest, EachListHoldsAtMost64SetsCountedApart) {
   Open(ManySets(63, 63));
   w->ParameterList1->SetListIndex(0);
@@ -385,11 +402,21 @@ TEST_F(ParameterSetListTest, APageTheModelCannotTakeIsRefusedAndTheModelKeepsIts
       {"weight 0", false, &W::BodyWeight1, "0", "体重には0より大きい値を入力して下さい。", &W::BodyWeight1},
       {"weight negative", false, &W::BodyWeight1, "-60", "体重には0より大きい値を入力して下さい。", &W::BodyWeight1},
       {"volume 0", false, &W::VolDistr1, "0", "分布容積には0より大きい値を入力して下さい。", &W::VolDistr1},
-      {"clearance not a number: Kel not computed", false, &W::Clearance1, "abc",
-       "消失速度定数の値が計算できません。入力を確認して下さい。", &W::Keliminate1},
+      // A text that is not wholly a number is named before the values the page could not compute from it.
+      {"clearance not a number", false, &W::Clearance1, "abc", "クリアランスには半角の数値を入力して下さい",
+       &W::Clearance1},
+      {"clearance with a decimal comma", false, &W::Clearance1, "0,05", "クリアランスには半角の数値を入力して下さい",
+       &W::Clearance1},
+      {"weight in full-width digits", false, &W::BodyWeight1, "６０", "体重には半角の数値を入力して下さい",
+       &W::BodyWeight1},
+      {"absorption rate with two points", false, &W::Kabsorb1, "1.2.3", "吸収速度定数には半角の数値を入力して下さい",
+       &W::Kabsorb1},
       {"central volume 0", true, &W::VolDistr2, "0", "分布容積には0より大きい値を入力して下さい。", &W::VolDistr2},
-      {"clearance not a number: k10 not computed", true, &W::Clearance2, "abc",
-       "K10の値が計算できません。入力を確認して下さい。", &W::Rc10},
+      {"clearance not a number, two compartments", true, &W::Clearance2, "abc",
+       "クリアランスには半角の数値を入力して下さい", &W::Clearance2},
+      {"k12 beyond every number", true, &W::Rc12, "1e400", "K12には半角の数値を入力して下さい", &W::Rc12},
+      {"bioavailability with a decimal comma", true, &W::BioAvail2, "0,7",
+       "生物学的利用率には半角の数値を入力して下さい", &W::BioAvail2},
   };
   Open(kABC);
   for (const Case& c : cases) {

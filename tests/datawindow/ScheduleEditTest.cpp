@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <QWidget>
+
 #include "base/Date.h"
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
@@ -42,6 +44,11 @@ std::vector<std::string> Shown(const std::string& kind, std::size_t since = 0) {
   for (std::size_t i = since; i < log.size(); ++i)
     if (log[i].Kind == kind) texts.push_back(log[i].Text);
   return texts;
+}
+
+bool HoldsTheFocus(const Control& c) {
+  QWidget* widget = c.Widget();
+  return widget->window()->focusWidget() == widget;
 }
 
 enum class Command { Delete, Correct, Insert };
@@ -244,6 +251,79 @@ TEST_F(ScheduleEditTest, AppendRefusesThe256thDoseAndAFailedCheckChangesNothing)
   EXPECT_EQ(Shown("AlartWindow").back(), "投与量を入力して下さい");
   EXPECT_EQ(w->ScheduleListBox->ListCount(), 1);
   EXPECT_FALSE(DMdl::DataHasChange);
+}
+
+// A typed text that is not wholly a number never reaches the list or the model: Append and Correct refuse it with
+// the field's name, the list keeps its rows and the model its doses. Before, "abc" was listed and held as 0 and
+// "１２" or "1e400" was listed as typed while the model held 0.
+TEST_F(ScheduleEditTest, ATextThatIsNoNumberIsRefusedAndNothingChanges) {
+  struct Case {
+    const char* what;
+    int route;
+    const char* interval;
+    const char* dose;
+    const char* rate;
+    const char* time;
+    const char* message;
+    EditField* DataWindow::*focus;
+  };
+  const std::vector<Case> cases = {
+      {"a word as infusion rate", 2, "12", "", "abc", "1", "点滴速度には半角の数値を入力して下さい",
+       &DataWindow::DoseRate},
+      {"a clock time as infusion time", 2, "12", "", "250", "8:30", "点滴時間には半角の数値を入力して下さい",
+       &DataWindow::InfTime},
+      {"full-width digits as dose", 0, "12", "１２", "", "", "投与量には半角の数値を入力して下さい", &DataWindow::Dose},
+      {"infinity as dose", 0, "12", "∞", "", "", "投与量には半角の数値を入力して下さい", &DataWindow::Dose},
+      {"a dose beyond every number", 1, "12", "1e400", "", "", "投与量には半角の数値を入力して下さい",
+       &DataWindow::Dose},
+      {"a decimal comma as interval", 0, "1,5", "100", "", "", "「,」（カンマ）と改行は入力できません",
+       &DataWindow::DoseInt},
+      {"two points in the interval", 0, "1.2.3", "100", "", "", "投与間隔には半角の数値を入力して下さい",
+       &DataWindow::DoseInt},
+      {"two pasted lines as dose", 0, "12", "100\n200", "", "", "投与量には半角の数値を入力して下さい",
+       &DataWindow::Dose},
+  };
+  for (const bool correcting : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (correcting ? ", Correct" : ", Append"));
+      Load({{kNoDate, "経　　口", "0", "100", "---", "---"}, {kNoDate, "経　　口", "12", "100", "---", "---"}});
+      Mode(false);
+      if (correcting) w->ScheduleListBox->SetListIndex(1);
+      w->RootMenu->SetListIndex(c.route);
+      w->DoseInt->SetText(c.interval);
+      if (c.route == 2) {
+        w->DoseRate->SetText(c.rate);
+        w->InfTime->SetText(c.time);
+      } else {
+        w->Dose->SetText(c.dose);
+      }
+      const std::size_t before = Harness::Messages().size();
+      Harness::PressButton("AlartWindow", "OKButton");
+      (correcting ? w->ColtButton : w->SchedAppndBtn)->Push();
+      EXPECT_EQ(Shown("AlartWindow", before), std::vector<std::string>{c.message});
+      EXPECT_TRUE(HoldsTheFocus(*(w->*c.focus)));
+      EXPECT_EQ(Column(4), (std::vector<std::string>{"100", "100"}));
+      EXPECT_EQ(Column(2), (std::vector<std::string>{Oral(), Oral()}));
+      ExpectTimes({0, 12});
+      EXPECT_EQ(DMdl::Sch(2).Dose, 100);
+      EXPECT_EQ(DMdl::Sch(2).Root, 1);
+      EXPECT_FALSE(DMdl::DataHasChange);
+    }
+  }
+  // Blanks around a number, a sign and an exponent are numbers, listed as typed and read as such; a naked decimal
+  // point is listed with its leading zero.
+  Load({{kNoDate, "経　　口", "0", "100", "---", "---"}});
+  w->DoseInt->SetText(" 12 ");
+  w->Dose->SetText("+1e2");
+  w->SchedAppndBtn->Push();
+  w->DoseInt->SetText(".5");
+  w->Dose->SetText(".25");
+  w->SchedAppndBtn->Push();
+  EXPECT_EQ(Column(3), (std::vector<std::string>{"0", " 12 ", "0.5"}));
+  EXPECT_EQ(Column(4), (std::vector<std::string>{"100", "+1e2", "0.25"}));
+  ExpectTimes({0, 12, 12.5});
+  EXPECT_EQ(DMdl::Sch(2).Dose, 100);
+  EXPECT_EQ(DMdl::Sch(3).Dose, 0.25);
 }
 
 TEST_F(ScheduleEditTest, AnInfusionSetsTheNextIntervalToItsDurationOnlyWhenAsked) {

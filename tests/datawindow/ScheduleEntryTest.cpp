@@ -106,12 +106,26 @@ TEST_F(ScheduleEntryTest, ScheduleGroupChecksFieldsByRouteThenTheDateOnlyForADat
        &W::DoseRate, nullptr},
       {"infusion, no time", false, 2, {"12", "=", "50", ""}, row0905, at0905, true, "点滴時間を入力して下さい",
        &W::InfTime, nullptr},
-      {"initial concentration: no field test", false, 3, {"", "", "=", "="}, row0905, at0905, true, "", nullptr,
+      {"initial concentration: asked for, as no concentration is no number", false, 3, {"", "", "=", "="}, row0905,
+       at0905, true, "初期濃度を入力して下さい", &W::Dose, nullptr},
+      {"initial concentration: a number", false, 3, {"0", "12.5", "=", "="}, row0905, at0905, true, "", nullptr,
        nullptr},
-      {"blanks and words are texts", false, 0, {" ", "abc", "=", "="}, row0905, at0905, true, "", nullptr, nullptr},
+      {"a word is no dose", false, 0, {" ", "abc", "=", "="}, row0905, at0905, true,
+       "投与量には半角の数値を入力して下さい", &W::Dose, nullptr},
+      {"blanks are no interval", false, 0, {" ", "100", "=", "="}, row0905, at0905, true,
+       "投与間隔には半角の数値を入力して下さい", &W::DoseInt, nullptr},
+      {"a word is no infusion rate", false, 2, {"12", "=", "abc", "1"}, row0905, at0905, true,
+       "点滴速度には半角の数値を入力して下さい", &W::DoseRate, nullptr},
+      {"a clock time is no infusion time", false, 2, {"12", "=", "50", "8:30"}, row0905, at0905, true,
+       "点滴時間には半角の数値を入力して下さい", &W::InfTime, nullptr},
+      {"a word is no initial concentration", false, 3, {"", "abc", "=", "="}, row0905, at0905, true,
+       "初期濃度には半角の数値を入力して下さい", &W::Dose, nullptr},
+      {"blanks around a number, a sign, an exponent", false, 0, {" 12 ", "+1e2", "=", "="}, row0905, at0905, true, "",
+       nullptr, nullptr},
       {"comma in the dose", false, 0, {"12", "1,5", "=", "="}, row0905, at0905, true, kNoComma, &W::Dose, nullptr},
-      {"line break in the infusion time", false, 2, {"12", "=", "50", "1\n"}, row0905, at0905, false, kNoComma,
-       &W::InfTime, nullptr},
+      // A one-line field holds a line break as a blank, which no number takes.
+      {"line break in the infusion time", false, 2, {"12", "=", "50", "1\n5"}, row0905, at0905, false,
+       "点滴時間には半角の数値を入力して下さい", &W::InfTime, nullptr},
       {"interval mode never judges dates", false, 0, {"12", "100", "=", "="}, row0905, at0900, true, "", nullptr,
        nullptr},
       {"date mode: the interval field is out of use", true, 0, {"", "100", "=", "="}, nullptr, at0905, true, "",
@@ -183,9 +197,13 @@ TEST_F(ScheduleEntryTest, MeasuredGroupChecksTimeThenConcentration) {
   const std::vector<Case> cases = {{"", "", "時間を入力して下さい", &W::time},
                                    {"1.5", "", "濃度値を入力して下さい", &W::conc},
                                    {"1.5", "12.3", "", nullptr},
-                                   {"x", "-", "", nullptr},
+                                   {"x", "-", "時間には半角の数値を入力して下さい", &W::time},
+                                   {"8:30", "12.3", "時間には半角の数値を入力して下さい", &W::time},
+                                   {"1.5", "abc", "濃度値には半角の数値を入力して下さい", &W::conc},
+                                   {"1.5", "１２", "濃度値には半角の数値を入力して下さい", &W::conc},
+                                   {" 1.5", "-0", "", nullptr},
                                    {"1,5", "12.3", kNoComma, &W::time},
-                                   {"1.5", "12\r3", kNoComma, &W::conc}};
+                                   {"1.5", "12\r3", "濃度値には半角の数値を入力して下さい", &W::conc}};
   w->DataSetPanel->SetValue(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.time) + "|" + c.conc);
@@ -237,10 +255,16 @@ TEST_F(ScheduleEntryTest, ParameterSetGroupChecksEachPageInOrderAndCapacityOnlyF
       EXPECT_TRUE(HoldsTheFocus(*page.fields[i]));
     }
     for (EditField* f : page.fields) f->SetText("0.5");
-    // Bioavailability up to 1 (a number only as far as Val reads one), then before the later fields.
-    for (const char* ba : {"1", "1.0", "abc", "1.0x"}) {
+    // Bioavailability up to 1, and wholly a number, then before the later fields.
+    for (const char* ba : {"1", "1.0", "0"}) {
       page.bioavailability->SetText(ba);
       EXPECT_FALSE(w->errCheck(message, 3, true)) << ba;
+    }
+    for (const char* ba : {"abc", "1.0x", "0,8"}) {
+      page.bioavailability->SetText(ba);
+      EXPECT_TRUE(w->errCheck(message, 3, true)) << ba;
+      EXPECT_EQ(message, "生物学的利用率には半角の数値を入力して下さい") << ba;
+      EXPECT_TRUE(HoldsTheFocus(*page.bioavailability));
     }
     page.bioavailability->SetText("1.01");
     page.fields.back()->SetText("");
@@ -292,6 +316,18 @@ TEST_F(ScheduleEntryTest, GraphSettingsGroupChecksAxesThenLevelsThenDoseRange) {
       {"range reversed", {"50", "t", "c", "", "", "4", "3"}, false, true,
        "投与回範囲指定の計算開始回は、計算終了回以上の数値を設定できません", &W::DosageTo},
       {"one dose range passes", {"50", "t", "c", "", "", "3", "3"}, false, true, "", nullptr},
+      {"a y maximum that is no number", {"5O", "t", "c", "", "", "", ""}, false, false,
+       "Ｙ軸最大値には半角の数値を入力して下さい", &W::Yaxis},
+      {"a full-width y maximum", {"５０", "t", "c", "", "", "", ""}, false, false,
+       "Ｙ軸最大値には半角の数値を入力して下さい", &W::Yaxis},
+      {"an upper level that is no number", {"50", "t", "c", "2,5", "1", "", ""}, true, false,
+       "Upper Levelには半角の数値を入力して下さい", &W::UpLvl},
+      {"a lower level that is no number", {"50", "t", "c", "20", "1..5", "", ""}, true, false,
+       "Lower Levelには半角の数値を入力して下さい", &W::LwLvl},
+      {"a last dose that is no number", {"50", "t", "c", "", "", "1", "3回"}, false, true,
+       "計算終了の投与回には半角の数値を入力して下さい", &W::DosageTo},
+      {"a first dose that is no number", {"50", "t", "c", "", "", "one", "3"}, false, true,
+       "計算開始の投与回には半角の数値を入力して下さい", &W::DosageFrom},
   };
   w->DataSetPanel->SetValue(3);
   DMdl::DosageNumber = 4;  // the dose ranges below lie in the schedule

@@ -22,7 +22,7 @@ void ExpectDesignState(const GraphWindow& g) {
   for (const PopupMenu* menu : {g.PrmScnCLStp, g.PrmScnKeStp, g.PrmScnVdStp, g.PrmScnKaStp, g.PrmScnCL2Stp,
                                 g.PrmScnKe2Stp, g.PrmScnVc2Stp, g.PrmScnK12Stp, g.PrmScnK21Stp}) {
     EXPECT_EQ(menu->ListCount(), 4) << menu->Name();
-    EXPECT_EQ(menu->Text(), ".001") << menu->Name();
+    EXPECT_EQ(menu->Text(), "0.001") << menu->Name();
   }
   EXPECT_TRUE(g.VdBtn->Value());
   EXPECT_FALSE(g.KelBtn->Value());

@@ -192,7 +192,7 @@ TEST_F(EstConcTest, ASumThatIsNotFiniteShowsDashesAndNoSamplesSumToZero) {
 
   DataWindowWith({});
   g.EstConc();
-  EXPECT_EQ(w.SumOfSqr->Text(), ".0000");
+  EXPECT_EQ(w.SumOfSqr->Text(), "0.0000");
 }
 
 TEST_F(EstConcTest, EstimatesFollowTheirSamplesWhenTheListsRowsHaveMoved) {

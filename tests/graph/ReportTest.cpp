@@ -207,7 +207,7 @@ TEST_F(ReportTest, ParameterBoxesOfBothModels) {
     for (const auto& row : ParameterBox(two)) texts.push_back({row.LeftLabel, row.LeftValue, row.RightLabel, row.RightValue});
     return texts;
   };
-  EXPECT_THAT(rows(false), ElementsAre(Row{"Body Weight (kg)", "60", "Vd (L/kg)", ".70"},
+  EXPECT_THAT(rows(false), ElementsAre(Row{"Body Weight (kg)", "60", "Vd (L/kg)", "0.70"},
                                        Row{"Clearance (L/hr/kg)", "0.05", "Vd of Total Body(L) ", "42.00"},
                                        Row{"ka (1/hr)", "-", "Bioavailability (F)", "0.0001"},
                                        Row{"kel (1/hr)", "0.0714", "Half-life : t1/2  (hr)", "9.7"}))
@@ -228,7 +228,7 @@ TEST_F(ReportTest, ParameterBoxesOfBothModels) {
                                       Row{"Clearance (L/hr/kg)", "0.0123456", "K21 (1/hr) ", "0"},
                                       Row{"ka (1/hr)", "0.123456789", "α  (1/hr) ", "1.5"},
                                       Row{"ke(k10)  (1/hr)", "0.1235", "β  (1/hr) ", "0.0235"},
-                                      Row{"Vc (L/kg)", ".25", "Bioavailability (F)", "-"}))
+                                      Row{"Vc (L/kg)", "0.25", "Bioavailability (F)", "-"}))
       << "ka unrounded through Str, F of 0 as a dash";
   // Values that are not numbers print the marker, never a number.
   DMdl::alp = std::numeric_limits<double>::quiet_NaN();

@@ -110,7 +110,7 @@ TEST_F(ScanTest, DragEventsAlternateBetweenAMoveAndAWait) {
   EXPECT_EQ(Screen(g), (std::vector<std::string>{"DrawPicture 0 0 640x400", "DrawLine 85 20 85 350 blue"}));
   RGBSurface picture = ModuleGW::OffBuff->RGBSurface();
   for (int y = 0; y < 400; ++y) EXPECT_NE(picture.Pixel(85, y), RGB(0, 0, 255)) << y;
-  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"1", "静注", "3.0", "3.7"}));  // 5 e^{-0.3}
+  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"1", "静注", "3.0", "3.70"}));  // 5 e^{-0.3}
 }
 
 // A redraw of the whole picture (the parameter scan's) covers the cursor while the scan goes on; the next move
@@ -211,11 +211,11 @@ TEST_F(ScanTest, ReadOutAtDoseBoundaries) {
   g.ScanCpCalc(11.9);
   EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"1", "静注", "11.9", "1.52"}));
   g.ScanCpCalc(12);
-  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"2", "静注", ".0", "6.51"}));
+  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"2", "静注", "0.0", "6.51"}));
   g.ScanCpCalc(47.9);
   EXPECT_EQ(g.DsNo->Text(), "3");
   g.ScanCpCalc(48);
-  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"0", "", "48.0", ".0"}));
+  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"0", "", "48.0", "0.00"}));
 }
 
 // An axis of no length: the scan starts, but every step stops on 0 and nothing is read out.

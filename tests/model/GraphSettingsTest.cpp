@@ -52,10 +52,10 @@ TEST(GraphSettingsTest, MarkerArrowsStayAtOneOrMoreAndWithinTheIntegerRange) {
 }
 
 TEST(GraphSettingsTest, PeakTextIsThePeakInTheDisplayUnitWithItsUnit) {
-  EXPECT_EQ(GraphSettings::PeakText(1.5, 1000, "#.##00 ", "ng/mL"), "1500.00  ng/mL");
-  EXPECT_EQ(GraphSettings::PeakText(1.5, 0.027, "#.##00 ", "mEq/L"), ".0405  mEq/L");
+  EXPECT_EQ(GraphSettings::PeakText(1.5, 1000, "#.##00 ", "ng/mL"), "1500.0000  ng/mL");
+  EXPECT_EQ(GraphSettings::PeakText(1.5, 0.027, "#.##00 ", "mEq/L"), "0.0405  mEq/L");
   EXPECT_EQ(GraphSettings::PeakText(12.3456, 1, "#.## ", "μg/mL"), "12.35  μg/mL");
-  EXPECT_EQ(GraphSettings::PeakText(0, 1, "#.##00 ", "μg/mL"), ".00  μg/mL");
+  EXPECT_EQ(GraphSettings::PeakText(0, 1, "#.##00 ", "μg/mL"), "0.0000  μg/mL");
 }
 
 TEST(GraphSettingsTest, AxisMaximumMustReadAsAPositiveNumber) {

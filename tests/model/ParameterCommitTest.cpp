@@ -108,13 +108,18 @@ TEST_F(ParameterCommitTest, TheModelRefusesValuesThatCouldNotBeComputedAndNoPosi
        "消失速度定数の値が計算できません。入力を確認して下さい。"},
       {"weight 0", &Parameter::BW, "0", &Parameter::BW, "体重には0より大きい値を入力して下さい。"},
       {"weight negative", &Parameter::BW, "-60", &Parameter::BW, "体重には0より大きい値を入力して下さい。"},
-      {"weight not a number", &Parameter::BW, "abc", &Parameter::BW, "体重には0より大きい値を入力して下さい。"},
-      {"weight empty", &Parameter::BW, "", &Parameter::BW, "体重には0より大きい値を入力して下さい。"},
+      {"weight not a number", &Parameter::BW, "abc", &Parameter::BW, "体重には半角の数値を入力して下さい"},
+      {"weight empty", &Parameter::BW, "", &Parameter::BW, "体重を入力して下さい"},
+      {"weight with a decimal comma", &Parameter::BW, "60,5", &Parameter::BW, "体重には半角の数値を入力して下さい"},
       {"volume 0", &Parameter::Vdst, "0", &Parameter::Vdst, "分布容積には0より大きい値を入力して下さい。"},
       {"volume \"---\"", &Parameter::Vdst, "---", &Parameter::Vdst,
        "分布容積の値が計算できません。入力を確認して下さい。"},
-      // Other fields stand as the entry checks leave them: a text with no number enters as 0.
-      {"absorption not a number", &Parameter::Ka, "abc", nullptr, ""},
+      // Every value must be wholly a number: no typo enters as 0 or as its leading part.
+      {"absorption not a number", &Parameter::Ka, "abc", &Parameter::Ka, "吸収速度定数には半角の数値を入力して下さい"},
+      {"bioavailability with a trailing word", &Parameter::BA, "0.8x", &Parameter::BA,
+       "生物学的利用率には半角の数値を入力して下さい"},
+      {"clearance in full-width digits", &Parameter::CL, "０.０５", &Parameter::CL,
+       "クリアランスには半角の数値を入力して下さい"},
       {"clearance negative", &Parameter::CL, "-0.5", nullptr, ""},
   };
   for (const Case& c : cases) {

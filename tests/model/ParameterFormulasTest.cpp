@@ -27,10 +27,11 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   return ::testing::AssertionFailure() << actual << " where " << expected << " was expected";
 }
 
-TEST(ParameterFormulasTest, FieldTextsThatStartWithANumberReadAsValReadsThemAndOthersAsNotANumber) {
+TEST(ParameterFormulasTest, FieldTextsThatAreWhollyANumberReadAsValReadsThemAndOthersAsNotANumber) {
   const std::vector<std::pair<std::string, double>> cases = {
       {"0.5", 0.5}, {"2", 2},      {" 2", 2},      {"\t.25", 0.25}, {"-.5", -0.5}, {"+3", 3}, {"5.", 5},
-      {"1,5", 1},   {"1e-2", 0.01}, {"0.5abc", 0.5}, {"0", 0},       {"abc", kNaN}, {"-", kNaN}, {".", kNaN},
+      {"1,5", kNaN}, {"1e-2", 0.01}, {"0.5abc", kNaN}, {"0", 0},     {"abc", kNaN}, {"-", kNaN}, {".", kNaN},
+      {"8:30", kNaN}, {"１２０", kNaN}, {"1e400", kNaN},
       {"---", kNaN}, {"", kNaN},    {" ", kNaN},     {"e5", kNaN},    {"+.", kNaN},  {"inf", kNaN}, {"nan", kNaN},
   };
   for (const auto& [text, expected] : cases) EXPECT_TRUE(Same(FieldValue(text), expected)) << '"' << text << '"';
@@ -134,8 +135,8 @@ TEST(ParameterFormulasTest, ResultsThatAreNotFiniteShowAsDashesInEveryPattern) {
     EXPECT_EQ(Format(FromClearance(0.5, 0).thalf, pattern), "---");
     EXPECT_EQ(Format(FromTransferRates(-0.5, 1, 1).alpha, pattern), "---");
   }
-  EXPECT_EQ(Format(0.25, kRatePattern), ".25");
-  EXPECT_EQ(Format(0.5, kClearancePattern), ".5000");
+  EXPECT_EQ(Format(0.25, kRatePattern), "0.25");
+  EXPECT_EQ(Format(0.5, kClearancePattern), "0.5000");
   EXPECT_EQ(Format(2.772, kHalfLifePattern), "2.77");
 }
 

@@ -127,11 +127,11 @@ TEST_F(ScanReadOutTest, DoseBoundariesAndTheEndPoint) {
   EXPECT_EQ(end.dose, "0");
   EXPECT_EQ(end.route, "");
   EXPECT_EQ(end.elapsed, "36.0");
-  EXPECT_EQ(end.conc, ".0");
+  EXPECT_EQ(end.conc, "0.00");
   const Scan::ReadOutText second = Scan::Texts(Scan::ReadOutAt(12.5));
   EXPECT_EQ(second.dose, "2");
   EXPECT_EQ(second.route, "経口");
-  EXPECT_EQ(second.elapsed, ".5");
+  EXPECT_EQ(second.elapsed, "0.5");
 }
 
 // A chosen range: the origin is its first dose, and times outside its intervals read dose 0. A range reaching

@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "ui/BevelButton.h"
@@ -180,4 +188,53 @@ TEST_F(ControlEventsTest, TimerFiresOnceAndStopsWithItsWindow) {
   Timer* tick = w->Tick;
   w->Close();
   EXPECT_FALSE(tick->Running());
+}
+
+// However a line break reaches a one-line field, the field holds what it shows: the break as a blank. Each way
+// fires one TextChange, with the text as it stays.
+TEST_F(ControlEventsTest, AOneLineFieldNeverHoldsALineBreak) {
+  Controls* w = Controls::ImplicitInstance();
+  auto* line = qobject_cast<QLineEdit*>(w->Field->Widget());
+  ASSERT_NE(line, nullptr);
+  const auto expectHolds = [&](const char* how, const std::string& text) {
+    EXPECT_EQ(w->Field->Text(), text) << how;
+    EXPECT_EQ(line->text().toStdString(), text) << how;
+    std::vector<std::string> changes;
+    std::copy_if(w->fired.begin(), w->fired.end(), std::back_inserter(changes),
+                 [](const std::string& e) { return e.rfind("TextChange:", 0) == 0; });
+    EXPECT_EQ(changes, std::vector<std::string>{"TextChange:" + text}) << how;
+    w->fired.clear();
+  };
+
+  w->Field->SetText("100\n200");
+  expectHolds("set by code", "100 200");
+  w->Field->SetText("a\r\nb\rc\u2028d");
+  expectHolds("set by code, every kind of break", "a b c d");
+
+  w->Field->SetText("");
+  w->fired.clear();
+  QGuiApplication::clipboard()->setText("100\n200");
+  line->setFocus();
+  line->paste();
+  expectHolds("pasted", "100 200");
+
+  line->insert("\n3");
+  expectHolds("inserted as an input method does", "100 200 3");
+
+  if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(line)) {
+    accessible->setText(QAccessible::Value, "セット\n名");
+    expectHolds("set by an assistive tool", "セット 名");
+    if (QAccessibleEditableTextInterface* editable = accessible->editableTextInterface()) {
+      editable->insertText(0, "x\n");
+      expectHolds("inserted by an assistive tool", "x セット 名");
+    }
+  }
+
+  // A multi-line field keeps its lines.
+  w->Field->SetMultiLine(true);
+  w->Field->SetText("one\ntwo");
+  EXPECT_EQ(w->Field->Text(), "one\ntwo");
+  // Back to one line, the lines join with a blank.
+  w->Field->SetMultiLine(false);
+  EXPECT_EQ(w->Field->Text(), "one two");
 }

@@ -1,0 +1,21 @@
+#pragma once
+// EntryChecks: how the pages refuse a number field whose text is not wholly a number (TypedNumber decides), so
+// that every page words it alike and names the field.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace EntryChecks {
+
+// The message for the field `label` when its text is no number: an empty field is asked for, as the pages ask for
+// their other fields; any other text is asked again in half-width digits, the one form the program reads.
+std::string NotANumber(std::string_view label, std::string_view text);
+
+// The message for `text` typed into the field `label`, or none when the text is a number.
+std::optional<std::string> NumberFault(std::string_view label, std::string_view text);
+
+// The text a list keeps for a typed number: as typed, but with the digit before a naked decimal point (".5" is
+// listed as "0.5", "-.5" as "-0.5"), which is misread as a whole number at a glance. Any other text stays as it is.
+std::string AsListed(std::string_view typed);
+
+}  // namespace EntryChecks
