@@ -1,6 +1,7 @@
 // The concentration scan (a cursor walked along the time axis with its read-out), the scan area below the graph
 // and the parameter scan (arrows that step the model's parameters and redraw at once).
 #include <algorithm>
+#include <string>
 
 #include "base/Clock.h"
 #include "base/Format.h"
@@ -96,7 +97,8 @@ void GraphWindow::ScanCpCalc(double t) {
   DsNo->SetText(text.dose);
   Root->SetText(text.route);
   Tm->SetText(text.elapsed);
-  Conc->SetText(text.conc);
+  // No concentration from parameters not committed for the data shown.
+  Conc->SetText(DMdl::PKSetFlag ? text.conc : std::string());
 }
 
 void GraphWindow::ScanToggleButton_Action() {

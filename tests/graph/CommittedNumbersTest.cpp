@@ -257,8 +257,8 @@ TEST_F(CommittedNumbersTest, TheParameterScanStartsOverFromEachCommitAndStepsOnl
   EXPECT_EQ(g.ParameterScanPanel->Value(), 1);
 }
 
-// Before any commit for the data shown the scan's arrows step nothing: the model may hold another document's
-// parameters.
+// Before any commit for the data shown the scan's arrows step nothing and its read-out shows no concentration:
+// the model may hold another document's parameters.
 TEST_F(CommittedNumbersTest, WithNothingCommittedTheScanAreaIsEmptyAndItsArrowsStepNothing) {
   DataWindow* w = &Open("patient1.dxs");
   CommitParameters(*w, false);
@@ -271,4 +271,9 @@ TEST_F(CommittedNumbersTest, WithNothingCommittedTheScanAreaIsEmptyAndItsArrowsS
   g.PrmScnCLArw->PushUp();
   EXPECT_EQ(DMdl::Clr, clearance);
   EXPECT_EQ(g.PrmScnCL->Text(), "");
+
+  // The concentration scan reads out the dose and its time, but no concentration.
+  g.ScanCpCalc(13.5);
+  EXPECT_EQ((std::vector<std::string>{g.DsNo->Text(), g.Tm->Text(), g.Conc->Text()}),
+            (std::vector<std::string>{"2", "1.5", ""}));
 }
