@@ -5,6 +5,7 @@
 #include "datawindow/DataWindow.h"
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
+#include "model/ListsToModel.h"
 #include "model/ScheduleDataFile.h"
 #include "shell/AlartWindow.h"
 #include "ui/NilObjectException.h"
@@ -32,6 +33,11 @@ std::optional<ScheduleDataFile::Contents> ReadChecked(const FolderItem& file) {
   ScheduleDataFile::ReadResult read = ScheduleDataFile::Read(*in);
   switch (read.problem) {
     case ScheduleDataFile::Problem::None:
+      // The curve's time grid must hold the whole schedule, or it would be evaluated at wrapped times.
+      if (!ScheduleFitsTimeGrid(read.contents.schedule)) {
+        AlartWindow::Warn("投与スケジュールの期間が長過ぎるため、読み込めません（200000000時間まで）");
+        return std::nullopt;
+      }
       return std::move(read.contents);
     case ScheduleDataFile::Problem::WrongKind:
       AlartWindow::Warn("選択したファイルはDovix Ver.1あるいはVer.2用ではありません。");

@@ -117,8 +117,10 @@ void DataWindow::GrpSetEndBtn_Action() {
   ModuleGW::YaxisMajorCnt = ToInteger(CDbl(YaxMajorCnt->Text()));
   if (const auto xStep = GraphSettings::XStepForTickRow(XaxisStep->ListIndex())) DMdl::XStep = *xStep;
   DMdl::GraphSetFlag = true;
-  // Its activation draws the graph from what was just stored.
-  GraphWindow::ImplicitInstance()->Show();
+  // Its activation draws the graph from what was just stored, and the parameter scan starts over from it.
+  GraphWindow* graph = GraphWindow::ImplicitInstance();
+  graph->SeedParameterScan();
+  graph->Show();
 }
 
 void DataWindow::OverWriteMode_Action() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "datawindow/DataWindow.h"
+#include "graph/GraphWindow.h"
 #include "model/DMdl.h"
 #include "model/ParameterCommit.h"
 #include "shell/AlartWindow.h"
@@ -194,4 +195,6 @@ void DataWindow::PkPrmSetEndBtn_Action() {
   DMdl::PKSetFlag = true;
   DMdl::CompMdl = oneCompartment ? 0 : 1;
   PkPrmSetEndBtn->SetEnabled(false);
+  // An open parameter scan starts over from what was just committed; no graph window is built for it.
+  if (GraphWindow* graph = GraphWindow::Existing()) graph->SeedParameterScan();
 }

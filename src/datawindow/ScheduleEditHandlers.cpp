@@ -7,11 +7,15 @@
 #include "base/Numbers.h"
 #include "model/DMdl.h"
 #include "model/EntryChecks.h"
+#include "model/ListsToModel.h"
 #include "model/ScheduleDates.h"
 #include "shell/AlartWindow.h"
 #include "ui/MsgBox.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 constexpr const char* kUnused = "---";
@@ -120,6 +124,25 @@ PopupMenu* DateCaption(DataWindow& w) {
   return w.YearPM->ListIndex() < 1 ? w.YearPM : w.MonthPM->ListIndex() < 1 ? w.MonthPM : w.DayPM;
 }
 
+// The curve's time grid holds only so long a schedule: the whole schedule as it would stand with the typed dose.
+constexpr const char* kSpanTooLong =
+    "投与スケジュールの期間が長過ぎます（200000000時間まで）。投与間隔を確認して下さい";
+
+DMdl::CellRows ScheduleRows(const Listbox& list) {
+  DMdl::CellRows rows(std::size_t(list.ListCount()));
+  for (int r = 0; r < list.ListCount(); ++r)
+    for (int c = 0; c < 7; ++c) rows[std::size_t(r)].push_back(list.Cell(r, c));
+  return rows;
+}
+
+// Refuses, with the message and the focus on the interval, a schedule the grid cannot hold.
+bool SpanRefused(DataWindow& w, const DMdl::CellRows& rows) {
+  if (DMdl::ScheduleFitsTimeGrid(rows)) return false;
+  if (w.DoseInt->Enabled()) w.DoseInt->SetFocus();
+  AlartWindow::Warn(kSpanTooLong);
+  return true;
+}
+
 void MarkChanged() {
   DMdl::DataHasChange = true;
   DMdl::GraphSetFlag = false;
@@ -160,6 +183,13 @@ void DataWindow::SchedAppndBtn_Action() {
     return;
   }
   if (dateMode && n == 1) OldDT = NewDT;
+  {
+    DMdl::CellRows rows = ScheduleRows(*ScheduleListBox);
+    const std::string interval =
+        n == 1 ? std::string("0") : dateMode ? ScheduleDates::IntervalText(*OldDT, *NewDT) : DoseInt->Text();
+    rows.push_back({Str(n), "", RootMenu->Text(), interval, Dose->Text(), DoseRate->Text(), InfTime->Text()});
+    if (SpanRefused(*this, rows)) return;
+  }
   ScheduleListBox->AddRow(Str(n));
   DMdl::DosageNumber = n;
   const int row = n - 1;
@@ -258,6 +288,21 @@ void DataWindow::ChangeSelectedDose(bool inserting) {
   std::string message;
   if (errCheck(message, 1, false)) return refuse(message);
   if (inserting && n >= kMaxDoses) return refuse(kFull);
+  {
+    DMdl::CellRows rows = ScheduleRows(*ScheduleListBox);
+    // Row 0 starts the schedule whatever the interval field holds.
+    const std::string interval = r == 0 ? std::string("0")
+                                 : dateMode && before ? ScheduleDates::IntervalText(*before, *when)
+                                                      : DoseInt->Text();
+    std::vector<std::string> row = {Str(r + 1), "", RootMenu->Text(), interval, Dose->Text(), DoseRate->Text(),
+                                    InfTime->Text()};
+    if (inserting)
+      rows.insert(rows.begin() + r, std::move(row));
+    else
+      rows[std::size_t(r)] = std::move(row);
+    if (dateMode && after) rows[std::size_t(r) + 1][3] = ScheduleDates::IntervalText(*when, *after);
+    if (SpanRefused(*this, rows)) return;
+  }
 
   if (inserting) {
     ScheduleListBox->InsertRow(r, Str(r + 1));

@@ -7,6 +7,7 @@
 #include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
 #include "graph/PlotScale.h"
+#include "graph/Report.h"
 #include "model/Estimates.h"
 #include "model/DMdl.h"
 #include "model/ModuleGW.h"
@@ -74,6 +75,9 @@ void GraphWindow::Event_Activate() {
     if (redrawing_ || !ModuleGW::OffBuff) return;
     Running running(redrawing_);
     CurveDisp();
+    NoteCurveDrawn();
+    // The estimates beside the list follow the curve just laid over the others, as the report prints them.
+    if (ModuleGW::PlotFlag && DMdl::MsrDataNum != 0) EstConc();
     ShowPicture();
     return;
   }
@@ -202,10 +206,25 @@ GraphWindow::Redraw GraphWindow::FullRedraw(bool measured) {
   // The picture is kept by this call, whatever a step does to the module's reference.
   const std::shared_ptr<Picture> picture = ModuleGW::OffBuff;
   DrawGraph(picture->Graphics(), CurrentPlotInput(measured));
+  NoteCurveDrawn();
   framed_ = true;
   if (measured) EstConc();
   ShowPicture();
   return Redraw::Drawn;
+}
+
+void GraphWindow::NoteCurveDrawn() {
+  if (!DMdl::PKSetFlag) {
+    drawnCurve_.reset();
+    return;
+  }
+  DrawnCurve drawn;
+  drawn.twoCompartment = DMdl::CompMdl != 0;
+  drawn.parameters = ParameterBox(drawn.twoCompartment);
+  if (DataWindow* data = DataWindow::Existing()) {
+    if (EditField* name = drawn.twoCompartment ? data->SetNameField2 : data->SetNameField1) drawn.setName = name->Text();
+  }
+  drawnCurve_ = std::move(drawn);
 }
 
 void GraphWindow::ShowPicture() {
@@ -267,9 +286,17 @@ void WriteEstimates(Listbox& list, const Estimates::SampleEstimates& result) {
 
 void GraphWindow::EstConc() {
   NotePlotStep("EstConc");
+  DataWindow* data = DataWindow::Existing();
+  // Until parameters are committed for the data shown, the model's parameters may be another document's: no
+  // estimate, difference or sum is shown.
+  if (!DMdl::PKSetFlag) {
+    if (!data) return;
+    if (data->MeasuredDataList) WriteEstimates(*data->MeasuredDataList, {});
+    if (data->SumOfSqr) data->SumOfSqr->SetText("");
+    return;
+  }
   const Estimates::SampleEstimates result = Estimates::EstimateSamples(ModuleGW::ConvFactor);
   // The estimates go into the data window's list only while one is open; the model keeps them all the same.
-  DataWindow* data = DataWindow::Existing();
   if (!data) return;
   if (data->MeasuredDataList) WriteEstimates(*data->MeasuredDataList, result);
   // A sum that is not finite formats as "---".

@@ -8,9 +8,12 @@
 // scan's redraw and the canvas's Paint (one copy of the picture). A redraw is never re-entered and reaches the data
 // window only when one is open.
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "graph/Plot.h"
+#include "graph/Report.h"
 #include "ui/Canvas.h"
 #include "ui/DisclosureTriangle.h"
 #include "ui/EditField.h"
@@ -162,8 +165,13 @@ class GraphWindow : public WindowClass<GraphWindow> {
   // Prints the report through the printer dialog, which starts from the page setup kept; returns whether it was
   // sent. A cancelled dialog ends quietly; a job that could not be started or sent is reported.
   bool PrintData();
+  // What a print sends now: the report gathered after the graph is redrawn as the print redraws it.
+  Report PrintedReport();
   // Chooses the page setup of the report and keeps it in PageSetupStr.
   void PrinterSetUp();
+  // The graph or its parameters were set again: the parameter scan shows the page of the model drawn and starts
+  // from the committed parameters (empty fields while none are committed).
+  void SeedParameterScan();
   // Rebuilds and shows the whole graph after a parameter-scan step.
   void ParameterScanGraph();
 
@@ -192,6 +200,16 @@ class GraphWindow : public WindowClass<GraphWindow> {
   void ShowPicture();
   void SetResizeLocks(bool on);
 
+  // The model, parameter box and set name of the last curve drawn: in overwrite mode the report prints them beside
+  // the kept picture, whatever was committed since. Empty while no curve has been drawn.
+  struct DrawnCurve {
+    bool twoCompartment = false;
+    std::vector<Report::BoxRow> parameters;
+    std::string setName;
+  };
+  std::optional<DrawnCurve> drawnCurve_;
+  void NoteCurveDrawn();
+
   bool redrawing_ = false;
   // Overwrite mode: whether this window's picture holds a whole graph to overlay curves on.
   bool framed_ = false;
@@ -206,6 +224,7 @@ class GraphWindow : public WindowClass<GraphWindow> {
 
  private:
   void SeedParameterFields();
+  void SeedParameterFieldsFromModel();
   void ParameterArrow(Scan::Row row, bool up);
   // When the next drag event may move the cursor, on the pacing clock.
   double scanReadyAt_ = 0;

@@ -31,6 +31,17 @@ std::shared_ptr<Picture> GraphWindow::ReportGraph() {
   return ModuleGW::OffBuff;
 }
 
+Report GraphWindow::PrintedReport() {
+  Report report = GatherReport(ReportGraph(), Canvas1->Width(), Canvas1->Height());
+  // The kept picture's last curve is printed with the parameters it was drawn from.
+  if (DMdl::OverWriteFlag && drawnCurve_ && DMdl::PKSetFlag) {
+    report.TwoCompartment = drawnCurve_->twoCompartment;
+    report.Parameters = drawnCurve_->parameters;
+    report.SetName = drawnCurve_->setName;
+  }
+  return report;
+}
+
 bool GraphWindow::PrintData() {
   PrinterSetup kept;
   const bool hasSetup = !PageSetupStr.empty() && kept.SetupString(PageSetupStr);
@@ -40,7 +51,7 @@ bool GraphWindow::PrintData() {
     if (!cancelled) AlartWindow::Warn(kPrintFailed);
     return false;
   }
-  const Report report = GatherReport(ReportGraph(), Canvas1->Width(), Canvas1->Height());
+  const Report report = PrintedReport();
   // The paper the dialog ended on, which the user may have changed there.
   const PrinterSetup& setup = job->Setup();
   DrawReport(job->Graphics(), report, ReportPage{setup.Width(), setup.Height(), setup.PageWidth()});

@@ -163,18 +163,29 @@ Report GatherReport(std::shared_ptr<Picture> graph, int graphWidth, int graphHei
   report.TwoCompartment = DMdl::CompMdl != 0;
   report.Parameters = ParameterBox(report.TwoCompartment);
   report.MeasuredSection = DMdl::MsrDataNum != 0;
+  // Until parameters are committed for the data printed, the model may hold another document's: none of them, and
+  // no estimate made from them, is printed.
+  const bool committed = DMdl::PKSetFlag;
+  if (!committed) {
+    for (Report::BoxRow& row : report.Parameters) row.LeftValue = row.RightValue = "-";
+  }
+  const auto withoutEstimates = [committed](std::vector<std::array<std::string, 4>> rows) {
+    if (!committed)
+      for (auto& row : rows) row[3].clear();
+    return rows;
+  };
   // Reaching for a closed data window would build a new one, whose opening clears the very model printed here.
   DataWindow* data = DataWindow::Existing();
   if (!data) {
     report.Schedule = ScheduleFromModel();
-    if (report.MeasuredSection) report.Measured = MeasuredFromModel();
+    if (report.MeasuredSection) report.Measured = withoutEstimates(MeasuredFromModel());
     return report;
   }
   if (EditField* name = report.TwoCompartment ? data->SetNameField2 : data->SetNameField1) report.SetName = name->Text();
   if (data->SchFName[0]) report.ScheduleFile = data->SchFName[0]->Text();
   if (data->ScheduleListBox) report.Schedule = CellsOf<6>(*data->ScheduleListBox, DMdl::DosageNumber);
   if (report.MeasuredSection && data->MeasuredDataList)
-    report.Measured = CellsOf<4>(*data->MeasuredDataList, DMdl::MsrDataNum);
+    report.Measured = withoutEstimates(CellsOf<4>(*data->MeasuredDataList, DMdl::MsrDataNum));
   return report;
 }
 

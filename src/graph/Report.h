@@ -46,7 +46,8 @@ struct ReportPage {
 std::vector<Report::BoxRow> ParameterBox(bool twoCompartment);
 
 // The report of the current state, the graph given. The names and the tables come from the open data window; with
-// none open the names are empty and the tables are written from the model. No list is read past its rows.
+// none open the names are empty and the tables are written from the model. No list is read past its rows. Until
+// parameters are committed for the data (DMdl::PKSetFlag) every box value prints "-" and no estimate is printed.
 Report GatherReport(std::shared_ptr<Picture> graph, int graphWidth, int graphHeight);
 
 // Draws the report onto g, starting on its current page and going on to new pages as the tables need (and, below a

@@ -1,6 +1,7 @@
 // The concentration scan (a cursor walked along the time axis with its read-out), the scan area below the graph
 // and the parameter scan (arrows that step the model's parameters and redraw at once).
 #include <algorithm>
+#include <string>
 
 #include "base/Clock.h"
 #include "base/Format.h"
@@ -96,7 +97,8 @@ void GraphWindow::ScanCpCalc(double t) {
   DsNo->SetText(text.dose);
   Root->SetText(text.route);
   Tm->SetText(text.elapsed);
-  Conc->SetText(text.conc);
+  // No concentration from parameters not committed for the data shown.
+  Conc->SetText(DMdl::PKSetFlag ? text.conc : std::string());
 }
 
 void GraphWindow::ScanToggleButton_Action() {
@@ -154,6 +156,10 @@ void GraphWindow::SeedParameterFields() {
     PrmScnK21->SetText(data->Rc21->Text());
     return;
   }
+  SeedParameterFieldsFromModel();
+}
+
+void GraphWindow::SeedParameterFieldsFromModel() {
   using ParameterFormulas::kRatePattern;
   PrmScnCL->SetText(Str(DMdl::Clr));
   PrmScnVd->SetText(Str(DMdl::VolD));
@@ -164,6 +170,18 @@ void GraphWindow::SeedParameterFields() {
   PrmScnKe2->SetText(Format(DMdl::k10, kRatePattern));
   PrmScnK12->SetText(Str(DMdl::k12));
   PrmScnK21->SetText(Str(DMdl::k21));
+}
+
+void GraphWindow::SeedParameterScan() {
+  ParameterScanPanel->SetValue(std::clamp(DMdl::CompMdl, 0, 1));
+  if (DMdl::PKSetFlag) {
+    SeedParameterFieldsFromModel();
+    return;
+  }
+  // The model may still hold another document's parameters.
+  for (EditField* field : {PrmScnCL, PrmScnVd, PrmScnKe, PrmScnKa, PrmScnCL2, PrmScnVc2, PrmScnKe2, PrmScnK12,
+                           PrmScnK21})
+    field->SetText("");
 }
 
 // ---------------------------------------------------------------- the parameter scan
@@ -234,6 +252,13 @@ PopupMenu* GraphWindow::ParameterStepMenu(Scan::Row row) const {
 // The moving parameter starts from its field's text and the model takes exactly what the field then shows; what
 // follows from it is formed from the model's values of the others.
 void GraphWindow::ParameterArrow(Scan::Row row, bool up) {
+  // Nothing is stepped from parameters not committed for the data shown, nor in a model other than the one drawn:
+  // the area starts over on the drawn model's page instead.
+  if (!DMdl::PKSetFlag) return;
+  if (TwoCompartmentRow(row) != (DMdl::CompMdl != 0)) {
+    SeedParameterScan();
+    return;
+  }
   EditField* field = ParameterField(row);
   const double step = CDbl(ParameterStepMenu(row)->Text());
   field->SetText(Str(Scan::Stepped(CDbl(field->Text()), step, up)));

@@ -16,6 +16,13 @@ double AtSample(int dose, double hoursAfter) {
   const ScheduleConcentration::DoseRange doses = ScheduleConcentration::Doses(1, DMdl::DosageNumber);
   if (dose < doses.first || dose > doses.last) return kNaN;
   const double sampleTime = DMdl::Sch(dose).DosePnt + hoursAfter;
+  if (hoursAfter < 0) {
+    // Taken before its own dose: the curve's value at that moment, from the last dose given by then. Before the
+    // first dose nothing has been given.
+    int given = dose - 1;
+    while (given >= doses.first && !(DMdl::Sch(given).DosePnt <= sampleTime)) --given;
+    return given < doses.first ? 0 : AtSample(given, sampleTime - DMdl::Sch(given).DosePnt);
+  }
   double sum = 0;
   for (int j = doses.first; j <= doses.last; ++j) {
     if (j == dose) {

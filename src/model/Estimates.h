@@ -9,7 +9,9 @@ namespace Estimates {
 // The schedule's concentration, mg/L, at a sample taken `hoursAfter` hours after dose `dose`, or NaN when
 // `dose` is not a dose of the schedule (1..DMdl::DosageNumber). It sums, in row order, rows 1..dose and every
 // later row given strictly before the sample's time: a sample taken after a later dose also carries that
-// dose, while a trough taken at the very time of the next dose does not.
+// dose, while a trough taken at the very time of the next dose does not. A sample timed before its own dose (a
+// negative time, as a file may hold) is taken at that moment against the last dose given by then, as the curve is;
+// before the first dose it is 0.
 double AtSample(int dose, double hoursAfter);
 
 struct SampleEstimate {

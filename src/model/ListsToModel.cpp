@@ -1,6 +1,7 @@
 #include "model/ListsToModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Numbers.h"
 #include "model/DMdl.h"
@@ -38,6 +39,25 @@ void CopySchedule(const CellRows& rows) {
   DosageNumber = n;
   InitValSetFlag = n >= 1 && Sch(1).Root == 4;
   SimEnP();
+}
+
+bool ScheduleFitsTimeGrid(const CellRows& rows) {
+  const auto fits = [](double hours) { return std::abs(hours) <= kMaxScheduleHours; };
+  const int n = std::min<int>(int(rows.size()), kMaxRows);
+  // Read as CopySchedule and SimEnP read them.
+  double time = Sch(0).DosePnt;
+  if (!fits(time)) return false;
+  int lastRoute = Sch(0).Root;
+  double lastDuration = Sch(0).InfSt;
+  for (int k = 1; k <= n; ++k) {
+    const auto& row = rows[std::size_t(k - 1)];
+    time += Val(CellOf(row, 3));
+    if (!fits(time)) return false;
+    lastRoute = RouteCode(CellOf(row, 2));
+    lastDuration = Val(CellOf(row, 6));
+  }
+  const double end = lastRoute == 3 ? (time + lastDuration) + double(SimEndDIVPnt) : time + double(SimEndPnt);
+  return fits(end);
 }
 
 void CopyMeasured(const CellRows& rows) {

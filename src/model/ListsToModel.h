@@ -15,6 +15,13 @@ int RouteCode(const std::string& text);
 // concentration) and the end of the simulation. At most 255 rows are taken, the end point needing the slot after.
 void CopySchedule(const CellRows& rows);
 
+// Whether the curve's time grid holds the schedule that CopySchedule would make of `rows`: every dose time and the
+// end of the simulation within kMaxScheduleHours of the origin, either way. The grid counts whole tenths of an
+// hour in an int, and the axis, the scan and the peak step a day or more past the end, so the limit keeps well
+// inside its range; a schedule past it would be evaluated at wrapped times.
+constexpr double kMaxScheduleHours = 200'000'000;
+bool ScheduleFitsTimeGrid(const CellRows& rows);
+
 // Measured rows (number, dose number, hours after it, concentration, ...) into MsrData(1..m), at most 255, and
 // MsrDataNum. The estimates in MsrData are the graph's and stay as they are.
 void CopyMeasured(const CellRows& rows);

@@ -334,6 +334,43 @@ TEST_F(MeasuredListTest, AnEmptyFieldIsRefusedBeforeAnythingChangesAndEditModeSt
   }
 }
 
+// A time typed as negative would be read as the dose at a time before it was given: Append, Correct and Insert
+// refuse it with the focus on the time and change nothing; 0 and "-0" are the dose's own time and pass.
+TEST_F(MeasuredListTest, ANegativeTimeIsRefusedToBeEnteredAgainstTheDoseBefore) {
+  constexpr const char* kNegative = "投与後時間に負の値は入力できません。前の投与回からの時間で入力して下さい";
+  Schedule(5);
+  EnterPage();
+  const Rows start = {"1|1|1|10", "2|2|2|20"};
+  Load(start);
+  const std::vector<std::pair<std::string, std::function<void()>>> commands = {
+      {"append", [this] { w->MsrAppndBtn_Action(); }},
+      {"correct", [this] { w->MeasuredDataList->SetListIndex(1); w->MPColtButton_Action(); }},
+      {"insert", [this] { w->MeasuredDataList->SetListIndex(1); w->MPInsButton_Action(); }}};
+  for (const auto& [what, command] : commands) {
+    SCOPED_TRACE(what);
+    for (const char* time : {"-0.5", "-12"}) {
+      if (what != "append") w->MeasuredDataList->SetListIndex(1);
+      Entry(4, time, "7.022");
+      const std::size_t before = Harness::Messages().size();
+      Harness::PressButton("AlartWindow", "OKButton");
+      command();
+      EXPECT_EQ(Shown(before), std::vector<std::string>{kNegative});
+      EXPECT_TRUE(HoldsTheFocus(*w->time));
+      EXPECT_EQ(ListRows(4), start);
+      EXPECT_EQ(DMdl::MsrDataNum, 2);
+      EXPECT_FALSE(DMdl::DataHasChange);
+      if (what != "append") w->MPEditCnclButton_Action();
+    }
+  }
+  const std::size_t before = Harness::Messages().size();
+  Entry(4, "-0", "7");
+  w->MsrAppndBtn_Action();
+  Entry(4, "0", "7");
+  w->MsrAppndBtn_Action();
+  EXPECT_EQ(ListRows(4), (Rows{"1|1|1|10", "2|2|2|20", "3|5|-0|7", "4|5|0|7"}));
+  EXPECT_TRUE(Shown(before).empty());
+}
+
 TEST_F(MeasuredListTest, The256thSampleIsRefusedByAppendAndInsertButAnEmptyTimeIsToldFirst) {
   Schedule(1);
   EnterPage();

@@ -326,6 +326,56 @@ TEST_F(ScheduleEditTest, ATextThatIsNoNumberIsRefusedAndNothingChanges) {
   EXPECT_EQ(DMdl::Sch(3).Dose, 0.25);
 }
 
+// The curve counts time in whole tenths of an hour: an interval that would carry the schedule past what it can
+// hold (doses 10^9 h apart) is refused by Append, Correct and Insert, the list and the model as they were.
+TEST_F(ScheduleEditTest, AScheduleTooLongForTheCurvesTimeGridIsRefused) {
+  constexpr const char* kTooLong = "投与スケジュールの期間が長過ぎます（200000000時間まで）。投与間隔を確認して下さい";
+  DMdl::SimEndPnt = 24;
+  const std::vector<std::vector<std::string>> start = {{kNoDate, "経　　口", "0", "100", "---", "---"},
+                                                       {kNoDate, "経　　口", "12", "100", "---", "---"}};
+  struct Case {
+    std::string what;
+    int row;  // -1: Append
+    Command command;
+    std::string interval;
+  } cases[] = {
+      {"append", -1, Command::Correct, "1000000000"},
+      {"append, the simulated tail past the limit", -1, Command::Correct, "199999965"},
+      {"correct", 1, Command::Correct, "1e9"},
+      {"insert", 1, Command::Insert, "1000000000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Load(start);
+    Mode(false);
+    if (c.row >= 0) w->ScheduleListBox->SetListIndex(c.row);
+    w->Dose->SetText("100");
+    w->DoseInt->SetText(c.interval);
+    const std::size_t before = Harness::Messages().size();
+    Harness::PressButton("AlartWindow", "OKButton");
+    if (c.row < 0)
+      w->SchedAppndBtn_Action();
+    else if (c.command == Command::Correct)
+      w->ColtButton_Action();
+    else
+      w->InsButton_Action();
+    EXPECT_EQ(Shown("AlartWindow", before), std::vector<std::string>{kTooLong});
+    EXPECT_EQ(Column(3), (std::vector<std::string>{"0", "12"}));
+    ExpectTimes({0, 12});
+    EXPECT_DOUBLE_EQ(DMdl::Sch(3).DosePnt, 36);
+    EXPECT_FALSE(DMdl::DataHasChange);
+  }
+  // Up to the limit the schedule is taken.
+  Load(start);
+  Mode(false);
+  w->Dose->SetText("100");
+  w->DoseInt->SetText("199999964");
+  const std::size_t before = Harness::Messages().size();
+  w->SchedAppndBtn_Action();
+  EXPECT_TRUE(Shown("AlartWindow", before).empty());
+  ExpectTimes({0, 12, 199999976});
+}
+
 TEST_F(ScheduleEditTest, AnInfusionSetsTheNextIntervalToItsDurationOnlyWhenAsked) {
   for (const bool autoSet : {true, false}) {
     SCOPED_TRACE(autoSet);

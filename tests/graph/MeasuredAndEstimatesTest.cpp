@@ -86,6 +86,8 @@ TEST_F(MeasuredAndEstimatesTest, TheAxesPlaceTheMarksAsTheyPlaceTheCurve) {
       {"linear axis: a negative value below the x axis", false, false, {1, 9, -2, 0}, "FillOval 197 337 6 6"},
       {"point-to-point: the first chosen dose's time at x = 50", false, true, {2, 0, 17, 0}, "FillOval 47 147 6 6"},
       {"a sample after the axis end is still drawn", false, false, {2, 17, 17, 0}, "FillOval 472 147 6 6"},
+      {"a sample timed before its own dose: at its moment, 8 h", false, false, {2, -0.5, 17, 0},
+       "FillOval 180 147 6 6"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -151,8 +153,9 @@ std::vector<std::string> EstimateCells(const Listbox& list) {
 
 class EstConcTest : public MeasuredAndEstimatesTest {
  protected:
-  // One compartment, Vd 20, kel 0.1; boluses of 2.84 at 0 and 12 h (0.142 mg/L each at its dose).
+  // Committed after the data window opened: one compartment, Vd 20, kel 0.1; boluses of 2.84 at 0 and 12 h (0.142 mg/L each at its dose).
   static void TwoBoluses() {
+    DMdl::PKSetFlag = true;
     DMdl::CompMdl = 0;
     DMdl::Vd = 20;
     DMdl::Kel = 0.1;
@@ -184,7 +187,7 @@ TEST_F(EstConcTest, WritesEachEstimateAndDifferenceBesideItsRowAndTheSumOfSquare
 TEST_F(EstConcTest, ASumThatIsNotFiniteShowsDashesAndNoSamplesSumToZero) {
   DataWindow& w = DataWindowWith({{"1", "1", "5"}});
   TwoBoluses();
-  DMdl::Vd = 0;  // no parameters committed yet
+  DMdl::Vd = 0;  // a volume of 0: the equations divide by it
   GraphWindow& g = ShownGraph();
   g.EstConc();
   EXPECT_EQ(w.MeasuredDataList->Cell(0, 4), "---");

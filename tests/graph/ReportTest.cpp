@@ -100,6 +100,8 @@ class ReportTest : public GraphTest {
  protected:
   void SetUp() override {
     GraphTest::SetUp();
+    // Parameters committed for the data printed.
+    DMdl::PKSetFlag = true;
     DMdl::CompMdl = 0;
     DMdl::BWght = 60;
     DMdl::Clr = 0.05;
@@ -430,11 +432,23 @@ TEST_F(ReportTest, WithoutADataWindowTheTablesComeFromTheModel) {
   EXPECT_TRUE(r.MeasuredSection);
   EXPECT_THAT(r.Measured, ElementsAre(std::array<std::string, 4>{"2", "3.5", "12.25", "10.123"},
                                       std::array<std::string, 4>{"5", "1", "2", "---"}));
+
+  // Before a commit for these data the model's parameters and estimates may be another document's: none printed.
+  DMdl::PKSetFlag = false;
+  const Report uncommitted = GatherReport(nullptr, 640, 400);
+  EXPECT_THAT(uncommitted.Measured, ElementsAre(std::array<std::string, 4>{"2", "3.5", "12.25", ""},
+                                                std::array<std::string, 4>{"5", "1", "2", ""}));
+  ASSERT_EQ(uncommitted.Parameters.size(), 4u);
+  for (const Report::BoxRow& row : uncommitted.Parameters) {
+    EXPECT_EQ(row.LeftValue, "-") << row.LeftLabel;
+    EXPECT_EQ(row.RightValue, "-") << row.RightLabel;
+  }
 }
 
 // With a data window the names and cells are its own; a list shorter than the model's count is read to its end.
 TEST_F(ReportTest, WithADataWindowItsListsArePrintedNeverPastTheirRows) {
   DataWindow& data = *DataWindow::ImplicitInstance();
+  DMdl::PKSetFlag = true;  // committed for the window's data
   for (int compMdl : {0, 1}) {
     SCOPED_TRACE(compMdl);
     DMdl::CompMdl = compMdl;

@@ -44,7 +44,12 @@ TEST_F(EstimatesTest, SumsTheSamplesDoseAndEveryDoseGivenBeforeTheSample) {
       {"after the next dose: that dose counts", 1, 13, Bolus(13) + Bolus(1)},
       {"after every later dose: all of them count", 1, 30, Bolus(30) + Bolus(18) + Bolus(6)},
       {"past the end of the schedule", 2, 100, Bolus(112) + Bolus(100) + Bolus(88)},
-      {"before its own dose (a negative time)", 2, -2, Bolus(10) + Bolus(-2)},
+      // A time before the sample's own dose: the curve at that moment, never that dose at a negative time.
+      {"before its own dose: the doses given by then", 2, -2, Bolus(10)},
+      {"at an earlier dose's very time: as that dose's own sample", 3, -12, Bolus(12) + Bolus(0)},
+      {"between earlier doses", 3, -14, Bolus(10)},
+      {"before the first dose: nothing given yet", 1, -0.5, 0},
+      {"before the first dose, named from a later one", 3, -30, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -59,7 +64,7 @@ TEST_F(EstimatesTest, AnEstimateAgreesWithTheCurveAtTheSameTime) {
   Add(kOral, 16, 300);
   Add(kOral, 6, 150);
   for (int dose = 1; dose <= 4; ++dose) {
-    for (double after : {0.5, 3.0, 7.5, 12.0, 20.25, 40.0}) {
+    for (double after : {-9.0, -6.5, -0.5, 0.5, 3.0, 7.5, 12.0, 20.25, 40.0}) {
       const double t = DMdl::Sch(dose).DosePnt + after;
       const int curveDose = ScheduleConcentration::DoseAt({1, 4}, t);
       if (curveDose == 0) continue;  // past the end of the last interval: the curve has no value there

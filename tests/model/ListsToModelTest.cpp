@@ -101,3 +101,31 @@ TEST_F(ListsToModelTest, MeasuredRowsKeepTheGraphsEstimates) {
   EXPECT_DOUBLE_EQ(DMdl::MsrData(1).EstCP, 7.5);
   EXPECT_DOUBLE_EQ(DMdl::MsrData(2).conc, 0);
 }
+
+// The curve's grid counts tenths of an hour in an int: a schedule whose times or end lie past the limit is one it
+// cannot hold, whichever way it got there.
+TEST_F(ListsToModelTest, TheTimeGridHoldsOnlySchedulesWithinItsSpan) {
+  const std::string limit = "200000000";
+  struct Case {
+    std::string what;
+    DMdl::CellRows rows;
+    bool fits;
+  } cases[] = {
+      {"no doses", {}, true},
+      {"an ordinary schedule", {Row("経　　口", "0", "500"), Row("経　　口", "12", "500")}, true},
+      {"the last dose ends exactly at the limit",
+       {Row("経　　口", "0", "500"), Row("経　　口", "199999952", "500")}, true},
+      {"the simulated tail passes the limit",
+       {Row("経　　口", "0", "500"), Row("経　　口", "199999953", "500")}, false},
+      {"an infusion's own time and tail pass it",
+       {Row("経　　口", "0", "500"), Row("点滴静注", "199999970", "---", "250", "7")}, false},
+      {"doses 10^9 h apart", {Row("経　　口", "0", "500"), Row("経　　口", "1000000000", "500")}, false},
+      {"a later dose that brings the end back does not excuse a time past the limit",
+       {Row("経　　口", "0", "500"), Row("経　　口", "1e9", "500"), Row("経　　口", "-1e9", "500")}, false},
+      {"a time far before the origin", {Row("経　　口", "-1e9", "500")}, false},
+      {"times that add up past a double",
+       {Row("経　　口", "1e308", "500"), Row("経　　口", "1e308", "500"), Row("経　　口", "-1e308", "500")}, false},
+      {"the limit itself before the tail", {Row("経　　口", limit, "500")}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DMdl::ScheduleFitsTimeGrid(c.rows), c.fits) << c.what;
+}

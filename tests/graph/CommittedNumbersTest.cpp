@@ -1,0 +1,279 @@
+// A document's numbers come from the parameters committed for it, as a user goes through two patients: the file
+// opened, the parameters and the graph committed, New Data, overwrite mode, the parameter scan and the printed
+// report. Every estimate, difference, sum and printed parameter belongs to the data beside it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/Format.h"
+#include "base/Numbers.h"
+#include "datawindow/DataWindow.h"
+#include "datawindow/FileOpen.h"
+#include "graph/GraphFixture.h"
+#include "graph/Report.h"
+#include "model/Estimates.h"
+#include "shell/DovixMain.h"
+#include "support/Input.h"
+#include "ui/BevelButton.h"
+#include "ui/Listbox.h"
+#include "ui/RecordingGraphics.h"
+
+namespace {
+// A one-compartment set A and a two-compartment set T.
+const char* const kParameterSets =
+    "1\n"
+    "A\n60\n1.2\n0.05\n0.5\n0.1\n0.8\n6.93\n"
+    "1\n"
+    "T\n50\n0.9\n0.06\n0.2\n0.3\n0.5\n0.3\n1.02\n0.08\n0.7\n";
+
+// Patient 1: a bolus and an infusion 12 h later, one sample 1.5 h into the infusion.
+const char* const kPatient1 =
+    "v2.0\n"
+    "1,- - - - - - - ,急速静注,0,500,---,---\n"
+    "2,- - - - - - - ,点滴静注,12,---,250,2\n"
+    "MeasuredData\n"
+    "1,2,1.5,20.5\n";
+
+// Patient 2: oral doses, a trough written in the file as half an hour before the fifth dose.
+const char* const kPatient2 =
+    "v2.0\n"
+    "1,- - - - - - - ,経　　口,0,200,---,---\n"
+    "2,- - - - - - - ,経　　口,12,200,---,---\n"
+    "3,- - - - - - - ,経　　口,12,200,---,---\n"
+    "4,- - - - - - - ,経　　口,12,200,---,---\n"
+    "5,- - - - - - - ,経　　口,12,200,---,---\n"
+    "MeasuredData\n"
+    "1,2,2,4.1\n"
+    "2,5,-0.5,3.2\n";
+
+class CommittedNumbersTest : public GraphTest {
+ protected:
+  void SetUp() override {
+    GraphTest::SetUp();
+    TempFolder::Put(DMdl::DefaultParamFile, kParameterSets);
+    TempFolder::Put(appFolder.File("patient1.dxs"), kPatient1);
+    TempFolder::Put(appFolder.File("patient2.dxs"), kPatient2);
+    DMdl::SimEndPnt = 24;
+    DMdl::SimEndDIVPnt = 24;
+  }
+
+  DataWindow& Open(const std::string& name) {
+    Harness::ChoosePath(appFolder.File(name));
+    DMdl::FileOpen();
+    DataWindow* data = DataWindow::Existing();
+    EXPECT_NE(data, nullptr);
+    return *data;
+  }
+
+  // The parameter page's first set of the model committed.
+  static void CommitParameters(DataWindow& w, bool twoCompartment) {
+    w.DataSetPanel->SetValue(2);
+    ASSERT_TRUE(Harness::Click(*(twoCompartment ? w.TwoCompButton : w.OneCompButton)));
+    Listbox& sets = *(twoCompartment ? w.ParameterList2 : w.ParameterList1);
+    sets.SetListIndex(-1);
+    sets.SetListIndex(0);
+    ASSERT_TRUE(Harness::Click(*w.PkPrmSetEndBtn));
+    ASSERT_TRUE(Shown("AlartWindow").empty());
+  }
+
+  // The graph-settings page committed: the graph window shows and draws.
+  static GraphWindow& CommitGraph(DataWindow& w) {
+    w.Show();  // the user works in the data window: it is in front
+    w.DataSetPanel->SetValue(3);
+    w.Yaxis->SetText("100");
+    EXPECT_TRUE(Harness::Click(*w.GrpSetEndBtn));
+    return *GraphWindow::Existing();
+  }
+
+  // Estimate and difference of each row of the measured list, and the sum of squares.
+  static std::vector<std::string> EstimatesShown(DataWindow& w) {
+    std::vector<std::string> shown;
+    for (int r = 0; r < w.MeasuredDataList->ListCount(); ++r)
+      shown.push_back(w.MeasuredDataList->Cell(r, 4) + " | " + w.MeasuredDataList->Cell(r, 5));
+    shown.push_back(w.SumOfSqr->Text());
+    return shown;
+  }
+
+  // What the model gives for each sample now, as the list shows it.
+  static std::vector<std::string> EstimatesOfTheModel() {
+    std::vector<std::string> expected;
+    double sum = 0;
+    for (int i = 1; i <= DMdl::MsrDataNum; ++i) {
+      const Measure& m = DMdl::MsrData(i);
+      const double e = Estimates::AtSample(m.DoseNum, m.time) * ModuleGW::ConvFactor;
+      expected.push_back(Format(e, "##.000") + " | " + Format(m.conc - e, "##.000"));
+      sum += (m.conc - e) * (m.conc - e);
+    }
+    expected.push_back(Format(sum, "####.0000"));
+    return expected;
+  }
+
+  static std::vector<std::string> BoxValues(const Report& report) {
+    std::vector<std::string> values;
+    for (const Report::BoxRow& row : report.Parameters) {
+      values.push_back(row.LeftValue);
+      values.push_back(row.RightValue);
+    }
+    return values;
+  }
+};
+}  // namespace
+
+// Open Data of the second patient after the first one's parameters were committed: the graph steps aside, and
+// until the second patient's own commit nothing computed from the first one's parameters is shown or printed.
+TEST_F(CommittedNumbersTest, AnotherPatientsFileShowsAndPrintsNothingFromTheEarlierParameters) {
+  DataWindow* w = &Open("patient1.dxs");
+  CommitParameters(*w, false);
+  GraphWindow* g = &CommitGraph(*w);
+  ASSERT_TRUE(g->Visible());
+  ASSERT_EQ(EstimatesShown(*w), EstimatesOfTheModel());
+  ASSERT_NE(w->MeasuredDataList->Cell(0, 4), "");
+
+  w = &Open("patient2.dxs");
+  EXPECT_FALSE(DMdl::PKSetFlag);
+  EXPECT_FALSE(g->Visible());
+  const std::vector<std::string> nothing = {" | ", " | ", ""};
+  EXPECT_EQ(EstimatesShown(*w), nothing);
+
+  // The graph set again, the parameters not: axes only, no estimate, no mark.
+  steps.clear();
+  g = &CommitGraph(*w);
+  EXPECT_TRUE(g->Visible());
+  EXPECT_EQ(EstimatesShown(*w), nothing);
+  RecordingGraphics marks(g->Canvas1->Width(), g->Canvas1->Height());
+  DrawMeasured(marks, GraphWindow::CurrentPlotInput(true));
+  EXPECT_TRUE(marks.Calls().empty());
+
+  // Printed now: the box has no value of the first patient, the measured table no estimate.
+  const Report printed = g->PrintedReport();
+  EXPECT_EQ(BoxValues(printed), std::vector<std::string>(8, "-"));
+  ASSERT_EQ(printed.Measured.size(), 2u);
+  for (const auto& row : printed.Measured) EXPECT_EQ(row[3], "") << row[0] << " " << row[1];
+  EXPECT_EQ(EstimatesShown(*w), nothing);
+
+  // The second patient's own commit brings them all back, computed from it.
+  CommitParameters(*w, false);
+  g = &CommitGraph(*w);
+  EXPECT_EQ(EstimatesShown(*w), EstimatesOfTheModel());
+  EXPECT_EQ(BoxValues(g->PrintedReport())[0], "60");
+}
+
+// New Data after a commit: the graph is hidden and the fresh window's list has no estimate; the report printed
+// from the main window before any commit shows the box without values.
+TEST_F(CommittedNumbersTest, NewDataHidesTheGraphAndPrintsNoEarlierParameter) {
+  DataWindow* w = &Open("patient1.dxs");
+  CommitParameters(*w, false);
+  GraphWindow& g = CommitGraph(*w);
+  ASSERT_TRUE(g.Visible());
+
+  DovixMain::ImplicitInstance()->ControlOf<BevelButton>("NewData")->Push();
+  w = DataWindow::Existing();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(g.Visible());
+  EXPECT_FALSE(DMdl::PKSetFlag);
+  EXPECT_EQ(w->MeasuredDataList->ListCount(), 0);
+  EXPECT_EQ(w->SumOfSqr->Text(), "");
+  EXPECT_EQ(BoxValues(g.PrintedReport()), std::vector<std::string>(8, "-"));
+}
+
+// A trough that a file holds as a negative time after its dose is estimated at its moment from the doses given by
+// then: never that dose at a negative time, never a negative concentration.
+TEST_F(CommittedNumbersTest, ASampleBeforeItsDoseInAFileIsEstimatedAtItsMoment) {
+  DataWindow& w = Open("patient2.dxs");
+  CommitParameters(w, false);
+  CommitGraph(w);
+  ASSERT_DOUBLE_EQ(DMdl::MsrData(2).time, -0.5);
+  const double trough = Estimates::AtSample(4, 11.5);
+  EXPECT_GT(trough, 0);
+  EXPECT_EQ(w.MeasuredDataList->Cell(1, 4), Format(trough, "##.000"));
+  EXPECT_EQ(w.MeasuredDataList->Cell(1, 5), Format(3.2 - trough, "##.000"));
+  EXPECT_EQ(EstimatesShown(w), EstimatesOfTheModel());
+}
+
+// Overwrite mode: a one-compartment curve, then a two-compartment one laid over it. The estimates, differences and
+// sum follow the last curve drawn, on screen and in the printed report beside its parameters.
+TEST_F(CommittedNumbersTest, InOverwriteModeTheEstimatesFollowTheLastCurveDrawn) {
+  DataWindow& w = Open("patient1.dxs");
+  CommitParameters(w, false);
+  CommitGraph(w);
+  const std::vector<std::string> oneCompartment = EstimatesShown(w);
+  ASSERT_EQ(oneCompartment, EstimatesOfTheModel());
+  ASSERT_TRUE(Harness::Click(*w.OverWriteMode));
+  ASSERT_TRUE(DMdl::OverWriteFlag);
+
+  CommitParameters(w, true);
+  GraphWindow& g = CommitGraph(w);
+  EXPECT_EQ(EstimatesShown(w), EstimatesOfTheModel());
+  EXPECT_NE(EstimatesShown(w), oneCompartment);
+
+  const Report printed = g.PrintedReport();
+  EXPECT_TRUE(printed.TwoCompartment);
+  EXPECT_EQ(BoxValues(printed)[0], "50");
+  ASSERT_EQ(printed.Measured.size(), 1u);
+  EXPECT_EQ(printed.Measured[0][3], w.MeasuredDataList->Cell(0, 4));
+  EXPECT_EQ(printed.Measured[0][3], EstimatesOfTheModel()[0].substr(0, printed.Measured[0][3].size()));
+
+  // Parameters committed since, with no curve drawn from them: the report still describes the last curve.
+  const std::vector<std::string> twoCompartment = EstimatesShown(w);
+  CommitParameters(w, false);
+  const Report later = g.PrintedReport();
+  EXPECT_TRUE(later.TwoCompartment);
+  EXPECT_EQ(BoxValues(later), BoxValues(printed));
+  EXPECT_EQ(later.Measured, printed.Measured);
+  EXPECT_EQ(EstimatesShown(w), twoCompartment);
+}
+
+// The parameter scan open over the first patient's one-compartment graph; after New Data the second patient is
+// committed with the two-compartment model. Setting the graph again seeds the area from that commit, on its page.
+TEST_F(CommittedNumbersTest, TheParameterScanStartsOverFromEachCommitAndStepsOnlyTheModelDrawn) {
+  DataWindow* w = &Open("patient1.dxs");
+  CommitParameters(*w, false);
+  GraphWindow& g = CommitGraph(*w);
+  g.CncScnTriangle->Press();
+  ASSERT_EQ(g.ParameterScanPanel->Value(), 0);
+  ASSERT_EQ(g.PrmScnCL->Text(), "0.05");
+
+  DovixMain::ImplicitInstance()->ControlOf<BevelButton>("NewData")->Push();
+  w = DataWindow::Existing();
+  ASSERT_NE(w, nullptr);
+  CommitParameters(*w, true);
+  CommitGraph(*w);
+  EXPECT_EQ(g.ParameterScanPanel->Value(), 1);
+  EXPECT_EQ((std::vector<std::string>{g.PrmScnCL2->Text(), g.PrmScnVc2->Text(), g.PrmScnK12->Text(),
+                                      g.PrmScnK21->Text()}),
+            (std::vector<std::string>{"0.06", "0.2", "0.5", "0.3"}));
+  const double clearance2 = DMdl::Clr2;
+  g.PrmScnCL2Arw->PushUp();
+  EXPECT_GT(DMdl::Clr2, clearance2);
+  EXPECT_EQ(g.PrmScnCL2->Text(), Str(DMdl::Clr2));
+
+  // An arrow of the other model's page (as a page left behind would offer) steps nothing: the area turns to the
+  // model drawn.
+  const double clearance1 = DMdl::Clr;
+  g.ParameterScanPanel->SetValue(0);
+  g.PrmScnCLArw->PushUp();
+  EXPECT_EQ(DMdl::Clr, clearance1);
+  EXPECT_EQ(g.ParameterScanPanel->Value(), 1);
+}
+
+// Before any commit for the data shown the scan's arrows step nothing and its read-out shows no concentration:
+// the model may hold another document's parameters.
+TEST_F(CommittedNumbersTest, WithNothingCommittedTheScanAreaIsEmptyAndItsArrowsStepNothing) {
+  DataWindow* w = &Open("patient1.dxs");
+  CommitParameters(*w, false);
+  GraphWindow& g = CommitGraph(*w);
+  g.CncScnTriangle->Press();
+  w = &Open("patient2.dxs");
+  CommitGraph(*w);
+  EXPECT_EQ(g.PrmScnCL->Text(), "");
+  const double clearance = DMdl::Clr;
+  g.PrmScnCLArw->PushUp();
+  EXPECT_EQ(DMdl::Clr, clearance);
+  EXPECT_EQ(g.PrmScnCL->Text(), "");
+
+  // The concentration scan reads out the dose and its time, but no concentration.
+  g.ScanCpCalc(13.5);
+  EXPECT_EQ((std::vector<std::string>{g.DsNo->Text(), g.Tm->Text(), g.Conc->Text()}),
+            (std::vector<std::string>{"2", "1.5", ""}));
+}
