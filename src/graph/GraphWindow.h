@@ -191,6 +191,10 @@ class GraphWindow : public WindowClass<GraphWindow> {
   // Puts the off-screen picture on the screen.
   void ShowPicture();
   void SetResizeLocks(bool on);
+  // Places the canvas and the scan controls by the window's size and the scan area's state; returns whether the
+  // canvas changed size.
+  bool ArrangeGraph();
+  void KeepPlotClearOfScanArea();
 
   bool redrawing_ = false;
   // Overwrite mode: whether this window's picture holds a whole graph to overlay curves on.
