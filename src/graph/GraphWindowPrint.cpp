@@ -40,7 +40,9 @@ bool GraphWindow::PrintData() {
     if (!cancelled) AlartWindow::Warn(kPrintFailed);
     return false;
   }
-  const Report report = GatherReport(ReportGraph(), Canvas1->Width(), Canvas1->Height());
+  Report report = GatherReport(ReportGraph(), Canvas1->Width(), Canvas1->Height());
+  // Outside overwrite mode the page gets the graph itself, drawn as the redraw above drew it.
+  if (!DMdl::OverWriteFlag) report.Plot = CurrentPlotInput(ModuleGW::PlotFlag && DMdl::MsrDataNum != 0);
   // The paper the dialog ended on, which the user may have changed there.
   const PrinterSetup& setup = job->Setup();
   DrawReport(job->Graphics(), report, ReportPage{setup.Width(), setup.Height(), setup.PageWidth()});

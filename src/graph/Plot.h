@@ -15,6 +15,9 @@ struct PlotInput {
   bool Measured = false;
   // Overwrite mode: the curve goes over the kept picture in its own colour.
   bool Overwrite = false;
+  // Units of the drawing context per pixel of the graph's layout: 1 for the screen and the picture; on paper the
+  // graph is laid out as on screen and drawn that many times finer.
+  double Unit = 1;
   // The log-axis minimum is 10^-LogMinIndex (the row of the data window's popup: 0 "1.0", 1 "0.1", 2 "0.01").
   int LogMinIndex = 2;
 
@@ -39,6 +42,10 @@ struct PlotInput {
 
 // The axes, the range band and the titles.
 void DrawAxes(Graphics& g, const PlotInput& input);
+// The step between labelled days of an axis `days` long whose days lie `dayWidth` apart: 1, 2, 5, 7, 14, 28 and
+// then twice the step before, the first at which no two labels of the axis come closer than `gap`. Day 0 is
+// always labelled; every day keeps its tick.
+int DayLabelStep(const Graphics& g, int days, double dayWidth, double gap);
 // The concentration curve. The segments that fall in one pixel column are drawn as one line over their extent.
 void DrawCurve(Graphics& g, const PlotInput& input);
 // The same curve with every segment drawn on its own, its points from the fast or the direct sum: the pixels
