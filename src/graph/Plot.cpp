@@ -131,7 +131,9 @@ std::optional<int> DayLabelLeft(const Graphics& g, int tickX, const std::string&
   return PlotScale::PixelAt(tickX - g.StringWidth(label) / 2, width);
 }
 
-int DayLabelStepFrom(const Graphics& g, int days, double dayWidth, double left, double gap) {
+// The step between labelled days: 1, 2, 5, 7, 14, 28 and then twice the step before, the first at which no two
+// labels come closer than `gap`.
+int DayLabelStep(const Graphics& g, int days, double dayWidth, double left, double gap) {
   // Past 28 days the step doubles, so that even the longest axis needs only a few tries.
   constexpr std::array<int, 6> kSteps{1, 2, 5, 7, 14, 28};
   const auto fits = [&](int step) {
@@ -140,9 +142,10 @@ int DayLabelStepFrom(const Graphics& g, int days, double dayWidth, double left, 
       const auto x = DayX(i, dayWidth, left, g.Width());
       if (!x) continue;
       const std::string label = Str(i);
-      const double labelLeft = std::round(*x - g.StringWidth(label) / 2);
-      if (labelLeft - lastRight < gap) return false;
-      lastRight = labelLeft + g.StringWidth(label);
+      const auto labelLeft = DayLabelLeft(g, *x, label, g.Width());
+      if (!labelLeft) continue;
+      if (*labelLeft - lastRight < gap) return false;
+      lastRight = *labelLeft + g.StringWidth(label);
     }
     return true;
   };
@@ -158,7 +161,7 @@ void TimeAxis(Graphics& g, const PlotInput& input, const PlotScale::Axes& axes) 
   const double left = axes.LeftEdge();
   const double dayWidth = (axes.width - (PlotScale::Left + PlotScale::Right) * axes.unit) / input.XaxisDays;
   const double bottom = axes.BottomEdge();
-  const int step = DayLabelStepFrom(g, input.XaxisDays, dayWidth, left, kLabelGap * axes.unit);
+  const int step = DayLabelStep(g, input.XaxisDays, dayWidth, left, kLabelGap * axes.unit);
   const auto labelY = PlotScale::PixelAt(bottom + (kTextSize + 9) * axes.unit, axes.height);
   for (int i = 0; i <= input.XaxisDays; ++i) {
     const auto x = DayX(i, dayWidth, left, axes.width);
@@ -179,10 +182,6 @@ void TimeAxis(Graphics& g, const PlotInput& input, const PlotScale::Axes& axes) 
   }
 }
 }  // namespace
-
-int DayLabelStep(const Graphics& g, int days, double dayWidth, double gap) {
-  return DayLabelStepFrom(g, days, dayWidth, PlotScale::Left, gap);
-}
 
 void DrawAxes(Graphics& g, const PlotInput& input) {
   NotePlotStep("GraphXY");

@@ -40,12 +40,9 @@ struct PlotInput {
   ScheduleConcentration::CurveGrid Grid;
 };
 
-// The axes, the range band and the titles.
+// The axes, the range band and the titles. The time axis has a tick for every day and labels day 0 and every
+// day a step apart, the step the least of 1, 2, 5, 7, 14, 28, 56, 112… at which no two labels touch.
 void DrawAxes(Graphics& g, const PlotInput& input);
-// The step between labelled days of an axis `days` long whose days lie `dayWidth` apart: 1, 2, 5, 7, 14, 28 and
-// then twice the step before, the first at which no two labels of the axis come closer than `gap`. Day 0 is
-// always labelled; every day keeps its tick.
-int DayLabelStep(const Graphics& g, int days, double dayWidth, double gap);
 // The concentration curve. The segments that fall in one pixel column are drawn as one line over their extent.
 void DrawCurve(Graphics& g, const PlotInput& input);
 // The same curve with every segment drawn on its own, its points from the fast or the direct sum: the pixels
