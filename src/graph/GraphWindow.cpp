@@ -6,6 +6,7 @@
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
+#include "graph/GraphLayout.h"
 #include "graph/PlotScale.h"
 #include "graph/Report.h"
 #include "model/Estimates.h"
@@ -101,6 +102,9 @@ void GraphWindow::Event_Resized() {
     }
     return;
   }
+  // The places follow from the size the window has now, whatever the edges did on the way there: a window made
+  // small and large again, with the scan area open or closed, is laid out as if it had been given that size.
+  ArrangeGraph();
   try {
     const Redraw result = FullRedraw(ModuleGW::PlotFlag);
     if (result == Redraw::NoPicture) {
@@ -122,6 +126,17 @@ void GraphWindow::SetResizeLocks(bool on) {
     control->SetLockLeft(on);
     control->SetLockBottom(on);
   }
+}
+
+bool GraphWindow::ArrangeGraph() {
+  const GraphLayout::Places p = GraphLayout::For(Width(), Height(), CncScnTriangle->Value());
+  const bool resized = Canvas1->Width() != p.canvasWidth || Canvas1->Height() != p.canvasHeight;
+  Canvas1->SetPlace(0, 0, p.canvasWidth, p.canvasHeight);
+  CncScnTriangle->SetTop(p.triangleTop);
+  CncScnTxt->SetTop(p.labelTop);
+  ScanBox->SetTop(p.scanBoxTop);
+  ParameterScanPanel->SetTop(p.panelTop);
+  return resized;
 }
 
 // The page setup goes with the window; the picture stays, as module state.

@@ -199,6 +199,10 @@ class GraphWindow : public WindowClass<GraphWindow> {
   // Puts the off-screen picture on the screen.
   void ShowPicture();
   void SetResizeLocks(bool on);
+  // Places the canvas and the scan controls by the window's size and the scan area's state; returns whether the
+  // canvas changed size.
+  bool ArrangeGraph();
+  void KeepPlotClearOfScanArea();
 
   // The model, parameter box and set name of the last curve drawn: in overwrite mode the report prints them beside
   // the kept picture, whatever was committed since. Empty while no curve has been drawn.

@@ -39,6 +39,8 @@ Report GraphWindow::PrintedReport() {
     report.Parameters = drawnCurve_->parameters;
     report.SetName = drawnCurve_->setName;
   }
+  // Outside overwrite mode the page gets the graph itself, drawn as the redraw drew it.
+  if (!DMdl::OverWriteFlag) report.Plot = CurrentPlotInput(ModuleGW::PlotFlag && DMdl::MsrDataNum != 0);
   return report;
 }
 

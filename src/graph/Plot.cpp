@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -36,6 +38,9 @@ constexpr int kTextSize = 12;
 constexpr int kMaxDays = 100000;
 constexpr int kMaxDecades = 400;
 
+// The least room between two day labels, in pixels of the layout.
+constexpr double kLabelGap = 3;
+
 const Color kBlack = RGB(0, 0, 0);
 const Color kGrey = RGB(128, 128, 128);
 const Color kSilver = RGB(192, 192, 192);
@@ -48,24 +53,28 @@ PlotScale::Axes AxesOf(const Graphics& g, const PlotInput& input) {
   axes.log = input.LogScale;
   axes.logMin = PlotScale::LogMinimum(input.LogMinIndex);
   axes.axisHours = double(input.XaxisDays) * 24;
+  axes.unit = input.Unit > 0 && std::isfinite(input.Unit) ? input.Unit : 1;
   return axes;
 }
+
+// A length of the layout in the context's units.
+int Units(double pixels, const PlotScale::Axes& axes) { return std::max(1, ToInteger(pixels * axes.unit)); }
 
 void Line(Graphics& g, double x1, double y1, double x2, double y2) {
   if (auto s = PlotScale::PixelSegment(x1, y1, x2, y2, g.Width(), g.Height()))
     g.DrawLine((*s)[0], (*s)[1], (*s)[2], (*s)[3]);
 }
 
-// A concentration label: its right end at x = 45, its baseline half a text height below the tick.
-void ConcentrationLabel(Graphics& g, const std::string& text, double tickY) {
-  const auto x = PlotScale::PixelAt(PlotScale::Left - 5 - g.StringWidth(text), g.Width());
-  const auto y = PlotScale::PixelAt(tickY + kTextSize * 0.5, g.Height());
+// A concentration label: its right end 5 left of the axis, its baseline half a text height below the tick.
+void ConcentrationLabel(Graphics& g, const std::string& text, double tickY, const PlotScale::Axes& axes) {
+  const auto x = PlotScale::PixelAt(axes.LeftEdge() - 5 * axes.unit - g.StringWidth(text), g.Width());
+  const auto y = PlotScale::PixelAt(tickY + kTextSize * 0.5 * axes.unit, g.Height());
   if (x && y) g.DrawString(text, *x, *y);
 }
 
 void Band(Graphics& g, const PlotInput& input, const PlotScale::Axes& axes) {
   const double scale = axes.ConcentrationScale();
-  const double bottom = axes.height - PlotScale::Bottom;
+  const double bottom = axes.BottomEdge();
   double top, height;
   if (axes.log) {
     top = bottom - scale * (std::log(input.RangeUp) - std::log(axes.logMin));
@@ -77,12 +86,14 @@ void Band(Graphics& g, const PlotInput& input, const PlotScale::Axes& axes) {
   const auto span = PlotScale::PixelSpan(top, height, axes.height);
   if (!span) return;
   g.ForeColor(input.RangeColor);
-  g.FillRect(PlotScale::Left, (*span)[0], axes.width - PlotScale::Left - PlotScale::Right, (*span)[1]);
+  g.FillRect(ToInteger(axes.LeftEdge()), (*span)[0],
+             ToInteger(axes.width - (PlotScale::Left + PlotScale::Right) * axes.unit), (*span)[1]);
 }
 
 void LogAxis(Graphics& g, const PlotScale::Axes& axes) {
   const double decades = Floor(std::log(axes.yMax) / std::log(10.0)) + 2;
   const int last = std::isfinite(decades) ? ToInteger(std::min(decades, double(kMaxDecades))) : -1;
+  const double left = axes.LeftEdge();
   for (int i = 0; i <= last; ++i) {
     for (int j = 1; j <= 10; ++j) {
       const double v = (axes.logMin * std::pow(10.0, i)) * j;
@@ -90,8 +101,8 @@ void LogAxis(Graphics& g, const PlotScale::Axes& axes) {
       const double y = axes.ConcentrationY(v);
       const bool major = j == 1 || j == 10;
       g.ForeColor(major ? kBlack : kSilver);
-      Line(g, PlotScale::Left, y, PlotScale::Left + (major ? 10 : 5), y);
-      if (j == 10) ConcentrationLabel(g, Str(v), y);
+      Line(g, left, y, left + (major ? 10 : 5) * axes.unit, y);
+      if (j == 10) ConcentrationLabel(g, Str(v), y, axes);
     }
   }
 }
@@ -99,33 +110,74 @@ void LogAxis(Graphics& g, const PlotScale::Axes& axes) {
 void LinearAxis(Graphics& g, const PlotInput& input, const PlotScale::Axes& axes) {
   const int count = input.YaxisMajorCnt;
   if (count < 1) return;
+  const double left = axes.LeftEdge();
+  const double span = axes.height - (PlotScale::Top + PlotScale::Bottom) * axes.unit;
   for (int i = 1; i <= count + 1; ++i) {
-    const double y = (double(axes.height - PlotScale::Top - PlotScale::Bottom) / count) * (i - 1) + PlotScale::Top;
+    const double y = (span / count) * (i - 1) + PlotScale::Top * axes.unit;
     g.ForeColor(kGrey);
-    Line(g, PlotScale::Left, y, PlotScale::Left + 6, y);
+    Line(g, left, y, left + 6 * axes.unit, y);
     g.ForeColor(kBlack);
-    ConcentrationLabel(g, Str((input.YaxisMax / count) * (count - i + 1)), y);
+    ConcentrationLabel(g, Str((input.YaxisMax / count) * (count - i + 1)), y, axes);
+  }
+}
+
+// Where day i's tick stands; none when it cannot be placed.
+std::optional<int> DayX(int i, double dayWidth, double left, int width) {
+  return PlotScale::PixelAt(dayWidth * i + left, width);
+}
+
+// The left end of day i's label, centred on its tick.
+std::optional<int> DayLabelLeft(const Graphics& g, int tickX, const std::string& label, int width) {
+  return PlotScale::PixelAt(tickX - g.StringWidth(label) / 2, width);
+}
+
+// The step between labelled days: 1, 2, 5, 7, 14, 28 and then twice the step before, the first at which no two
+// labels come closer than `gap`.
+int DayLabelStep(const Graphics& g, int days, double dayWidth, double left, double gap) {
+  // Past 28 days the step doubles, so that even the longest axis needs only a few tries.
+  constexpr std::array<int, 6> kSteps{1, 2, 5, 7, 14, 28};
+  const auto fits = [&](int step) {
+    double lastRight = -std::numeric_limits<double>::infinity();
+    for (int i = 0; i <= days; i += step) {
+      const auto x = DayX(i, dayWidth, left, g.Width());
+      if (!x) continue;
+      const std::string label = Str(i);
+      const auto labelLeft = DayLabelLeft(g, *x, label, g.Width());
+      if (!labelLeft) continue;
+      if (*labelLeft - lastRight < gap) return false;
+      lastRight = *labelLeft + g.StringWidth(label);
+    }
+    return true;
+  };
+  int step = 1;
+  for (std::size_t k = 0;; ++k) {
+    step = k < kSteps.size() ? kSteps[k] : step * 2;
+    if (step > days || fits(step)) return step;
   }
 }
 
 void TimeAxis(Graphics& g, const PlotInput& input, const PlotScale::Axes& axes) {
   if (input.XaxisDays < 1 || input.XaxisDays > kMaxDays) return;
-  const double dayWidth = double(axes.width - PlotScale::Left - PlotScale::Right) / input.XaxisDays;
-  const double bottom = axes.height - PlotScale::Bottom;
+  const double left = axes.LeftEdge();
+  const double dayWidth = (axes.width - (PlotScale::Left + PlotScale::Right) * axes.unit) / input.XaxisDays;
+  const double bottom = axes.BottomEdge();
+  const int step = DayLabelStep(g, input.XaxisDays, dayWidth, left, kLabelGap * axes.unit);
+  const auto labelY = PlotScale::PixelAt(bottom + (kTextSize + 9) * axes.unit, axes.height);
   for (int i = 0; i <= input.XaxisDays; ++i) {
-    const auto x = PlotScale::PixelAt(dayWidth * i + PlotScale::Left, axes.width);
+    const auto x = DayX(i, dayWidth, left, axes.width);
     if (!x) continue;
     g.ForeColor(kBlack);
-    Line(g, *x, bottom, *x, bottom + 6);
-    const std::string label = Str(i);
-    const auto labelX = PlotScale::PixelAt(*x - g.StringWidth(label) / 2, axes.width);
-    const auto labelY = PlotScale::PixelAt(bottom + kTextSize + 9, axes.height);
-    if (labelX && labelY) g.DrawString(label, *labelX, *labelY);
+    Line(g, *x, bottom, *x, bottom + 6 * axes.unit);
+    if (i % step == 0) {
+      const std::string label = Str(i);
+      const auto labelX = DayLabelLeft(g, *x, label, axes.width);
+      if (labelX && labelY) g.DrawString(label, *labelX, *labelY);
+    }
     if (i == input.XaxisDays) break;
     g.ForeColor(kGrey);
     for (int j = 1; j <= input.XStep; ++j) {
       const double minor = *x + (j * dayWidth) / (input.XStep + 1);
-      if (const auto mx = PlotScale::PixelAt(minor, axes.width)) Line(g, *mx, bottom, *mx, bottom + 4);
+      if (const auto mx = PlotScale::PixelAt(minor, axes.width)) Line(g, *mx, bottom, *mx, bottom + 4 * axes.unit);
     }
   }
 }
@@ -135,8 +187,13 @@ void DrawAxes(Graphics& g, const PlotInput& input) {
   NotePlotStep("GraphXY");
   if (!input.GraphSet) return;
   const PlotScale::Axes axes = AxesOf(g, input);
-  const double bottom = axes.height - PlotScale::Bottom;
+  const double left = axes.LeftEdge(), top = PlotScale::Top * axes.unit;
+  const double bottom = axes.BottomEdge();
   const bool scaled = !std::isnan(axes.ConcentrationScale());
+  // Labels and titles are laid out for this text size, whatever the context.
+  g.TextSize(Units(kTextSize, axes));
+  g.PenWidth(Units(1, axes));
+  g.PenHeight(Units(1, axes));
   // The band goes first so that the ticks, the axes and the curve lie over it.
   if (input.RangeSet && scaled) Band(g, input, axes);
   if (scaled) {
@@ -146,19 +203,20 @@ void DrawAxes(Graphics& g, const PlotInput& input) {
   TimeAxis(g, input, axes);
 
   g.ForeColor(kBlack);
-  g.PenWidth(2);
-  g.PenHeight(2);
-  Line(g, PlotScale::Left, PlotScale::Top, PlotScale::Left, bottom);
-  Line(g, PlotScale::Left, bottom, axes.width - PlotScale::Right, bottom);
-  g.PenWidth(1);
-  g.PenHeight(1);
+  g.PenWidth(Units(2, axes));
+  g.PenHeight(Units(2, axes));
+  Line(g, left, top, left, bottom);
+  Line(g, left, bottom, axes.width - PlotScale::Right * axes.unit, bottom);
+  g.PenWidth(Units(1, axes));
+  g.PenHeight(Units(1, axes));
 
   // The concentration title reads upwards, centred on the middle of the plot area's height.
-  const double middle = (axes.height - PlotScale::Top - PlotScale::Bottom) / 2.0 + PlotScale::Top;
+  const double middle = (axes.height - (PlotScale::Top + PlotScale::Bottom) * axes.unit) / 2.0 + top;
   if (const auto y = PlotScale::PixelAt(middle - g.StringWidth(input.YaxisTitle) / 2, axes.height))
-    g.DrawRotatedString(input.YaxisTitle, ToInteger(kTextSize * 0.5), *y, 0);
-  const auto titleX = PlotScale::PixelAt((axes.width - 75) - g.StringWidth(input.XaxisTitle), axes.width);
-  const auto titleY = PlotScale::PixelAt(bottom + kTextSize * 2.5 + 5, axes.height);
+    g.DrawRotatedString(input.YaxisTitle, ToInteger(kTextSize * 0.5 * axes.unit), *y, 0);
+  const auto titleX =
+      PlotScale::PixelAt((axes.width - 75 * axes.unit) - g.StringWidth(input.XaxisTitle), axes.width);
+  const auto titleY = PlotScale::PixelAt(bottom + (kTextSize * 2.5 + 5) * axes.unit, axes.height);
   if (titleX && titleY) g.DrawString(input.XaxisTitle, *titleX, *titleY);
 }
 
@@ -245,12 +303,15 @@ void DrawCurveLines(Graphics& g, const PlotInput& input, bool gather, bool direc
   const PlotScale::Mapping place(axes);
   const int width = axes.width, height = axes.height;
   g.ForeColor(input.Overwrite ? input.OverWriteColor : kBlack);
+  // One pixel of the layout wide, however fine the context.
+  g.PenWidth(Units(1, axes));
+  g.PenHeight(Units(1, axes));
   CurveLines lines(g, gather);
   // The polyline starts at the lower left corner of the plot area; a point that cannot be placed breaks it, and
   // the next one that can starts it again.
   bool joined = true;
-  double lastX = PlotScale::Left, lastY = height - PlotScale::Bottom;
-  bool lastRounded = true;
+  double lastX = axes.LeftEdge(), lastY = axes.BottomEdge();
+  bool lastRounded = std::floor(lastX) == lastX && std::floor(lastY) == lastY;
   const auto near = [](double position, int limit) {
     return position >= -PlotScale::Margin && position <= limit + PlotScale::Margin;
   };
@@ -305,16 +366,16 @@ void DrawMeasured(Graphics& g, const PlotInput& input) {
   NotePlotStep("MeasuredDataDisp");
   if (!input.PKSet) return;
   const PlotScale::Axes axes = AxesOf(g, input);
-  const int diameter = ModuleGW::plotphai;
   // Axes without a scale place nothing anywhere; a mark of no size is none.
-  if (std::isnan(axes.ConcentrationScale()) || std::isnan(axes.TimeScale()) || diameter < 1) return;
+  if (std::isnan(axes.ConcentrationScale()) || std::isnan(axes.TimeScale()) || ModuleGW::plotphai < 1) return;
+  const int diameter = Units(ModuleGW::plotphai, axes);
   // Only samples on the chosen doses of the schedule are marked; in point-to-point mode the time axis starts,
   // as the curve does, at the first chosen dose's time in whole tenths of an hour.
   const ScheduleConcentration::DoseRange doses =
       ScheduleConcentration::Doses(input.Grid.firstDose, input.Grid.lastDose);
   const double origin =
       input.Grid.pointToPoint && !doses.Empty() ? ToInteger(DMdl::Sch(doses.first).DosePnt * 10) / 10.0 : 0;
-  const double r = Round(diameter / 2.0);
+  const double r = Round(ModuleGW::plotphai / 2.0) * axes.unit;
   g.ForeColor(ModuleGW::PlotColor);
   const int count = std::min(DMdl::MsrDataNum, 255);
   for (int i = 1; i <= count; ++i) {

@@ -15,6 +15,9 @@ struct PlotInput {
   bool Measured = false;
   // Overwrite mode: the curve goes over the kept picture in its own colour.
   bool Overwrite = false;
+  // Units of the drawing context per pixel of the graph's layout: 1 for the screen and the picture; on paper the
+  // graph is laid out as on screen and drawn that many times finer.
+  double Unit = 1;
   // The log-axis minimum is 10^-LogMinIndex (the row of the data window's popup: 0 "1.0", 1 "0.1", 2 "0.01").
   int LogMinIndex = 2;
 
@@ -37,7 +40,8 @@ struct PlotInput {
   ScheduleConcentration::CurveGrid Grid;
 };
 
-// The axes, the range band and the titles.
+// The axes, the range band and the titles. The time axis has a tick for every day and labels day 0 and every
+// day a step apart, the step the least of 1, 2, 5, 7, 14, 28, 56, 112… at which no two labels touch.
 void DrawAxes(Graphics& g, const PlotInput& input);
 // The concentration curve. The segments that fall in one pixel column are drawn as one line over their extent.
 void DrawCurve(Graphics& g, const PlotInput& input);

@@ -16,14 +16,14 @@ bool Within(double position, int limit) { return position >= -Margin && position
 }  // namespace
 
 double Axes::ConcentrationScale() const {
-  const double span = height - Top - Bottom;
+  const double span = height - (Top + Bottom) * unit;
   const double scale = log ? span / (std::log(yMax) - std::log(logMin)) : span / yMax;
   if (log && !Positive(logMin)) return NaN;
   return Positive(scale) ? scale : NaN;
 }
 
 double Axes::TimeScale() const {
-  const double scale = (width - Left - Right) / axisHours;
+  const double scale = (width - (Left + Right) * unit) / axisHours;
   return Positive(scale) ? scale : NaN;
 }
 
@@ -34,7 +34,8 @@ double Axes::TimeX(double hours) const { return Mapping(*this).X(hours); }
 Mapping::Mapping(const Axes& axes)
     : timeScale_(axes.TimeScale()),
       concScale_(axes.ConcentrationScale()),
-      bottom_(axes.height - Bottom),
+      left_(axes.LeftEdge()),
+      bottom_(axes.BottomEdge()),
       log_(axes.log),
       logMin_(axes.logMin),
       logOfMin_(std::log(axes.logMin)) {}

@@ -24,6 +24,12 @@ struct Axes {
   bool log = false;       // logarithmic concentration axis
   double logMin = 0.01;   // bottom of the logarithmic axis, display unit
   double axisHours = 0;   // length of the time axis, hours
+  // Units of the drawing context per pixel of the graph's layout: 1 on screen and in the picture, more on paper,
+  // where the margins, ticks and texts are laid out the same and drawn finer.
+  double unit = 1;
+
+  double LeftEdge() const { return Left * unit; }
+  double BottomEdge() const { return height - Bottom * unit; }
 
   // Pixels per display unit (linear) or per unit of natural logarithm (log); NaN when the axis has no scale
   // (a y maximum not above 0, or not above the log minimum on a logarithmic axis).
@@ -42,7 +48,7 @@ class Mapping {
  public:
   explicit Mapping(const Axes& axes);
   double X(double hours) const {
-    return std::isnan(timeScale_) || !std::isfinite(hours) ? NaN() : timeScale_ * hours + Left;
+    return std::isnan(timeScale_) || !std::isfinite(hours) ? NaN() : timeScale_ * hours + left_;
   }
   double Y(double conc) const {
     if (std::isnan(concScale_) || std::isnan(conc)) return NaN();
@@ -53,7 +59,7 @@ class Mapping {
 
  private:
   static double NaN() { return std::numeric_limits<double>::quiet_NaN(); }
-  double timeScale_, concScale_, bottom_;
+  double timeScale_, concScale_, left_, bottom_;
   bool log_;
   double logMin_, logOfMin_;
 };

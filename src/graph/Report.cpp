@@ -203,8 +203,17 @@ void DrawReport(Graphics& g, const Report& report, const ReportPage& page) {
   g.DrawString(title, ToInteger(double(page.PageWidth) / 2 - g.StringWidth(title) / 2), 40);
   g.TextSize(10);
   g.DrawString("Simulation Curve of Drug Concentration", 30, 75);
-  if (report.Graph && GW > 0 && GH > 0 && report.GraphWidth > 0 && report.GraphHeight > 0)
+  if (report.Plot && GW > 0 && GH > 0) {
+    // The graph is laid out as on a 600 × 360 canvas and drawn in units this many times finer than the page's, so
+    // that its lines and text keep the printer's resolution.
+    constexpr int kFineness = 20;
+    const std::unique_ptr<Graphics> area = g.Area(20, 80, GW, GH, kFineness);
+    PlotInput input = *report.Plot;
+    input.Unit = double(GW) * kFineness / 600;
+    DrawGraph(*area, input);
+  } else if (report.Graph && GW > 0 && GH > 0 && report.GraphWidth > 0 && report.GraphHeight > 0) {
     g.DrawPicture(*report.Graph, 20, 80, GW, GH, 0, 0, report.GraphWidth, report.GraphHeight);
+  }
 
   // The parameter section, the schedule's headings and its first row stay together: when a tall graph on short
   // paper leaves no room for them below it, they begin the next page, so that nothing is drawn off the paper.

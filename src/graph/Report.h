@@ -4,13 +4,19 @@
 // reads nothing else and builds no window.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "graph/Plot.h"
 
 class Graphics;
 class Picture;
 
 struct Report {
+  // The graph drawn on the page by the plot routine, at the page's own resolution. When there is none (overwrite
+  // mode, whose gathered curves exist only in the kept picture), the picture below is printed instead.
+  std::optional<PlotInput> Plot;
   // The graph, scaled into the graph area from the source rectangle 0, 0, GraphWidth, GraphHeight (the canvas);
   // null leaves the area empty.
   std::shared_ptr<Picture> Graph;

@@ -113,9 +113,16 @@ void GraphWindow::Sl_ValueChanged() { ScnSpd->SetText(Str(Sl->Value())); }
 
 // ---------------------------------------------------------------- the scan area
 
+// The area's height comes and goes below the canvas. Should the window not have taken the height asked for (a
+// screen too small for it), the canvas gives way, so that the panels never cover the plot.
+void GraphWindow::KeepPlotClearOfScanArea() {
+  if (ArrangeGraph() && !DMdl::OverWriteFlag) FullRedraw(ModuleGW::PlotFlag && DMdl::MsrDataNum != 0);
+}
+
 void GraphWindow::CncScnTriangle_Action() {
   if (!CncScnTriangle->Value()) {
     SetHeight(Height() - kScanAreaHeight);
+    KeepPlotClearOfScanArea();
     DMdl::CScanSpeed = Sl->Value();
     // Set first, so that the call below takes its stopping path whether a scan runs or not.
     ModuleGW::ScanToggle = true;
@@ -123,6 +130,7 @@ void GraphWindow::CncScnTriangle_Action() {
     return;
   }
   SetHeight(Height() + kScanAreaHeight);
+  KeepPlotClearOfScanArea();
   // The maximum first: a stored speed above the slider's present maximum is kept, not cut to it.
   Sl->SetMaximum(DMdl::ScanMaxValue);
   Sl->SetValue(DMdl::CScanSpeed);

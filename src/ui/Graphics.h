@@ -4,6 +4,7 @@
 // downwards. The colour, the pen and the text settings persist from one call to the next.
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "base/Color.h"
@@ -71,6 +72,12 @@ class Graphics {
   virtual void DrawCautionIcon(int x, int y) = 0;
   // Ends the page; later drawing goes onto a new page with the same settings. Only paper has pages.
   virtual void NextPage() {}
+
+  // A context for the rectangle x, y, width × height of this one, with its origin at the rectangle's top-left
+  // corner and `fineness` of its units to one of this one's: a graph drawn into part of a page at the page's
+  // resolution. Its drawing is cut to the rectangle. While it lives nothing else is drawn on this context, whose
+  // settings are as before once it has gone.
+  virtual std::unique_ptr<Graphics> Area(int x, int y, int width, int height, int fineness);
 
  protected:
   Graphics() = default;

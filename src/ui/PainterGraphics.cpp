@@ -94,6 +94,12 @@ QPolygonF PenSweep(const QLineF& line, double penWidth, double penHeight) {
   return hull;
 }
 
+// Whether the painter draws into pixels as they are (a picture, a canvas), not onto paper or through a scale.
+bool IntoPixels(const QPainter& p) {
+  return p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster &&
+         p.transform().type() <= QTransform::TxTranslate;
+}
+
 }  // namespace
 
 namespace {
@@ -215,6 +221,26 @@ void PainterGraphics::DrawLine(int x1, int y1, int x2, int y2) {
 }
 
 void PainterGraphics::DrawLines(const std::array<int, 4>* lines, std::size_t count) {
+  const bool square = PenWidth() == PenHeight() && PenWidth() > 0;
+  if (square && PenWidth() > 1 && !IntoPixels(Painter())) {
+    // On paper a wide square pen is stroked as lines of its width, centred where the pen hanging right of and
+    // below the points would lie: the curve stays a few strokes rather than thousands of shapes.
+    const double w = PenWidth();
+    const Box box = BoxAround(width_, height_);
+    std::vector<QLineF> batch;
+    batch.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      QLineF line(lines[i][0], lines[i][1], lines[i][2], lines[i][3]);
+      if (ClipSegment(line, box)) batch.push_back(line.translated(w / 2, w / 2));
+    }
+    if (batch.empty()) return;
+    QPainter& p = Painter();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(ToQColor(ForeColor()), w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawLines(batch.data(), static_cast<int>(batch.size()));
+    return;
+  }
   if (PenWidth() != 1 || PenHeight() != 1) {
     Graphics::DrawLines(lines, count);
     return;
@@ -284,10 +310,31 @@ void PainterGraphics::FillOval(int x, int y, int width, int height) {
   if (width <= 0 || height <= 0) return;
   if (!BoxAround(width_, height_).Holds(x, y, width, height)) return;
   QPainter& p = Painter();
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setPen(Qt::NoPen);
-  p.setBrush(ToQColor(ForeColor()));
-  p.drawEllipse(QRectF(x, y, width, height));
+  const QColor colour = ToQColor(ForeColor());
+  if (!IntoPixels(p)) {
+    // On paper the disc itself, at the page's resolution.
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(x, y, width, height));
+    return;
+  }
+  // Into pixels, row by row: a pixel is filled when its centre lies inside the ellipse, and every row of the
+  // rectangle holds at least its middle pixels, so that the disc fills its width × height square (a one- or
+  // two-pixel mark is its whole square) and never loses a row or a column.
+  const double a = width / 2.0, b = height / 2.0;
+  for (int row = 0; row < height; ++row) {
+    const double dy = (row + 0.5 - b) / b;
+    const double half = a * std::sqrt(std::max(0.0, 1 - dy * dy));
+    int first = int(std::ceil(a - half - 0.5)), last = int(std::floor(a + half - 0.5));
+    if (first > last) {
+      first = int(std::floor(a - 0.5));
+      last = int(std::ceil(a - 0.5));
+    }
+    first = std::max(first, 0);
+    last = std::min(last, width - 1);
+    p.fillRect(QRect(x + first, y + row, last - first + 1, 1), colour);
+  }
 }
 
 void PainterGraphics::DrawString(const std::string& text, int x, int y) {
@@ -330,8 +377,22 @@ void PainterGraphics::DrawRotatedString(const std::string& text, int x, int y, i
   if (text.empty() || (direction != 0 && direction != 1)) return;
   const int breadth = TurnedTextBreadth();
   const double width = StringWidth(text) + 2;
-  if (!(width < Picture::MaxSide) || !BoxAround(width_, height_).Holds(x, y)) return;
+  if (!(width < Picture::MaxSide * 64.0) || !BoxAround(width_, height_).Holds(x, y)) return;
   const int length = ToInteger(width);
+  const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  QPainter& p = Painter();
+  if (!IntoPixels(p)) {
+    // On paper the text itself, turned: it stays text in the page.
+    p.save();
+    p.translate(direction == 0 ? QPointF(x, y + length) : QPointF(x + breadth, y));
+    p.rotate(direction == 0 ? -90 : 90);
+    p.setFont(Font());
+    p.setPen(ToQColor(ForeColor()));
+    p.drawText(QPointF(0, TextSize()), line);
+    p.restore();
+    return;
+  }
+  if (!(width < Picture::MaxSide)) return;
   // The line is drawn upright into a clear strip, which is then turned whole: a quarter turn of an image moves
   // pixels without resampling them, so the turned text has exactly the pixels of the upright one.
   QImage strip(length, breadth, QImage::Format_ARGB32_Premultiplied);
@@ -340,7 +401,7 @@ void PainterGraphics::DrawRotatedString(const std::string& text, int x, int y, i
     QPainter sp(&strip);
     sp.setFont(Font());
     sp.setPen(ToQColor(ForeColor()));
-    sp.drawText(QPointF(0, TextSize()), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    sp.drawText(QPointF(0, TextSize()), line);
   }
   const QImage turned = strip.transformed(QTransform().rotate(direction == 0 ? -90 : 90));
   DrawImage(turned, x, y, turned.width(), turned.height(), 0, 0, turned.width(), turned.height());
@@ -361,6 +422,8 @@ void PainterGraphics::DrawImage(const QImage& image, int x, int y, int width, in
                                 int sourceY, int sourceWidth, int sourceHeight) {
   QPainter& p = Painter();
   p.setRenderHint(QPainter::SmoothPixmapTransform, width != sourceWidth || height != sourceHeight);
+  // A picture goes onto paper with every pixel it has, never through a lossy encoding.
+  p.setRenderHint(QPainter::LosslessImageRendering, true);
   p.drawImage(QRectF(x, y, width, height), image, QRectF(sourceX, sourceY, sourceWidth, sourceHeight));
 }
 
@@ -369,4 +432,30 @@ void PainterGraphics::DrawCautionIcon(int x, int y) {
   if (!BoxAround(width_, height_).Holds(x, y)) return;
   const QPixmap icon = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32);
   Painter().drawPixmap(x, y, icon);
+}
+
+namespace {
+// An area of a painter's drawing: the painter's state is kept for as long as the area lives, with the origin moved
+// to the area's corner, its units made finer and its drawing cut to it.
+class PainterArea : public PainterGraphics {
+ public:
+  PainterArea(QPainter& painter, int x, int y, int width, int height, int fineness)
+      : PainterGraphics(&painter, width * fineness, height * fineness), painter_(painter) {
+    painter_.save();
+    painter_.translate(x, y);
+    painter_.scale(1.0 / fineness, 1.0 / fineness);
+    painter_.setClipRect(QRect(0, 0, width * fineness, height * fineness), Qt::IntersectClip);
+  }
+  ~PainterArea() override { painter_.restore(); }
+
+ private:
+  QPainter& painter_;
+};
+}  // namespace
+
+std::unique_ptr<Graphics> PainterGraphics::Area(int x, int y, int width, int height, int fineness) {
+  fineness = std::clamp(fineness, 1, 1000);
+  width = std::clamp(width, 0, Picture::MaxSide);
+  height = std::clamp(height, 0, Picture::MaxSide);
+  return std::make_unique<PainterArea>(Painter(), x, y, width, height, fineness);
 }

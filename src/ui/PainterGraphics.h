@@ -34,6 +34,9 @@ class PainterGraphics : public Graphics {
   void DrawPicture(const Picture& picture, int x, int y, int width, int height, int sourceX, int sourceY,
                    int sourceWidth, int sourceHeight) override;
   void DrawCautionIcon(int x, int y) override;
+  // The area is drawn by the same painter, moved and scaled: lines, shapes and text stay what they are (vector
+  // drawing on paper) at whatever resolution the device has.
+  std::unique_ptr<Graphics> Area(int x, int y, int width, int height, int fineness) override;
 
   // Every context draws each text the plain way, laid out anew by the painter: the pixels the laid-out labels
   // must match.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "model/Estimates.h"
 #include "ui/EditField.h"
 #include "ui/Listbox.h"
+#include "ui/Picture.h"
 #include "ui/RecordingGraphics.h"
 
 namespace {
@@ -64,6 +67,49 @@ class MeasuredAndEstimatesTest : public GraphTest {
     return marks;
   }
 };
+
+// A mark of diameter d fills its d × d square as a disc in the picture: a one- or two-pixel mark is its whole
+// square, a larger one a disc with no row or column lost, symmetric, and as many pixels as a disc of that size.
+TEST_F(MeasuredAndEstimatesTest, AMarkFillsItsSquareAsADisc) {
+  Measured({{1, 9, 17, 0}});  // centred on (200, 150)
+  for (int d : {1, 2, 6, 7, 20}) {
+    ModuleGW::plotphai = d;
+    const auto picture = NewPicture(475, 370, 32);
+    DrawMeasured(picture->Graphics(), GraphWindow::CurrentPlotInput(true));
+    RGBSurface surface = picture->RGBSurface();
+    int count = 0, left = 475, right = -1, top = 370, bottom = -1;
+    std::vector<int> rowCounts(370, 0), columnCounts(475, 0);
+    for (int y = 0; y < 370; ++y)
+      for (int x = 0; x < 475; ++x) {
+        if (surface.Pixel(x, y) != ModuleGW::PlotColor) continue;
+        ++count;
+        ++rowCounts[std::size_t(y)];
+        ++columnCounts[std::size_t(x)];
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    const int r = int(std::lround(d / 2.0));
+    EXPECT_EQ(left, 200 - r) << d;
+    EXPECT_EQ(top, 150 - r) << d;
+    EXPECT_EQ(right - left + 1, d) << d;
+    EXPECT_EQ(bottom - top + 1, d) << d;
+    if (d <= 2) {
+      EXPECT_EQ(count, d * d) << d;
+      continue;
+    }
+    const double disc = std::numbers::pi * d * d / 4;
+    EXPECT_GE(count, disc * 0.9) << d;
+    EXPECT_LE(count, disc * 1.15) << d;
+    EXPECT_LT(count, d * d) << d << ": a disc, not its square";
+    for (int k = 0; k < d; ++k) {
+      EXPECT_EQ(rowCounts[std::size_t(top + k)], rowCounts[std::size_t(bottom - k)]) << d << " row " << k;
+      EXPECT_EQ(columnCounts[std::size_t(left + k)], columnCounts[std::size_t(right - k)]) << d << " column " << k;
+      EXPECT_EQ(rowCounts[std::size_t(top + k)], columnCounts[std::size_t(left + k)]) << d << " row/column " << k;
+    }
+  }
+}
 
 TEST_F(MeasuredAndEstimatesTest, EachSampleOnAChosenDoseIsADiscCentredOnItsTimeAndConcentration) {
   Measured({{1, 9, 17, 0}});

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <limits>
 #include <string>
 #include <vector>
@@ -115,6 +118,80 @@ TEST_F(PlotAxesTest, TimeAxisHasDayTicksNumbersAndMinorTicksInsideEachDay) {
   for (const char* day : {"DrawString 47 371 0", "DrawString 235 371 1", "DrawString 424 371 2",
                           "DrawString 612 371 3"})
     EXPECT_EQ(Calls(day, kBlack).size(), 1u) << day;
+}
+
+// A recording that measures text as a picture's font does.
+class FontMeasuredRecording : public RecordingGraphics {
+ public:
+  FontMeasuredRecording(int width, int height) : RecordingGraphics(width, height), font_(NewPicture(8, 8, 32)) {}
+  double StringWidth(const std::string& text) const override {
+    font_->Graphics().TextSize(TextSize());
+    return font_->Graphics().StringWidth(text);
+  }
+
+ private:
+  std::shared_ptr<Picture> font_;
+};
+
+// Day labels of any axis length: every day keeps its tick; day 0 is labelled and then every step-th day, the step
+// 1, 2, 5, 7, 14, 28 or a doubling of 28, and no two labels touch, whether text is measured by the recording's
+// rule or by the picture's font; the labels keep the design's text size.
+TEST_F(PlotAxesTest, DayLabelsNeverTouchAndEveryDayKeepsItsTick) {
+  struct Case {
+    int days, width;
+    bool font;
+    int step;  // 0: whatever fits
+  };
+  for (const Case& c : {Case{3, 640, false, 1}, Case{7, 640, true, 1}, Case{30, 640, false, 0},
+                        Case{30, 640, true, 0}, Case{100, 900, true, 0}, Case{365, 640, true, 0},
+                        Case{1780, 640, false, 0}, Case{1780, 640, true, 0}, Case{1780, 1900, true, 0}}) {
+    FontMeasuredRecording font(c.width, 400);
+    RecordingGraphics plain(c.width, 400);
+    RecordingGraphics& rg = c.font ? static_cast<RecordingGraphics&>(font) : plain;
+    PlotInput input = Committed();
+    input.XaxisDays = c.days;
+    DrawAxes(rg, input);
+    const std::string where = std::to_string(c.days) + " days on " + std::to_string(c.width);
+    std::vector<int> ticks;
+    struct Label {
+      int left;
+      double right;
+      int day;
+    };
+    std::vector<Label> labels;
+    for (const auto& call : rg.Calls()) {
+      int x1, y1, x2, y2;
+      if (call.ForeColor.ToRGB24() == 0 && std::sscanf(call.Text.c_str(), "DrawLine %d %d %d %d", &x1, &y1, &x2, &y2) == 4 &&
+          x1 == x2 && y1 == 350 && y2 == 356)
+        ticks.push_back(x1);
+      int x, y, n;
+      char text[32];
+      if (std::sscanf(call.Text.c_str(), "DrawString %d %d %31s%n", &x, &y, text, &n) == 3 && y == 371) {
+        EXPECT_EQ(call.TextSize, 12) << where;
+        labels.push_back({x, x + rg.StringWidth(text), std::atoi(text)});
+      }
+    }
+    ASSERT_EQ(ticks.size(), std::size_t(c.days + 1)) << where;
+    EXPECT_TRUE(std::is_sorted(ticks.begin(), ticks.end())) << where;
+    if ((c.width - 75.0) / c.days >= 1) {
+      EXPECT_EQ(std::adjacent_find(ticks.begin(), ticks.end()), ticks.end()) << where << ": every day its own tick";
+    }
+    ASSERT_GE(labels.size(), 2u) << where;
+    EXPECT_EQ(labels[0].day, 0) << where;
+    const int step = labels[1].day;
+    if (c.step) {
+      EXPECT_EQ(step, c.step) << where;
+    }
+    const bool known = step == 1 || step == 2 || step == 5 || step == 7 || step == 14 ||
+                       (step % 28 == 0 && ((step / 28) & (step / 28 - 1)) == 0);
+    EXPECT_TRUE(known) << where << ": step " << step;
+    EXPECT_EQ(labels.size(), std::size_t(c.days / step + 1)) << where;
+    for (std::size_t i = 1; i < labels.size(); ++i) {
+      EXPECT_EQ(labels[i].day, int(i) * step) << where;
+      EXPECT_GT(labels[i].left, labels[i - 1].right) << where << ": labels " << labels[i - 1].day << " and "
+                                                      << labels[i].day << " touch";
+    }
+  }
 }
 
 TEST_F(PlotAxesTest, AxisLinesAreTwoPixelsWideAndTheTitlesStandBesideThem) {

@@ -195,6 +195,68 @@ TEST_F(ReportTest, GraphScaleFollowsThePrintableWidth) {
   }
 }
 
+// Outside overwrite mode the page gets the graph itself from the plot routine: its lines, ticks, labels, titles,
+// curve and marks are drawing calls inside the graph area, laid out as on a 600 × 360 canvas scaled to the page
+// (0.9 on A4), with the axis texts at the design's size scaled alike; no picture is printed.
+TEST_F(ReportTest, TheGraphIsDrawnOnThePageAsVectorDrawing) {
+  DMdl::RootStr(1) = "経口";
+  DMdl::Sch(1) = schedule{2, 0, 0, 500, 0, 0, ""};
+  DMdl::Sch(2) = schedule{2, 24, 24, 500, 0, 0, ""};
+  DMdl::DosageNumber = 2;
+  ASSERT_TRUE(DMdl::SimEnP());
+  DMdl::GraphSetFlag = true;
+  DMdl::PKSetFlag = true;
+  DMdl::logscaleFlag = false;
+  DMdl::XStep = 1;
+  ModuleGW::XaxisMaxsize = 3;
+  ModuleGW::YaxisMaxsize = 20;
+  ModuleGW::YaxisMajorCnt = 4;
+  ModuleGW::XaxisTitle = "Time(day)";
+  ModuleGW::YaxisTitle = "Cp(mg/L)";
+  ModuleGW::CalcStrtDoseNum = 1;
+  ModuleGW::CalcEndDoseNum = 2;
+  ModuleGW::PlotColor = RGB(255, 0, 0);
+  ModuleGW::plotphai = 6;
+  DMdl::MsrDataNum = 1;
+  DMdl::MsrData(1) = Measure{1, 12, 5, 0};
+
+  Report r = ScheduleOf(2);
+  r.Plot = GraphWindow::CurrentPlotInput(true);
+  r.Graph = NewPicture(640, 400, 32);  // ignored when the graph is drawn
+  r.GraphWidth = 640;
+  r.GraphHeight = 400;
+  const auto g = Drawn(r);
+  const auto page = Pages(*g)[0];
+  int lines = 0, marks = 0, outside = 0;
+  std::vector<std::string> texts;
+  for (const auto& call : g->Calls()) {
+    const Op d = Parse(call.Text);
+    EXPECT_NE(d.name, "DrawPicture");
+    const bool inGraph = d.numbers.size() >= 2 && d.numbers[0] >= 20 && d.numbers[0] <= 560 && d.numbers[1] >= 80 &&
+                         d.numbers[1] <= 404;
+    if (d.name == "DrawLine" && inGraph) ++lines;
+    if (d.name == "FillOval") {
+      ++marks;
+      // 12 h of 72 on a 525-pixel axis from 50 and 5 of 20 on a 290-pixel axis up from 310, less the shift of
+      // 3: (137.5, 234.5) of the layout, 0.9 times that on the page from (20, 80); 6 pixels wide, 5.4 points.
+      EXPECT_EQ(d.numbers, (std::vector<int>{141, 291, 5, 5})) << call.Text;
+      EXPECT_EQ(call.ForeColor, RGB(255, 0, 0));
+    }
+    if ((d.name == "DrawString" || d.name == "DrawRotatedString") && d.numbers[1] < 404 && d.numbers[1] > 80) {
+      if (!inGraph) ++outside;
+      texts.push_back(d.text);
+      EXPECT_EQ(call.TextSize, 11) << call.Text << ": 12 at the scale of 0.9";
+    }
+  }
+  EXPECT_GE(lines, 4 + 3 + 5 + 2 + 10) << "ticks, axis lines and the curve";
+  EXPECT_EQ(marks, 1);
+  EXPECT_EQ(outside, 0);
+  EXPECT_THAT(texts, IsSupersetOf({"0", "1", "2", "3", "20", "10", "Time(day)", "Cp(mg/L)"}));
+  // The axis lines: from (50, 20) down to (50, 310) and across to 575 of the layout, 0.9 times that on the page.
+  EXPECT_THAT(g->Lines(), IsSupersetOf({"DrawLine 65 98 65 359", "DrawLine 65 359 538 359"}));
+  EXPECT_EQ(BaselineOf(page, " Pharmacokinetic Parameters"), 404);
+}
+
 // A missing picture leaves the graph area empty and the rest where it was.
 TEST_F(ReportTest, NoPictureLeavesTheGraphAreaEmpty) {
   const auto page = Pages(*Drawn(ScheduleOf(2)))[0];
@@ -612,4 +674,39 @@ TEST_F(PrintCommandTest, TheGraphAreaShowsThePresentStateOnly) {
   ASSERT_TRUE(g.PrintData());
   EXPECT_EQ(ModuleGW::OffBuff, kept);
   EXPECT_FALSE(blank(*kept));
+}
+
+// On paper the graph is drawing, not a picture: outside overwrite mode the PDF holds no image at all; in
+// overwrite mode the kept picture, the only record of the gathered curves, goes in whole at its own pixel size
+// and without lossy compression.
+TEST_F(PrintCommandTest, ThePrintedGraphIsDrawingAndAKeptPictureGoesInLossless) {
+  GraphWindow& g = ShownGraph();
+  LongSchedule(2);
+  DMdl::GraphSetFlag = true;
+  DMdl::PKSetFlag = true;
+  ModuleGW::XaxisMaxsize = 2;
+  ModuleGW::YaxisMaxsize = 10;
+  ModuleGW::YaxisTitle = "Cp(mg/L)";
+  ModuleGW::XaxisTitle = "Time(day)";
+  ModuleGW::CalcStrtDoseNum = 1;
+  ModuleGW::CalcEndDoseNum = 2;
+  g.ParameterScanGraph();
+
+  Harness::ConfirmDialog();
+  ASSERT_TRUE(g.PrintData());
+  QByteArray bytes = Contents(pdf);
+  ASSERT_TRUE(bytes.startsWith("%PDF"));
+  EXPECT_FALSE(bytes.contains("/Subtype /Image")) << "the graph went in as a picture";
+
+  DMdl::OverWriteFlag = true;
+  Harness::ConfirmDialog();
+  ASSERT_TRUE(g.PrintData());
+  bytes = Contents(pdf);
+  const qsizetype image = bytes.indexOf("/Subtype /Image");
+  ASSERT_GE(image, 0);
+  const QByteArray dictionary = bytes.mid(image, bytes.indexOf(">>", image) - image);
+  EXPECT_TRUE(dictionary.contains("/Width 640")) << dictionary.toStdString();
+  EXPECT_TRUE(dictionary.contains("/Height 400")) << dictionary.toStdString();
+  EXPECT_FALSE(bytes.contains("/DCTDecode")) << "a lossy picture";
+  DMdl::OverWriteFlag = false;
 }

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <memory>
 #include <string>
 
 #include "ui/PainterGraphics.h"
@@ -97,4 +98,38 @@ TEST_F(PainterGraphicsTest, LaidOutTextDrawsThePixelsOfPlainText) {
     EXPECT_EQ(Differences(plain, draw(c, false)), "");
     EXPECT_EQ(Differences(plain, draw(c, false)), "");
   }
+}
+
+// An area of a picture: its origin at the area's corner, its units finer by the fineness, its drawing cut to it,
+// and the picture's own settings as they were once it has gone.
+TEST_F(PainterGraphicsTest, AnAreaDrawsFinerUnitsIntoItsRectangleOnly) {
+  auto picture = NewPicture(60, 40, 32);
+  Graphics& g = picture->Graphics();
+  g.TextSize(10);
+  {
+    const std::unique_ptr<Graphics> area = g.Area(10, 5, 20, 10, 4);
+    EXPECT_EQ(area->Width(), 80);
+    EXPECT_EQ(area->Height(), 40);
+    area->ForeColor(RGB(255, 0, 0));
+    area->FillRect(-400, -400, 2000, 2000);  // cut to the area
+    area->ForeColor(RGB(0, 0, 255));
+    area->FillRect(40, 20, 8, 8);  // (10, 5) of the picture
+    area->TextSize(48);
+  }
+  const QImage& image = picture->Image();
+  int red = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 60; ++x) {
+      const unsigned rgb = image.pixel(x, y) & 0xFFFFFF;
+      const bool inside = x >= 10 && x < 30 && y >= 5 && y < 15;
+      if (!inside) {
+        EXPECT_EQ(rgb, 0xFFFFFFu) << x << ", " << y;
+      }
+      red += rgb == 0xFF0000u;
+    }
+  EXPECT_EQ(image.pixel(20, 10) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(image.pixel(21, 11) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(image.pixel(22, 12) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(red, 20 * 10 - 4);
+  EXPECT_EQ(g.TextSize(), 10);
 }

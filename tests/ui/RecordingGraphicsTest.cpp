@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "ui/Picture.h"
 #include "ui/RecordingGraphics.h"
 #include "support/DovixTest.h"
@@ -55,4 +59,30 @@ TEST_F(RecordingGraphicsTest, TextMeasuresHalfItsSizePerCharacter) {
   g.TextSize(10);
   EXPECT_DOUBLE_EQ(g.StringWidth("投与経路"), 20) << "characters, not bytes";
   EXPECT_DOUBLE_EQ(g.StringWidth(""), 0);
+}
+
+// An area of a recording is recorded in the recording's own units, with the settings brought back to them; the
+// recording's settings are as before once the area has gone.
+TEST_F(RecordingGraphicsTest, AnAreaIsRecordedInTheRecordingsUnits) {
+  RecordingGraphics g(200, 100);
+  g.TextSize(10);
+  {
+    const std::unique_ptr<Graphics> area = g.Area(20, 10, 100, 50, 20);
+    EXPECT_EQ(area->Width(), 2000);
+    EXPECT_EQ(area->TextSize(), 200);
+    EXPECT_DOUBLE_EQ(area->StringWidth("ab"), 200);
+    area->PenWidth(40);
+    area->PenHeight(40);
+    area->DrawLine(0, 0, 1000, 510);
+    area->TextSize(240);
+    area->DrawString("3", 100, 100);
+    area->FillOval(100, 100, 6, 6);
+  }
+  std::vector<std::string> calls;
+  for (const auto& call : g.Calls()) calls.push_back(call.WithState());
+  EXPECT_THAT(calls, ElementsAre("DrawLine 20 10 70 36 | #000000 pen 2x2 text 10",
+                                 "DrawString 25 15 3 | #000000 pen 2x2 text 12",
+                                 "FillOval 25 15 1 1 | #000000 pen 2x2 text 12"));
+  EXPECT_EQ(g.TextSize(), 10);
+  EXPECT_EQ(g.PenWidth(), 1);
 }

@@ -1,0 +1,105 @@
+// The graph window's layout through any order of the user's resizes and the scan area's openings and closings:
+// the canvas fills the window above the triangle's row and the open scan area, the triangle and the panels stand
+// under it, the picture is rebuilt at the canvas's size, and the first size gives the first canvas back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "graph/GraphFixture.h"
+#include "graph/GraphLayout.h"
+#include "ui/Picture.h"
+
+using GraphLayoutTest = GraphTest;
+
+namespace {
+// One step of a sequence: the user drags the corner to width × height, or clicks the scan triangle.
+struct Step {
+  enum Kind { ResizeTo, Triangle } kind;
+  int width = 0, height = 0;
+};
+Step ResizeTo(int width, int height) { return {Step::ResizeTo, width, height}; }
+const Step kTriangle{Step::Triangle};
+
+struct Sequence {
+  const char* name;
+  std::vector<Step> steps;
+};
+
+// The window is laid out by its present size and the area's state, and nothing of the plot is under a panel.
+void ExpectLaidOut(GraphWindow& g, const std::string& where) {
+  const bool open = g.CncScnTriangle->Value();
+  const int canvasHeight = std::max(1, g.Height() - 25 - (open ? 175 : 0));
+  EXPECT_EQ(g.Canvas1->Width(), g.Width()) << where;
+  EXPECT_EQ(g.Canvas1->Height(), canvasHeight) << where;
+  EXPECT_EQ(g.Canvas1->Left(), 0) << where;
+  EXPECT_EQ(g.Canvas1->Top(), 0) << where;
+  EXPECT_EQ(g.CncScnTriangle->Top(), canvasHeight + 4) << where;
+  EXPECT_EQ(g.CncScnTxt->Top(), canvasHeight + 8) << where;
+  EXPECT_EQ(g.ParameterScanPanel->Top(), canvasHeight + 21) << where;
+  EXPECT_EQ(g.ScanBox->Top(), canvasHeight + 33) << where;
+  // The controls keep their distance to the left edge.
+  EXPECT_EQ(g.CncScnTriangle->Left(), 8) << where;
+  EXPECT_EQ(g.ScanBox->Left(), 19) << where;
+  EXPECT_EQ(g.ParameterScanPanel->Left(), 330) << where;
+  // A window too small for the area cannot show it whole; any other shows it whole.
+  if (open && g.Height() > 200) {
+    EXPECT_LE(g.ParameterScanPanel->Top() + g.ParameterScanPanel->Height(), g.Height()) << where;
+    EXPECT_LE(g.ScanBox->Top() + g.ScanBox->Height(), g.Height()) << where;
+  }
+  ASSERT_TRUE(ModuleGW::OffBuff) << where;
+  EXPECT_EQ(ModuleGW::OffBuff->Width(), g.Canvas1->Width()) << where;
+  EXPECT_EQ(ModuleGW::OffBuff->Height(), g.Canvas1->Height()) << where;
+}
+}  // namespace
+
+TEST_F(GraphLayoutTest, TheRuleAtTheDesignSizes) {
+  const GraphLayout::Places closed = GraphLayout::For(640, 425, false);
+  EXPECT_EQ(closed.canvasWidth, 640);
+  EXPECT_EQ(closed.canvasHeight, 400);
+  EXPECT_EQ(closed.triangleTop, 404);
+  EXPECT_EQ(closed.labelTop, 408);
+  EXPECT_EQ(closed.panelTop, 421);
+  EXPECT_EQ(closed.scanBoxTop, 433);
+  const GraphLayout::Places open = GraphLayout::For(640, 600, true);
+  EXPECT_EQ(open.canvasHeight, 400);
+  EXPECT_EQ(open.scanBoxTop, 433);
+  // A window too small for the area keeps a canvas of one pixel, never none.
+  EXPECT_EQ(GraphLayout::For(64, 64, true).canvasHeight, 1);
+  EXPECT_EQ(GraphLayout::For(0, 64, false).canvasWidth, 1);
+}
+
+TEST_F(GraphLayoutTest, EveryOrderOfResizesAndScanAreaChangesKeepsTheRule) {
+  const std::vector<Sequence> sequences = {
+      {"grow, then open and close", {ResizeTo(800, 500), kTriangle, kTriangle}},
+      {"open, then grow and shrink", {kTriangle, ResizeTo(900, 700), ResizeTo(500, 450), kTriangle}},
+      {"open, shrink below the area, grow again", {kTriangle, ResizeTo(300, 120), ResizeTo(640, 600), kTriangle}},
+      {"shrink to the least, grow, open", {ResizeTo(64, 64), ResizeTo(700, 500), kTriangle, ResizeTo(640, 600)}},
+      {"open, resize, close, resize", {kTriangle, ResizeTo(700, 650), kTriangle, ResizeTo(650, 420), kTriangle}},
+      {"only the width", {ResizeTo(1000, 425), kTriangle, ResizeTo(400, 600), kTriangle}},
+  };
+  for (const Sequence& s : sequences) {
+    GraphWindow& g = ShownGraph();
+    ExpectLaidOut(g, std::string(s.name) + ", at the start");
+    int n = 0;
+    for (const Step& step : s.steps) {
+      const std::string where = std::string(s.name) + ", step " + std::to_string(++n);
+      if (step.kind == Step::Triangle) {
+        g.CncScnTriangle->Press();
+      } else {
+        UserResize(g, step.width - g.Width(), step.height - g.Height());
+        ASSERT_EQ(g.Width(), step.width) << where;
+        ASSERT_EQ(g.Height(), step.height) << where;
+      }
+      ExpectLaidOut(g, where);
+    }
+    // Back to the first size with the area closed: the first canvas.
+    if (g.CncScnTriangle->Value()) g.CncScnTriangle->Press();
+    UserResize(g, 640 - g.Width(), 425 - g.Height());
+    EXPECT_EQ(g.Canvas1->Width(), 640) << s.name;
+    EXPECT_EQ(g.Canvas1->Height(), 400) << s.name;
+    EXPECT_EQ(g.ScanBox->Top(), 433) << s.name;
+    ExpectLaidOut(g, std::string(s.name) + ", back at 640 × 425");
+    g.Close();
+  }
+}
