@@ -1,5 +1,7 @@
 // The stepping evaluation of the curve against the direct superposition, point by point.
+#include <cfloat>
 #include <cmath>
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <random>
@@ -26,8 +28,9 @@ class CurveFastTest : public ModelTest {
     return points;
   }
 
-  // The same points; each value within 1e-12 of the size of the rows' terms there, non-finite at the same
-  // points. Returns the number of points compared.
+  // The same points; each value within 1e-12 of the size of the rows' terms there (or within the smallest normal
+  // number, where the terms have underflowed), non-finite at the same points. Returns the number of points
+  // compared.
   static std::size_t ExpectAgrees(const SC::CurveGrid& grid, const std::string& name) {
     const auto direct = Collect(grid, false);
     const auto fast = Collect(grid, true);
@@ -52,7 +55,7 @@ class CurveFastTest : public ModelTest {
       double terms = 0;
       for (int i = 1; i <= d.dose; ++i)
         terms += std::abs(DMdl::DoseContribution(i, (d.tenths - 10 * DMdl::Sch(i).DosePnt) / 10));
-      const double bound = 1e-12 * (std::abs(d.conc) + terms);
+      const double bound = 1e-12 * (std::abs(d.conc) + terms) + DBL_MIN;
       if (!(std::abs(f.conc - d.conc) <= bound)) {
         ADD_FAILURE() << at << ": fast " << f.conc << ", direct " << d.conc << ", bound " << bound;
         ++failures;
@@ -193,8 +196,8 @@ TEST_F(CurveFastTest, LargestDailySchedule) {
   }
 }
 
-// A long end span: the sums fall through the subnormal numbers to exactly 0, as the direct ones do.
-TEST_F(CurveFastTest, LongEndSpanUnderflowsAsTheDirectSumDoes) {
+// A long end span: the sums fall through the subnormal numbers to 0, carried all the way, not summed directly.
+TEST_F(CurveFastTest, LongEndSpanUnderflowsWithoutTheDirectSum) {
   for (int model = 0; model <= 1; ++model) {
     ModelTest::SetUp();
     DMdl::CompMdl = model;
@@ -204,9 +207,107 @@ TEST_F(CurveFastTest, LongEndSpanUnderflowsAsTheDirectSumDoes) {
     Add(3, 24, 0, 50, 2);
     Add(2, 24, 100);
     ExpectAgrees({1, 255, 5, false, 1e9, 1, 0}, "model " + std::to_string(model));
+    const unsigned long long before = SC::DirectSums();
     const auto points = Collect({3, 3, 5, false, 1e9, 1, 0}, true);
+    EXPECT_EQ(SC::DirectSums(), before) << model;
     ASSERT_FALSE(points.empty());
     EXPECT_EQ(points.back().conc, 0);
+  }
+}
+
+// Doses far apart, each followed by a tail that underflows long before the next dose: the fast values against the
+// direct ones, the peak against the direct points' largest value, and the points for drawing a subset of the fast
+// ones whose omitted stretches stay within the flat band.
+TEST_F(CurveFastTest, LongGapsAgreeWithTheDirectSum) {
+  struct Case {
+    double gap;
+    int step;
+  };
+  for (const Case& c : {Case{1000, 1}, Case{8000, 7}, Case{100000, 100}}) {
+    for (int model = 0; model <= 1; ++model) {
+      ModelTest::SetUp();
+      DMdl::CompMdl = model;
+      for (int k = 0; k < 5; ++k) Add(1 + k % 4, k == 0 ? 0 : c.gap, 100, 40, 3);
+      const std::string name = std::to_string(c.gap) + " h, model " + std::to_string(model);
+      const SC::CurveGrid grid{1, 255, c.step, true, 0, 1000, 0};
+      ExpectAgrees(grid, name);
+
+      const auto direct = Collect(grid, false);
+      double largest = 0;
+      for (const auto& p : direct) largest = std::max(largest, p.conc);
+      const unsigned long long before = SC::DirectSums();
+      EXPECT_NEAR(Estimates::Peak(1, 255, c.step), largest, 1e-12 * largest) << name;
+
+      const double flat = 0.05;  // display unit
+      std::vector<SC::CurvePoint> drawn;
+      SC::ForEachDrawnPointFast(grid, flat, [&](const SC::CurvePoint& p) { drawn.push_back(p); });
+      EXPECT_EQ(SC::DirectSums(), before) << name;
+      EXPECT_LT(drawn.size() * 2, direct.size()) << name;
+      std::size_t n = 0;
+      for (const auto& p : drawn) {
+        // The next drawn point is at or after the next direct one; whatever lies between is within the band.
+        bool passedOver = false;
+        while (n < direct.size() && !(direct[n].dose == p.dose && direct[n].tenths == p.tenths)) {
+          EXPECT_LT(std::abs(direct[n].shown), flat) << name << " at " << direct[n].tenths;
+          passedOver = true;
+          ++n;
+        }
+        ASSERT_LT(n, direct.size()) << name;
+        EXPECT_NEAR(p.conc, direct[n].conc, 1e-12 * std::abs(direct[n].conc) + DBL_MIN) << name;
+        if (passedOver) {
+          EXPECT_LT(std::abs(p.shown), flat) << name;
+        }
+        ++n;
+      }
+      EXPECT_EQ(n, direct.size()) << name;
+    }
+  }
+}
+
+// The uncommitted model (every parameter 0) gives sums that are not finite, and a committed one long tails that
+// underflow: the schedules of 255 doses far apart are evaluated without summing every row at a point, the
+// peak of the uncommitted model is not a number, and the committed one is the single dose's peak.
+TEST_F(CurveFastTest, LongSchedulesNeedNoDirectSum) {
+  const auto uncommitted = [] {
+    Commit(OneCompartmentSet{0, 0, 0, 0});
+    Commit(TwoCompartmentSet{0, 0, 0, 0, 0, 0});
+  };
+  for (int model = 0; model <= 1; ++model) {
+    for (int route : {2, 1, 3, 0}) {
+      const std::string name = "model " + std::to_string(model) + ", route " + std::to_string(route);
+      ModelTest::SetUp();
+      DMdl::CompMdl = model;
+      uncommitted();
+      for (int k = 0; k < 255; ++k) Add(route ? route : 1 + k % 4, k == 0 ? 0 : 1000, 100, 40, 3);
+      const unsigned long long before = SC::DirectSums();
+      EXPECT_TRUE(std::isnan(Estimates::Peak(1, 255, 1))) << name;
+      std::size_t points = 0, finite = 0;
+      SC::ForEachCurvePointFast({1, 255, 1, false, 1e9, 1, 0}, [&](const SC::CurvePoint& p) {
+        ++points;
+        finite += std::isfinite(p.conc);
+      });
+      std::size_t expected = 0;  // each dose's tenths up to and including the next row's time
+      for (int k = 1; k <= 255; ++k) expected += std::size_t(10 * (DMdl::Sch(k + 1).DosePnt - DMdl::Sch(k).DosePnt)) + 1;
+      EXPECT_EQ(points, expected) << name;
+      EXPECT_EQ(finite, 0u) << name;
+      EXPECT_EQ(SC::DirectSums(), before) << name;
+
+      ModelTest::SetUp();
+      DMdl::CompMdl = model;
+      for (int k = 0; k < 255; ++k) Add(route ? route : 1 + k % 4, k == 0 ? 0 : 8000, 100, 40, 3);
+      double single = 0;  // the first dose's peak: nothing of it is left 8000 h on
+      SC::ForEachCurvePoint({1, 1, 1, true, 0, 1, 0}, [&](const SC::CurvePoint& p) { single = std::max(single, p.conc); });
+      const unsigned long long committed = SC::DirectSums();
+      const double peak = Estimates::Peak(1, 255, 1);
+      if (route == 0)
+        EXPECT_GE(peak, single) << name;  // another route may rise higher
+      else
+        EXPECT_NEAR(peak, single, 1e-12 * single) << name;
+      std::size_t drawn = 0;
+      SC::ForEachDrawnPointFast({1, 255, 1, false, 1e9, 1, 0}, 0.01, [&](const SC::CurvePoint&) { ++drawn; });
+      EXPECT_LT(drawn, 255u * 8000) << name;  // a tenth of the points, at most
+      EXPECT_EQ(SC::DirectSums(), committed) << name;
+    }
   }
 }
 
