@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
   // then the goals. Only the error bound fails the run; the times depend on the machine.
   constexpr double kRatioGoal = 100, kRedrawGoal = 1.5, kErrorGoal = 1e-12;
   bool errorMet = true, measured = false;
-  double worstRatio = HUGE_VAL, worstRedraw = 0;
+  double worstRatio = HUGE_VAL, worstRedraw = 0, worstLessAxes = 0, mostAxes = 0;
   std::string worstRatioName, worstRedrawName;
   std::printf("\n%-26s %10s %10s %9s %10s %9s %10s %12s\n", "schedule", "direct ms", "fast ms", "ratio", "redraw ms",
               "axes ms", "redraw/fast", "worst error");
@@ -195,12 +195,14 @@ int main(int argc, char** argv) {
     const bool weekly = s.interval > 24;
     if (smoke && weekly) continue;
     Load(s);
-    const double direct = Seconds([] { benchmark::DoNotOptimize(Evaluate(false)); }, 1);
-    const double fast = Seconds([] { benchmark::DoNotOptimize(Evaluate(true)); }, smoke ? 1 : 20);
+    // The least of a few runs on both sides, so that the ratio compares like with like; the weekly direct sums
+    // take seconds each.
+    const double direct = Seconds([] { benchmark::DoNotOptimize(Evaluate(false)); }, weekly ? 1 : 3);
+    const double fast = Seconds([] { benchmark::DoNotOptimize(Evaluate(true)); }, smoke ? 3 : 20);
     auto picture = NewPicture(640, 400, 32);
     const PlotInput input = Input();
-    const double redraw = Seconds([&] { DrawGraph(picture->Graphics(), input); }, smoke ? 1 : 20);
-    const double axes = Seconds([&] { DrawAxes(picture->Graphics(), input); }, smoke ? 1 : 20);
+    const double redraw = Seconds([&] { DrawGraph(picture->Graphics(), input); }, smoke ? 3 : 20);
+    const double axes = Seconds([&] { DrawAxes(picture->Graphics(), input); }, smoke ? 3 : 20);
     bool finiteAgrees = true;
     const double worst = WorstError(s, finiteAgrees);
     std::printf("%-26s %10.2f %10.3f %8.0fx %10.2f %9.2f %10.2fx %12.2e%s\n", s.name, direct * 1e3, fast * 1e3,
@@ -210,7 +212,11 @@ int main(int argc, char** argv) {
     measured = true;
     if (direct / fast < worstRatio) worstRatio = direct / fast, worstRatioName = s.name;
     // The redraw goal is set on the largest weekly schedules of mixed routes.
-    if (weekly && s.route == 0 && redraw / fast > worstRedraw) worstRedraw = redraw / fast, worstRedrawName = s.name;
+    if (weekly && s.route == 0) {
+      if (redraw / fast > worstRedraw) worstRedraw = redraw / fast, worstRedrawName = s.name;
+      worstLessAxes = std::max(worstLessAxes, (redraw - axes) / fast);
+      mostAxes = std::max(mostAxes, axes);
+    }
   }
   std::printf("\ngoals\n");
   std::printf("  every point within 1e-12 of its terms, non-finite where the direct sum is: %s\n", Verdict(errorMet));
@@ -220,6 +226,9 @@ int main(int argc, char** argv) {
   if (worstRedraw > 0) {
     std::printf("  full redraw at most %.1fx the fast evaluation on the weekly mixed schedules (most %.2fx, %s): %s\n",
                 kRedrawGoal, worstRedraw, worstRedrawName.c_str(), Verdict(worstRedraw <= kRedrawGoal));
+    // What the axes take of it, for the part of the redraw that is not the curve's.
+    std::printf("    of which the axes at most %.2f ms; the redraw less its axes at most %.2fx the fast evaluation\n",
+                mostAxes * 1e3, worstLessAxes);
   } else {
     std::printf("  redraw goal: not measured (the smoke run keeps to the daily schedules)\n");
   }

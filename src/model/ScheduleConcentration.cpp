@@ -72,10 +72,6 @@ void ForEachCurvePoint(const CurveGrid& grid, const std::function<void(const Cur
   }
 }
 
-double PlottedValue(double shown, double logMinimum) {
-  return logMinimum > 0 && shown < logMinimum && std::isfinite(shown) ? logMinimum : shown;
-}
-
 CurveGrid CommittedGrid(double logMinimum) {
   CurveGrid grid;
   grid.firstDose = ModuleGW::CalcStrtDoseNum;

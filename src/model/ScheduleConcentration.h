@@ -7,6 +7,7 @@
 // DosePnt (a row later in time than the moment gives its equation's value at a negative time, as the
 // equations do). Nothing here reads a row past DMdl::DosageNumber + 1, the end point that DMdl::SimEnP keeps.
 // Concentrations are in mg/L unless said otherwise; no value is checked, so a non-finite one passes through.
+#include <cmath>
 #include <functional>
 
 namespace ScheduleConcentration {
@@ -93,7 +94,9 @@ double PeakFast(const CurveGrid& grid);
 
 // What a shown value is plotted at: raised to `logMinimum` when that is above 0 and the value below it. A value that
 // is not finite stays so: it is never drawn, not even at the bottom of a logarithmic axis.
-double PlottedValue(double shown, double logMinimum);
+inline double PlottedValue(double shown, double logMinimum) {
+  return logMinimum > 0 && shown < logMinimum && shown > -HUGE_VAL ? logMinimum : shown;
+}
 
 // The grid of the committed graph settings (ModuleGW: dose range, step, point-to-point, axis length in days,
 // unit factor) on the committed axis type (DMdl::logscaleFlag), with `logMinimum` the bottom of a

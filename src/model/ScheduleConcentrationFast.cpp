@@ -49,7 +49,7 @@ struct Chain {
   using Matrix = std::array<std::array<double, 3>, 3>;  // [i][n] = P_{i..n}(h) for i ≤ n
 
   int size = 0;  // the leading rate constants that are finite and not negative: the rows that can be carried
-  bool empty = true;  // no row carried since the last Clear
+  int used = 0;  // orders 0..used−1 hold the carried rows' terms; none when 0
   std::array<double, 3> x{};
   Matrix m{};
   Matrix sup{};  // [i][n]: the largest P_{i..n}(h) over h ≥ 0 (infinite when unbounded)
@@ -93,42 +93,60 @@ struct Chain {
   }
   void Clear() {
     m = {};
-    empty = true;
+    used = 0;
   }
   // Adds a row's terms c_0..c_{size−1} at its elapsed time τ.
   void Add(const std::array<double, 3>& c, double tau) {
-    empty = false;
+    int order = 0;  // one past the highest term of the row
+    for (int j = 0; j < size; ++j)
+      if (c[j] != 0) order = j + 1;
+    // A row of no terms still counts as carried, so that its chain is read.
+    used = std::max({used, order, 1});
     std::array<double, 3> p{};
-    for (int i = 0; i < size; ++i) p[i] = P(0, i, tau);
-    for (int j = 0; j < size; ++j) {
+    for (int i = 0; i < order; ++i) p[i] = P(0, i, tau);
+    for (int j = 0; j < order; ++j) {
       if (c[j] == 0) continue;
       for (int i = 0; i <= j; ++i) m[j][i] += c[j] * p[i];
     }
   }
   // Moves the sums on by the map g: m[j][n] ← Σ_{i≤n} m[j][i]·g[i][n].
   void Move(const Matrix& g) {
-    for (int j = 0; j < size; ++j)
+    for (int j = 0; j < used; ++j)
       for (int n = j; n >= 0; --n) {
         double sum = 0;
         for (int i = 0; i <= n; ++i) sum += m[j][i] * g[i][n];
         m[j][n] = sum;
       }
   }
-  // The rows' terms summed after the map g, and the sum of their sizes per rate-constant order.
-  void Value(const Matrix& g, double& sum, double& magnitude) const {
-    for (int j = 0; j < size; ++j) {
+  // The rows' terms summed after the map g.
+  double Value(const Matrix& g) const {
+    double sum = 0;
+    for (int j = 0; j < used; ++j) {
       double v = 0;
       for (int i = 0; i <= j; ++i) v += m[j][i] * g[i][j];
       sum += v;
+    }
+    return sum;
+  }
+  // The sum of their sizes per rate-constant order.
+  double Magnitude(const Matrix& g) const {
+    double magnitude = 0;
+    for (int j = 0; j < used; ++j) {
+      double v = 0;
+      for (int i = 0; i <= j; ++i) v += m[j][i] * g[i][j];
       magnitude += std::abs(v);
     }
+    return magnitude;
   }
-  // At least the size of the rows' summed terms at every time from the anchor on.
-  double Bound() const {
+  // At least the size of the rows' summed terms at every time from the anchor moved on by g.
+  double Bound(const Matrix& g) const {
     double bound = 0;
-    for (int j = 0; j < size; ++j)
-      for (int i = 0; i <= j; ++i)
-        if (m[j][i] != 0) bound += std::abs(m[j][i]) * sup[i][j];
+    for (int j = 0; j < used; ++j)
+      for (int n = 0; n <= j; ++n) {
+        double moved = 0;
+        for (int i = 0; i <= n; ++i) moved += m[j][i] * g[i][n];
+        if (moved != 0) bound += std::abs(moved) * sup[n][j];
+      }
     return bound;
   }
 };
@@ -182,7 +200,7 @@ class Stepper {
   // The next point of the same dose, one step on.
   void Step(int tenths) {
     if (++steps_ == kReanchor) MoveAnchor(tenths);
-    Settle(tenths);
+    if (!direct_.empty()) Settle(tenths);
   }
 
   // The points up to the dose's last were passed over: the next move of the anchor takes its map afresh.
@@ -200,7 +218,7 @@ class Stepper {
     const double since = (double(tenths) - anchor_) / 10;
     std::array<Chain::Matrix, 2> maps{};
     for (std::size_t k = 0; k < chains_.size(); ++k)
-      if (!chains_[k].empty) maps[k] = chains_[k].Map(since);
+      if (chains_[k].used > 0) maps[k] = chains_[k].Map(since);
     return Sum(lastRow, tenths, [&](const Chain& chain) -> const Chain::Matrix& {
       return maps[std::size_t(&chain - chains_.data())];
     });
@@ -211,9 +229,10 @@ class Stepper {
   bool RestWithin(double limit) const {
     if (nonFinite_ > 0) return true;
     if (!direct_.empty()) return false;
+    // From the current point on: the sums moved to it, as Value reads them.
     double bound = 0;
     for (const Chain& chain : chains_)
-      if (!chain.empty) bound += chain.Bound();
+      if (chain.used > 0) bound += chain.Bound(chain.table[std::size_t(steps_)]);
     return bound * kBoundMargin <= std::max(limit, DBL_MIN);
   }
 
@@ -225,9 +244,24 @@ class Stepper {
     // The direct sum holds the same term, so it is not finite either.
     if (nonFinite_ > 0) return kNaN;
     double sum = 0;
-    double magnitude = 0;
     for (const Chain& chain : chains_)
-      if (!chain.empty) chain.Value(mapOf(chain), sum, magnitude);
+      if (chain.used > 0) sum += chain.Value(mapOf(chain));
+    double directMagnitude = 0;
+    if (!direct_.empty() && !AddDirect(tenths, sum, directMagnitude)) return kNaN;
+    // Finite terms near overflow: the direct sum decides whether their sum is finite.
+    if (!std::isfinite(sum) || std::abs(sum) > 1e300) return AtTenths(lastRow, tenths);
+    if (std::abs(sum) < DBL_MIN) {
+      // Every term has fallen below the normal numbers: what is left of them is 0.
+      double magnitude = directMagnitude;
+      for (const Chain& chain : chains_)
+        if (chain.used > 0) magnitude += chain.Magnitude(mapOf(chain));
+      if (magnitude < DBL_MIN) return 0;
+    }
+    return sum;
+  }
+
+  // Adds the rows evaluated directly and their sizes; false when one is not finite.
+  bool AddDirect(int tenths, double& sum, double& magnitude) const {
     bool finite = true;
     for (int i : direct_) {
       const double v = DMdl::DoseContribution(i, Elapsed(i, tenths));
@@ -235,12 +269,7 @@ class Stepper {
       sum += v;
       magnitude += std::abs(v);
     }
-    if (!finite) return kNaN;
-    // Finite terms near overflow: the direct sum decides whether their sum is finite.
-    if (!std::isfinite(sum) || std::abs(sum) > 1e300) return AtTenths(lastRow, tenths);
-    // Every term has fallen below the normal numbers: what is left of them is 0.
-    if (magnitude < DBL_MIN) return 0;
-    return sum;
+    return finite;
   }
 
   // Re-takes every sum for rows 1..lastRow at the grid time `tenths`.
@@ -260,7 +289,7 @@ class Stepper {
     const double since = double(tenths) - anchor_;
     const bool onGrid = steps_ >= 0 && since == double(steps_) * step_;
     for (Chain& chain : chains_)
-      if (!chain.empty && since != 0) chain.Move(onGrid ? chain.table[std::size_t(steps_)] : chain.Map(since / 10));
+      if (chain.used > 0 && since != 0) chain.Move(onGrid ? chain.table[std::size_t(steps_)] : chain.Map(since / 10));
     anchor_ = tenths;
     steps_ = 0;
   }
@@ -404,6 +433,20 @@ int LastOfDose(const CurveGrid& grid, int tenths, int step, double next) {
   return int(tenths + k * step);
 }
 
+// The last grid time the axis keeps: outside point-to-point the points stop before the first T with
+// axisEndHours < T / 10; found once, in the same comparison, rather than at every point.
+long long AxisEndTenths(const CurveGrid& grid) {
+  constexpr long long kAll = LLONG_MAX;
+  if (grid.pointToPoint || std::isnan(grid.axisEndHours)) return kAll;
+  const double guess = std::floor(grid.axisEndHours * 10);
+  if (!(guess < double(INT_MAX))) return kAll;
+  if (!(guess > double(INT_MIN))) return LLONG_MIN;
+  long long last = (long long)guess;
+  while (grid.axisEndHours < double(last) / 10.0) --last;
+  while (!(grid.axisEndHours < double(last + 1) / 10.0)) ++last;
+  return last;
+}
+
 enum class Next { Point, RestOfDose, Stop };
 
 // Walks the grid's points in order. `visit.Point` gets each point and says whether to go on, to pass over the
@@ -415,11 +458,12 @@ void Walk(const CurveGrid& grid, Visit& visit) {
   const int step = std::max(grid.stepTenths, 1);
   const int origin = Origin(grid, range);
   Stepper stepper(step);
+  const long long axisEnd = AxisEndTenths(grid);
   for (int dose = range.first; dose <= range.last; ++dose) {
     const double next = 10 * DMdl::Sch(dose + 1).DosePnt;
     bool first = true;
     for (int T = ToInteger(10 * DMdl::Sch(dose).DosePnt); T <= next;) {
-      if (!grid.pointToPoint && grid.axisEndHours < T / 10.0) return;
+      if (T > axisEnd) return;
       if (first)
         stepper.StartDose(dose, T);
       else
