@@ -67,6 +67,55 @@ class CurveFastTest : public ModelTest {
     }
     return fast.size();
   }
+
+  // The points for drawing are some of the direct points, in order, with their values; those passed over lie within
+  // `flat` of 0 in the display unit, or are not finite between points that are not. Returns how many were drawn.
+  static std::size_t ExpectDrawnAmong(const SC::CurveGrid& grid, double flat, const std::string& name) {
+    const auto direct = Collect(grid, false);
+    std::vector<SC::CurvePoint> drawn;
+    SC::ForEachDrawnPointFast(grid, flat, [&](const SC::CurvePoint& p) { drawn.push_back(p); });
+    std::size_t n = 0;
+    int failures = 0;
+    for (const auto& p : drawn) {
+      bool passedOver = false;
+      while (n < direct.size() && !(direct[n].dose == p.dose && direct[n].tenths == p.tenths)) {
+        const SC::CurvePoint& d = direct[n];
+        if (!(std::abs(d.shown) < flat || (!std::isfinite(d.conc) && !std::isfinite(p.conc))) && failures++ < 5)
+          ADD_FAILURE() << name << ": passed over " << d.shown << " at " << d.tenths;
+        passedOver = true;
+        ++n;
+      }
+      if (n == direct.size()) {
+        ADD_FAILURE() << name << ": drawn point at " << p.tenths << " is none of the curve's";
+        return drawn.size();
+      }
+      const SC::CurvePoint& d = direct[n];
+      const bool agrees = std::isfinite(d.conc)
+                              ? std::abs(p.conc - d.conc) <= 1e-12 * std::abs(d.conc) + DBL_MIN
+                              : !std::isfinite(p.conc);
+      if ((!agrees || (passedOver && std::isfinite(p.conc) && !(std::abs(p.shown) < flat))) && failures++ < 5)
+        ADD_FAILURE() << name << ": drawn " << p.conc << ", direct " << d.conc << " at " << d.tenths;
+      ++n;
+    }
+    EXPECT_EQ(n, direct.size()) << name << ": the last point is drawn";
+    return drawn.size();
+  }
+
+  // The fast peak of the grid's doses is the direct points' largest value, or not a number where one is not finite.
+  static void ExpectPeak(const SC::CurveGrid& grid, const std::string& name) {
+    const SC::CurveGrid sampled{grid.firstDose, grid.lastDose, grid.stepTenths, true, 0, 1, 0};
+    double largest = 0;
+    bool finite = true;
+    SC::ForEachCurvePoint(sampled, [&](const SC::CurvePoint& p) {
+      finite = finite && std::isfinite(p.conc);
+      if (largest < p.conc) largest = p.conc;
+    });
+    const double peak = SC::PeakFast(sampled);
+    if (!finite)
+      EXPECT_TRUE(std::isnan(peak)) << name;
+    else
+      EXPECT_NEAR(peak, largest, 1e-12 * largest + DBL_MIN) << name;
+  }
 };
 
 // The grid's own pitfalls, each a small schedule.
@@ -103,8 +152,12 @@ TEST_F(CurveFastTest, PitfallSchedulesAgreeWithTheDirectSum) {
       ModelTest::SetUp();
       DMdl::CompMdl = model;
       c.build(*this);
-      for (std::size_t g = 0; g < grids.size(); ++g)
-        ExpectAgrees(grids[g], c.name + ", model " + std::to_string(model) + ", grid " + std::to_string(g));
+      for (std::size_t g = 0; g < grids.size(); ++g) {
+        const std::string name = c.name + ", model " + std::to_string(model) + ", grid " + std::to_string(g);
+        ExpectAgrees(grids[g], name);
+        ExpectPeak(grids[g], name);
+        ExpectDrawnAmong(grids[g], 0.05, name);
+      }
     }
   }
 }
@@ -139,6 +192,8 @@ TEST_F(CurveFastTest, NonFiniteWhereTheDirectSumIs) {
       const SC::CurveGrid grid{1, 255, 1, false, 1e9, 1, 0};
       const std::string name = c.name + ", model " + std::to_string(model);
       ExpectAgrees(grid, name);
+      ExpectPeak(grid, name);
+      ExpectDrawnAmong(grid, 0.05, name);
       bool anyNonFinite = false;
       for (const auto& p : Collect(grid, true)) anyNonFinite |= !std::isfinite(p.conc);
       EXPECT_EQ(anyNonFinite, c.nonFinite) << name;
@@ -182,7 +237,10 @@ TEST_F(CurveFastTest, RandomSchedulesAgreeWithTheDirectSum) {
     grid.axisEndHours = pick(0, 1) ? 1e9 : uniform(0, 2000);
     grid.unitFactor = pick(0, 1) ? 1 : 1000;
     grid.logMinimum = pick(0, 1) ? 0 : uniform(0.001, 1);
-    ExpectAgrees(grid, "round " + std::to_string(round));
+    const std::string name = "round " + std::to_string(round);
+    ExpectAgrees(grid, name);
+    ExpectPeak(grid, name);
+    ExpectDrawnAmong(grid, pick(0, 1) ? 0.05 : 0.5 * grid.unitFactor, name);
   }
 }
 
@@ -238,28 +296,9 @@ TEST_F(CurveFastTest, LongGapsAgreeWithTheDirectSum) {
       const unsigned long long before = SC::DirectSums();
       EXPECT_NEAR(Estimates::Peak(1, 255, c.step), largest, 1e-12 * largest) << name;
 
-      const double flat = 0.05;  // display unit
-      std::vector<SC::CurvePoint> drawn;
-      SC::ForEachDrawnPointFast(grid, flat, [&](const SC::CurvePoint& p) { drawn.push_back(p); });
+      SC::ForEachDrawnPointFast(grid, 0.05, [](const SC::CurvePoint&) {});
       EXPECT_EQ(SC::DirectSums(), before) << name;
-      EXPECT_LT(drawn.size() * 2, direct.size()) << name;
-      std::size_t n = 0;
-      for (const auto& p : drawn) {
-        // The next drawn point is at or after the next direct one; whatever lies between is within the band.
-        bool passedOver = false;
-        while (n < direct.size() && !(direct[n].dose == p.dose && direct[n].tenths == p.tenths)) {
-          EXPECT_LT(std::abs(direct[n].shown), flat) << name << " at " << direct[n].tenths;
-          passedOver = true;
-          ++n;
-        }
-        ASSERT_LT(n, direct.size()) << name;
-        EXPECT_NEAR(p.conc, direct[n].conc, 1e-12 * std::abs(direct[n].conc) + DBL_MIN) << name;
-        if (passedOver) {
-          EXPECT_LT(std::abs(p.shown), flat) << name;
-        }
-        ++n;
-      }
-      EXPECT_EQ(n, direct.size()) << name;
+      EXPECT_LT(ExpectDrawnAmong(grid, 0.05, name) * 2, direct.size()) << name;
     }
   }
 }
