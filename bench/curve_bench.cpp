@@ -1,7 +1,8 @@
 // Times the direct and the stepping evaluation of the curve on the largest schedules (255 doses, daily and
-// weekly, a tenth-hour step, both models, every route), and a full redraw of each into the off-screen picture;
-// prints the speed-ups and the worst error against the direct sum, relative to the size of the terms, and whether
-// each goal is met. --smoke keeps to the daily schedules; --no-summary prints the library's table only.
+// weekly, a tenth-hour step, both models, every route), a full redraw of each into the off-screen picture (axes,
+// curve and a measured point after every dose) and its axes alone; prints the speed-ups, the redraw's cost as a
+// multiple of the evaluation's, the worst error against the direct sum, relative to the size of the terms, and
+// whether each goal is met. --smoke keeps to the daily schedules; --no-summary prints the library's table only.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -56,6 +57,9 @@ void Load(const Schedule& s) {
     DMdl::Sch(k) = schedule{route, (k - 1) * s.interval, k == 1 ? 0 : s.interval, 100, 50, 2, ""};
   }
   DMdl::SimEnP();
+  // A measured level 2 h after every dose, drawn as a mark.
+  DMdl::MsrDataNum = 255;
+  for (int k = 1; k <= 255; ++k) DMdl::MsrData(k) = Measure{k, 2, 4, 0};
 }
 
 SC::CurveGrid Grid() { return {1, 255, 1, false, 1e9, 1, 0}; }
@@ -66,6 +70,7 @@ PlotInput Input() {
   input.PKSet = true;
   input.XaxisDays = int(std::ceil(DMdl::Sch(256).DosePnt / 24));
   input.YaxisMax = 20;
+  input.Measured = true;
   input.Grid = Grid();
   return input;
 }
@@ -178,43 +183,54 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   if (!summary) return 0;
 
-  // The summary: speed-up, redraw time and worst error per schedule, each timed once more on one core, then
-  // the goals. Only the error bound fails the run; the times depend on the machine.
-  constexpr double kRatioGoal = 100, kRedrawGoal = 16e-3, kErrorGoal = 1e-12;
+  // The summary: speed-up, redraw and axes times and worst error per schedule, each timed once more on one core,
+  // then the goals. Only the error bound fails the run; the times depend on the machine.
+  constexpr double kRatioGoal = 100, kRedrawGoal = 1.5, kErrorGoal = 1e-12;
   bool errorMet = true, measured = false;
-  double worstRatio = HUGE_VAL, worstRedraw = 0;
+  double worstRatio = HUGE_VAL, worstRedraw = 0, worstLessAxes = 0, mostAxes = 0;
   std::string worstRatioName, worstRedrawName;
-  std::printf("\n%-26s %10s %10s %9s %10s %12s\n", "schedule", "direct ms", "fast ms", "ratio", "redraw ms",
-              "worst error");
+  std::printf("\n%-26s %10s %10s %9s %10s %9s %10s %12s\n", "schedule", "direct ms", "fast ms", "ratio", "redraw ms",
+              "axes ms", "redraw/fast", "worst error");
   for (const Schedule& s : kSchedules) {
     const bool weekly = s.interval > 24;
     if (smoke && weekly) continue;
     Load(s);
-    const double direct = Seconds([] { benchmark::DoNotOptimize(Evaluate(false)); }, 1);
-    const double fast = Seconds([] { benchmark::DoNotOptimize(Evaluate(true)); }, smoke ? 1 : 20);
+    // The least of a few runs on both sides, so that the ratio compares like with like; the weekly direct sums
+    // take seconds each.
+    const double direct = Seconds([] { benchmark::DoNotOptimize(Evaluate(false)); }, weekly ? 1 : 3);
+    const double fast = Seconds([] { benchmark::DoNotOptimize(Evaluate(true)); }, smoke ? 3 : 20);
     auto picture = NewPicture(640, 400, 32);
     const PlotInput input = Input();
-    const double redraw = Seconds([&] { DrawGraph(picture->Graphics(), input); }, smoke ? 1 : 20);
+    const double redraw = Seconds([&] { DrawGraph(picture->Graphics(), input); }, smoke ? 3 : 20);
+    const double axes = Seconds([&] { DrawAxes(picture->Graphics(), input); }, smoke ? 3 : 20);
     bool finiteAgrees = true;
     const double worst = WorstError(s, finiteAgrees);
-    std::printf("%-26s %10.2f %10.3f %8.0fx %10.2f %12.2e%s\n", s.name, direct * 1e3, fast * 1e3, direct / fast,
-                redraw * 1e3, worst, finiteAgrees ? "" : "  NON-FINITE POINTS DIFFER");
+    std::printf("%-26s %10.2f %10.3f %8.0fx %10.2f %9.2f %10.2fx %12.2e%s\n", s.name, direct * 1e3, fast * 1e3,
+                direct / fast, redraw * 1e3, axes * 1e3, redraw / fast, worst,
+                finiteAgrees ? "" : "  NON-FINITE POINTS DIFFER");
     if (!(worst <= kErrorGoal) || !finiteAgrees) errorMet = false;
-    // The speed goals are set on the largest weekly schedules.
-    if (!weekly) continue;
     measured = true;
     if (direct / fast < worstRatio) worstRatio = direct / fast, worstRatioName = s.name;
-    if (redraw > worstRedraw) worstRedraw = redraw, worstRedrawName = s.name;
+    // The redraw goal is set on the largest weekly schedules of mixed routes.
+    if (weekly && s.route == 0) {
+      if (redraw / fast > worstRedraw) worstRedraw = redraw / fast, worstRedrawName = s.name;
+      worstLessAxes = std::max(worstLessAxes, (redraw - axes) / fast);
+      mostAxes = std::max(mostAxes, axes);
+    }
   }
   std::printf("\ngoals\n");
   std::printf("  every point within 1e-12 of its terms, non-finite where the direct sum is: %s\n", Verdict(errorMet));
-  if (measured) {
-    std::printf("  fast at least %.0fx the direct sum on the weekly schedules (least %.0fx, %s): %s\n", kRatioGoal,
-                worstRatio, worstRatioName.c_str(), Verdict(worstRatio >= kRatioGoal));
-    std::printf("  full redraw of the weekly schedules within %.0f ms on one core (most %.2f ms, %s): %s\n",
-                kRedrawGoal * 1e3, worstRedraw * 1e3, worstRedrawName.c_str(), Verdict(worstRedraw <= kRedrawGoal));
+  if (measured)
+    std::printf("  fast at least %.0fx the direct sum on every schedule (least %.0fx, %s): %s\n", kRatioGoal, worstRatio,
+                worstRatioName.c_str(), Verdict(worstRatio >= kRatioGoal));
+  if (worstRedraw > 0) {
+    std::printf("  full redraw at most %.1fx the fast evaluation on the weekly mixed schedules (most %.2fx, %s): %s\n",
+                kRedrawGoal, worstRedraw, worstRedrawName.c_str(), Verdict(worstRedraw <= kRedrawGoal));
+    // What the axes take of it, for the part of the redraw that is not the curve's.
+    std::printf("    of which the axes at most %.2f ms; the redraw less its axes at most %.2fx the fast evaluation\n",
+                mostAxes * 1e3, worstLessAxes);
   } else {
-    std::printf("  speed goals: not measured (the smoke run keeps to the daily schedules)\n");
+    std::printf("  redraw goal: not measured (the smoke run keeps to the daily schedules)\n");
   }
   return errorMet ? 0 : 1;
 }

@@ -348,10 +348,18 @@ void DrawCurveLines(Graphics& g, const PlotInput& input, bool gather, bool direc
     lastY = toY;
     lastRounded = rounded;
   };
-  if (directSum)
+  if (directSum) {
     ScheduleConcentration::ForEachCurvePoint(input.Grid, point);
-  else
+  } else if (!gather) {
     ScheduleConcentration::ForEachCurvePointFast(input.Grid, point);
+  } else {
+    // Values that land on the bottom line whatever they are: below the log minimum, or less than half a pixel
+    // from 0 on a linear axis. A long tail after a dose is then drawn as one line.
+    const double flat = input.Grid.logMinimum > 0 ? input.Grid.logMinimum
+                        : input.LogScale          ? PlotScale::LogMinimum(input.LogMinIndex)
+                                                  : 0.49 / std::abs(axes.ConcentrationScale());
+    ScheduleConcentration::ForEachDrawnPointFast(input.Grid, flat, point);
+  }
   lines.Flush();
 }
 }  // namespace

@@ -61,11 +61,7 @@ double Peak(int first, int last, int stepTenths) {
   grid.stepTenths = stepTenths;
   // Every dose of the range is sampled up to the next row, whatever the axis: no cut at its end.
   grid.pointToPoint = true;
-  double peak = 0;
-  ScheduleConcentration::ForEachCurvePointFast(grid, [&peak](const ScheduleConcentration::CurvePoint& p) {
-    if (peak < p.conc) peak = p.conc;
-  });
-  return peak;
+  return ScheduleConcentration::PeakFast(grid);
 }
 
 int AxisDays(int first, int last, bool pointToPoint) {

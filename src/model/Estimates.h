@@ -32,8 +32,9 @@ SampleEstimates EstimateSamples(double unitFactor);
 
 // The highest concentration, mg/L, over doses first..last (intersected with the schedule), sampled every
 // `stepTenths` tenths of an hour from each dose's time up to and including the next row's time, every sample
-// summing rows 1..dose. Strictly greater values win, starting from 0, so the peak is never below 0 nor NaN;
-// an empty range gives 0. A step below one tenth counts as one.
+// summing rows 1..dose. Strictly greater values win, starting from 0, so the peak is never below 0; an empty
+// range gives 0. Not a number when a sample is not finite (the parameters before a commit, a volume of 0): such a
+// model has no peak, and its label shows "---". A step below one tenth counts as one.
 double Peak(int first, int last, int stepTenths);
 
 // The x axis's length in whole days for doses first..last (intersected with the schedule): the hours from the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "base/Numbers.h"
 #include "model/DMdl.h"
@@ -14,15 +15,20 @@ constexpr int kMaxDoses = 255;
 
 int DoseCount() { return std::clamp(DMdl::DosageNumber, 0, kMaxDoses); }
 
+unsigned long long sums = 0;
+
 // Rows 1..lastRow, each at the time that `elapsed` gives for it, summed in row order.
 template <typename Elapsed>
 double Sum(int lastRow, Elapsed elapsed) {
+  ++sums;
   const int last = std::min(lastRow, DoseCount());
   double sum = 0;
   for (int i = 1; i <= last; ++i) sum += DMdl::DoseContribution(i, elapsed(DMdl::Sch(i).DosePnt));
   return sum;
 }
 }  // namespace
+
+unsigned long long DirectSums() { return sums; }
 
 DoseRange Doses(int first, int last) { return {std::max(first, 1), std::min(last, DoseCount())}; }
 
@@ -57,7 +63,7 @@ void ForEachCurvePoint(const CurveGrid& grid, const std::function<void(const Cur
       p.axisHours = (double(T) - origin) / 10;
       p.conc = AtTenths(dose, T);
       p.shown = p.conc * grid.unitFactor;
-      p.plotted = grid.logMinimum > 0 && p.shown < grid.logMinimum ? grid.logMinimum : p.shown;
+      p.plotted = PlottedValue(p.shown, grid.logMinimum);
       point(p);
       // A time at the end of the int range cannot step on; it would stand still.
       if (T > INT_MAX - step) break;

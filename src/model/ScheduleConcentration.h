@@ -7,6 +7,7 @@
 // DosePnt (a row later in time than the moment gives its equation's value at a negative time, as the
 // equations do). Nothing here reads a row past DMdl::DosageNumber + 1, the end point that DMdl::SimEnP keeps.
 // Concentrations are in mg/L unless said otherwise; no value is checked, so a non-finite one passes through.
+#include <cmath>
 #include <functional>
 
 namespace ScheduleConcentration {
@@ -27,6 +28,10 @@ double At(int lastRow, double hours);
 
 // The same on the curve's grid of tenths of an hour: row i at (tenths − 10 × Sch(i).DosePnt) / 10.
 double AtTenths(int lastRow, int tenths);
+
+// How many sums of rows (At, AtTenths) have been taken since the program started: the fast evaluations below take
+// one only where finite terms come near overflow, so a count that moves shows they fell back on the direct sum.
+unsigned long long DirectSums();
 
 // The dose of `range` whose interval holds `hours`: the first k with Sch(k).DosePnt ≤ hours < Sch(k + 1).DosePnt,
 // or 0 when none does (before the first dose, at or after the end of the last interval, or an empty range).
@@ -51,8 +56,9 @@ struct CurvePoint {
   double axisHours = 0;    // time from the left end of the time axis, hours
   double conc = 0;         // rows 1..dose summed, mg/L
   double shown = 0;        // conc × unit factor, display unit
-  double plotted = 0;      // shown, raised to the log minimum on a logarithmic axis: what the height maps.
-                           // Non-finite when the equations are (a curve breaks there and draws no such point)
+  double plotted = 0;      // shown, raised to the log minimum on a logarithmic axis (PlottedValue): what the
+                           // height maps. Non-finite when the equations are (a curve breaks there and draws no
+                           // such point)
 };
 
 // Streams the curve's points, in order, to `point`. Each dose U of the range starts at 10 × its DosePnt
@@ -69,9 +75,28 @@ void ForEachCurvePoint(const CurveGrid& grid, const std::function<void(const Cur
 // The same points in the same order, at a cost that grows with points plus doses rather than their product:
 // the rows whose formula no longer changes are carried from point to point and from dose to dose as sums of
 // exponential terms, each new row taken from its equation at its dose's first point. Agrees with
-// ForEachCurvePoint to within 1e-12 of the size of the summed terms, and is non-finite exactly where it is.
-// What the curve and the peak draw with.
+// ForEachCurvePoint to within 1e-12 of the size of the summed terms, or within the smallest normal number
+// (2.2e-308) where every term has underflowed below it (such a sum is 0), and is non-finite exactly where it is.
+// A row that is not finite (a volume of 0, the all-zero parameters before a commit) is not evaluated again at
+// every point, nor is the rest of a dose once every term in it has underflowed.
 void ForEachCurvePointFast(const CurveGrid& grid, const std::function<void(const CurvePoint&)>& point);
+
+// The points of ForEachCurvePointFast that a drawing needs, in the same order and with the same values: where the
+// rest of a dose's points are all within `flat` of 0 in the display unit (less than that in size), or all
+// non-finite, only the first and the last of them are given. A curve drawn through those points is the one drawn
+// through all of them when every value within `flat` of 0 lands on the same height. What the curve draws with.
+void ForEachDrawnPointFast(const CurveGrid& grid, double flat, const std::function<void(const CurvePoint&)>& point);
+
+// The largest value (mg/L) of ForEachCurvePointFast's points, strictly greater values winning from 0: 0 when there
+// are no points or none is above 0, and not a number when any point is not finite (the model then has no peak).
+// The rest of a dose is not evaluated once the carried sums show that it cannot win.
+double PeakFast(const CurveGrid& grid);
+
+// What a shown value is plotted at: raised to `logMinimum` when that is above 0 and the value below it. A value that
+// is not finite stays so: it is never drawn, not even at the bottom of a logarithmic axis.
+inline double PlottedValue(double shown, double logMinimum) {
+  return logMinimum > 0 && shown < logMinimum && shown > -HUGE_VAL ? logMinimum : shown;
+}
 
 // The grid of the committed graph settings (ModuleGW: dose range, step, point-to-point, axis length in days,
 // unit factor) on the committed axis type (DMdl::logscaleFlag), with `logMinimum` the bottom of a

@@ -7,15 +7,22 @@
 // same for every row of the chain, so the rows are summed into one accumulator per chain and moved together.
 // All entries positive means no cancellation: each move adds a few roundings relative to the terms.
 //
-// Everything else (rows before their own time, running infusions, routes or parameters for which the terms
-// are not finite or the rate constants not non-negative) is evaluated by the equations at every point, in the
-// same way as the direct sum; a point whose sum comes out non-finite, huge or vanishingly small is summed
-// directly, so that non-finite values fall exactly where the direct sum has them and the subnormal tail of a
-// long end span agrees to the last bit, until every row has underflowed to exactly 0.
+// Rows before their own time and running infusions are evaluated by the equations at every point, as the direct
+// sum does; so are rows whose rate constants are finite but negative or infinite. A row whose every value is
+// not finite (a volume of 0, the all-zero parameters before a commit, a rate constant that is not a number)
+// makes every later sum not finite without being evaluated again. The carried sums keep their absolute
+// precision as they fall among the subnormal numbers; a sum whose terms have all fallen below the smallest normal
+// number is 0.
+//
+// Since every entry of the map is positive and bounded over all h ≥ 0, the carried sums also bound every later
+// value of the dose from above: where that bound shows the rest of a dose to be 0, below the peak found so far, or
+// within a pixel of the axis, those points need not be evaluated one by one.
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "base/Numbers.h"
@@ -26,6 +33,11 @@
 namespace ScheduleConcentration {
 namespace {
 constexpr int kReanchor = 512;
+// Points between two looks at the bound of the rest of a dose.
+constexpr int kBoundEvery = 16;
+// The margin by which the bound must clear a threshold: far above the roundings of the sums.
+constexpr double kBoundMargin = 1 + 1e-9;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 using DMdl::Exp::Diff1;
 using DMdl::Exp::Diff2;
@@ -36,19 +48,32 @@ using DMdl::Exp::Integral;
 struct Chain {
   using Matrix = std::array<std::array<double, 3>, 3>;  // [i][n] = P_{i..n}(h) for i ≤ n
 
-  int size = 0;
-  bool usable = false;  // rate constants finite and not negative: the rows can be carried
-  bool empty = true;    // no row carried since the last Clear
+  int size = 0;  // the leading rate constants that are finite and not negative: the rows that can be carried
+  int used = 0;  // orders 0..used−1 hold the carried rows' terms; none when 0
   std::array<double, 3> x{};
   Matrix m{};
+  Matrix sup{};  // [i][n]: the largest P_{i..n}(h) over h ≥ 0 (infinite when unbounded)
   std::vector<Matrix> table;  // table[n]: the map over n grid steps
 
   void Set(std::initializer_list<double> rates) {
+    int k = 0;
+    for (double r : rates) x[k++] = r;
     size = 0;
-    for (double r : rates) x[size++] = r;
-    usable = size > 0;
+    while (size < k && std::isfinite(x[size]) && x[size] >= 0) ++size;
+    // e^{−x·h} ≤ 1; a first difference is at most 1/max(a, b), the integral of one exponential over the other;
+    // a second one at most 1/(largest · middle), the largest's integral times the other two's difference.
     for (int i = 0; i < size; ++i)
-      if (!std::isfinite(x[i]) || x[i] < 0) usable = false;
+      for (int n = i; n < size; ++n) {
+        std::array<double, 3> nodes{x[i], x[std::min(i + 1, n)], x[n]};
+        std::sort(nodes.begin(), nodes.end());
+        const double divisor = n == i ? 1 : n == i + 1 ? nodes[2] : nodes[2] * nodes[1];
+        sup[i][n] = divisor > 0 ? 1 / divisor : HUGE_VAL;
+      }
+  }
+  bool NaNRate(int needs) const {
+    for (int i = 0; i < needs; ++i)
+      if (std::isnan(x[i])) return true;
+    return false;
   }
   double P(int from, int to, double t) const {
     if (from == to) return std::exp(-x[from] * t);
@@ -68,41 +93,68 @@ struct Chain {
   }
   void Clear() {
     m = {};
-    empty = true;
+    used = 0;
   }
   // Adds a row's terms c_0..c_{size−1} at its elapsed time τ.
   void Add(const std::array<double, 3>& c, double tau) {
-    empty = false;
+    int order = 0;  // one past the highest term of the row
+    for (int j = 0; j < size; ++j)
+      if (c[j] != 0) order = j + 1;
+    // A row of no terms still counts as carried, so that its chain is read.
+    used = std::max({used, order, 1});
     std::array<double, 3> p{};
-    for (int i = 0; i < size; ++i) p[i] = P(0, i, tau);
-    for (int j = 0; j < size; ++j) {
+    for (int i = 0; i < order; ++i) p[i] = P(0, i, tau);
+    for (int j = 0; j < order; ++j) {
       if (c[j] == 0) continue;
       for (int i = 0; i <= j; ++i) m[j][i] += c[j] * p[i];
     }
   }
   // Moves the sums on by the map g: m[j][n] ← Σ_{i≤n} m[j][i]·g[i][n].
   void Move(const Matrix& g) {
-    for (int j = 0; j < size; ++j)
+    for (int j = 0; j < used; ++j)
       for (int n = j; n >= 0; --n) {
         double sum = 0;
         for (int i = 0; i <= n; ++i) sum += m[j][i] * g[i][n];
         m[j][n] = sum;
       }
   }
-  // The rows' terms summed after the map g, and the sum of their sizes per rate-constant order.
-  void Value(const Matrix& g, double& sum, double& magnitude) const {
-    for (int j = 0; j < size; ++j) {
+  // The rows' terms summed after the map g.
+  double Value(const Matrix& g) const {
+    double sum = 0;
+    for (int j = 0; j < used; ++j) {
       double v = 0;
       for (int i = 0; i <= j; ++i) v += m[j][i] * g[i][j];
       sum += v;
+    }
+    return sum;
+  }
+  // The sum of their sizes per rate-constant order.
+  double Magnitude(const Matrix& g) const {
+    double magnitude = 0;
+    for (int j = 0; j < used; ++j) {
+      double v = 0;
+      for (int i = 0; i <= j; ++i) v += m[j][i] * g[i][j];
       magnitude += std::abs(v);
     }
+    return magnitude;
+  }
+  // At least the size of the rows' summed terms at every time from the anchor moved on by g.
+  double Bound(const Matrix& g) const {
+    double bound = 0;
+    for (int j = 0; j < used; ++j)
+      for (int n = 0; n <= j; ++n) {
+        double moved = 0;
+        for (int i = 0; i <= n; ++i) moved += m[j][i] * g[i][n];
+        if (moved != 0) bound += std::abs(moved) * sup[n][j];
+      }
+    return bound;
   }
 };
 
-// What a row is at one elapsed time: carried in a chain with its terms, evaluated directly, or nothing.
+// What a row is at one elapsed time: carried in a chain with its terms, evaluated directly, not finite from now
+// on, or nothing.
 struct Terms {
-  enum Kind { Nothing, Direct, Carried } kind = Direct;
+  enum Kind { Nothing, Direct, Carried, NonFinite } kind = Direct;
   int chain = 0;
   std::array<double, 3> c{};
   double tau = 0;
@@ -111,6 +163,8 @@ struct Terms {
 bool Finite(const std::array<double, 3>& c) {
   return std::isfinite(c[0]) && std::isfinite(c[1]) && std::isfinite(c[2]);
 }
+
+bool AnyNaN(const std::array<double, 3>& c) { return std::isnan(c[0]) || std::isnan(c[1]) || std::isnan(c[2]); }
 
 // The carried sums are held at an anchor time and read at a point n grid steps later through the map over n
 // steps, so no error builds up from point to point. The anchor moves on by a map taken from the exponentials
@@ -128,7 +182,7 @@ class Stepper {
       chains_[1].Set({DMdl::alp, DMdl::Kab2, DMdl::bt});
     }
     for (Chain& chain : chains_)
-      if (chain.usable) chain.SetSteps(step_, kReanchor);
+      if (chain.size > 0) chain.SetSteps(step_, kReanchor);
   }
 
   // The first point of a dose: rows up to `dose` are summed from here on.
@@ -146,38 +200,83 @@ class Stepper {
   // The next point of the same dose, one step on.
   void Step(int tenths) {
     if (++steps_ == kReanchor) MoveAnchor(tenths);
-    Settle(tenths);
+    if (!direct_.empty()) Settle(tenths);
   }
 
+  // The points up to the dose's last were passed over: the next move of the anchor takes its map afresh.
+  void Skipped() { steps_ = -1; }
+
+  // The sum at the current point.
   double Value(int lastRow, int tenths) const {
-    double sum = 0;
-    double magnitude = 0;
+    return Sum(lastRow, tenths, [this](const Chain& chain) -> const Chain::Matrix& {
+      return chain.table[std::size_t(steps_)];
+    });
+  }
+
+  // The sum at a later grid time of the same dose, with no row settling in between.
+  double ValueAt(int lastRow, int tenths) const {
+    const double since = (double(tenths) - anchor_) / 10;
+    std::array<Chain::Matrix, 2> maps{};
+    for (std::size_t k = 0; k < chains_.size(); ++k)
+      if (chains_[k].used > 0) maps[k] = chains_[k].Map(since);
+    return Sum(lastRow, tenths, [&](const Chain& chain) -> const Chain::Matrix& {
+      return maps[std::size_t(&chain - chains_.data())];
+    });
+  }
+
+  // Whether every later point of the dose is not finite, or no larger in size than `limit` (mg/L); a limit below
+  // the smallest normal number counts as that number, under which a sum is 0.
+  bool RestWithin(double limit) const {
+    if (nonFinite_ > 0) return true;
+    if (!direct_.empty()) return false;
+    // From the current point on: the sums moved to it, as Value reads them.
+    double bound = 0;
     for (const Chain& chain : chains_)
-      if (!chain.empty) chain.Value(chain.table[std::size_t(steps_)], sum, magnitude);
-    for (int i : direct_) {
-      const double v = DMdl::DoseContribution(i, Elapsed(i, tenths));
-      sum += v;
-      magnitude += std::abs(v);
-    }
-    // Non-finite or near overflow: the direct sum decides where it is non-finite. Vanishingly small: the
-    // carried sums have fallen among the subnormals, where they keep no relative precision.
-    if (!std::isfinite(sum) || std::abs(sum) > 1e300) return AtTenths(lastRow, tenths);
-    if (magnitude < 1e-290) {
-      // Past the time at which every carried row's exponentials have underflowed, each is exactly 0.
-      if (direct_.empty() && tenths > zeroFrom_) return 0;
-      return AtTenths(lastRow, tenths);
-    }
-    return sum;
+      if (chain.used > 0) bound += chain.Bound(chain.table[std::size_t(steps_)]);
+    return bound * kBoundMargin <= std::max(limit, DBL_MIN);
   }
 
  private:
   static double Elapsed(int i, int tenths) { return (tenths - 10 * DMdl::Sch(i).DosePnt) / 10; }
 
+  template <typename MapOf>
+  double Sum(int lastRow, int tenths, MapOf mapOf) const {
+    // The direct sum holds the same term, so it is not finite either.
+    if (nonFinite_ > 0) return kNaN;
+    double sum = 0;
+    for (const Chain& chain : chains_)
+      if (chain.used > 0) sum += chain.Value(mapOf(chain));
+    double directMagnitude = 0;
+    if (!direct_.empty() && !AddDirect(tenths, sum, directMagnitude)) return kNaN;
+    // Finite terms near overflow: the direct sum decides whether their sum is finite.
+    if (!std::isfinite(sum) || std::abs(sum) > 1e300) return AtTenths(lastRow, tenths);
+    if (std::abs(sum) < DBL_MIN) {
+      // Every term has fallen below the normal numbers: what is left of them is 0.
+      double magnitude = directMagnitude;
+      for (const Chain& chain : chains_)
+        if (chain.used > 0) magnitude += chain.Magnitude(mapOf(chain));
+      if (magnitude < DBL_MIN) return 0;
+    }
+    return sum;
+  }
+
+  // Adds the rows evaluated directly and their sizes; false when one is not finite.
+  bool AddDirect(int tenths, double& sum, double& magnitude) const {
+    bool finite = true;
+    for (int i : direct_) {
+      const double v = DMdl::DoseContribution(i, Elapsed(i, tenths));
+      finite = finite && std::isfinite(v);
+      sum += v;
+      magnitude += std::abs(v);
+    }
+    return finite;
+  }
+
   // Re-takes every sum for rows 1..lastRow at the grid time `tenths`.
   void Anchor(int lastRow, int tenths) {
     for (Chain& chain : chains_) chain.Clear();
     direct_.clear();
-    zeroFrom_ = -HUGE_VAL;
+    nonFinite_ = 0;
     anchored_ = true;
     anchor_ = tenths;
     steps_ = 0;
@@ -188,9 +287,9 @@ class Stepper {
   // Moves the carried sums from the anchor to the grid time `tenths`, not before it, which becomes the anchor.
   void MoveAnchor(int tenths) {
     const double since = double(tenths) - anchor_;
-    const bool onGrid = since == double(steps_) * step_;
+    const bool onGrid = steps_ >= 0 && since == double(steps_) * step_;
     for (Chain& chain : chains_)
-      if (!chain.empty && since != 0) chain.Move(onGrid ? chain.table[std::size_t(steps_)] : chain.Map(since / 10));
+      if (chain.used > 0 && since != 0) chain.Move(onGrid ? chain.table[std::size_t(steps_)] : chain.Map(since / 10));
     anchor_ = tenths;
     steps_ = 0;
   }
@@ -201,12 +300,14 @@ class Stepper {
     for (std::size_t k = 0; k < direct_.size(); ++k) {
       const int i = direct_[k];
       const Terms terms = Classify(i, Elapsed(i, tenths));
-      if (terms.kind != Terms::Carried) {
+      if (terms.kind == Terms::NonFinite) {
+        ++nonFinite_;
+      } else if (terms.kind == Terms::Carried) {
+        if (steps_ != 0) MoveAnchor(tenths);
+        chains_[terms.chain].Add(terms.c, terms.tau);
+      } else {
         direct_[kept++] = i;
-        continue;
       }
-      if (steps_ != 0) MoveAnchor(tenths);
-      Carry(i, terms);
     }
     direct_.resize(kept);
   }
@@ -214,21 +315,11 @@ class Stepper {
   void Take(int i, double t) {
     const Terms terms = Classify(i, t);
     if (terms.kind == Terms::Carried)
-      Carry(i, terms);
+      chains_[terms.chain].Add(terms.c, terms.tau);
     else if (terms.kind == Terms::Direct)
       direct_.push_back(i);
-  }
-
-  // Adds a row to its chain and moves on the time from which its every exponential underflows to 0: past
-  // e^{−760}, well beyond the smallest subnormal, whatever rounding the elapsed time has.
-  void Carry(int i, const Terms& terms) {
-    const Chain& chain = chains_[terms.chain];
-    chains_[terms.chain].Add(terms.c, terms.tau);
-    double slowest = HUGE_VAL;
-    for (int n = 0; n < chain.size; ++n) slowest = std::min(slowest, chain.x[n]);
-    const schedule& s = DMdl::Sch(i);
-    const double zero = slowest > 0 ? 10 * s.DosePnt + 10 * (s.Root == 3 ? s.InfSt : 0) + 7600 / slowest : HUGE_VAL;
-    zeroFrom_ = std::max(zeroFrom_, std::isnan(zero) ? HUGE_VAL : zero);
+    else if (terms.kind == Terms::NonFinite)
+      ++nonFinite_;
   }
 
   Terms Classify(int i, double t) const {
@@ -242,14 +333,18 @@ class Stepper {
     if (!(t >= 0)) return terms;
     if (s.Root == 3 && t < s.InfSt) return terms;
     terms.tau = s.Root == 3 ? t - s.InfSt : t;
+    // The equation's factor in front of its exponentials, and how many of the chain's rate constants it uses.
+    double scale = 0;
+    int needs = 0;
     if (DMdl::CompMdl == 0) {
       using namespace DMdl;
       terms.chain = 0;
+      needs = s.Root == 1 ? 2 : 1;
       switch (s.Root) {
-        case 1: terms.c = {0, ((Kab * BioA) * s.Dose) / Vd, 0}; break;
-        case 2: terms.c = {s.Dose / Vd, 0, 0}; break;
-        case 3: terms.c = {(s.InfRt / Vd) * Integral(Kel, s.InfSt), 0, 0}; break;
-        default: terms.c = {s.Dose, 0, 0}; break;
+        case 1: scale = ((Kab * BioA) * s.Dose) / Vd; terms.c = {0, scale, 0}; break;
+        case 2: scale = s.Dose / Vd; terms.c = {scale, 0, 0}; break;
+        case 3: scale = s.InfRt / Vd; terms.c = {scale * Integral(Kel, s.InfSt), 0, 0}; break;
+        default: scale = s.Dose; terms.c = {scale, 0, 0}; break;
       }
     } else {
       using namespace DMdl;
@@ -257,27 +352,36 @@ class Stepper {
       switch (s.Root) {
         case 1: {
           terms.chain = 1;
-          const double a = ((BioA2 * s.Dose) * Kab2) / Vd2;
-          terms.c = {0, a, a * spread};
+          needs = 3;
+          scale = ((BioA2 * s.Dose) * Kab2) / Vd2;
+          terms.c = {0, scale, scale * spread};
           break;
         }
         case 3: {
           terms.chain = 0;
-          const double r = s.InfRt / Vd2;
-          terms.c = {r * (Integral(alp, s.InfSt) + spread * Diff2(alp, bt, 0, s.InfSt)),
-                     r * (spread * Integral(bt, s.InfSt)), 0};
+          needs = 2;
+          scale = s.InfRt / Vd2;
+          terms.c = {scale * (Integral(alp, s.InfSt) + spread * Diff2(alp, bt, 0, s.InfSt)),
+                     scale * (spread * Integral(bt, s.InfSt)), 0};
           break;
         }
         default: {
           terms.chain = 0;
-          const double a = (s.Root == 2 ? s.Dose : s.Dose * Vd2) / Vd2;
-          terms.c = {a, a * spread, 0};
+          needs = 2;
+          scale = (s.Root == 2 ? s.Dose : s.Dose * Vd2) / Vd2;
+          terms.c = {scale, scale * spread, 0};
           break;
         }
       }
     }
     const Chain& chain = chains_[terms.chain];
-    if (!chain.usable || !Finite(terms.c) || !std::isfinite(terms.tau)) {
+    // The equation multiplies the same factors: a factor of no finite size, or one that is not a number, leaves
+    // no later value finite.
+    if (!std::isfinite(scale) || AnyNaN(terms.c) || chain.NaNRate(needs)) {
+      terms.kind = Terms::NonFinite;
+      return terms;
+    }
+    if (needs > chain.size || !Finite(terms.c) || !std::isfinite(terms.tau)) {
       terms.kind = Terms::Direct;
       return terms;
     }
@@ -288,41 +392,177 @@ class Stepper {
   int step_;
   std::array<Chain, 2> chains_{};
   std::vector<int> direct_;
+  int nonFinite_ = 0;  // rows taken that are not finite from their time on
   bool anchored_ = false;
   int anchor_ = 0;   // grid time of the anchor, tenths
-  int steps_ = 0;    // grid steps since the anchor
-  int taken_ = 0;    // rows 1..taken_ are carried, direct or nothing
-  double zeroFrom_ = -HUGE_VAL;  // grid time in tenths
+  int steps_ = 0;    // grid steps since the anchor; −1 once points were passed over
+  int taken_ = 0;    // rows 1..taken_ are carried, direct, not finite or nothing
 };
-}  // namespace
 
-void ForEachCurvePointFast(const CurveGrid& grid, const std::function<void(const CurvePoint&)>& point) {
+int Origin(const CurveGrid& grid, const DoseRange& range) {
+  return grid.pointToPoint ? ToInteger(10 * DMdl::Sch(range.first).DosePnt) : 0;
+}
+
+CurvePoint MakePoint(const CurveGrid& grid, int origin, int dose, int tenths, double conc) {
+  CurvePoint p;
+  p.dose = dose;
+  p.tenths = tenths;
+  p.axisHours = (double(tenths) - origin) / 10;
+  p.conc = conc;
+  p.shown = p.conc * grid.unitFactor;
+  p.plotted = PlottedValue(p.shown, grid.logMinimum);
+  return p;
+}
+
+// Whether the grid keeps a point at `tenths` of a dose whose interval ends at `next` (tenths).
+bool Kept(const CurveGrid& grid, double tenths, double next) {
+  return tenths <= next && (grid.pointToPoint || !(grid.axisEndHours < tenths / 10.0));
+}
+
+// The dose's last point from the point `tenths` on: the last the loop below reaches before the next row, the end
+// of the axis or the end of the int range.
+int LastOfDose(const CurveGrid& grid, int tenths, int step, double next) {
+  const double most = std::floor((INT_MAX - double(tenths)) / step);
+  double limit = next;
+  if (!grid.pointToPoint) limit = std::min(limit, grid.axisEndHours * 10);
+  double k = std::floor((limit - tenths) / step);
+  if (!(k >= 0)) k = 0;
+  k = std::min(k, most);
+  while (k > 0 && !Kept(grid, tenths + k * step, next)) --k;
+  while (k + 1 <= most && Kept(grid, tenths + (k + 1) * step, next)) ++k;
+  return int(tenths + k * step);
+}
+
+// The last grid time the axis keeps: outside point-to-point the points stop before the first T with
+// axisEndHours < T / 10; found once, in the same comparison, rather than at every point.
+long long AxisEndTenths(const CurveGrid& grid) {
+  constexpr long long kAll = LLONG_MAX;
+  if (grid.pointToPoint || std::isnan(grid.axisEndHours)) return kAll;
+  const double guess = std::floor(grid.axisEndHours * 10);
+  if (!(guess < double(INT_MAX))) return kAll;
+  if (!(guess > double(INT_MIN))) return LLONG_MIN;
+  long long last = (long long)guess;
+  while (grid.axisEndHours < double(last) / 10.0) --last;
+  while (!(grid.axisEndHours < double(last + 1) / 10.0)) ++last;
+  return last;
+}
+
+enum class Next { Point, RestOfDose, Stop };
+
+// Walks the grid's points in order. `visit.Point` gets each point and says whether to go on, to pass over the
+// rest of its dose (after `visit.Rest` has had the dose's last point's time), or to stop.
+template <typename Visit>
+void Walk(const CurveGrid& grid, Visit& visit) {
   const DoseRange range = Doses(grid.firstDose, grid.lastDose);
   if (range.Empty()) return;
   const int step = std::max(grid.stepTenths, 1);
-  const int origin = grid.pointToPoint ? ToInteger(10 * DMdl::Sch(range.first).DosePnt) : 0;
+  const int origin = Origin(grid, range);
   Stepper stepper(step);
+  const long long axisEnd = AxisEndTenths(grid);
   for (int dose = range.first; dose <= range.last; ++dose) {
     const double next = 10 * DMdl::Sch(dose + 1).DosePnt;
     bool first = true;
     for (int T = ToInteger(10 * DMdl::Sch(dose).DosePnt); T <= next;) {
-      if (!grid.pointToPoint && grid.axisEndHours < T / 10.0) return;
+      if (T > axisEnd) return;
       if (first)
         stepper.StartDose(dose, T);
       else
         stepper.Step(T);
       first = false;
-      CurvePoint p;
-      p.dose = dose;
-      p.tenths = T;
-      p.axisHours = (double(T) - origin) / 10;
-      p.conc = stepper.Value(dose, T);
-      p.shown = p.conc * grid.unitFactor;
-      p.plotted = grid.logMinimum > 0 && p.shown < grid.logMinimum ? grid.logMinimum : p.shown;
-      point(p);
+      const CurvePoint p = MakePoint(grid, origin, dose, T, stepper.Value(dose, T));
+      const Next what = visit.Point(p, stepper);
+      if (what == Next::Stop) return;
+      if (what == Next::RestOfDose) {
+        const int last = LastOfDose(grid, T, step, next);
+        if (last > T) {
+          visit.Rest(p, last, step, stepper, [&](int tenths, double conc) {
+            return MakePoint(grid, origin, dose, tenths, conc);
+          });
+          stepper.Skipped();
+          T = last;
+        }
+      }
       if (T > INT_MAX - step) break;
       T += step;
     }
   }
+}
+
+// Every point, the rest of a dose that is 0 or not finite given without evaluating it again.
+struct EveryPoint {
+  const std::function<void(const CurvePoint&)>& out;
+  int sinceLook = 0;
+
+  Next Point(const CurvePoint& p, const Stepper& stepper) {
+    out(p);
+    if (++sinceLook < kBoundEvery) return Next::Point;
+    sinceLook = 0;
+    return stepper.RestWithin(0) ? Next::RestOfDose : Next::Point;
+  }
+  template <typename Make>
+  void Rest(const CurvePoint& p, int last, int step, const Stepper&, const Make& make) {
+    // The rest is 0, or not finite, as this point is.
+    for (int T = p.tenths + step; T <= last; T += step) {
+      out(make(T, p.conc));
+      if (T > INT_MAX - step) break;
+    }
+  }
+};
+
+// The points for drawing: the rest of a dose that stays within `flat` of 0 is given by its last point only.
+struct DrawnPoints {
+  const std::function<void(const CurvePoint&)>& out;
+  double flatMgPerL;
+  int sinceLook = 0;
+
+  Next Point(const CurvePoint& p, const Stepper& stepper) {
+    out(p);
+    if (++sinceLook < kBoundEvery) return Next::Point;
+    sinceLook = 0;
+    return stepper.RestWithin(flatMgPerL) ? Next::RestOfDose : Next::Point;
+  }
+  template <typename Make>
+  void Rest(const CurvePoint& p, int last, int, const Stepper& stepper, const Make& make) {
+    out(make(last, stepper.ValueAt(p.dose, last)));
+  }
+};
+
+// The largest value; the rest of a dose is passed over once it cannot beat it.
+struct LargestValue {
+  double peak = 0;
+  bool finite = true;
+  int sinceLook = 0;
+
+  Next Point(const CurvePoint& p, const Stepper& stepper) {
+    if (!std::isfinite(p.conc)) {
+      finite = false;
+      return Next::Stop;
+    }
+    if (peak < p.conc) peak = p.conc;
+    if (++sinceLook < kBoundEvery) return Next::Point;
+    sinceLook = 0;
+    return stepper.RestWithin(peak) ? Next::RestOfDose : Next::Point;
+  }
+  template <typename Make>
+  void Rest(const CurvePoint&, int, int, const Stepper&, const Make&) {}
+};
+}  // namespace
+
+void ForEachCurvePointFast(const CurveGrid& grid, const std::function<void(const CurvePoint&)>& point) {
+  EveryPoint visit{point};
+  Walk(grid, visit);
+}
+
+void ForEachDrawnPointFast(const CurveGrid& grid, double flat,
+                           const std::function<void(const CurvePoint&)>& point) {
+  const double factor = std::abs(grid.unitFactor);
+  DrawnPoints visit{point, flat > 0 && factor > 0 ? flat / factor : 0};
+  Walk(grid, visit);
+}
+
+double PeakFast(const CurveGrid& grid) {
+  LargestValue visit;
+  Walk(grid, visit);
+  return visit.finite ? visit.peak : kNaN;
 }
 }  // namespace ScheduleConcentration

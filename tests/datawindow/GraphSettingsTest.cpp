@@ -16,6 +16,7 @@
 #include "model/Estimates.h"
 #include "model/GraphSettings.h"
 #include "model/ModuleGW.h"
+#include "model/ScheduleConcentration.h"
 #include "model/ModelFixture.h"
 #include "support/DovixTest.h"
 #include "support/Input.h"
@@ -123,6 +124,29 @@ TEST_F(GraphSettingsTest, ControlsWriteTheirSettingsAtOnce) {
   // None of them is a commit.
   EXPECT_FALSE(DMdl::GraphSetFlag);
   EXPECT_FALSE(GraphWindow::Existing());
+}
+
+// Long schedules: before any parameter commit the sums are not finite and the page shows no peak; after one, the
+// tails that underflow between doses 8,000 h apart leave each dose's own peak. Both without summing every dose at
+// every tenth of an hour.
+TEST_F(GraphSettingsTest, EnteringThePageWithALongScheduleShowsThePeakOrNone) {
+  const auto boluses = [](double gap) {
+    DMdl::DosageNumber = 0;
+    for (int k = 1; k <= 255; ++k) DMdl::Sch(k) = schedule{2, gap * (k - 1), gap, 100, 0, 0, ""};
+    DMdl::DosageNumber = 255;
+    ASSERT_TRUE(DMdl::SimEnP());
+  };
+  Commit(OneCompartmentSet{0, 0, 0, 0});
+  boluses(1000);
+  const unsigned long long before = ScheduleConcentration::DirectSums();
+  EnterPage();
+  EXPECT_EQ(w->EstMaxCp->Text(), "--- μg/mL");
+
+  Commit(kExampleOne);  // 100 mg in 20 L: 5 mg/L at each dose, gone 8,000 h later
+  boluses(8000);
+  EnterPage();
+  EXPECT_EQ(w->EstMaxCp->Text(), "5.00  μg/mL");
+  EXPECT_EQ(ScheduleConcentration::DirectSums(), before);
 }
 
 TEST_F(GraphSettingsTest, EnteringThePageRefreshesTheRangeThePeakAndTheAxisLength) {

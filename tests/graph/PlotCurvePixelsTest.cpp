@@ -96,7 +96,29 @@ TEST_F(PlotCurvePixelsTest, GatheredColumnsDrawTheSamePixelsAsEverySegment) {
     Add(2, -990, 100);
     Add(2, 1200, 100);
   };
+  // Doses far apart: each tail lies on the bottom line long before the next dose, where the curve is drawn from
+  // the first and last points of the flat stretch only.
+  const auto apart = [] {
+    for (int k = 0; k < 6; ++k) Add(1 + k % 4, k == 0 ? 0 : 2000, 100, 50, 1.5);
+  };
   const std::vector<Case> cases = {
+      {"doses 2,000 h apart, linear", 1, apart, [] { return Whole(10); }, true},
+      {"doses 2,000 h apart, one compartment, log axis", 0, apart,
+       [] {
+         PlotInput input = Whole(10);
+         LogAxis(input, 1);
+         return input;
+       },
+       true},
+      {"doses 2,000 h apart, point to point past the axis end", 1, apart,
+       [] {
+         PlotInput input = Whole(10);
+         input.XaxisDays = 100;
+         input.Grid = {2, 6, 3, true, 2400, 1000, 0};
+         input.YaxisMax = 8000;
+         return input;
+       },
+       true},
       {"largest daily, both models' mixed routes, linear", 1, daily, [] { return Whole(30); }, true},
       {"largest daily, log axis", 0, daily,
        [] {

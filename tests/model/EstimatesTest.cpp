@@ -117,7 +117,7 @@ TEST_F(EstimatesTest, NoSamplesSumToZeroAndANonFiniteEstimateMakesTheSumNonFinit
   EXPECT_FALSE(std::isfinite(r.sumOfSquares));
 }
 
-TEST_F(EstimatesTest, PeakIsTheStrictMaximumOfTheSampledSumsAndNeverBelowZero) {
+TEST_F(EstimatesTest, PeakIsTheStrictMaximumOfTheSampledSumsNeverBelowZeroAndNoneWhenNotFinite) {
   EXPECT_EQ(Estimates::Peak(1, 0, 1), 0);  // no doses
 
   Add(kBolus, 0, 200);  // 10 mg/L at the dose
@@ -125,8 +125,10 @@ TEST_F(EstimatesTest, PeakIsTheStrictMaximumOfTheSampledSumsAndNeverBelowZero) {
 
   DMdl::Sch(1).Dose = -200;  // every sum below 0
   EXPECT_EQ(Estimates::Peak(1, 1, 1), 0);
-  DMdl::Vd = 0;  // every sum non-finite: none wins
-  EXPECT_EQ(Estimates::Peak(1, 1, 1), 0);
+  DMdl::Vd = 0;  // every sum non-finite: there is no peak, and the label shows "---"
+  EXPECT_TRUE(std::isnan(Estimates::Peak(1, 1, 1)));
+  DMdl::Sch(1).Dose = 200;
+  EXPECT_TRUE(std::isnan(Estimates::Peak(1, 1, 1)));
 }
 
 TEST_F(EstimatesTest, PeakSamplesEachDoseFromItsTimeToTheNextRowWithThePopupsStep) {

@@ -1,5 +1,7 @@
 // The stepping evaluation of the curve against the direct superposition, point by point.
+#include <cfloat>
 #include <cmath>
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <random>
@@ -26,8 +28,9 @@ class CurveFastTest : public ModelTest {
     return points;
   }
 
-  // The same points; each value within 1e-12 of the size of the rows' terms there, non-finite at the same
-  // points. Returns the number of points compared.
+  // The same points; each value within 1e-12 of the size of the rows' terms there (or within the smallest normal
+  // number, where the terms have underflowed), non-finite at the same points. Returns the number of points
+  // compared.
   static std::size_t ExpectAgrees(const SC::CurveGrid& grid, const std::string& name) {
     const auto direct = Collect(grid, false);
     const auto fast = Collect(grid, true);
@@ -52,7 +55,7 @@ class CurveFastTest : public ModelTest {
       double terms = 0;
       for (int i = 1; i <= d.dose; ++i)
         terms += std::abs(DMdl::DoseContribution(i, (d.tenths - 10 * DMdl::Sch(i).DosePnt) / 10));
-      const double bound = 1e-12 * (std::abs(d.conc) + terms);
+      const double bound = 1e-12 * (std::abs(d.conc) + terms) + DBL_MIN;
       if (!(std::abs(f.conc - d.conc) <= bound)) {
         ADD_FAILURE() << at << ": fast " << f.conc << ", direct " << d.conc << ", bound " << bound;
         ++failures;
@@ -63,6 +66,55 @@ class CurveFastTest : public ModelTest {
       }
     }
     return fast.size();
+  }
+
+  // The points for drawing are some of the direct points, in order, with their values; those passed over lie within
+  // `flat` of 0 in the display unit, or are not finite between points that are not. Returns how many were drawn.
+  static std::size_t ExpectDrawnAmong(const SC::CurveGrid& grid, double flat, const std::string& name) {
+    const auto direct = Collect(grid, false);
+    std::vector<SC::CurvePoint> drawn;
+    SC::ForEachDrawnPointFast(grid, flat, [&](const SC::CurvePoint& p) { drawn.push_back(p); });
+    std::size_t n = 0;
+    int failures = 0;
+    for (const auto& p : drawn) {
+      bool passedOver = false;
+      while (n < direct.size() && !(direct[n].dose == p.dose && direct[n].tenths == p.tenths)) {
+        const SC::CurvePoint& d = direct[n];
+        if (!(std::abs(d.shown) < flat || (!std::isfinite(d.conc) && !std::isfinite(p.conc))) && failures++ < 5)
+          ADD_FAILURE() << name << ": passed over " << d.shown << " at " << d.tenths;
+        passedOver = true;
+        ++n;
+      }
+      if (n == direct.size()) {
+        ADD_FAILURE() << name << ": drawn point at " << p.tenths << " is none of the curve's";
+        return drawn.size();
+      }
+      const SC::CurvePoint& d = direct[n];
+      const bool agrees = std::isfinite(d.conc)
+                              ? std::abs(p.conc - d.conc) <= 1e-12 * std::abs(d.conc) + DBL_MIN
+                              : !std::isfinite(p.conc);
+      if ((!agrees || (passedOver && std::isfinite(p.conc) && !(std::abs(p.shown) < flat))) && failures++ < 5)
+        ADD_FAILURE() << name << ": drawn " << p.conc << ", direct " << d.conc << " at " << d.tenths;
+      ++n;
+    }
+    EXPECT_EQ(n, direct.size()) << name << ": the last point is drawn";
+    return drawn.size();
+  }
+
+  // The fast peak of the grid's doses is the direct points' largest value, or not a number where one is not finite.
+  static void ExpectPeak(const SC::CurveGrid& grid, const std::string& name) {
+    const SC::CurveGrid sampled{grid.firstDose, grid.lastDose, grid.stepTenths, true, 0, 1, 0};
+    double largest = 0;
+    bool finite = true;
+    SC::ForEachCurvePoint(sampled, [&](const SC::CurvePoint& p) {
+      finite = finite && std::isfinite(p.conc);
+      if (largest < p.conc) largest = p.conc;
+    });
+    const double peak = SC::PeakFast(sampled);
+    if (!finite)
+      EXPECT_TRUE(std::isnan(peak)) << name;
+    else
+      EXPECT_NEAR(peak, largest, 1e-12 * largest + DBL_MIN) << name;
   }
 };
 
@@ -100,8 +152,12 @@ TEST_F(CurveFastTest, PitfallSchedulesAgreeWithTheDirectSum) {
       ModelTest::SetUp();
       DMdl::CompMdl = model;
       c.build(*this);
-      for (std::size_t g = 0; g < grids.size(); ++g)
-        ExpectAgrees(grids[g], c.name + ", model " + std::to_string(model) + ", grid " + std::to_string(g));
+      for (std::size_t g = 0; g < grids.size(); ++g) {
+        const std::string name = c.name + ", model " + std::to_string(model) + ", grid " + std::to_string(g);
+        ExpectAgrees(grids[g], name);
+        ExpectPeak(grids[g], name);
+        ExpectDrawnAmong(grids[g], 0.05, name);
+      }
     }
   }
 }
@@ -136,6 +192,8 @@ TEST_F(CurveFastTest, NonFiniteWhereTheDirectSumIs) {
       const SC::CurveGrid grid{1, 255, 1, false, 1e9, 1, 0};
       const std::string name = c.name + ", model " + std::to_string(model);
       ExpectAgrees(grid, name);
+      ExpectPeak(grid, name);
+      ExpectDrawnAmong(grid, 0.05, name);
       bool anyNonFinite = false;
       for (const auto& p : Collect(grid, true)) anyNonFinite |= !std::isfinite(p.conc);
       EXPECT_EQ(anyNonFinite, c.nonFinite) << name;
@@ -179,7 +237,10 @@ TEST_F(CurveFastTest, RandomSchedulesAgreeWithTheDirectSum) {
     grid.axisEndHours = pick(0, 1) ? 1e9 : uniform(0, 2000);
     grid.unitFactor = pick(0, 1) ? 1 : 1000;
     grid.logMinimum = pick(0, 1) ? 0 : uniform(0.001, 1);
-    ExpectAgrees(grid, "round " + std::to_string(round));
+    const std::string name = "round " + std::to_string(round);
+    ExpectAgrees(grid, name);
+    ExpectPeak(grid, name);
+    ExpectDrawnAmong(grid, pick(0, 1) ? 0.05 : 0.5 * grid.unitFactor, name);
   }
 }
 
@@ -193,8 +254,8 @@ TEST_F(CurveFastTest, LargestDailySchedule) {
   }
 }
 
-// A long end span: the sums fall through the subnormal numbers to exactly 0, as the direct ones do.
-TEST_F(CurveFastTest, LongEndSpanUnderflowsAsTheDirectSumDoes) {
+// A long end span: the sums fall through the subnormal numbers to 0, carried all the way, not summed directly.
+TEST_F(CurveFastTest, LongEndSpanUnderflowsWithoutTheDirectSum) {
   for (int model = 0; model <= 1; ++model) {
     ModelTest::SetUp();
     DMdl::CompMdl = model;
@@ -204,9 +265,88 @@ TEST_F(CurveFastTest, LongEndSpanUnderflowsAsTheDirectSumDoes) {
     Add(3, 24, 0, 50, 2);
     Add(2, 24, 100);
     ExpectAgrees({1, 255, 5, false, 1e9, 1, 0}, "model " + std::to_string(model));
+    const unsigned long long before = SC::DirectSums();
     const auto points = Collect({3, 3, 5, false, 1e9, 1, 0}, true);
+    EXPECT_EQ(SC::DirectSums(), before) << model;
     ASSERT_FALSE(points.empty());
     EXPECT_EQ(points.back().conc, 0);
+  }
+}
+
+// Doses far apart, each followed by a tail that underflows long before the next dose: the fast values against the
+// direct ones, the peak against the direct points' largest value, and the points for drawing a subset of the fast
+// ones whose omitted stretches stay within the flat band.
+TEST_F(CurveFastTest, LongGapsAgreeWithTheDirectSum) {
+  struct Case {
+    double gap;
+    int step;
+  };
+  for (const Case& c : {Case{1000, 1}, Case{8000, 7}, Case{100000, 100}}) {
+    for (int model = 0; model <= 1; ++model) {
+      ModelTest::SetUp();
+      DMdl::CompMdl = model;
+      for (int k = 0; k < 5; ++k) Add(1 + k % 4, k == 0 ? 0 : c.gap, 100, 40, 3);
+      const std::string name = std::to_string(c.gap) + " h, model " + std::to_string(model);
+      const SC::CurveGrid grid{1, 255, c.step, true, 0, 1000, 0};
+      ExpectAgrees(grid, name);
+
+      const auto direct = Collect(grid, false);
+      double largest = 0;
+      for (const auto& p : direct) largest = std::max(largest, p.conc);
+      const unsigned long long before = SC::DirectSums();
+      EXPECT_NEAR(Estimates::Peak(1, 255, c.step), largest, 1e-12 * largest) << name;
+
+      SC::ForEachDrawnPointFast(grid, 0.05, [](const SC::CurvePoint&) {});
+      EXPECT_EQ(SC::DirectSums(), before) << name;
+      EXPECT_LT(ExpectDrawnAmong(grid, 0.05, name) * 2, direct.size()) << name;
+    }
+  }
+}
+
+// The uncommitted model (every parameter 0) gives sums that are not finite, and a committed one long tails that
+// underflow: the schedules of 255 doses far apart are evaluated without summing every row at a point, the
+// peak of the uncommitted model is not a number, and the committed one is the single dose's peak.
+TEST_F(CurveFastTest, LongSchedulesNeedNoDirectSum) {
+  const auto uncommitted = [] {
+    Commit(OneCompartmentSet{0, 0, 0, 0});
+    Commit(TwoCompartmentSet{0, 0, 0, 0, 0, 0});
+  };
+  for (int model = 0; model <= 1; ++model) {
+    for (int route : {2, 1, 3, 0}) {
+      const std::string name = "model " + std::to_string(model) + ", route " + std::to_string(route);
+      ModelTest::SetUp();
+      DMdl::CompMdl = model;
+      uncommitted();
+      for (int k = 0; k < 255; ++k) Add(route ? route : 1 + k % 4, k == 0 ? 0 : 1000, 100, 40, 3);
+      const unsigned long long before = SC::DirectSums();
+      EXPECT_TRUE(std::isnan(Estimates::Peak(1, 255, 1))) << name;
+      std::size_t points = 0, finite = 0;
+      SC::ForEachCurvePointFast({1, 255, 1, false, 1e9, 1, 0}, [&](const SC::CurvePoint& p) {
+        ++points;
+        finite += std::isfinite(p.conc);
+      });
+      std::size_t expected = 0;  // each dose's tenths up to and including the next row's time
+      for (int k = 1; k <= 255; ++k) expected += std::size_t(10 * (DMdl::Sch(k + 1).DosePnt - DMdl::Sch(k).DosePnt)) + 1;
+      EXPECT_EQ(points, expected) << name;
+      EXPECT_EQ(finite, 0u) << name;
+      EXPECT_EQ(SC::DirectSums(), before) << name;
+
+      ModelTest::SetUp();
+      DMdl::CompMdl = model;
+      for (int k = 0; k < 255; ++k) Add(route ? route : 1 + k % 4, k == 0 ? 0 : 8000, 100, 40, 3);
+      double single = 0;  // the first dose's peak: nothing of it is left 8000 h on
+      SC::ForEachCurvePoint({1, 1, 1, true, 0, 1, 0}, [&](const SC::CurvePoint& p) { single = std::max(single, p.conc); });
+      const unsigned long long committed = SC::DirectSums();
+      const double peak = Estimates::Peak(1, 255, 1);
+      if (route == 0)
+        EXPECT_GE(peak, single) << name;  // another route may rise higher
+      else
+        EXPECT_NEAR(peak, single, 1e-12 * single) << name;
+      std::size_t drawn = 0;
+      SC::ForEachDrawnPointFast({1, 255, 1, false, 1e9, 1, 0}, 0.01, [&](const SC::CurvePoint&) { ++drawn; });
+      EXPECT_LT(drawn, 255u * 8000) << name;  // a tenth of the points, at most
+      EXPECT_EQ(SC::DirectSums(), committed) << name;
+    }
   }
 }
 
