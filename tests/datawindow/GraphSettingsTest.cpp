@@ -145,7 +145,7 @@ TEST_F(GraphSettingsTest, EnteringThePageWithALongScheduleShowsThePeakOrNone) {
   Commit(kExampleOne);  // 100 mg in 20 L: 5 mg/L at each dose, gone 8,000 h later
   boluses(8000);
   EnterPage();
-  EXPECT_EQ(w->EstMaxCp->Text(), "5.00  μg/mL");
+  EXPECT_EQ(w->EstMaxCp->Text(), "5.0000  μg/mL");
   EXPECT_EQ(ScheduleConcentration::DirectSums(), before);
 }
 
