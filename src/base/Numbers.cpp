@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -59,56 +60,52 @@ std::string ExponentText(const ShownDecimal& d) {
 
 }  // namespace
 
-double Val(std::string_view text) {
-  std::size_t start = 0;
-  while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+namespace {
+// The end of the number at `start` (optional sign, digits with at most one '.', optional exponent), or none when
+// no digit stands there.
+std::optional<std::size_t> NumberEnd(std::string_view text, std::size_t start) {
   std::size_t i = start;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  const std::size_t integerEnd = SkipDigits(text, i);
-  std::size_t end = integerEnd;
-  std::size_t digitCount = integerEnd - i;
-  if (end < text.size() && text[end] == '.') {
-    const std::size_t fractionEnd = SkipDigits(text, end + 1);
-    digitCount += fractionEnd - (end + 1);
-    end = fractionEnd;
-  }
-  if (digitCount == 0) return 0.0;
-  end += ExponentLength(text, end);
-
-  // from_chars takes no leading "+".
-  if (text[start] == '+') ++start;
-  double value = 0.0;
-  const auto result = std::from_chars(text.data() + start, text.data() + end, value);
-  if (result.ec != std::errc() || !std::isfinite(value) || value == 0.0) return 0.0;
-  return value;
-}
-
-double CDbl(std::string_view text) { return Val(text); }
-
-std::optional<double> TypedNumber(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  const std::size_t integerEnd = SkipDigits(text, i);
-  std::size_t end = integerEnd;
-  std::size_t digitCount = integerEnd - i;
+  std::size_t end = SkipDigits(text, i);
+  std::size_t digitCount = end - i;
   if (end < text.size() && text[end] == '.') {
     const std::size_t fractionEnd = SkipDigits(text, end + 1);
     digitCount += fractionEnd - (end + 1);
     end = fractionEnd;
   }
   if (digitCount == 0) return std::nullopt;
-  end += ExponentLength(text, end);
-  if (end != text.size()) return std::nullopt;
+  return end + ExponentLength(text, end);
+}
 
+// The finite value of the number text [start, end), with -0 as 0; none when it is beyond the Double range.
+std::optional<double> FiniteValue(std::string_view text, std::size_t start, std::size_t end) {
   // from_chars takes no leading "+".
-  const std::size_t start = text.front() == '+' ? 1 : 0;
+  if (text[start] == '+') ++start;
   double value = 0.0;
   const auto result = std::from_chars(text.data() + start, text.data() + end, value);
   if (result.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
   return value == 0.0 ? 0.0 : value;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+}  // namespace
+
+double Val(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && IsBlank(text[start])) ++start;
+  const std::optional<std::size_t> end = NumberEnd(text, start);
+  if (!end) return 0.0;
+  return FiniteValue(text, start, *end).value_or(0.0);
+}
+
+double CDbl(std::string_view text) { return Val(text); }
+
+std::optional<double> TypedNumber(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  const std::optional<std::size_t> end = NumberEnd(text, 0);
+  if (!end || *end != text.size()) return std::nullopt;
+  return FiniteValue(text, 0, *end);
 }
 
 ShownDecimal ShownDecimal::Of(double finiteValue) {

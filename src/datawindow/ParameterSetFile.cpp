@@ -12,16 +12,6 @@
 #include "ui/MsgBox.h"
 #include "ui/OpenDialog.h"
 
-namespace {
-bool Confirmed(const std::string& question) {
-  OkCancelWindow* confirm = OkCancelWindow::ImplicitInstance();
-  confirm->ButtonPressed.clear();
-  confirm->Message->SetText(question);
-  confirm->ShowModal();
-  return confirm->ButtonPressed == "OK";
-}
-}  // namespace
-
 void DataWindow::PKFileRead(const FolderItem& file) {
   DataClear();
   ParameterList1->DeleteAllRows();
@@ -55,7 +45,7 @@ void DataWindow::PKFileRead(const FolderItem& file) {
 
 bool DataWindow::PKFileWrite() {
   if (PKFileDamaged &&
-      !Confirmed("壊れていたパラメータファイルを書き換えますが、よろしいですか？"))
+      !OkCancelWindow::Ask("壊れていたパラメータファイルを書き換えますが、よろしいですか？"))
     return false;
   ParameterSets sets;
   const int count = std::min(ParameterList1->ListCount(), ParameterSets::kMaxSets);

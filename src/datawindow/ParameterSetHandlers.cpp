@@ -84,14 +84,6 @@ SetPage<Parameter2> TwoCompartmentPage(DataWindow& w) {
           &DataWindow::DataClear2};
 }
 
-bool Confirmed(const std::string& question) {
-  OkCancelWindow* confirm = OkCancelWindow::ImplicitInstance();
-  confirm->ButtonPressed.clear();
-  confirm->Message->SetText(question);
-  confirm->ShowModal();
-  return confirm->ButtonPressed == "OK";
-}
-
 // Writing each field runs its change handling, so the page recomputes as if the user had typed the set.
 template <class V>
 void ChooseSet(DataWindow& w, const SetPage<V>& page) {
@@ -115,7 +107,7 @@ template <class V>
 void EditSet(const SetPage<V>& page) {
   const int row = page.ChosenRow();
   if (row < 0) return;
-  if (!Confirmed("パラメータセットの既定値を書き換えますが、よろしいですか？")) return;
+  if (!OkCancelWindow::Ask("パラメータセットの既定値を書き換えますが、よろしいですか？")) return;
   page.Store(row);
 }
 
@@ -123,7 +115,7 @@ template <class V>
 void DeleteSet(DataWindow& w, const SetPage<V>& page) {
   const int row = page.ChosenRow();
   if (row < 0) return;
-  if (!Confirmed("既定のパラメータセットから削除しますが、よろしいですか？")) return;
+  if (!OkCancelWindow::Ask("既定のパラメータセットから削除しますが、よろしいですか？")) return;
   if (!RemoveSet(page.names, page.values, page.list->ListCount(), row)) return;
   page.list->RemoveRow(row);  // leaves no set chosen: Edit and Delete follow
   (w.*page.clear)();

@@ -33,6 +33,14 @@ std::optional<std::string> OkCancelWindow::ShownMessage() const { return Message
 
 void OkCancelWindow::NoteIconCanvas_Paint(Graphics& g) { g.DrawCautionIcon(0, 0); }
 
+bool OkCancelWindow::Ask(const std::string& question) {
+  OkCancelWindow* confirm = ImplicitInstance();
+  confirm->ButtonPressed.clear();
+  confirm->Message->SetText(question);
+  confirm->ShowModal();
+  return confirm->ButtonPressed == "OK";
+}
+
 void OkCancelWindow::OkButton_Action() {
   ButtonPressed = "OK";
   Hide();

@@ -22,6 +22,8 @@ class OkCancelWindow : public WindowClass<OkCancelWindow> {
   // "OK" or "Cancel" once a button has been pressed; empty in a new dialog.
   std::string ButtonPressed;
 
+  // Shows the dialog with `question` and says whether the user answered OK.
+  static bool Ask(const std::string& question);
 
  protected:
   std::optional<std::string> ShownMessage() const override;
