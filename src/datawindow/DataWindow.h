@@ -9,8 +9,8 @@
 // and clearance tab (OneCompartmentPage.cpp, TwoCompartmentPage.cpp, CreatinineClearanceTab.cpp, DigoxinTab.cpp,
 // VancomycinTab.cpp, CibenzolineTab.cpp, TeicoplaninTab.cpp); and the handlers grouped by
 // what they do (ScheduleListHandlers.cpp, ScheduleEditHandlers.cpp, MeasuredListHandlers.cpp,
-// ParameterPageHandlers.cpp, ParameterSetHandlers.cpp, ParameterSetFile.cpp, ClearanceHandlers.cpp, GraphSettingsHandlers.cpp,
-// ListsToModel.cpp, InputValidation.cpp).
+// ParameterPageHandlers.cpp, ParameterSetHandlers.cpp, ParameterSetFileCommands.cpp, ClearanceHandlers.cpp,
+// GraphSettingsHandlers.cpp, ListCopyIntoModel.cpp, InputValidation.cpp).
 #include <array>
 #include <memory>
 #include <optional>

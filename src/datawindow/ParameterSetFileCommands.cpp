@@ -1,5 +1,6 @@
-// The parameter-set file behind both set lists: read when the window opens, written whole by the commit, and the
-// clearing of the parameter pages' fields that reading and the set lists use.
+// The data window's commands on the parameter-set file behind both set lists (its text format is in
+// model/ParameterSetFile): read when the window opens, written whole by the commit, and the clearing of the
+// parameter pages' fields that reading and the set lists use.
 #include "datawindow/DataWindow.h"
 
 #include "base/AtomicFileWriter.h"

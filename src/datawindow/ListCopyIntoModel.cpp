@@ -1,4 +1,5 @@
-// The schedule and measured lists copied into the model after every change.
+// The data window's schedule and measured lists copied into the model after every change (the copy itself, cell by
+// cell, is model/ListsToModel).
 #include "datawindow/DataWindow.h"
 
 #include "base/Numbers.h"
