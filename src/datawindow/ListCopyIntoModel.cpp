@@ -3,17 +3,16 @@
 #include "datawindow/DataWindow.h"
 
 #include "base/Numbers.h"
+#include "datawindow/ListRows.h"
 #include "model/DMdl.h"
 #include "model/ListsToModel.h"
 
-namespace {
-DMdl::CellRows RowsOf(const Listbox& list, int columns) {
+DMdl::CellRows RowsOf(const Listbox& list, std::size_t columns) {
   DMdl::CellRows rows(std::size_t(list.ListCount()));
   for (int r = 0; r < list.ListCount(); ++r)
-    for (int c = 0; c < columns; ++c) rows[std::size_t(r)].push_back(list.Cell(r, c));
+    for (std::size_t c = 0; c < columns; ++c) rows[std::size_t(r)].push_back(list.Cell(r, int(c)));
   return rows;
 }
-}  // namespace
 
 void DataWindow::SettingProcess() {
   DMdl::CopySchedule(RowsOf(*ScheduleListBox, 7));
