@@ -175,7 +175,8 @@ class GraphWindow : public WindowClass<GraphWindow> {
   // Rebuilds and shows the whole graph after a parameter-scan step.
   void ParameterScanGraph();
 
-  // What the drawing steps get: the model's state now, read from no window.
+  // What the drawing steps get: the model's state now, and the log-axis minimum as the open data window shows it
+  // (else as last seen there); no window is built.
   static PlotInput CurrentPlotInput(bool measured);
 
  protected:

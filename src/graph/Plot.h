@@ -1,7 +1,8 @@
 #pragma once
 // Plot: the time-concentration graph drawn into any drawing context (the off-screen picture, a printer page), so
-// that the screen, the saved picture and the printed report show the same graph. The steps take the context and
-// plain inputs and read no window; what they compute comes from src/model.
+// that the screen, the saved picture and the printed report show the same graph. The steps read no window: they
+// take the context and the settings below, and the curve and the measured points from the model's state now
+// (src/model: the schedule, the parameters, the measured data, the marker's size and colour).
 #include <functional>
 #include <string>
 

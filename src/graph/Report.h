@@ -1,7 +1,8 @@
 #pragma once
 // Report: the printed report as a plain value (the graph picture, the parameter box, the two tables' texts),
 // gathered from the model and the open windows first, then drawn page by page onto any drawing context. Drawing
-// reads nothing else and builds no window.
+// reads no window and builds none; the graph drawn by the plot routine takes its curve and points from the model's
+// state at drawing time, as on screen.
 #include <array>
 #include <memory>
 #include <optional>
