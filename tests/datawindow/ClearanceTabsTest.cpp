@@ -10,7 +10,7 @@
 
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
-#include "support/DovixTest.h"
+#include "datawindow/DataWindowFixture.h"
 #include "support/TempFolder.h"
 #include "ui/Harness.h"
 
@@ -40,17 +40,16 @@ std::vector<std::string> Texts(const std::vector<EditField*>& fields) {
   return texts;
 }
 
-class ClearanceTabsTest : public DovixTest {
+class ClearanceTabsTest : public DataWindowTest {
  protected:
   void SetUp() override {
-    DovixTest::SetUp();
-    TempFolder::Put(folder.File("ParameterSet"), "0\n");
-    Reopen();
+    DataWindowTest::SetUp();
+    w->DataSetPanel->SetValue(2);
   }
 
   // A fresh program and data window on the parameter page, for each case of a table.
   void Reopen() {
-    if (w) DovixTest::ResetProgramState();
+    DovixTest::ResetProgramState();
     DMdl::DefaultParamFile = folder.File("ParameterSet");
     w = DataWindow::ImplicitInstance();
     w->DataSetPanel->SetValue(2);
@@ -80,9 +79,6 @@ class ClearanceTabsTest : public DovixTest {
     w->CCscField->SetText("1.0");
     w->calcButton->Press();
   }
-
-  TempFolder folder;
-  DataWindow* w = nullptr;
 };
 
 TEST_F(ClearanceTabsTest, SetUpPreparesEveryTabForTheCurrentModel) {

@@ -11,7 +11,7 @@
 #include "model/DMdl.h"
 #include "model/Estimates.h"
 #include "model/ModelFixture.h"
-#include "support/DovixTest.h"
+#include "datawindow/DataWindowFixture.h"
 #include "support/Input.h"
 #include "support/TempFolder.h"
 #include "ui/Accessible.h"
@@ -19,19 +19,9 @@
 
 namespace {
 
-class DataWindowAccessibilityTest : public DovixTest {
+class DataWindowAccessibilityTest : public DataWindowTest {
  protected:
-  void SetUp() override {
-    DovixTest::SetUp();
-    DMdl::DefaultParamFile = folder.File("ParameterSet");
-    TempFolder::Put(DMdl::DefaultParamFile, "0\n");
-    w = DataWindow::ImplicitInstance();
-  }
-
   bool ReadOnly(const Control& field) { return Accessible::Of(field).ReadOnly; }
-
-  TempFolder folder;
-  DataWindow* w = nullptr;
 };
 
 struct Heard {

@@ -18,7 +18,7 @@
 #include "model/ModuleGW.h"
 #include "model/ScheduleConcentration.h"
 #include "model/ModelFixture.h"
-#include "support/DovixTest.h"
+#include "datawindow/DataWindowFixture.h"
 #include "support/Input.h"
 #include "support/TempFolder.h"
 #include "ui/Harness.h"
@@ -39,13 +39,10 @@ Texts Alerts() {
   return texts;
 }
 
-class GraphSettingsTest : public DovixTest {
+class GraphSettingsTest : public DataWindowTest {
  protected:
   void SetUp() override {
-    DovixTest::SetUp();
-    DMdl::DefaultParamFile = folder.File("ParameterSet");
-    TempFolder::Put(DMdl::DefaultParamFile, "0\n");
-    w = DataWindow::ImplicitInstance();
+    DataWindowTest::SetUp();
     ThreeOralDoses();
   }
 
@@ -61,9 +58,6 @@ class GraphSettingsTest : public DovixTest {
     EnterPage();
     w->Yaxis->SetText("10");
   }
-
-  TempFolder folder;
-  DataWindow* w = nullptr;
 };
 
 // ================================================================ settings written at once

@@ -12,19 +12,16 @@
 #include "datawindow/DataWindow.h"
 #include "base/Numbers.h"
 #include "model/DMdl.h"
-#include "support/DovixTest.h"
+#include "datawindow/DataWindowFixture.h"
 #include "support/Input.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-class ParameterPageTest : public DovixTest {
+class ParameterPageTest : public DataWindowTest {
  protected:
   void SetUp() override {
-    DovixTest::SetUp();
-    DMdl::DefaultParamFile = folder.File("ParameterSet");
-    TempFolder::Put(DMdl::DefaultParamFile, "0\n");
-    w = DataWindow::ImplicitInstance();
+    DataWindowTest::SetUp();
     w->DataSetPanel->SetValue(2);
     // The pages as a freshly opened window has them: CL and k12/k21 input modes, nothing to commit.
     w->CLRadioButton1->SetValue(true);
@@ -42,9 +39,6 @@ class ParameterPageTest : public DovixTest {
   std::vector<std::string> Rates() const {
     return {w->Rc10->Text(), w->Rc12->Text(), w->Rc21->Text(), w->alpha->Text(), w->beta->Text()};
   }
-
-  TempFolder folder;
-  DataWindow* w = nullptr;
 };
 
 using Texts = std::vector<std::string>;
