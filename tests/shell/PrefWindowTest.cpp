@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <string>
-#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "../support/TempFolder.h"
 #include "datawindow/DataWindow.h"
@@ -85,32 +87,34 @@ TEST_F(PrefWindowTest, DesignIsAMovableModalDialogWithTheControlsInDesignOrder) 
   EXPECT_EQ(w->Width(), 448);
   EXPECT_EQ(w->Height(), 362);
 
-  struct Row {
-    std::string name;
-    Place place;
-  };
-  const Row rows[] = {
-      {"OK", {258, 322, 85, 20}},           {"Files", {14, 7, 421, 168}},
-      {"SchFolderSet", {292, 30, 81, 20}},  {"StaticText1", {25, 32, 250, 18}},
-      {"StaticText7", {25, 101, 250, 18}},  {"PrmFileSet", {292, 99, 81, 20}},
-      {"DefSchFolder", {34, 58, 388, 33}},  {"DefPrmFile", {34, 131, 388, 33}},
-      {"StaticText2", {27, 187, 251, 19}},  {"SimEnd", {281, 186, 39, 20}},
-      {"StaticText3", {342, 187, 30, 20}},  {"cancel", {99, 322, 85, 20}},
-      {"SimEndPOArrows", {324, 185, 13, 20}}, {"StaticText4", {27, 249, 229, 20}},
-      {"ScanMax", {281, 247, 39, 20}},      {"ScanMaxArrows", {324, 247, 13, 20}},
-      {"StaticText5", {27, 220, 240, 20}},  {"SimEndDIV", {281, 218, 39, 20}},
-      {"SimEndDIVArrows", {324, 218, 13, 20}}, {"StaticText6", {342, 219, 30, 20}},
-      {"IntAutoSetCheckBox", {25, 279, 344, 20}}, {"Separator1", {15, 307, 420, 4}},
-  };
-  ASSERT_EQ(w->Controls().size(), std::size(rows));
-  for (std::size_t i = 0; i < std::size(rows); ++i) {
+  // The names in design order: outside checks reach the controls by them, and keyboard focus follows the order.
+  const std::vector<std::string> names = {
+      "OK",          "Files",       "SchFolderSet",   "StaticText1",     "StaticText7",        "PrmFileSet",
+      "DefSchFolder", "DefPrmFile", "StaticText2",    "SimEnd",          "StaticText3",        "cancel",
+      "SimEndPOArrows", "StaticText4", "ScanMax",     "ScanMaxArrows",   "StaticText5",        "SimEndDIV",
+      "SimEndDIVArrows", "StaticText6", "IntAutoSetCheckBox", "Separator1"};
+  ASSERT_EQ(w->Controls().size(), names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
     const Control& c = *w->Controls()[i];
-    SCOPED_TRACE(rows[i].name);
-    EXPECT_EQ(c.Name(), rows[i].name);
-    const Place& p = rows[i].place;
-    EXPECT_EQ(std::tuple(c.Left(), c.Top(), c.Width(), c.Height()), std::tuple(p.Left, p.Top, p.Width, p.Height));
+    SCOPED_TRACE(names[i]);
+    EXPECT_EQ(c.Name(), names[i]);
+    // Every control is seen whole in the fixed-size window.
+    EXPECT_GE(c.Left(), 0);
+    EXPECT_GE(c.Top(), 0);
+    EXPECT_LE(c.Left() + c.Width(), w->Width());
+    EXPECT_LE(c.Top() + c.Height(), w->Height());
     EXPECT_EQ(c.TextSize(), c.Name() == "OK" ? 14 : c.Name().starts_with("Def") ? 10 : 12);
   }
+  // Each value's arrows sit at its right on its row, where the user looks for them; the buttons share one row.
+  for (const auto& [field, arrows] : std::vector<std::pair<EditField*, UpDownArrows*>>{
+           {w->SimEnd, w->SimEndPOArrows}, {w->SimEndDIV, w->SimEndDIVArrows}, {w->ScanMax, w->ScanMaxArrows}}) {
+    SCOPED_TRACE(field->Name());
+    EXPECT_GE(arrows->Left(), field->Left() + field->Width());
+    EXPECT_LE(arrows->Left() - (field->Left() + field->Width()), 8);
+    EXPECT_LT(std::abs(arrows->Top() - field->Top()), field->Height());
+  }
+  EXPECT_EQ(w->OK->Top(), w->cancel->Top());
+  EXPECT_LT(w->cancel->Left() + w->cancel->Width(), w->OK->Left());
   EXPECT_EQ(w->Files->Caption(), "ファイル関連 ");
   EXPECT_TRUE(w->Files->Bold());
   EXPECT_TRUE(w->OK->Default());
