@@ -4,6 +4,7 @@
 #include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
+#include "model/Route.h"
 #include "model/ScheduleDataFile.h"
 
 namespace {
@@ -71,7 +72,7 @@ void DataWindow::LoadScheduleFile(const ScheduleDataFile::Contents& contents) {
   // The next dose: only a first dose may be an initial concentration, and it alone has no interval.
   if (ScheduleListBox->ListCount() > 0)
     OfferThreeRoutes();
-  else if (RootMenu->ListCount() == 3)
+  else if (RootMenu->ListCount() == DMdl::kRouteCount - 1)
     RootMenu_Change();
   DoseInt->SetEnabled(TauIpt->Value() && DMdl::DosageNumber != 0);
 }
