@@ -8,6 +8,7 @@
 #include "model/DMdl.h"
 #include "model/Estimates.h"
 #include "model/ModuleGW.h"
+#include "model/Route.h"
 #include "shell/AlartWindow.h"
 #include "shell/DocumentMenuItems.h"
 #include "shell/DovixMain.h"
@@ -61,10 +62,7 @@ void DataWindow::Event_Open() {
   // The dose fields' set-up below colours labels and may offer the initial concentration: both come first.
   Black = RGB(0, 0, 0);
   Grey = RGB(128, 128, 128);
-  DMdl::RootStr(1) = "経　　口";
-  DMdl::RootStr(2) = "急速静注";
-  DMdl::RootStr(3) = "点滴静注";
-  DMdl::RootStr(4) = "初期濃度";
+  for (int code = 1; code <= DMdl::kRouteCount; ++code) DMdl::RootStr(code) = DMdl::RouteNameOfCode(code);
 
   // Schedule page: ready for the first dose, orally.
   EditFieldInitialize();
@@ -76,7 +74,7 @@ void DataWindow::Event_Open() {
   SchedAppndBtn->SetEnabled(true);
   for (PushButton* b : {ColtButton, InsButton, DelButton, EditCancelButton}) b->SetEnabled(false);
   RootMenu->SetEnabled(true);
-  RootMenu->SetListIndex(0);  // the design chooses item 1: a change, so RootMenu_Change runs
+  RootMenu->SetListIndex(DMdl::PopupItem(DMdl::Route::Oral));  // the design chooses item 1: a change, so RootMenu_Change runs
   DoseInt->SetText("0");
   RootForEditField(RootMenu->ListIndex());
 

@@ -11,6 +11,8 @@
 
 #include "base/Numbers.h"
 #include "model/DMdl.h"
+#include "model/ListColumns.h"
+#include "model/Route.h"
 #include "model/EntryChecks.h"
 #include "model/GraphSettings.h"
 #include "model/ScheduleDates.h"
@@ -55,12 +57,12 @@ bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
       const auto usable = [&](EditField* f) { return f->Enabled() && !(dateMode && f == DoseInt); };
       const auto empty = [&](EditField* f) { return usable(f) && f->Text().empty(); };
       switch (RootMenu->ListIndex()) {
-        case 0:
-        case 1:
+        case DMdl::PopupItem(DMdl::Route::Oral):
+        case DMdl::PopupItem(DMdl::Route::Bolus):
           if (empty(Dose)) return Fails(message, "投与量を入力して下さい", Dose);
           if (empty(DoseInt)) return Fails(message, "投与間隔を入力して下さい", DoseInt);
           break;
-        case 2:
+        case DMdl::PopupItem(DMdl::Route::Infusion):
           if (empty(DoseInt)) return Fails(message, "投与間隔を入力して下さい", DoseInt);
           if (empty(DoseRate)) return Fails(message, "点滴速度を入力して下さい", DoseRate);
           if (empty(InfTime)) return Fails(message, "点滴時間を入力して下さい", InfTime);
@@ -71,7 +73,7 @@ bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
       for (EditField* f : {DoseInt, Dose, DoseRate, InfTime})
         if (usable(f) && SplitsACell(f->Text())) return Fails(message, kNoCommaOrBreak, f);
       // The dose field holds the starting concentration for that route.
-      const char* const doseLabel = RootMenu->ListIndex() == 3 ? "初期濃度" : "投与量";
+      const char* const doseLabel = RootMenu->ListIndex() == DMdl::PopupItem(DMdl::Route::InitialConcentration) ? "初期濃度" : "投与量";
       for (const auto& [f, label] : {std::pair<EditField*, const char*>{Dose, doseLabel},
                                      {DoseInt, "投与間隔"}, {DoseRate, "点滴速度"}, {InfTime, "点滴時間"}})
         if (usable(f) && FailsAsNumber(message, label, f)) return true;
@@ -85,7 +87,7 @@ bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
       // own neighbours.
       const int rows = ScheduleListBox->ListCount();
       if (!appending || rows == 0) return false;
-      const std::optional<Date> last = DateTimeStrConv(ScheduleListBox->Cell(rows - 1, 1));
+      const std::optional<Date> last = DateTimeStrConv(ScheduleListBox->Cell(rows - 1, DMdl::ScheduleColumn::DateTime));
       if (!last) return Fails(message, kLastRowHasNoDate, nullptr);
       OldDT = last;
       NewDT = entered;

@@ -5,6 +5,7 @@
 #include "base/Numbers.h"
 #include "datawindow/ListRows.h"
 #include "model/DMdl.h"
+#include "model/ListColumns.h"
 #include "model/ListsToModel.h"
 
 DMdl::CellRows RowsOf(const Listbox& list, std::size_t columns) {
@@ -15,8 +16,8 @@ DMdl::CellRows RowsOf(const Listbox& list, std::size_t columns) {
 }
 
 void DataWindow::SettingProcess() {
-  DMdl::CopySchedule(RowsOf(*ScheduleListBox, 7));
+  DMdl::CopySchedule(RowsOf(*ScheduleListBox, DMdl::ScheduleColumn::Count));
   DNumDisp->SetText("No. " + Str(DMdl::DosageNumber + 1));
 }
 
-void DataWindow::MeasuredDataSet() { DMdl::CopyMeasured(RowsOf(*MeasuredDataList, 4)); }
+void DataWindow::MeasuredDataSet() { DMdl::CopyMeasured(RowsOf(*MeasuredDataList, DMdl::MeasuredColumn::Stored)); }

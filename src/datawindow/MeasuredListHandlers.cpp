@@ -9,6 +9,7 @@
 
 #include "base/Numbers.h"
 #include "model/DMdl.h"
+#include "model/ListColumns.h"
 #include "model/EntryChecks.h"
 #include "model/ListsToModel.h"
 #include "shell/AlartWindow.h"
@@ -18,10 +19,10 @@ constexpr int kMaxSamples = 255;
 constexpr const char* kFull = "256回以上の入力はできません";
 constexpr const char* kChooseDoseNum = "投与回を選択して下さい";
 
-constexpr int kNumberColumn = 0;
-constexpr int kDoseNumColumn = 1;
-constexpr int kTimeColumn = 2;
-constexpr int kConcColumn = 3;
+constexpr int kNumberColumn = DMdl::MeasuredColumn::Number;
+constexpr int kDoseNumColumn = DMdl::MeasuredColumn::DoseNum;
+constexpr int kTimeColumn = DMdl::MeasuredColumn::Time;
+constexpr int kConcColumn = DMdl::MeasuredColumn::Conc;
 }  // namespace
 
 // Rebuilds the dose numbers for the schedule as it stands. In add mode the first dose is chosen; while a row is

@@ -6,6 +6,8 @@
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "model/DMdl.h"
+#include "model/ListColumns.h"
+#include "model/Route.h"
 #include "model/EntryChecks.h"
 #include "model/ListsToModel.h"
 #include "model/ScheduleDates.h"
@@ -51,26 +53,26 @@ void DataWindow::RootForEditField(int routeIndex) {
     InfTimeText->SetTextColor(Grey);
     InfRateText->SetTextColor(Grey);
   };
-  switch (routeIndex) {
-    case 0:  // oral
-    case 1:  // intravenous bolus
+  const std::optional<DMdl::Route> route = DMdl::RouteOfPopupItem(routeIndex);
+  if (!route) return;
+  switch (*route) {
+    case DMdl::Route::Oral:
+    case DMdl::Route::Bolus:
       noInfusion();
       DoseText->SetText("投与量");
       StaticText55->SetText("mg");
       break;
-    case 2:  // intravenous infusion: rate and duration instead of a dose
+    case DMdl::Route::Infusion:  // rate and duration instead of a dose
       Dose->SetText(kUnused);
       Dose->SetEnabled(false);
       DoseText->SetTextColor(Grey);
       DoseText->SetText("投与量");
       StaticText55->SetText("mg");
       break;
-    case 3:  // initial concentration: the dose field holds the concentration
+    case DMdl::Route::InitialConcentration:  // the dose field holds the concentration
       noInfusion();
       DoseText->SetText("初期濃度");
       StaticText55->SetText("");
-      break;
-    default:
       break;
   }
 }
@@ -84,8 +86,8 @@ void DataWindow::RootMenu_Change() {
     // The first dose has no interval, and only the first dose may be an initial concentration.
     DoseInt->SetEnabled(false);
     DoseInt->SetText("0");
-    if (RootMenu->ListCount() == 3) RootMenu->AddRow(DMdl::RootStr(4));
-    if (RootMenu->ListIndex() == 2)
+    if (RootMenu->ListCount() == DMdl::kRouteCount - 1) RootMenu->AddRow(DMdl::RouteName(DMdl::Route::InitialConcentration));
+    if (RootMenu->ListIndex() == DMdl::PopupItem(DMdl::Route::Infusion))
       DoseRate->SetFocus();
     else
       Dose->SetFocus();
@@ -152,12 +154,12 @@ void MarkChanged() {
 // The fourth route is offered only while the first dose is being entered or selected. Taking it away always sets
 // the fields up afresh for an oral dose, also when the oral route is already chosen.
 void DataWindow::OfferThreeRoutes() {
-  if (RootMenu->ListCount() != 4) return;
-  RootMenu->RemoveRow(3);
-  if (RootMenu->ListIndex() == 0)
+  if (RootMenu->ListCount() != DMdl::kRouteCount) return;
+  RootMenu->RemoveRow(DMdl::PopupItem(DMdl::Route::InitialConcentration));
+  if (RootMenu->ListIndex() == DMdl::PopupItem(DMdl::Route::Oral))
     RootMenu_Change();
   else
-    RootMenu->SetListIndex(0);
+    RootMenu->SetListIndex(DMdl::PopupItem(DMdl::Route::Oral));
 }
 
 // The graph settings must be committed again.
@@ -195,25 +197,25 @@ void DataWindow::SchedAppndBtn_Action() {
   const int row = n - 1;
   // The schedule starts at the first dose, whatever the interval field held.
   if (dateMode) {
-    ScheduleListBox->SetCell(row, 1, ScheduleDates::DateTimeText(*NewDT));
-    ScheduleListBox->SetCell(row, 3, n == 1 ? std::string("0") : ScheduleDates::IntervalText(*OldDT, *NewDT));
+    ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::DateTime, ScheduleDates::DateTimeText(*NewDT));
+    ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::Interval, n == 1 ? std::string("0") : ScheduleDates::IntervalText(*OldDT, *NewDT));
   } else {
-    ScheduleListBox->SetCell(row, 1, std::string(ScheduleDates::kNoDate));
-    ScheduleListBox->SetCell(row, 3, n == 1 ? std::string("0") : Listed(DoseInt));
+    ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::DateTime, std::string(ScheduleDates::kNoDate));
+    ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::Interval, n == 1 ? std::string("0") : Listed(DoseInt));
   }
-  ScheduleListBox->SetCell(row, 2, RootMenu->Text());
-  ScheduleListBox->SetCell(row, 4, Listed(Dose));
-  ScheduleListBox->SetCell(row, 5, Listed(DoseRate));
-  ScheduleListBox->SetCell(row, 6, Listed(InfTime));
+  ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::Route, RootMenu->Text());
+  ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::Dose, Listed(Dose));
+  ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::Rate, Listed(DoseRate));
+  ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::Duration, Listed(InfTime));
   if (dateMode) OldDT = NewDT;
   if (n == 1 && !dateMode) DoseInt->SetEnabled(true);
   DNumDisp->SetText("No. " + Str(ScheduleListBox->ListCount() + 1));
   // The next dose follows the end of this infusion unless the user changes it.
-  if (RootMenu->ListIndex() == 2 && DMdl::IntAutoSet) DoseInt->SetText(InfTime->Text());
+  if (RootMenu->ListIndex() == DMdl::PopupItem(DMdl::Route::Infusion) && DMdl::IntAutoSet) DoseInt->SetText(InfTime->Text());
   MarkChanged();
-  if (RootMenu->ListCount() == 4) {
+  if (RootMenu->ListCount() == DMdl::kRouteCount) {
     OfferThreeRoutes();
-    RootForEditField(0);
+    RootForEditField(DMdl::PopupItem(DMdl::Route::Oral));
   }
   SettingProcess();
 }
@@ -223,20 +225,20 @@ void DataWindow::DelButton_Action() {
   if (k < 0) return;
   ScheduleListBox->RemoveRow(k);
   const int c = ScheduleListBox->ListCount();
-  for (int i = k; i < c; ++i) ScheduleListBox->SetCell(i, 0, Str(i + 1));
+  for (int i = k; i < c; ++i) ScheduleListBox->SetCell(i, DMdl::ScheduleColumn::Number, Str(i + 1));
   if (k < c) {
     if (k == 0) {
       // The schedule still starts at time 0, in either mode.
       DoseInt->SetText("0");
-      ScheduleListBox->SetCell(0, 3, "0");
+      ScheduleListBox->SetCell(0, DMdl::ScheduleColumn::Interval, "0");
     } else if (DateIpt->Value()) {
       // Beside a row without a date the row keeps its interval: there is nothing to measure from.
-      const std::optional<Date> before = DateTimeStrConv(ScheduleListBox->Cell(k - 1, 1));
-      const std::optional<Date> moved = DateTimeStrConv(ScheduleListBox->Cell(k, 1));
+      const std::optional<Date> before = DateTimeStrConv(ScheduleListBox->Cell(k - 1, DMdl::ScheduleColumn::DateTime));
+      const std::optional<Date> moved = DateTimeStrConv(ScheduleListBox->Cell(k, DMdl::ScheduleColumn::DateTime));
       if (before && moved) {
         DateTime(k - 1) = before;
         DateTime(k) = moved;
-        ScheduleListBox->SetCell(k, 3, ScheduleDates::IntervalText(*before, *moved));
+        ScheduleListBox->SetCell(k, DMdl::ScheduleColumn::Interval, ScheduleDates::IntervalText(*before, *moved));
       }
     }
   }
@@ -264,8 +266,8 @@ void DataWindow::ChangeSelectedDose(bool inserting) {
     DateTime(r) = when;
     const bool hasAfter = inserting || r < n - 1;
     const int afterRow = inserting ? r : r + 1;
-    const bool noDate = (r > 0 && !(before = DateTimeStrConv(ScheduleListBox->Cell(r - 1, 1)))) ||
-                        (hasAfter && !(after = DateTimeStrConv(ScheduleListBox->Cell(afterRow, 1))));
+    const bool noDate = (r > 0 && !(before = DateTimeStrConv(ScheduleListBox->Cell(r - 1, DMdl::ScheduleColumn::DateTime)))) ||
+                        (hasAfter && !(after = DateTimeStrConv(ScheduleListBox->Cell(afterRow, DMdl::ScheduleColumn::DateTime))));
     if (noDate) {
       // Nothing can be measured against a row without a date: the list stays as it is and edit mode ends.
       MsgBox(inserting ? "前データが日時データでないため、挿入データとの投与間隔を計算できません。"
@@ -306,20 +308,20 @@ void DataWindow::ChangeSelectedDose(bool inserting) {
 
   if (inserting) {
     ScheduleListBox->InsertRow(r, Str(r + 1));
-    for (int i = r + 1; i < ScheduleListBox->ListCount(); ++i) ScheduleListBox->SetCell(i, 0, Str(i + 1));
+    for (int i = r + 1; i < ScheduleListBox->ListCount(); ++i) ScheduleListBox->SetCell(i, DMdl::ScheduleColumn::Number, Str(i + 1));
   }
-  ScheduleListBox->SetCell(r, 2, RootMenu->Text());
+  ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::Route, RootMenu->Text());
   if (r == 0) DoseInt->SetText("0");
-  ScheduleListBox->SetCell(r, 4, Listed(Dose));
-  ScheduleListBox->SetCell(r, 5, Listed(DoseRate));
-  ScheduleListBox->SetCell(r, 6, Listed(InfTime));
+  ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::Dose, Listed(Dose));
+  ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::Rate, Listed(DoseRate));
+  ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::Duration, Listed(InfTime));
   if (dateMode) {
-    ScheduleListBox->SetCell(r, 1, ScheduleDates::DateTimeText(*when));
-    ScheduleListBox->SetCell(r, 3, before ? ScheduleDates::IntervalText(*before, *when) : Listed(DoseInt));
-    if (after) ScheduleListBox->SetCell(r + 1, 3, ScheduleDates::IntervalText(*when, *after));
+    ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::DateTime, ScheduleDates::DateTimeText(*when));
+    ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::Interval, before ? ScheduleDates::IntervalText(*before, *when) : Listed(DoseInt));
+    if (after) ScheduleListBox->SetCell(r + 1, DMdl::ScheduleColumn::Interval, ScheduleDates::IntervalText(*when, *after));
   } else {
-    ScheduleListBox->SetCell(r, 1, std::string(ScheduleDates::kNoDate));
-    ScheduleListBox->SetCell(r, 3, Listed(DoseInt));
+    ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::DateTime, std::string(ScheduleDates::kNoDate));
+    ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::Interval, Listed(DoseInt));
   }
   if (inserting) DMdl::DosageNumber = ScheduleListBox->ListCount();
   SettingProcess();

@@ -5,6 +5,7 @@
 #include "datawindow/DataWindow.h"
 #include "datawindow/ListRows.h"
 #include "model/DMdl.h"
+#include "model/Route.h"
 #include "model/ScheduleDataFile.h"
 
 namespace {
@@ -65,7 +66,7 @@ void DataWindow::LoadScheduleFile(const ScheduleDataFile::Contents& contents) {
   // The next dose: only a first dose may be an initial concentration, and it alone has no interval.
   if (ScheduleListBox->ListCount() > 0)
     OfferThreeRoutes();
-  else if (RootMenu->ListCount() == 3)
+  else if (RootMenu->ListCount() == DMdl::kRouteCount - 1)
     RootMenu_Change();
   DoseInt->SetEnabled(TauIpt->Value() && DMdl::DosageNumber != 0);
 }

@@ -4,6 +4,8 @@
 
 #include "base/Numbers.h"
 #include "model/DMdl.h"
+#include "model/ListColumns.h"
+#include "model/Route.h"
 #include "model/ScheduleDates.h"
 
 // Runs in add mode too: removing the selected row already turned to add mode, and the numbering must still
@@ -40,9 +42,9 @@ void DataWindow::ScheduleListBox_Change() {
   if (k >= 0) {
     DNumDisp->SetText("No. " + Str(k + 1));
     // Only the first dose may be an initial concentration.
-    if (k == 0 && RootMenu->ListCount() == 3) RootMenu->AddRow(DMdl::RootStr(4));
-    if (k > 0 && RootMenu->ListCount() == 4) RootMenu->RemoveRow(3);
-    Root = ScheduleListBox->Cell(k, 2);
+    if (k == 0 && RootMenu->ListCount() == DMdl::kRouteCount - 1) RootMenu->AddRow(DMdl::RouteName(DMdl::Route::InitialConcentration));
+    if (k > 0 && RootMenu->ListCount() == DMdl::kRouteCount) RootMenu->RemoveRow(DMdl::PopupItem(DMdl::Route::InitialConcentration));
+    Root = ScheduleListBox->Cell(k, DMdl::ScheduleColumn::Route);
     for (int item = 0; item < RootMenu->ListCount(); ++item) {
       if (RootMenu->List(item) != Root) continue;
       // The fields' set-up for the route runs even when the popup already shows it.
@@ -52,13 +54,13 @@ void DataWindow::ScheduleListBox_Change() {
         RootMenu->SetListIndex(item);
       break;
     }
-    DoseInt->SetText(ScheduleListBox->Cell(k, 3));
-    Dose->SetText(ScheduleListBox->Cell(k, 4));
-    DoseRate->SetText(ScheduleListBox->Cell(k, 5));
-    InfTime->SetText(ScheduleListBox->Cell(k, 6));
+    DoseInt->SetText(ScheduleListBox->Cell(k, DMdl::ScheduleColumn::Interval));
+    Dose->SetText(ScheduleListBox->Cell(k, DMdl::ScheduleColumn::Dose));
+    DoseRate->SetText(ScheduleListBox->Cell(k, DMdl::ScheduleColumn::Rate));
+    InfTime->SetText(ScheduleListBox->Cell(k, DMdl::ScheduleColumn::Duration));
     // A row entered without a date leaves the popups as they are.
     if (DateIpt->Value()) {
-      if (const std::optional<Date> when = DateTimeStrConv(ScheduleListBox->Cell(k, 1))) {
+      if (const std::optional<Date> when = DateTimeStrConv(ScheduleListBox->Cell(k, DMdl::ScheduleColumn::DateTime))) {
         YearPM->SetListIndex(ScheduleDates::YearItem(when->Year()));
         MonthPM->SetListIndex(when->Month());
         MonthDaySet();
@@ -67,7 +69,7 @@ void DataWindow::ScheduleListBox_Change() {
         MinPM->SetListIndex(when->Minute() / 5 + 1);
       }
     }
-    InsButton->SetEnabled(Root != DMdl::RootStr(4));
+    InsButton->SetEnabled(Root != DMdl::RouteName(DMdl::Route::InitialConcentration));
     for (PushButton* b : {ColtButton, DelButton, EditCancelButton}) b->SetEnabled(true);
     EditModeFlag = true;
     helptext->SetText("編集モード");

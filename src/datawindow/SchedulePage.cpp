@@ -2,6 +2,7 @@
 // Rows in creation order, which is also the drawing and keyboard order. The label DoseRateText comes before the
 // list, which covers it: the schedule handlers colour it with the other field labels all the same.
 #include "datawindow/DataWindow.h"
+#include "model/Route.h"
 #include "ui/DesignRows.h"
 
 namespace {
@@ -16,7 +17,7 @@ void DataWindow::CreateSchedulePage(const DesignRows& page) {
   DOVIX_BIND(ScheduleListBox, SortColumn);
   DOVIX_BIND(ScheduleListBox, Open);
   DOVIX_BIND(ScheduleListBox, Change);
-  DOVIX_ROW(page, RootMenu, {208, 94, 91, 25}, {.InitialValue = "経　　口\n急速静注\n点滴静注", .ListIndex = 1});
+  DOVIX_ROW(page, RootMenu, {208, 94, 91, 25}, {.InitialValue = DMdl::RoutePopupItems(), .ListIndex = 1});
   DOVIX_BIND(RootMenu, Change);
   DOVIX_ROW(page, DoseInt, {308, 94, 50, 22});
   DOVIX_ROW(page, Dose, {387, 94, 50, 22});

@@ -11,6 +11,7 @@
 #include "graph/Report.h"
 #include "model/Estimates.h"
 #include "model/DMdl.h"
+#include "model/ListColumns.h"
 #include "model/ModuleGW.h"
 #include "shell/AlartWindow.h"
 #include "shell/DovixMain.h"
@@ -275,8 +276,8 @@ bool RowHolds(const Listbox& list, int row, const Measure& sample) {
 // the model, or, should the rows have moved since, the first row not yet written that reads as that sample. A
 // row that holds no sample keeps no estimate.
 void WriteEstimates(Listbox& list, const Estimates::SampleEstimates& result) {
-  constexpr int kEstimate = 4;
-  constexpr int kDifference = 5;
+  constexpr int kEstimate = DMdl::MeasuredColumn::Estimate;
+  constexpr int kDifference = DMdl::MeasuredColumn::Difference;
   const int rows = list.ListCount();
   std::vector<bool> written(std::size_t(std::max(rows, 0)), false);
   for (std::size_t i = 0; i < result.samples.size(); ++i) {

@@ -1,28 +1,28 @@
 // What one schedule slot contributes to the summed concentration, by route and model.
 #include "model/DMdl.h"
+#include "model/Route.h"
 
 namespace DMdl {
 namespace {
-enum Route { Oral = 1, Bolus = 2, Infusion = 3, InitialConcentration = 4 };
 
 double OneCompartment(const schedule& s, double t) {
   switch (s.Root) {
-    case Oral: return CpCalcPO(s.Dose, t);
-    case Bolus: return CpCalcIV(s.Dose, t);
-    case Infusion: return CpCalcCI(s.InfRt, t, s.InfSt);
-    case InitialConcentration: return CpCalcInitVal(s.Dose, t);
+    case Code(Route::Oral): return CpCalcPO(s.Dose, t);
+    case Code(Route::Bolus): return CpCalcIV(s.Dose, t);
+    case Code(Route::Infusion): return CpCalcCI(s.InfRt, t, s.InfSt);
+    case Code(Route::InitialConcentration): return CpCalcInitVal(s.Dose, t);
     default: return 0;
   }
 }
 
 double TwoCompartment(const schedule& s, double t) {
   switch (s.Root) {
-    case Oral: return CpCalcPO2(s.Dose, t);
-    case Bolus: return CpCalcIV2(s.Dose, t);
-    case Infusion: return CpCalcCI2(s.InfRt, t, s.InfSt);
+    case Code(Route::Oral): return CpCalcPO2(s.Dose, t);
+    case Code(Route::Bolus): return CpCalcIV2(s.Dose, t);
+    case Code(Route::Infusion): return CpCalcCI2(s.InfRt, t, s.InfSt);
     // The model has no equation of its own for a starting level: the amount that gives it in the
     // central volume, given as a bolus, starts at that level and then follows the model.
-    case InitialConcentration: return CpCalcIV2(s.Dose * Vd2, t);
+    case Code(Route::InitialConcentration): return CpCalcIV2(s.Dose * Vd2, t);
     default: return 0;
   }
 }

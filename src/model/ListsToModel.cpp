@@ -5,39 +5,37 @@
 
 #include "base/Numbers.h"
 #include "model/DMdl.h"
+#include "model/ListColumns.h"
+#include "model/Route.h"
 
 namespace DMdl {
 namespace {
 constexpr int kMaxRows = 255;
 
-const std::string& CellOf(const std::vector<std::string>& row, std::size_t column) {
+const std::string& CellOf(const std::vector<std::string>& row, int column) {
   static const std::string kEmpty;
-  return column < row.size() ? row[column] : kEmpty;
+  return std::size_t(column) < row.size() ? row[column] : kEmpty;
 }
 }  // namespace
 
-int RouteCode(const std::string& text) {
-  for (int code = 1; code <= 4; ++code)
-    if (RootStr(code) == text) return code;
-  return 0;
-}
+int RouteCode(const std::string& text) { return RouteCodeOfName(text); }
 
 void CopySchedule(const CellRows& rows) {
   const int n = std::min<int>(int(rows.size()), kMaxRows);
   for (int k = 1; k <= n; ++k) {
     const auto& row = rows[std::size_t(k - 1)];
     schedule dose;
-    dose.DateTime = CellOf(row, 1);
-    dose.Root = RouteCode(CellOf(row, 2));
-    dose.IntTime = Val(CellOf(row, 3));
-    dose.Dose = Val(CellOf(row, 4));
-    dose.InfRt = Val(CellOf(row, 5));
-    dose.InfSt = Val(CellOf(row, 6));
+    dose.DateTime = CellOf(row, ScheduleColumn::DateTime);
+    dose.Root = RouteCode(CellOf(row, ScheduleColumn::Route));
+    dose.IntTime = Val(CellOf(row, ScheduleColumn::Interval));
+    dose.Dose = Val(CellOf(row, ScheduleColumn::Dose));
+    dose.InfRt = Val(CellOf(row, ScheduleColumn::Rate));
+    dose.InfSt = Val(CellOf(row, ScheduleColumn::Duration));
     dose.DosePnt = Sch(k - 1).DosePnt + dose.IntTime;
     Sch(k) = dose;
   }
   DosageNumber = n;
-  InitValSetFlag = n >= 1 && Sch(1).Root == 4;
+  InitValSetFlag = n >= 1 && Sch(1).Root == Code(Route::InitialConcentration);
   SimEnP();
 }
 
@@ -51,12 +49,12 @@ bool ScheduleFitsTimeGrid(const CellRows& rows) {
   double lastDuration = Sch(0).InfSt;
   for (int k = 1; k <= n; ++k) {
     const auto& row = rows[std::size_t(k - 1)];
-    time += Val(CellOf(row, 3));
+    time += Val(CellOf(row, ScheduleColumn::Interval));
     if (!fits(time)) return false;
-    lastRoute = RouteCode(CellOf(row, 2));
-    lastDuration = Val(CellOf(row, 6));
+    lastRoute = RouteCode(CellOf(row, ScheduleColumn::Route));
+    lastDuration = Val(CellOf(row, ScheduleColumn::Duration));
   }
-  const double end = lastRoute == 3 ? (time + lastDuration) + double(SimEndDIVPnt) : time + double(SimEndPnt);
+  const double end = lastRoute == Code(Route::Infusion) ? (time + lastDuration) + double(SimEndDIVPnt) : time + double(SimEndPnt);
   return fits(end);
 }
 
@@ -65,9 +63,9 @@ void CopyMeasured(const CellRows& rows) {
   for (int k = 1; k <= m; ++k) {
     const auto& row = rows[std::size_t(k - 1)];
     Measure& sample = MsrData(k);
-    sample.DoseNum = ToInteger(Val(CellOf(row, 1)));
-    sample.time = Val(CellOf(row, 2));
-    sample.conc = Val(CellOf(row, 3));
+    sample.DoseNum = ToInteger(Val(CellOf(row, MeasuredColumn::DoseNum)));
+    sample.time = Val(CellOf(row, MeasuredColumn::Time));
+    sample.conc = Val(CellOf(row, MeasuredColumn::Conc));
   }
   MsrDataNum = m;
 }

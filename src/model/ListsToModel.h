@@ -7,7 +7,7 @@
 namespace DMdl {
 using CellRows = std::vector<std::vector<std::string>>;
 
-// The route code (1..4) whose name in RootStr is `text`; 0 when it names no route, so that the dose adds nothing.
+// The route code (1..4) whose name (Route.h) is `text`; 0 when it names no route, so that the dose adds nothing.
 int RouteCode(const std::string& text);
 
 // Schedule rows (number, date-time, route, interval, dose, rate, duration) into Sch(1..n): dose times accumulate

@@ -27,6 +27,7 @@
 
 #include "base/Numbers.h"
 #include "model/DMdl.h"
+#include "model/Route.h"
 #include "model/DividedDifferences.h"
 #include "model/ScheduleConcentration.h"
 
@@ -325,39 +326,39 @@ class Stepper {
   Terms Classify(int i, double t) const {
     const schedule& s = DMdl::Sch(i);
     Terms terms;
-    if (s.Root < 1 || s.Root > 4) {
+    if (s.Root < DMdl::Code(DMdl::Route::Oral) || s.Root > DMdl::kRouteCount) {
       terms.kind = Terms::Nothing;
       return terms;
     }
     // Before the row's own time, and while an infusion runs, the formula may still change: direct.
     if (!(t >= 0)) return terms;
-    if (s.Root == 3 && t < s.InfSt) return terms;
-    terms.tau = s.Root == 3 ? t - s.InfSt : t;
+    if (s.Root == DMdl::Code(DMdl::Route::Infusion) && t < s.InfSt) return terms;
+    terms.tau = s.Root == DMdl::Code(DMdl::Route::Infusion) ? t - s.InfSt : t;
     // The equation's factor in front of its exponentials, and how many of the chain's rate constants it uses.
     double scale = 0;
     int needs = 0;
     if (DMdl::CompMdl == 0) {
       using namespace DMdl;
       terms.chain = 0;
-      needs = s.Root == 1 ? 2 : 1;
+      needs = s.Root == DMdl::Code(DMdl::Route::Oral) ? 2 : 1;
       switch (s.Root) {
-        case 1: scale = ((Kab * BioA) * s.Dose) / Vd; terms.c = {0, scale, 0}; break;
-        case 2: scale = s.Dose / Vd; terms.c = {scale, 0, 0}; break;
-        case 3: scale = s.InfRt / Vd; terms.c = {scale * Integral(Kel, s.InfSt), 0, 0}; break;
+        case Code(Route::Oral): scale = ((Kab * BioA) * s.Dose) / Vd; terms.c = {0, scale, 0}; break;
+        case Code(Route::Bolus): scale = s.Dose / Vd; terms.c = {scale, 0, 0}; break;
+        case Code(Route::Infusion): scale = s.InfRt / Vd; terms.c = {scale * Integral(Kel, s.InfSt), 0, 0}; break;
         default: scale = s.Dose; terms.c = {scale, 0, 0}; break;
       }
     } else {
       using namespace DMdl;
       const double spread = k21 - bt;
       switch (s.Root) {
-        case 1: {
+        case Code(Route::Oral): {
           terms.chain = 1;
           needs = 3;
           scale = ((BioA2 * s.Dose) * Kab2) / Vd2;
           terms.c = {0, scale, scale * spread};
           break;
         }
-        case 3: {
+        case Code(Route::Infusion): {
           terms.chain = 0;
           needs = 2;
           scale = s.InfRt / Vd2;
@@ -368,7 +369,7 @@ class Stepper {
         default: {
           terms.chain = 0;
           needs = 2;
-          scale = (s.Root == 2 ? s.Dose : s.Dose * Vd2) / Vd2;
+          scale = (s.Root == DMdl::Code(DMdl::Route::Bolus) ? s.Dose : s.Dose * Vd2) / Vd2;
           terms.c = {scale, scale * spread, 0};
           break;
         }

@@ -8,14 +8,15 @@
 #include <string>
 
 #include "model/ListsToModel.h"
+#include "model/ListColumns.h"
 
 class TextInputStream;
 
 namespace ScheduleDataFile {
 // The lists, and so the model's arrays, hold this many rows at most.
 inline constexpr int kMaxRows = 255;
-inline constexpr std::size_t kScheduleCells = 7;
-inline constexpr std::size_t kMeasuredCells = 4;
+inline constexpr std::size_t kScheduleCells = DMdl::ScheduleColumn::Count;
+inline constexpr std::size_t kMeasuredCells = DMdl::MeasuredColumn::Stored;
 inline constexpr const char* kMeasuredMarker = "MeasuredData";
 // A cell is a number, a route or a date-time as the lists show them: one longer than this is no cell of ours.
 inline constexpr std::size_t kMaxCellBytes = 1024;
