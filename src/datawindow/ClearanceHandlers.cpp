@@ -14,9 +14,9 @@
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
+#include "datawindow/NumberFieldCheck.h"
 #include "model/ClearanceEstimators.h"
 #include "model/DMdl.h"
-#include "model/EntryChecks.h"
 #include "shell/AlartWindow.h"
 #include "ui/MsgBox.h"
 
@@ -80,7 +80,7 @@ bool Fails(std::string& message, const std::string& text, EditField& focus) {
 // "abc" as 0): its message names it.
 bool FailsAsNumber(std::string& message, std::initializer_list<std::pair<EditField*, const char*>> fields) {
   for (const auto& [field, label] : fields)
-    if (const auto fault = EntryChecks::NumberFault(label, field->Text())) return Fails(message, *fault, *field);
+    if (FailsAsNumber(message, label, field)) return true;
   return false;
 }
 

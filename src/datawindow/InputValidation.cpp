@@ -3,6 +3,7 @@
 // every number field must hold wholly a number, so that no typo ("abc", "8:30", "1,2") enters as 0 or as its
 // leading part; numbers are compared only where a limit is stated, and an equal value passes.
 #include "datawindow/DataWindow.h"
+#include "datawindow/NumberFieldCheck.h"
 #include "model/ParameterSetFile.h"
 
 #include <string_view>
@@ -37,8 +38,8 @@ bool Fails(std::string& message, const char* text, Control* focus) {
 }
 
 bool SplitsACell(const std::string& text) { return text.find_first_of(",\r\n") != std::string::npos; }
+}  // namespace
 
-// A number field whose text is not wholly a number: the message names the field.
 bool FailsAsNumber(std::string& message, std::string_view label, EditField* field) {
   const auto fault = EntryChecks::NumberFault(label, field->Text());
   if (!fault) return false;
@@ -46,7 +47,6 @@ bool FailsAsNumber(std::string& message, std::string_view label, EditField* fiel
   field->SetFocus();
   return true;
 }
-}  // namespace
 
 bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
   message.clear();
