@@ -19,6 +19,11 @@
 #include "base/Color.h"
 #include "base/Date.h"
 #include "base/FolderItem.h"
+#include "datawindow/ClearanceTabs.h"
+#include "datawindow/GraphSettingsPage.h"
+#include "datawindow/MeasuredPage.h"
+#include "datawindow/ParameterPage.h"
+#include "datawindow/SchedulePage.h"
 #include "model/FixedArray.h"
 #include "ui/BevelButton.h"
 #include "ui/CheckBox.h"
@@ -81,6 +86,19 @@ class DataWindow : public WindowClass<DataWindow> {
   StaticText* FileTitle2 = nullptr;
   StaticText* FileTitle3 = nullptr;
   std::array<class SchFName*, 4> SchFName{};  // one per page, members 0..3
+
+  // ================================================================ the pages, each with its controls and handlers
+  // What a page needs of another page or of the window it is given here, so that every crossing shows.
+  // Page 1
+  SchedulePage Schedule;
+  // Page 2
+  MeasuredPage Measured;
+  // Page 3
+  ParameterPage Parameters;
+  // Page 3, inside the parameter page's CLTabPanel
+  ClearanceTabs Clearance;
+  // Page 4
+  GraphSettingsPage GraphSettings;
 
   // ---- Page 1: dosing schedule ----
   StaticText* StaticText1 = nullptr;

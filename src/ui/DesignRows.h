@@ -322,7 +322,8 @@ class DesignRows {
 // member) the index comes before the place: DOVIX_ROW(rows, SchFName, 2, {191, 40, 290, 16}, {...}).
 #define DOVIX_ROW(rows, name, ...) (rows).Row(name, #name, __VA_ARGS__)
 
-// Binds the event of a control to the window's handler <control>_<event>: DOVIX_BIND(OK, Action) makes
-// OK->Action run OK_Action. A missing handler, or one whose parameters or result differ from the event's, does
-// not compile.
-#define DOVIX_BIND(name, event) Bind((name)->event, this, &std::remove_pointer_t<decltype(this)>::name##_##event)
+// Binds the event of a control to the handler <control>_<event> of the object whose rows these are (a window,
+// or a page of one): DOVIX_BIND(OK, Action) makes OK->Action run OK_Action. A missing handler, or one whose
+// parameters or result differ from the event's, does not compile.
+#define DOVIX_BIND(name, event) \
+  ::Window::Bind((name)->event, this, &std::remove_pointer_t<decltype(this)>::name##_##event)

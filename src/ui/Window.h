@@ -165,7 +165,8 @@ class Window {
   template <class C>
   C& Create(const std::string& name, Place where, ::Control* container = nullptr, int index = -1, int page = 1);
 
-  // Binds a member function of the window to a control's event: Bind(ok.Action, this, &MyWindow::OK_Action).
+  // Binds a member function of the window, or of a page of it, to a control's event:
+  // Bind(ok.Action, this, &MyWindow::OK_Action).
   template <class W, class R, class... A>
   static void Bind(std::function<R(A...)>& event, W* window, R (W::*handler)(A...)) {
     event = [window, handler](A... args) -> R { return (window->*handler)(args...); };

@@ -1,0 +1,6 @@
+#pragma once
+// The data window's page 2, the measured concentrations.
+
+class MeasuredPage {
+ public:
+};

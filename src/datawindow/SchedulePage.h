@@ -1,0 +1,6 @@
+#pragma once
+// The data window's page 1, the dosing schedule.
+
+class SchedulePage {
+ public:
+};
