@@ -14,7 +14,7 @@
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
-#include "datawindow/NumberFieldCheck.h"
+#include "datawindow/FieldChecks.h"
 #include "model/ClearanceEstimators.h"
 #include "model/DMdl.h"
 #include "shell/AlartWindow.h"

@@ -3,7 +3,7 @@
 // every number field must hold wholly a number, so that no typo ("abc", "8:30", "1,2") enters as 0 or as its
 // leading part; numbers are compared only where a limit is stated, and an equal value passes.
 #include "datawindow/DataWindow.h"
-#include "datawindow/NumberFieldCheck.h"
+#include "datawindow/FieldChecks.h"
 #include "model/ParameterSetFile.h"
 
 #include <string_view>
@@ -19,8 +19,6 @@
 #include "model/ScheduleDates.h"
 
 namespace {
-// Texts that go into one cell of the schedule data file: a comma or a line break would split it.
-constexpr const char* kNoCommaOrBreak = "「,」（カンマ）と改行は入力できません";
 constexpr const char* kAxisMaximumNotPositive = "Ｙ軸最大値には0より大きい数値を入力して下さい";
 constexpr const char* kFirstDoseBelowOne = "計算開始の投与回には1以上の数値を設定して下さい";
 constexpr const char* kLastDoseAboveCount = "計算終了の投与回が投与回数を越えています";
@@ -31,22 +29,7 @@ constexpr const char* kLastRowHasNoDate =
     "前データが日時データでないため、追加データとの投与間隔を計算できません。"
     "投与間隔の直接入力に切替えて、スケジュールデータを再入力して下さい。";
 
-bool Fails(std::string& message, const char* text, Control* focus) {
-  message = text;
-  if (focus) focus->SetFocus();
-  return true;
-}
-
-bool SplitsACell(const std::string& text) { return text.find_first_of(",\r\n") != std::string::npos; }
 }  // namespace
-
-bool FailsAsNumber(std::string& message, std::string_view label, EditField* field) {
-  const auto fault = EntryChecks::NumberFault(label, field->Text());
-  if (!fault) return false;
-  message = *fault;
-  field->SetFocus();
-  return true;
-}
 
 bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
   message.clear();
@@ -71,7 +54,7 @@ bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
           break;
       }
       for (EditField* f : {DoseInt, Dose, DoseRate, InfTime})
-        if (usable(f) && SplitsACell(f->Text())) return Fails(message, kNoCommaOrBreak, f);
+        if (usable(f) && FailsAsCell(message, f)) return true;
       // The dose field holds the starting concentration for that route.
       const char* const doseLabel = RootMenu->ListIndex() == DMdl::PopupItem(DMdl::Route::InitialConcentration) ? "初期濃度" : "投与量";
       for (const auto& [f, label] : {std::pair<EditField*, const char*>{Dose, doseLabel},
@@ -100,7 +83,7 @@ bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
       if (empty(time)) return Fails(message, "時間を入力して下さい", time);
       if (empty(conc)) return Fails(message, "濃度値を入力して下さい", conc);
       for (EditField* f : {time, conc})
-        if (f->Enabled() && SplitsACell(f->Text())) return Fails(message, kNoCommaOrBreak, f);
+        if (f->Enabled() && FailsAsCell(message, f)) return true;
       for (const auto& [f, label] : {std::pair<EditField*, const char*>{time, "時間"}, {conc, "濃度値"}})
         if (f->Enabled() && FailsAsNumber(message, label, f)) return true;
       if (time->Enabled() && Val(time->Text()) < 0) return Fails(message, kNegativeSampleTime, time);

@@ -1,0 +1,17 @@
+#pragma once
+// The checks of single fields that every page's entry check is made of. Each returns true when the check failed;
+// `message` then holds what to tell the user and the field (when there is one) has the focus.
+#include <string>
+#include <string_view>
+
+class Control;
+class EditField;
+
+// A failed check with its message; `focus` (if any) takes the focus so that the user mends it there.
+bool Fails(std::string& message, std::string_view text, Control* focus);
+
+// Whether the field's text is not wholly a number; then `message` names the field by `label`.
+bool FailsAsNumber(std::string& message, std::string_view label, EditField* field);
+
+// Whether the field's text would not stay one cell of the schedule data file (a comma or a line break splits it).
+bool FailsAsCell(std::string& message, EditField* field);
