@@ -134,7 +134,7 @@ void DataWindow::Event_Open() {
   TwoCompButton->SetValue(false);
   DMdl::CompMdl = 0;
   PkPrmSetEndBtn->SetEnabled(false);
-  CLTabPanel->SetEnabled(false);
+  Clearance.Open();
 
   // Graph-settings page.
   RngColor = RGB(255, 255, 153);
@@ -158,6 +158,11 @@ void DataWindow::Event_Open() {
 }
 
 void DataWindow::Event_Activate() { ShowFileName(); }
+
+// The clearance buttons of both parameter pages open the estimator tabs for the current model.
+void DataWindow::CLSetButton1_Action() { Clearance.OpenForCurrentModel(); }
+
+void DataWindow::CLSetButton2_Action() { Clearance.OpenForCurrentModel(); }
 
 bool DataWindow::Event_CancelClose(bool) {
   // Every request to close gives the main window's New Data back, also one that is then refused.

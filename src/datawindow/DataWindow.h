@@ -6,10 +6,10 @@
 // Where things live: DataWindow.cpp the window's own steps (open, close, menus, saving); DataWindowFrame.cpp the
 // window design, the tab panel and the file-name captions; one file per page with its design rows
 // (SchedulePage.cpp, MeasuredPage.cpp, ParameterPage.cpp, GraphSettingsPage.cpp), and on page 3 one per panel page
-// and clearance tab (OneCompartmentPage.cpp, TwoCompartmentPage.cpp, CreatinineClearanceTab.cpp, DigoxinTab.cpp,
-// VancomycinTab.cpp, CibenzolineTab.cpp, TeicoplaninTab.cpp); and the handlers grouped by
+// (OneCompartmentPage.cpp, TwoCompartmentPage.cpp); the clearance-estimator tabs as a page class of their own with
+// their rows and handlers (ClearanceTabs.cpp); and the handlers grouped by
 // what they do (ScheduleListHandlers.cpp, ScheduleEditHandlers.cpp, MeasuredListHandlers.cpp,
-// ParameterPageHandlers.cpp, ParameterSetHandlers.cpp, ParameterSetFileCommands.cpp, ClearanceHandlers.cpp,
+// ParameterPageHandlers.cpp, ParameterSetHandlers.cpp, ParameterSetFileCommands.cpp,
 // GraphSettingsHandlers.cpp, ListCopyIntoModel.cpp, InputValidation.cpp).
 #include <array>
 #include <memory>
@@ -68,7 +68,6 @@ class DataWindow : public WindowClass<DataWindow> {
   // Set when the parameter-set file could not be read whole: the lists may lack sets that it holds, so it is
   // replaced only with the user's consent. Cleared by a write that the user agreed to.
   bool PKFileDamaged = false;
-  FixedArray<std::string, 0, 10> Comp1EstEq;
   double MxCp = 0;
   Color OvrWrtColor{};
   Color PltColor{};
@@ -96,7 +95,8 @@ class DataWindow : public WindowClass<DataWindow> {
   // Page 3
   ParameterPage Parameters;
   // Page 3, inside the parameter page's CLTabPanel
-  ClearanceTabs Clearance;
+  ClearanceTabs Clearance{{BodyWeight1, BodyWeight2, BioAvail2, Clearance1, Clearance2, VolDistr1, VolDistr2,
+                           TEICOCalcEq}};
   // Page 4
   GraphSettingsPage GraphSettings;
 
@@ -162,7 +162,6 @@ class DataWindow : public WindowClass<DataWindow> {
   PagePanel* PkPanel = nullptr;
   BevelButton* OneCompButton = nullptr;
   BevelButton* TwoCompButton = nullptr;
-  TabPanel* CLTabPanel = nullptr;
   PushButton* PkPrmSetEndBtn = nullptr;
 
   // ---- Page 3: PkPanel page 0, one-compartment parameters ----
@@ -246,140 +245,6 @@ class DataWindow : public WindowClass<DataWindow> {
   PushButton* PKSet2EditButton = nullptr;
   PushButton* PKSet2KillButton = nullptr;
   PushButton* PKSet2AppendButton = nullptr;
-
-  // ---- Page 3: CLTabPanel tab 1, CLcr ----
-  StaticText* StaticText57 = nullptr;
-  StaticText* StaticText58 = nullptr;
-  StaticText* StaticText59 = nullptr;
-  PushButton* calcButton = nullptr;
-  PushButton* ClearButton = nullptr;
-  EditField* CCyearField = nullptr;
-  EditField* CCbwField = nullptr;
-  EditField* CCscField = nullptr;
-  StaticText* StaticText60 = nullptr;
-  StaticText* StaticText61 = nullptr;
-  StaticText* StaticText62 = nullptr;
-  GroupBox* SexGroupBox = nullptr;
-  RadioButton* FemaleButton = nullptr;
-  RadioButton* MaleButton = nullptr;
-  StaticText* StaticText63 = nullptr;
-  GroupBox* GroupBox6 = nullptr;
-  StaticText* StaticText67 = nullptr;
-  EditField* CCrmLmin = nullptr;
-  StaticText* StaticText66 = nullptr;
-  EditField* CCrLhr = nullptr;
-  StaticText* StaticText64 = nullptr;
-  EditField* CCrLhrkg = nullptr;
-  PopupMenu* EstEqMenu = nullptr;
-  StaticText* HtText = nullptr;
-  EditField* CCHtField = nullptr;
-  StaticText* CmText = nullptr;
-  PushButton* CLcrSetButton = nullptr;
-  Separator* Separator9 = nullptr;
-
-  // ---- Page 3: CLTabPanel tab 2, Digoxin ----
-  StaticText* StaticText65 = nullptr;
-  EditField* DgxBw = nullptr;
-  StaticText* StaticText68 = nullptr;
-  EditField* DgxCCr = nullptr;
-  StaticText* StaticText69 = nullptr;
-  StaticText* StaticText70 = nullptr;
-  CheckBox* CGClUse = nullptr;
-  StaticText* StaticText71 = nullptr;
-  GroupBox* GroupBox7 = nullptr;
-  RadioButton* NonCHF = nullptr;
-  RadioButton* CHF = nullptr;
-  PushButton* DxClCalcButton = nullptr;
-  PushButton* ClearButton2 = nullptr;
-  Separator* Separator4 = nullptr;
-  StaticText* StaticText72 = nullptr;
-  EditField* DgxCLLhrkg = nullptr;
-  StaticText* StaticText73 = nullptr;
-  EditField* DgxCLmLmin = nullptr;
-  StaticText* StaticText74 = nullptr;
-  StaticText* StaticText75 = nullptr;
-  EditField* DgxVdL = nullptr;
-  StaticText* StaticText76 = nullptr;
-  EditField* DgxVdLkg = nullptr;
-  StaticText* StaticText77 = nullptr;
-  PushButton* DgxSetBottum = nullptr;
-  StaticText* StaticText78 = nullptr;
-
-  // ---- Page 3: CLTabPanel tab 3, Vancomycin ----
-  StaticText* StaticText79 = nullptr;
-  StaticText* StaticText80 = nullptr;
-  EditField* VcmBwt = nullptr;
-  StaticText* StaticText81 = nullptr;
-  StaticText* StaticText82 = nullptr;
-  EditField* VCMClLhrkg = nullptr;
-  StaticText* StaticText83 = nullptr;
-  EditField* VCMClLhr = nullptr;
-  StaticText* StaticText84 = nullptr;
-  RadioButton* Comp1Button = nullptr;
-  RadioButton* Comp2Button = nullptr;
-  StaticText* StaticText85 = nullptr;
-  EditField* VCMVdL = nullptr;
-  StaticText* StaticText86 = nullptr;
-  EditField* VCMVdLkg = nullptr;
-  StaticText* StaticText87 = nullptr;
-  PopupMenu* Comp2PopupMenu = nullptr;
-  Separator* Separator6 = nullptr;
-  PushButton* VCMCalcBtn = nullptr;
-  PushButton* VCMSetButton = nullptr;
-  PopupMenu* Comp1PopupMenu = nullptr;
-  StaticText* CLCalcEq = nullptr;
-  EditField* CLcrforVCM = nullptr;
-  StaticText* StaticText88 = nullptr;
-  StaticText* StaticText89 = nullptr;
-  StaticText* AgeText = nullptr;
-  EditField* AgeOfChild = nullptr;
-  StaticText* YearsText = nullptr;
-
-  // ---- Page 3: CLTabPanel tab 4, Cibenzoline ----
-  StaticText* StaticText90 = nullptr;
-  CheckBox* CIBCLcrUse = nullptr;
-  StaticText* StaticText91 = nullptr;
-  EditField* CIBCLcr = nullptr;
-  StaticText* StaticText92 = nullptr;
-  StaticText* StaticText93 = nullptr;
-  EditField* CIBClLhrkg = nullptr;
-  StaticText* StaticText94 = nullptr;
-  EditField* CIBClLhr = nullptr;
-  StaticText* StaticText95 = nullptr;
-  Separator* Separator10 = nullptr;
-  PushButton* CIBClCalcBtn = nullptr;
-  PushButton* CIBSetButton = nullptr;
-  StaticText* StaticText96 = nullptr;
-  EditField* BioA = nullptr;
-  StaticText* StaticText97 = nullptr;
-  StaticText* StaticText98 = nullptr;
-  EditField* CIBBw = nullptr;
-  StaticText* StaticText99 = nullptr;
-  StaticText* StaticText100 = nullptr;
-
-  // ---- Page 3: CLTabPanel tab 5, Teicoplanin ----
-  StaticText* StaticText101 = nullptr;
-  StaticText* StaticText102 = nullptr;
-  CheckBox* TEICOCLcrUse = nullptr;
-  StaticText* StaticText103 = nullptr;
-  EditField* TEICOBw = nullptr;
-  StaticText* StaticText104 = nullptr;
-  StaticText* StaticText105 = nullptr;
-  EditField* TEICOCLcr = nullptr;
-  StaticText* StaticText106 = nullptr;
-  CheckBox* TEICOAlbCB = nullptr;
-  StaticText* StaticText107 = nullptr;
-  StaticText* StaticText108 = nullptr;
-  PushButton* TEICOClCalcBtn = nullptr;
-  PushButton* TEICOSetButton = nullptr;
-  StaticText* StaticText109 = nullptr;
-  EditField* TEICOClLhrkg = nullptr;
-  StaticText* StaticText110 = nullptr;
-  EditField* TEICOClLhr = nullptr;
-  StaticText* StaticText111 = nullptr;
-  EditField* TEICOAlb = nullptr;
-  StaticText* TEICOCalcEq1 = nullptr;
-  Separator* Separator1 = nullptr;
 
   // ---- Page 4: graph settings ----
   GroupBox* GroupBox8 = nullptr;
@@ -476,7 +341,6 @@ class DataWindow : public WindowClass<DataWindow> {
   // dialog or a failed write leaves the document, its name and the unsaved flag as they were. Saved without the
   // measured rows, the data stay unsaved while the list holds any.
   bool SaveData(bool saveAs, bool withMeasured);
-  void CLTabPanelInit();
   // The save question before a file is opened, with `message` as its first line. True when the caller may go on;
   // false when the user cancelled or the save did not complete. Don't Save leaves DMdl::DataHasChange set: the
   // caller clears it once a file has taken the lists' place.
@@ -592,29 +456,6 @@ class DataWindow : public WindowClass<DataWindow> {
   bool PlotColor_MouseDown(int x, int y);
   bool SetColor_MouseDown(int x, int y);
   bool LineColor_MouseDown(int x, int y);
-  void CLTabPanel_Change();
-  void calcButton_Action();
-  void ClearButton_Action();
-  void CCbwField_SelChange();
-  void CCbwField_TextChange();
-  void CGClUse_Action();
-  void DxClCalcButton_Action();
-  void ClearButton2_Action();
-  void DgxSetBottum_Action();
-  void Comp1Button_Action();
-  void Comp2Button_Action();
-  void EstEqMenu_Change();
-  void VCMCalcBtn_Action();
-  void VCMSetButton_Action();
-  void Comp1PopupMenu_Change();
-  void CLcrSetButton_Action();
-  void CIBCLcrUse_Action();
-  void CIBClCalcBtn_Action();
-  void CIBSetButton_Action();
-  void TEICOCLcrUse_Action();
-  void TEICOAlbCB_Action();
-  void TEICOClCalcBtn_Action();
-  void TEICOSetButton_Action();
   void PkPrmSetEndBtn_Action();
   void RangeSet_Action();
   void OrderSlctMenu_Change();
@@ -651,11 +492,6 @@ class DataWindow : public WindowClass<DataWindow> {
   bool Event_CancelClose(bool appQuitting) override;
   void Event_EnableMenuItems() override;
 
-  bool CGerrCheck(std::string& message);
-  bool CIBerrCheck(std::string& message);
-  bool DXerrCheck(std::string& message);
-  bool TEICOerrCheck(std::string& message);
-  bool VCMerrCheck(std::string& message);
   void EditModeEndProc();
   void MPEditModeEndProc();
   // Correct (false) or Insert (true) with the entry row at the selected schedule row.
@@ -670,23 +506,13 @@ class DataWindow : public WindowClass<DataWindow> {
   void CreateSchedulePage(const DesignRows& page);
   void CreateMeasuredPage(const DesignRows& page);
   void CreateParameterPage(const DesignRows& page3);
-  // Page 3's panel pages and clearance tabs, one file each, in the pieces of the page's one creation order. The
-  // PkPanel pieces take the page's rows (with its defaults), the tab pieces the rows of page 3 itself.
+  // Page 3's panel pages, one file each, in the pieces of the page's one creation order; they take the page's
+  // rows (with its defaults).
   void CreateOneCompartmentFields(const DesignRows& pkPage);
   void CreateOneCompartmentTitle(const DesignRows& pkPage);
   void CreateOneCompartmentClearanceRadio(const DesignRows& pkPage);
   void CreateTwoCompartmentFields(const DesignRows& pkPage);
   void CreateTwoCompartmentRates(const DesignRows& pkPage);
-  void CreateCreatinineClearanceEntry(const DesignRows& page3);
-  void CreateCreatinineClearanceResults(const DesignRows& page3);
-  void CreateCreatinineClearanceEquation(const DesignRows& page3);
-  void CreateCreatinineClearanceHeightAndSet(const DesignRows& page3);
-  void CreateDigoxinWeight(const DesignRows& page3);
-  void CreateDigoxinTab(const DesignRows& page3);
-  void CreateVancomycinResults(const DesignRows& page3);
-  void CreateVancomycinEquations(const DesignRows& page3);
-  void CreateCibenzolineTab(const DesignRows& page3);
-  void CreateTeicoplaninTab(const DesignRows& page3);
   void CreateGraphSettingsPage(const DesignRows& page, const DesignRows& hiddenPage);
 };
 

@@ -28,19 +28,7 @@ void DataWindow::CreateParameterPage(const DesignRows& page3) {
   DOVIX_ROW(page, TwoCompButton, {163, 72, 132, 30}, {.Caption = "2-Comp. Model", .TextSize = 12, .Bold = true});
   DOVIX_BIND(TwoCompButton, Action);
 
-  DOVIX_ROW(page, CLTabPanel, {322, 129, 423, 396},
-            {.Tabs = "CLcr\rDigoxin\rVancomycin\rCibenzoline\rTeicoplanin", .Value = 0, .TextSize = 12, .Bold = false});
-  DOVIX_BIND(CLTabPanel, Change);
-  CreateCreatinineClearanceEntry(page3);
-  CreateDigoxinWeight(page3);
-  CreateCreatinineClearanceResults(page3);
-  CreateDigoxinTab(page3);
-  CreateVancomycinResults(page3);
-  CreateCreatinineClearanceEquation(page3);
-  CreateVancomycinEquations(page3);
-  CreateCreatinineClearanceHeightAndSet(page3);
-  CreateCibenzolineTab(page3);
-  CreateTeicoplaninTab(page3);
+  Clearance.Create(page3);
 
   DOVIX_ROW(page, PkPrmSetEndBtn, {433, 73, 180, 30}, {.Caption = "パラメータ・セット", .Default = true, .TextSize = 16});
   DOVIX_BIND(PkPrmSetEndBtn, Action);
