@@ -1,13 +1,9 @@
 #include "datawindow/DataWindow.h"
 
-#include <climits>
-
 #include "datawindow/FileOpen.h"
 #include "base/AtomicFileWriter.h"
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
-#include "model/Estimates.h"
-#include "model/ModuleGW.h"
 #include "model/Route.h"
 #include "shell/AlartWindow.h"
 #include "shell/DocumentMenuItems.h"
@@ -17,7 +13,6 @@
 #include "ui/Application.h"
 #include "ui/MsgBox.h"
 #include "ui/NilObjectException.h"
-#include "base/Format.h"
 #include "base/Numbers.h"
 #include "ui/SaveAsDialog.h"
 
@@ -31,18 +26,6 @@ void ShowIntervalEntry(DataWindow& w) {
   // DoseInt stays as the first dose wants it: disabled, at "0".
   w.tauText->SetEnabled(true);
   w.taunitText->SetEnabled(true);
-}
-
-void ShowRangeBandOff(DataWindow& w) {
-  ModuleGW::RangeSetIs = false;
-  w.UpLvl->SetEnabled(false);
-  w.LwLvl->SetEnabled(false);
-}
-
-void ShowWholeScheduleRange(DataWindow& w) {
-  ModuleGW::PointToPointIs = false;
-  w.DosageFrom->SetEnabled(false);
-  w.DosageTo->SetEnabled(false);
 }
 }  // namespace
 
@@ -137,24 +120,7 @@ void DataWindow::Event_Open() {
   CLTabPanel->SetEnabled(false);
 
   // Graph-settings page.
-  RngColor = RGB(255, 255, 153);
-  OvrWrtColor = RGB(0, 153, 153);
-  PltColor = RGB(255, 0, 0);
-  ModuleGW::plotphai = 6;
-  plotph->SetText(Str(ModuleGW::plotphai));
-  DosageFrom->SetText("1");
-  DosageTo->SetText(Str(DMdl::DosageNumber));
-  ModuleGW::ConvFactor = 1.0;
-  RangeSet->SetValue(false);
-  ShowRangeBandOff(*this);
-  PointToPoint->SetValue(false);
-  ShowWholeScheduleRange(*this);
-  YaxisLogMin->SetEnabled(false);
-  ModuleGW::PlotFlag = true;
-  DMdl::logscaleFlag = false;
-  MxCp = MaxCp(Val(DosageFrom->Text()), Val(DosageTo->Text()));
-  EstMaxCp->SetText(Format(MxCp * ModuleGW::ConvFactor, "#.##00 ") + " " + OrderSlctMenu->Text());
-  XmaxCalc(Val(DosageFrom->Text()), Val(DosageTo->Text()));
+  GraphSettings.Open();
 }
 
 void DataWindow::Event_Activate() { ShowFileName(); }
@@ -167,14 +133,6 @@ bool DataWindow::Event_CancelClose(bool) {
 }
 
 void DataWindow::Event_EnableMenuItems() { EnableDocumentMenuItems(*DovixMainMenu::ImplicitInstance(), true); }
-
-void DataWindow::XmaxCalc(double first, double last) {
-  // Overwrite mode keeps the committed axis length.
-  if (DMdl::OverWriteFlag) return;
-  const int after = ToInteger(last + 1);
-  const int lastDose = after == INT_MIN ? INT_MIN : after - 1;
-  Xaxis->SetText(Str(Estimates::AxisDays(ToInteger(first), lastDose, PointToPoint->Value())));
-}
 
 bool DataWindow::SaveData(bool saveAs, bool withMeasured) {
   std::optional<FolderItem> target = DMdl::Document;

@@ -10,7 +10,7 @@
 // VancomycinTab.cpp, CibenzolineTab.cpp, TeicoplaninTab.cpp); and the handlers grouped by
 // what they do (ScheduleListHandlers.cpp, ScheduleEditHandlers.cpp, MeasuredListHandlers.cpp,
 // ParameterPageHandlers.cpp, ParameterSetHandlers.cpp, ParameterSetFileCommands.cpp, ClearanceHandlers.cpp,
-// GraphSettingsHandlers.cpp, ListCopyIntoModel.cpp, InputValidation.cpp).
+// ListCopyIntoModel.cpp, InputValidation.cpp).
 #include <array>
 #include <memory>
 #include <optional>
@@ -69,10 +69,6 @@ class DataWindow : public WindowClass<DataWindow> {
   // replaced only with the user's consent. Cleared by a write that the user agreed to.
   bool PKFileDamaged = false;
   FixedArray<std::string, 0, 10> Comp1EstEq;
-  double MxCp = 0;
-  Color OvrWrtColor{};
-  Color PltColor{};
-  Color RngColor{};
   // None until the window's Open fills them.
   FixedArray<std::optional<Date>, 0, 256> DateTime;
   std::optional<Date> OldDT;
@@ -381,62 +377,6 @@ class DataWindow : public WindowClass<DataWindow> {
   StaticText* TEICOCalcEq1 = nullptr;
   Separator* Separator1 = nullptr;
 
-  // ---- Page 4: graph settings ----
-  GroupBox* GroupBox8 = nullptr;
-  StaticText* YTitle = nullptr;
-  EditField* YaxisEditField = nullptr;
-  StaticText* YaxisMax = nullptr;
-  EditField* Yaxis = nullptr;
-  PopupMenu* OrderSlctMenu = nullptr;
-  StaticText* StaticText49 = nullptr;
-  StaticText* EstMaxCp = nullptr;
-  CheckBox* RangeSet = nullptr;
-  StaticText* StaticText9 = nullptr;
-  EditField* LwLvl = nullptr;
-  StaticText* StaticText52 = nullptr;
-  StaticText* StaticText8 = nullptr;
-  EditField* UpLvl = nullptr;
-  GroupBox* GroupBox9 = nullptr;
-  StaticText* XTitle = nullptr;
-  EditField* XaxisEditField = nullptr;
-  CheckBox* PointToPoint = nullptr;
-  StaticText* StaticText10 = nullptr;
-  EditField* DosageFrom = nullptr;
-  StaticText* StaticText11 = nullptr;
-  EditField* DosageTo = nullptr;
-  StaticText* StaticText40 = nullptr;
-  StaticText* XaxisMax = nullptr;
-  StaticText* Xaxis = nullptr;
-  StaticText* StaticText47 = nullptr;
-  StaticText* CalcTimeText = nullptr;
-  PopupMenu* CalcTimeMenu = nullptr;
-  StaticText* StaticText48 = nullptr;
-  StaticText* StaticText54 = nullptr;
-  Separator* Separator2 = nullptr;
-  CheckBox* MsrDataPlot = nullptr;
-  StaticText* StaticText56 = nullptr;
-  EditField* plotph = nullptr;
-  UpDownArrows* plotphaiArrows = nullptr;
-  StaticText* XaxisStepText = nullptr;
-  PopupMenu* XaxisStep = nullptr;
-  StaticText* StaticText50 = nullptr;
-  BevelButton* OverWriteMode = nullptr;
-  GroupBox* YaxisSetting = nullptr;
-  RadioButton* sqareButton = nullptr;
-  StaticText* StaticText4 = nullptr;
-  PopupMenu* YaxMajorCnt = nullptr;
-  RadioButton* logButton = nullptr;
-  StaticText* YaxisLogMinText = nullptr;
-  PopupMenu* YaxisLogMin = nullptr;
-  GroupBox* GroupBox5 = nullptr;
-  StaticText* StaticText113 = nullptr;
-  Rectangle* PlotColor = nullptr;
-  StaticText* StaticText114 = nullptr;
-  Rectangle* SetColor = nullptr;
-  StaticText* StaticText115 = nullptr;
-  Rectangle* LineColor = nullptr;
-  PushButton* GrpSetEndBtn = nullptr;
-
   // ---- Page 5 (never shown) ----
   StaticText* TEICOCalcEq = nullptr;
   Separator* Separator11 = nullptr;
@@ -468,9 +408,6 @@ class DataWindow : public WindowClass<DataWindow> {
   // and the sets in memory stay as they were.
   bool PKFileWrite();
   std::optional<FolderItem> PKFileSelect();
-  double MaxCp(double firstDose, double lastDose);
-  // Shows in Xaxis the whole days the x axis spans over the dose range first..last.
-  void XmaxCalc(double first, double last);
   // Writes the schedule data file: into the current document, or into a file asked for when `saveAs` is set or
   // there is none; the measured data only with `withMeasured`. Returns whether the file was written; a cancelled
   // dialog or a failed write leaves the document, its name and the unsaved flag as they were. Saved without the
@@ -584,14 +521,6 @@ class DataWindow : public WindowClass<DataWindow> {
   void CLRadioButton1_Action();
   void OneCompButton_Action();
   void TwoCompButton_Action();
-  void GrpSetEndBtn_Action();
-  void OverWriteMode_Action();
-  void sqareButton_Action();
-  void logButton_Action();
-  void MsrDataPlot_Action();
-  bool PlotColor_MouseDown(int x, int y);
-  bool SetColor_MouseDown(int x, int y);
-  bool LineColor_MouseDown(int x, int y);
   void CLTabPanel_Change();
   void calcButton_Action();
   void ClearButton_Action();
@@ -616,8 +545,6 @@ class DataWindow : public WindowClass<DataWindow> {
   void TEICOClCalcBtn_Action();
   void TEICOSetButton_Action();
   void PkPrmSetEndBtn_Action();
-  void RangeSet_Action();
-  void OrderSlctMenu_Change();
   void TauIpt_Action();
   void DateIpt_Action();
   void MonthPM_Open();
@@ -627,14 +554,6 @@ class DataWindow : public WindowClass<DataWindow> {
   void DayPM_Open();
   void TimePM_Open();
   void MinPM_Open();
-  void CalcTimeMenu_Change();
-  void DosageTo_SelChange();
-  void DosageFrom_SelChange();
-  bool DosageFrom_KeyDown(const std::string& key);
-  void PointToPoint_Action();
-  bool MarkerSizeRefused();
-  void plotphaiArrows_Up();
-  void plotphaiArrows_Down();
   // The measured list's rows moved under a heading click.
   void MeasuredDataList_RowsReordered();
 
@@ -687,7 +606,6 @@ class DataWindow : public WindowClass<DataWindow> {
   void CreateVancomycinEquations(const DesignRows& page3);
   void CreateCibenzolineTab(const DesignRows& page3);
   void CreateTeicoplaninTab(const DesignRows& page3);
-  void CreateGraphSettingsPage(const DesignRows& page, const DesignRows& hiddenPage);
 };
 
 // What New Data and Open Data do when the data window's Open finds no parameter-set file to name: ask the user

@@ -15,13 +15,9 @@
 #include "model/ListColumns.h"
 #include "model/Route.h"
 #include "model/EntryChecks.h"
-#include "model/GraphSettings.h"
 #include "model/ScheduleDates.h"
 
 namespace {
-constexpr const char* kAxisMaximumNotPositive = "Ｙ軸最大値には0より大きい数値を入力して下さい";
-constexpr const char* kFirstDoseBelowOne = "計算開始の投与回には1以上の数値を設定して下さい";
-constexpr const char* kLastDoseAboveCount = "計算終了の投与回が投与回数を越えています";
 // A sample taken before its dose belongs to an earlier dose: entered against it, its time counts from that dose.
 constexpr const char* kNegativeSampleTime = "投与後時間に負の値は入力できません。前の投与回からの時間で入力して下さい";
 constexpr const char* kChooseDate = "投与日時の年・月・日を選択して下さい";
@@ -129,39 +125,7 @@ bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
       return false;
     }
     case 4:
-      if (Yaxis->Text().empty()) return Fails(message, "Ｙ軸最大値が入力されていません", Yaxis);
-      if (FailsAsNumber(message, "Ｙ軸最大値", Yaxis)) return true;
-      // The axis is scaled by its maximum: 0 or less gives no graph.
-      if (!GraphSettings::AxisMaximumUsable(Yaxis->Text())) return Fails(message, kAxisMaximumNotPositive, Yaxis);
-      if (XaxisEditField->Text().empty()) return Fails(message, "Ｘ軸タイトルが入力されていません", XaxisEditField);
-      if (YaxisEditField->Text().empty()) return Fails(message, "Ｙ軸タイトルが入力されていません", YaxisEditField);
-      if (RangeSet->Value()) {
-        if (UpLvl->Text().empty()) return Fails(message, "Upper Levelの設定値を入力して下さい。", UpLvl);
-        if (LwLvl->Text().empty()) return Fails(message, "Lower Levelの設定値を入力して下さい。", LwLvl);
-        if (FailsAsNumber(message, "Upper Level", UpLvl) || FailsAsNumber(message, "Lower Level", LwLvl)) return true;
-        if (Val(Yaxis->Text()) < Val(UpLvl->Text()))
-          return Fails(message, "濃度範囲表示のUpper LevelがＹ軸最大値を越えています。", UpLvl);
-        if (Val(UpLvl->Text()) < Val(LwLvl->Text()))
-          return Fails(message, "濃度範囲表示のLower LevelはUpper Level以上の数値は設定できません", LwLvl);
-      }
-      if (PointToPoint->Value()) {
-        if (DosageTo->Text().empty()) return Fails(message, "計算終了の投与回を入力し下さい", DosageTo);
-        if (DosageFrom->Text().empty()) return Fails(message, "計算開始の投与回を入力して下さい。", DosageFrom);
-        if (FailsAsNumber(message, "計算終了の投与回", DosageTo) || FailsAsNumber(message, "計算開始の投与回", DosageFrom))
-          return true;
-        // The graph draws only doses of the schedule.
-        switch (GraphSettings::CheckDoseRange(DosageFrom->Text(), DosageTo->Text(), DMdl::DosageNumber)) {
-          case GraphSettings::DoseRangeFault::FirstBelowOne:
-            return Fails(message, kFirstDoseBelowOne, DosageFrom);
-          case GraphSettings::DoseRangeFault::LastAboveCount:
-            return Fails(message, kLastDoseAboveCount, DosageTo);
-          case GraphSettings::DoseRangeFault::None:
-            break;
-        }
-        if (Val(DosageTo->Text()) < Val(DosageFrom->Text()))
-          return Fails(message, "投与回範囲指定の計算開始回は、計算終了回以上の数値を設定できません", DosageTo);
-      }
-      return false;
+      return GraphSettings.Check(message);
     default:
       return false;
   }

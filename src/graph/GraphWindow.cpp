@@ -191,8 +191,8 @@ PlotInput GraphWindow::CurrentPlotInput(bool measured) {
   input.Measured = measured;
   input.Overwrite = DMdl::OverWriteFlag;
   // The log-axis minimum as the open data window shows it, else as it was last seen there; never a new window.
-  if (DataWindow* data = DataWindow::Existing(); data && data->YaxisLogMin)
-    ModuleGW::YaxisLogMinIndex = data->YaxisLogMin->ListIndex();
+  if (DataWindow* data = DataWindow::Existing(); data && data->GraphSettings.YaxisLogMin)
+    ModuleGW::YaxisLogMinIndex = data->GraphSettings.YaxisLogMin->ListIndex();
   if (ModuleGW::YaxisLogMinIndex && *ModuleGW::YaxisLogMinIndex >= 0) input.LogMinIndex = *ModuleGW::YaxisLogMinIndex;
   input.GraphSet = DMdl::GraphSetFlag;
   input.PKSet = DMdl::PKSetFlag;

@@ -146,13 +146,13 @@ TEST_F(DataWindowAccessibilityTest, TheDoseRangeSetByAToolUpdatesTheAxisDays) {
   ThreeOralDosesEvery12Hours();
   w->DataSetPanel->SetValue(0);
   w->DataSetPanel->SetValue(3);
-  ASSERT_TRUE(Harness::Click(*w->PointToPoint));
-  ASSERT_TRUE(Accessible::SetText(*w->DosageFrom, "2"));
-  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(2, 3, true)));
-  ASSERT_TRUE(Accessible::SetText(*w->DosageTo, "9"));  // past the schedule: taken back to its last dose
-  EXPECT_EQ(w->DosageTo->Text(), "3");
-  ASSERT_TRUE(Accessible::SetText(*w->DosageFrom, "3"));
-  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(3, 3, true)));
+  ASSERT_TRUE(Harness::Click(*w->GraphSettings.PointToPoint));
+  ASSERT_TRUE(Accessible::SetText(*w->GraphSettings.DosageFrom, "2"));
+  EXPECT_EQ(w->GraphSettings.Xaxis->Text(), Str(Estimates::AxisDays(2, 3, true)));
+  ASSERT_TRUE(Accessible::SetText(*w->GraphSettings.DosageTo, "9"));  // past the schedule: taken back to its last dose
+  EXPECT_EQ(w->GraphSettings.DosageTo->Text(), "3");
+  ASSERT_TRUE(Accessible::SetText(*w->GraphSettings.DosageFrom, "3"));
+  EXPECT_EQ(w->GraphSettings.Xaxis->Text(), Str(Estimates::AxisDays(3, 3, true)));
 }
 
 // Committing a parameter page with a missing field warns; pressed through the accessibility action, the press

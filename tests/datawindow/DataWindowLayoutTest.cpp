@@ -78,8 +78,8 @@ TEST_F(DataWindowLayoutTest, EveryControlIsFoundByItsNameAndLiesInItsContainer) 
     EXPECT_EQ(w->Control("SchFName", i), w->SchFName[i]);
     EXPECT_EQ(PageOf(*w->SchFName[i]), i + 1);
   }
-  EXPECT_EQ(w->ControlOf<EditField>("DosageFrom"), w->DosageFrom);
-  EXPECT_EQ(w->ControlOf<PopupMenu>("YaxisLogMin"), w->YaxisLogMin);
+  EXPECT_EQ(w->ControlOf<EditField>("DosageFrom"), w->GraphSettings.DosageFrom);
+  EXPECT_EQ(w->ControlOf<PopupMenu>("YaxisLogMin"), w->GraphSettings.YaxisLogMin);
   EXPECT_EQ(w->ControlOf<StaticText>("TEICOCalcEq"), w->TEICOCalcEq);
 }
 
@@ -144,17 +144,17 @@ TEST_F(DataWindowLayoutTest, DesignStatesOthersRelyOn) {
                                                    {w->TimePM, 1, 0, "時"},
                                                    {w->MinPM, 1, 0, "分"},
                                                    {w->DoseNumPopMenu, 1, 0, "1回目"},
-                                                   {w->OrderSlctMenu, 3, 0, "μg/mL"},
-                                                   {w->CalcTimeMenu, 10, 0, "0.1"},
-                                                   {w->XaxisStep, 5, 4, "12 hr"},
-                                                   {w->YaxMajorCnt, 9, 3, "5"},
-                                                   {w->YaxisLogMin, 3, 2, "0.01"}}) {
+                                                   {w->GraphSettings.OrderSlctMenu, 3, 0, "μg/mL"},
+                                                   {w->GraphSettings.CalcTimeMenu, 10, 0, "0.1"},
+                                                   {w->GraphSettings.XaxisStep, 5, 4, "12 hr"},
+                                                   {w->GraphSettings.YaxMajorCnt, 9, 3, "5"},
+                                                   {w->GraphSettings.YaxisLogMin, 3, 2, "0.01"}}) {
     SCOPED_TRACE(p.popup->Name());
     EXPECT_EQ(p.popup->ListCount(), p.items);
     EXPECT_EQ(p.popup->ListIndex(), p.index);
     EXPECT_EQ(p.popup->Text(), p.text);
   }
-  EXPECT_EQ(w->CalcTimeMenu->List(9), "24.0");
+  EXPECT_EQ(w->GraphSettings.CalcTimeMenu->List(9), "24.0");
 
   // Lists: columns, headings, and the schedule list's one design row of blanks.
   EXPECT_EQ(w->ScheduleListBox->ColumnCount(), 7);
@@ -170,23 +170,23 @@ TEST_F(DataWindowLayoutTest, DesignStatesOthersRelyOn) {
   // Radios, check boxes, the overlay toggle, read-only and disabled controls.
   EXPECT_TRUE(w->TauIpt->Value());
   EXPECT_FALSE(w->DateIpt->Value());
-  EXPECT_TRUE(w->sqareButton->Value());
-  EXPECT_FALSE(w->logButton->Value());
-  EXPECT_TRUE(w->MsrDataPlot->Value());
-  EXPECT_FALSE(w->RangeSet->Value());
-  EXPECT_FALSE(w->PointToPoint->Value());
-  EXPECT_FALSE(w->OverWriteMode->Enabled());
-  EXPECT_EQ(w->OverWriteMode->ButtonType(), BevelButton::Type::Toggle);
-  EXPECT_FALSE(w->OverWriteMode->Value());
-  EXPECT_EQ(w->OverWriteMode->Caption(), "OFF");
+  EXPECT_TRUE(w->GraphSettings.sqareButton->Value());
+  EXPECT_FALSE(w->GraphSettings.logButton->Value());
+  EXPECT_TRUE(w->GraphSettings.MsrDataPlot->Value());
+  EXPECT_FALSE(w->GraphSettings.RangeSet->Value());
+  EXPECT_FALSE(w->GraphSettings.PointToPoint->Value());
+  EXPECT_FALSE(w->GraphSettings.OverWriteMode->Enabled());
+  EXPECT_EQ(w->GraphSettings.OverWriteMode->ButtonType(), BevelButton::Type::Toggle);
+  EXPECT_FALSE(w->GraphSettings.OverWriteMode->Value());
+  EXPECT_EQ(w->GraphSettings.OverWriteMode->Caption(), "OFF");
   EXPECT_TRUE(w->SumOfSqr->ReadOnly());
   for (const auto& c : w->Controls()) {
     if (auto* field = dynamic_cast<EditField*>(c.get()); field && PageOf(*c) != 3) {
       EXPECT_EQ(field->Alignment(), Align::Center) << field->Name();
     }
   }
-  EXPECT_EQ(w->YaxisEditField->Text(), "Cp");
-  EXPECT_EQ(w->XaxisEditField->Text(), "Time(day)");
+  EXPECT_EQ(w->GraphSettings.YaxisEditField->Text(), "Cp");
+  EXPECT_EQ(w->GraphSettings.XaxisEditField->Text(), "Time(day)");
   EXPECT_EQ(w->helptext->Text(), "追加モード");
   EXPECT_EQ(w->MPhelptext->Text(), "追加モード");
 
@@ -199,14 +199,14 @@ TEST_F(DataWindowLayoutTest, DesignStatesOthersRelyOn) {
   EXPECT_EQ(defaults[4], std::vector<std::string>{"GrpSetEndBtn"});
 
   // The swatches show the design colours until the window's Open sets its own.
-  EXPECT_EQ(w->PlotColor->FillColor(), RGB(255, 0, 0));
-  EXPECT_EQ(w->SetColor->FillColor(), RGB(255, 255, 153));
-  EXPECT_EQ(w->LineColor->FillColor(), RGB(0, 153, 153));
+  EXPECT_EQ(w->GraphSettings.PlotColor->FillColor(), RGB(255, 0, 0));
+  EXPECT_EQ(w->GraphSettings.SetColor->FillColor(), RGB(255, 255, 153));
+  EXPECT_EQ(w->GraphSettings.LineColor->FillColor(), RGB(0, 153, 153));
 
   // The preferences dialog and the graph read these by their places in the x-axis group.
-  EXPECT_EQ(w->DosageFrom->Container(), w->GroupBox9);
-  EXPECT_EQ(w->Xaxis->Container(), w->GroupBox9);
-  EXPECT_EQ(w->YaxisLogMin->Container(), w->YaxisSetting);
+  EXPECT_EQ(w->GraphSettings.DosageFrom->Container(), w->GraphSettings.GroupBox9);
+  EXPECT_EQ(w->GraphSettings.Xaxis->Container(), w->GraphSettings.GroupBox9);
+  EXPECT_EQ(w->GraphSettings.YaxisLogMin->Container(), w->GraphSettings.YaxisSetting);
   EXPECT_EQ(w->SchFName[0]->Width(), 317);
   EXPECT_EQ(w->SchFName[3]->Width(), 290);
   EXPECT_EQ(w->SchFName[2]->Text(), "スケジュールファイル");
@@ -226,10 +226,10 @@ TEST_F(DataWindowLayoutTest, TheDoseRateLabelLiesUnderTheScheduleList) {
 
 // Bevel buttons and arrows are clicked, never tabbed to.
 TEST_F(DataWindowLayoutTest, BevelButtonsAndArrowsTakeNoFocus) {
-  EXPECT_FALSE(w->OverWriteMode->AcceptFocus());
-  EXPECT_FALSE(w->plotphaiArrows->AcceptFocus());
-  EXPECT_EQ(w->OverWriteMode->Widget()->focusPolicy(), Qt::NoFocus);
-  EXPECT_EQ(w->plotphaiArrows->Widget()->focusPolicy(), Qt::NoFocus);
+  EXPECT_FALSE(w->GraphSettings.OverWriteMode->AcceptFocus());
+  EXPECT_FALSE(w->GraphSettings.plotphaiArrows->AcceptFocus());
+  EXPECT_EQ(w->GraphSettings.OverWriteMode->Widget()->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(w->GraphSettings.plotphaiArrows->Widget()->focusPolicy(), Qt::NoFocus);
 }
 
 // Tab moves through the entry row and the buttons in the order the user reads them.
@@ -256,7 +256,7 @@ TEST_F(DataWindowLayoutTest, KeyboardOrderOfTheScheduleAndMeasuredPages) {
 // A dose number beyond the schedule, a year after the last listed one: such an index changes nothing and never
 // reads past the items.
 TEST_F(DataWindowLayoutTest, AnIndexOutsideTheItemsChangesNothing) {
-  for (PopupMenu* popup : {w->YearPM, w->DoseNumPopMenu, w->RootMenu, w->YaxisLogMin}) {
+  for (PopupMenu* popup : {w->YearPM, w->DoseNumPopMenu, w->RootMenu, w->GraphSettings.YaxisLogMin}) {
     SCOPED_TRACE(popup->Name());
     const int before = popup->ListIndex();
     for (int index : {popup->ListCount(), 61, 300, -2}) {

@@ -287,65 +287,66 @@ TEST_F(ScheduleEntryTest, ParameterSetGroupChecksEachPageInOrderAndCapacityOnlyF
 }
 
 TEST_F(ScheduleEntryTest, GraphSettingsGroupChecksAxesThenLevelsThenDoseRange) {
+  using G = GraphSettingsPage;
   struct Case {
     const char* what;
     std::vector<std::string> texts;  // Yaxis, XaxisEditField, YaxisEditField, UpLvl, LwLvl, DosageFrom, DosageTo
     bool range, points;
     const char* message;
-    EditField* W::*focus;
+    EditField* G::*focus;
   };
   const std::vector<Case> cases = {
-      {"no y maximum", {"", "", "", "", "", "", ""}, true, true, "Ｙ軸最大値が入力されていません", &W::Yaxis},
+      {"no y maximum", {"", "", "", "", "", "", ""}, true, true, "Ｙ軸最大値が入力されていません", &G::Yaxis},
       {"no x title", {"50", "", "", "", "", "", ""}, true, true, "Ｘ軸タイトルが入力されていません",
-       &W::XaxisEditField},
+       &G::XaxisEditField},
       {"no y title", {"50", "t", "", "", "", "", ""}, true, true, "Ｙ軸タイトルが入力されていません",
-       &W::YaxisEditField},
+       &G::YaxisEditField},
       {"levels unchecked without the band", {"50", "t", "c", "", "", "", ""}, false, false, "", nullptr},
       {"no upper level", {"50", "t", "c", "", "", "", ""}, true, false, "Upper Levelの設定値を入力して下さい。",
-       &W::UpLvl},
+       &G::UpLvl},
       {"no lower level", {"50", "t", "c", "20", "", "", ""}, true, false, "Lower Levelの設定値を入力して下さい。",
-       &W::LwLvl},
+       &G::LwLvl},
       {"upper above the axis", {"50", "t", "c", "51", "10", "", ""}, true, false,
-       "濃度範囲表示のUpper LevelがＹ軸最大値を越えています。", &W::UpLvl},
+       "濃度範囲表示のUpper LevelがＹ軸最大値を越えています。", &G::UpLvl},
       {"lower above upper", {"50", "t", "c", "20", "21", "", ""}, true, false,
-       "濃度範囲表示のLower LevelはUpper Level以上の数値は設定できません", &W::LwLvl},
+       "濃度範囲表示のLower LevelはUpper Level以上の数値は設定できません", &G::LwLvl},
       {"equal levels and axis pass", {"50", "t", "c", "50", "50", "", ""}, true, false, "", nullptr},
-      {"no last dose", {"50", "t", "c", "", "", "", ""}, false, true, "計算終了の投与回を入力し下さい", &W::DosageTo},
+      {"no last dose", {"50", "t", "c", "", "", "", ""}, false, true, "計算終了の投与回を入力し下さい", &G::DosageTo},
       {"no first dose", {"50", "t", "c", "", "", "", "3"}, false, true, "計算開始の投与回を入力して下さい。",
-       &W::DosageFrom},
+       &G::DosageFrom},
       {"range reversed", {"50", "t", "c", "", "", "4", "3"}, false, true,
-       "投与回範囲指定の計算開始回は、計算終了回以上の数値を設定できません", &W::DosageTo},
+       "投与回範囲指定の計算開始回は、計算終了回以上の数値を設定できません", &G::DosageTo},
       {"one dose range passes", {"50", "t", "c", "", "", "3", "3"}, false, true, "", nullptr},
       {"a y maximum that is no number", {"5O", "t", "c", "", "", "", ""}, false, false,
-       "Ｙ軸最大値には半角の数値を入力して下さい", &W::Yaxis},
+       "Ｙ軸最大値には半角の数値を入力して下さい", &G::Yaxis},
       {"a full-width y maximum", {"５０", "t", "c", "", "", "", ""}, false, false,
-       "Ｙ軸最大値には半角の数値を入力して下さい", &W::Yaxis},
+       "Ｙ軸最大値には半角の数値を入力して下さい", &G::Yaxis},
       {"an upper level that is no number", {"50", "t", "c", "2,5", "1", "", ""}, true, false,
-       "Upper Levelには半角の数値を入力して下さい", &W::UpLvl},
+       "Upper Levelには半角の数値を入力して下さい", &G::UpLvl},
       {"a lower level that is no number", {"50", "t", "c", "20", "1..5", "", ""}, true, false,
-       "Lower Levelには半角の数値を入力して下さい", &W::LwLvl},
+       "Lower Levelには半角の数値を入力して下さい", &G::LwLvl},
       {"a last dose that is no number", {"50", "t", "c", "", "", "1", "3回"}, false, true,
-       "計算終了の投与回には半角の数値を入力して下さい", &W::DosageTo},
+       "計算終了の投与回には半角の数値を入力して下さい", &G::DosageTo},
       {"a first dose that is no number", {"50", "t", "c", "", "", "one", "3"}, false, true,
-       "計算開始の投与回には半角の数値を入力して下さい", &W::DosageFrom},
+       "計算開始の投与回には半角の数値を入力して下さい", &G::DosageFrom},
   };
   w->DataSetPanel->SetValue(3);
   DMdl::DosageNumber = 4;  // the dose ranges below lie in the schedule
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    w->RangeSet->SetValue(c.range);
-    w->PointToPoint->SetValue(c.points);
-    for (EditField* f : {w->UpLvl, w->LwLvl}) f->SetEnabled(c.range);
-    for (EditField* f : {w->DosageFrom, w->DosageTo}) f->SetEnabled(c.points);
-    EditField* fields[] = {w->Yaxis, w->XaxisEditField, w->YaxisEditField, w->UpLvl, w->LwLvl, w->DosageFrom,
-                           w->DosageTo};
+    w->GraphSettings.RangeSet->SetValue(c.range);
+    w->GraphSettings.PointToPoint->SetValue(c.points);
+    for (EditField* f : {w->GraphSettings.UpLvl, w->GraphSettings.LwLvl}) f->SetEnabled(c.range);
+    for (EditField* f : {w->GraphSettings.DosageFrom, w->GraphSettings.DosageTo}) f->SetEnabled(c.points);
+    const GraphSettingsPage& g = w->GraphSettings;
+    EditField* fields[] = {g.Yaxis, g.XaxisEditField, g.YaxisEditField, g.UpLvl, g.LwLvl, g.DosageFrom, g.DosageTo};
     for (int i = 0; i < 7; ++i) fields[i]->SetText(c.texts[i]);
-    w->GrpSetEndBtn->SetFocus();
+    w->GraphSettings.GrpSetEndBtn->SetFocus();
     std::string message;
     EXPECT_EQ(w->errCheck(message, 4), *c.message != '\0');
     EXPECT_EQ(message, c.message);
     if (c.focus) {
-      EXPECT_TRUE(HoldsTheFocus(*(w->*c.focus)));
+      EXPECT_TRUE(HoldsTheFocus(*(w->GraphSettings.*c.focus)));
     }
   }
   std::string message = "stale";

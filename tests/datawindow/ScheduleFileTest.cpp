@@ -345,7 +345,7 @@ TEST_F(ScheduleFileTest, AFileThatIsRefusedChangesNothingAndTheProgramGoesOn) {
   };
   DataWindow* data = Open("example.dxs", kExample);
   ASSERT_NE(data, nullptr);
-  data->DosageFrom->SetText("2");  // a mark of this window
+  data->GraphSettings.DosageFrom->SetText("2");  // a mark of this window
   DMdl::PKSetFlag = DMdl::GraphSetFlag = true;
   const Held before = HeldNow();
   for (const Case& c : cases) {
@@ -362,7 +362,7 @@ TEST_F(ScheduleFileTest, AFileThatIsRefusedChangesNothingAndTheProgramGoesOn) {
     DMdl::FileOpen();
     EXPECT_EQ(Shown("AlartWindow").back(), c.message);
     EXPECT_EQ(DataWindow::Existing(), data);
-    EXPECT_EQ(data->DosageFrom->Text(), "2");
+    EXPECT_EQ(data->GraphSettings.DosageFrom->Text(), "2");
     EXPECT_EQ(HeldNow(), before);
     EXPECT_EQ(DMdl::Document->AbsolutePath(), folder.File("example.dxs"));
     EXPECT_EQ(DMdl::SchFileName, "example.dxs");
@@ -386,7 +386,7 @@ TEST_F(ScheduleFileTest, OutsideOverlayModeAFreshWindowTakesTheFileAndTheGraphSt
     AddSample(*data, "1", "2", "3");
     DMdl::DataHasChange = false;
     DMdl::MsrData(1).EstCP = 7;
-    data->DosageFrom->SetText("2");  // a mark of this window
+    data->GraphSettings.DosageFrom->SetText("2");  // a mark of this window
     data->ScheduleListBox->SetListIndex(1);  // a dose in edit mode
     GraphWindow* graph = GraphWindow::ImplicitInstance();
     graph->Show();
@@ -396,7 +396,7 @@ TEST_F(ScheduleFileTest, OutsideOverlayModeAFreshWindowTakesTheFileAndTheGraphSt
     DMdl::OverWriteFlag = overlay;
     data = Open("example.dxs", kExample);
     ASSERT_NE(data, nullptr);
-    EXPECT_EQ(data->DosageFrom->Text(), overlay ? "2" : "1");
+    EXPECT_EQ(data->GraphSettings.DosageFrom->Text(), overlay ? "2" : "1");
     EXPECT_EQ(graph->Visible(), overlay);
     EXPECT_EQ(GraphWindow::Existing(), graph);
     EXPECT_TRUE(DMdl::GraphHasOpn);

@@ -81,8 +81,8 @@ class CommittedNumbersTest : public GraphTest {
   static GraphWindow& CommitGraph(DataWindow& w) {
     w.Show();  // the user works in the data window: it is in front
     w.DataSetPanel->SetValue(3);
-    w.Yaxis->SetText("100");
-    EXPECT_TRUE(Harness::Click(*w.GrpSetEndBtn));
+    w.GraphSettings.Yaxis->SetText("100");
+    EXPECT_TRUE(Harness::Click(*w.GraphSettings.GrpSetEndBtn));
     return *GraphWindow::Existing();
   }
 
@@ -199,7 +199,7 @@ TEST_F(CommittedNumbersTest, InOverwriteModeTheEstimatesFollowTheLastCurveDrawn)
   CommitGraph(w);
   const std::vector<std::string> oneCompartment = EstimatesShown(w);
   ASSERT_EQ(oneCompartment, EstimatesOfTheModel());
-  ASSERT_TRUE(Harness::Click(*w.OverWriteMode));
+  ASSERT_TRUE(Harness::Click(*w.GraphSettings.OverWriteMode));
   ASSERT_TRUE(DMdl::OverWriteFlag);
 
   CommitParameters(w, true);
