@@ -99,12 +99,18 @@ TEST_F(GraphSettingsTest, ControlsWriteTheirSettingsAtOnce) {
          EXPECT_FALSE(w->GraphSettings.UpLvl->Enabled());
          EXPECT_FALSE(w->GraphSettings.LwLvl->Enabled());
        }},
-      {"ng/mL", [&] { w->GraphSettings.OrderSlctMenu->SetListIndex(1); }, [&] { EXPECT_EQ(ModuleGW::ConvFactor, 1000); }},
-      {"mEq/L", [&] { w->GraphSettings.OrderSlctMenu->SetListIndex(2); }, [&] { EXPECT_EQ(ModuleGW::ConvFactor, 0.027); }},
-      {"μg/mL", [&] { w->GraphSettings.OrderSlctMenu->SetListIndex(0); }, [&] { EXPECT_EQ(ModuleGW::ConvFactor, 1); }},
-      {"step 24.0", [&] { w->GraphSettings.CalcTimeMenu->SetListIndex(9); }, [&] { EXPECT_EQ(ModuleGW::CalcTimeStep, 240); }},
-      {"step 0.5", [&] { w->GraphSettings.CalcTimeMenu->SetListIndex(2); }, [&] { EXPECT_EQ(ModuleGW::CalcTimeStep, 5); }},
-      {"no step chosen", [&] { w->GraphSettings.CalcTimeMenu->SetListIndex(-1); }, [&] { EXPECT_EQ(ModuleGW::CalcTimeStep, 5); }},
+      {"ng/mL", [&] { w->GraphSettings.OrderSlctMenu->SetListIndex(1); },
+       [&] { EXPECT_EQ(ModuleGW::ConvFactor, 1000); }},
+      {"mEq/L", [&] { w->GraphSettings.OrderSlctMenu->SetListIndex(2); },
+       [&] { EXPECT_EQ(ModuleGW::ConvFactor, 0.027); }},
+      {"μg/mL", [&] { w->GraphSettings.OrderSlctMenu->SetListIndex(0); },
+       [&] { EXPECT_EQ(ModuleGW::ConvFactor, 1); }},
+      {"step 24.0", [&] { w->GraphSettings.CalcTimeMenu->SetListIndex(9); },
+       [&] { EXPECT_EQ(ModuleGW::CalcTimeStep, 240); }},
+      {"step 0.5", [&] { w->GraphSettings.CalcTimeMenu->SetListIndex(2); },
+       [&] { EXPECT_EQ(ModuleGW::CalcTimeStep, 5); }},
+      {"no step chosen", [&] { w->GraphSettings.CalcTimeMenu->SetListIndex(-1); },
+       [&] { EXPECT_EQ(ModuleGW::CalcTimeStep, 5); }},
       {"dose range on", [&] { ASSERT_TRUE(Harness::Click(*w->GraphSettings.PointToPoint)); },
        [&] { EXPECT_TRUE(ModuleGW::PointToPointIs); }},
       {"dose range off", [&] { ASSERT_TRUE(Harness::Click(*w->GraphSettings.PointToPoint)); },
@@ -162,7 +168,8 @@ TEST_F(GraphSettingsTest, EnteringThePageRefreshesTheRangeThePeakAndTheAxisLengt
   w->GraphSettings.DosageTo->SetText("3");
   EnterPage();
   EXPECT_EQ((Texts{w->GraphSettings.DosageFrom->Text(), w->GraphSettings.DosageTo->Text()}), (Texts{"2", "3"}));
-  EXPECT_EQ(w->GraphSettings.EstMaxCp->Text(), GraphSettings::PeakText(Estimates::Peak(2, 3, 1), 1, "#.##00 ", "μg/mL"));
+  EXPECT_EQ(w->GraphSettings.EstMaxCp->Text(),
+            GraphSettings::PeakText(Estimates::Peak(2, 3, 1), 1, "#.##00 ", "μg/mL"));
   EXPECT_EQ(w->GraphSettings.Xaxis->Text(), Str(Estimates::AxisDays(2, 3, true)));
   w->GraphSettings.PointToPoint->SetValue(false);
 

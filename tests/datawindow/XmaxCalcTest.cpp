@@ -66,7 +66,8 @@ TEST_F(DataWindowXmaxCalcTest, MaxCpSamplesThePagesRangeAtThePopupsStepInTheMode
   EXPECT_EQ(w->GraphSettings.MaxCp(1, 3), Estimates::Peak(1, 3, 1));
   EXPECT_EQ(w->GraphSettings.MaxCp(2, 2.6), Estimates::Peak(2, 2, 1));  // a fractional end stops below it
   EXPECT_EQ(w->GraphSettings.MaxCp(1, 400), Estimates::Peak(1, 3, 1));
-  w->GraphSettings.CalcTimeMenu->SetListIndex(9);  // "24.0": only the dose times are sampled, where the oral sum is 0 + tails
+  // "24.0": only the dose times are sampled, where the oral sum is 0 + tails
+  w->GraphSettings.CalcTimeMenu->SetListIndex(9);
   EXPECT_EQ(w->GraphSettings.MaxCp(1, 3), Estimates::Peak(1, 3, 240));
   EXPECT_LT(w->GraphSettings.MaxCp(1, 3), Estimates::Peak(1, 3, 1));
   DMdl::DosageNumber = 0;

@@ -48,9 +48,10 @@ class OverwriteModeTest : public GraphTest {
   }
 
   std::vector<Control*> Frozen() const {
-    return {w->GraphSettings.Yaxis,     w->GraphSettings.Xaxis,        w->GraphSettings.DosageFrom,  w->GraphSettings.DosageTo,  w->GraphSettings.PointToPoint,
-            w->GraphSettings.XaxisStep, w->GraphSettings.YaxisSetting, w->GraphSettings.sqareButton, w->GraphSettings.logButton, w->GraphSettings.YaxisLogMin,
-            w->GraphSettings.LwLvl,     w->GraphSettings.UpLvl,        w->GraphSettings.RangeSet,    w->GraphSettings.OrderSlctMenu, w->GraphSettings.CalcTimeMenu};
+    const GraphSettingsPage& p = w->GraphSettings;
+    return {p.Yaxis,     p.Xaxis,        p.DosageFrom,  p.DosageTo,  p.PointToPoint,
+            p.XaxisStep, p.YaxisSetting, p.sqareButton, p.logButton, p.YaxisLogMin,
+            p.LwLvl,     p.UpLvl,        p.RangeSet,    p.OrderSlctMenu, p.CalcTimeMenu};
   }
 
   DataWindow* w = nullptr;
@@ -73,9 +74,10 @@ TEST_F(OverwriteModeTest, OnFreezesThePageAndTheWindowSizeAndOverlaysCurvesOffGi
   EXPECT_FALSE(g.Resizeable());
   EXPECT_EQ(ModuleGW::Ht, 465);
   EXPECT_EQ(ModuleGW::Wd, 700);
-  for (Control* c : {static_cast<Control*>(w->GraphSettings.YaxMajorCnt), static_cast<Control*>(w->GraphSettings.MsrDataPlot),
-                     static_cast<Control*>(w->GraphSettings.plotph), static_cast<Control*>(w->GraphSettings.GrpSetEndBtn),
-                     static_cast<Control*>(w->GraphSettings.OverWriteMode), static_cast<Control*>(w->GraphSettings.XaxisEditField)})
+  const GraphSettingsPage& p = w->GraphSettings;
+  for (Control* c : {static_cast<Control*>(p.YaxMajorCnt), static_cast<Control*>(p.MsrDataPlot),
+                     static_cast<Control*>(p.plotph), static_cast<Control*>(p.GrpSetEndBtn),
+                     static_cast<Control*>(p.OverWriteMode), static_cast<Control*>(p.XaxisEditField)})
     EXPECT_TRUE(c->Enabled()) << c->Name();
 
   // Each return to the graph adds the current curve over the kept picture, in the window's kept size.
