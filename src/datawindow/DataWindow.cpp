@@ -100,9 +100,7 @@ void DataWindow::Event_Open() {
   ShowFileName();
 
   // Measured page: add mode.
-  for (PushButton* b : {MPColtButton, MPInsButton, MPDelButton, MPEditCnclButton}) b->SetEnabled(false);
-  MPhelptext->SetText("追加モード");
-  MPEditModeFlag = false;
+  Measured.Open();
 
   // Parameter page: the stored sets of the parameter-set file named in the preferences.
   DMdl::Prm.Renew();
@@ -197,7 +195,7 @@ bool DataWindow::SaveData(bool saveAs, bool withMeasured) {
   DMdl::Document = target;
   DMdl::SchFileName = target->Name();
   // Samples left out of the file are still unsaved.
-  DMdl::DataHasChange = !withMeasured && MeasuredDataList->ListCount() > 0;
+  DMdl::DataHasChange = !withMeasured && Measured.MeasuredDataList->ListCount() > 0;
   DMdl::FileHasOpen = true;
   ShowFileName();
   return true;
@@ -205,6 +203,10 @@ bool DataWindow::SaveData(bool saveAs, bool withMeasured) {
 
 bool DataWindow::DataChanged(const std::string& message) {
   return SaveChanges::Choose(message, [this] { return SaveData(false, true); }) != SaveChanges::Answer::Cancel;
+}
+
+void DMdl::MsrPopSet() {
+  if (DataWindow* w = DataWindow::Existing()) w->Measured.MsrPopSet();
 }
 
 void QuitForMissingParameterFile() {

@@ -8,7 +8,7 @@
 // (SchedulePage.cpp, MeasuredPage.cpp, ParameterPage.cpp, GraphSettingsPage.cpp), and on page 3 one per panel page
 // and clearance tab (OneCompartmentPage.cpp, TwoCompartmentPage.cpp, CreatinineClearanceTab.cpp, DigoxinTab.cpp,
 // VancomycinTab.cpp, CibenzolineTab.cpp, TeicoplaninTab.cpp); and the handlers grouped by
-// what they do (ScheduleListHandlers.cpp, ScheduleEditHandlers.cpp, MeasuredListHandlers.cpp,
+// what they do (ScheduleListHandlers.cpp, ScheduleEditHandlers.cpp,
 // ParameterPageHandlers.cpp, ParameterSetHandlers.cpp, ParameterSetFileCommands.cpp, ClearanceHandlers.cpp,
 // GraphSettingsHandlers.cpp, ListCopyIntoModel.cpp, InputValidation.cpp).
 #include <array>
@@ -60,7 +60,6 @@ class DataWindow : public WindowClass<DataWindow> {
   bool EditModeFlag = false;
   Color Grey{};
   std::string Root;
-  bool MPEditModeFlag = false;
   FixedArray<std::string, 0, 63> SetName;
   FixedArray<std::string, 0, 63> SetName2;
   int SetNum = 0;
@@ -92,7 +91,7 @@ class DataWindow : public WindowClass<DataWindow> {
   // Page 1
   SchedulePage Schedule;
   // Page 2
-  MeasuredPage Measured;
+  MeasuredPage Measured{ScheduleListBox};
   // Page 3
   ParameterPage Parameters;
   // Page 3, inside the parameter page's CLTabPanel
@@ -139,24 +138,6 @@ class DataWindow : public WindowClass<DataWindow> {
   StaticText* timeText = nullptr;
   PopupMenu* MinPM = nullptr;
   StaticText* minuteText = nullptr;
-
-  // ---- Page 2: measured data ----
-  StaticText* StaticText112 = nullptr;
-  PopupMenu* DoseNumPopMenu = nullptr;
-  EditField* time = nullptr;
-  StaticText* StaticText3 = nullptr;
-  EditField* conc = nullptr;
-  StaticText* MPhelptext = nullptr;
-  PushButton* MsrAppndBtn = nullptr;
-  Listbox* MeasuredDataList = nullptr;
-  GroupBox* GroupBox2 = nullptr;
-  PushButton* MPColtButton = nullptr;
-  PushButton* MPInsButton = nullptr;
-  PushButton* MPDelButton = nullptr;
-  Separator* Separator13 = nullptr;
-  PushButton* MPEditCnclButton = nullptr;
-  StaticText* StaticText122 = nullptr;
-  EditField* SumOfSqr = nullptr;
 
   // ---- Page 3: parameters, directly on the page ----
   PagePanel* PkPanel = nullptr;
@@ -451,7 +432,6 @@ class DataWindow : public WindowClass<DataWindow> {
   bool errCheck(std::string& message, int checkType, bool appending = false);
   void RootForEditField(int routeIndex);
   void SettingProcess();
-  void MeasuredDataSet();
   void AlphBetaCalc();
   void CLCalc();
   void DataClear();
@@ -509,14 +489,6 @@ class DataWindow : public WindowClass<DataWindow> {
   void InsButton_Action();
   void DelButton_Action();
   void EditCancelButton_Action();
-  void MeasuredDataList_Open();
-  bool MeasuredDataList_CompareRows(int row1, int row2, int column, int& result);
-  void MeasuredDataList_Change();
-  void MsrAppndBtn_Action();
-  void MPColtButton_Action();
-  void MPInsButton_Action();
-  void MPDelButton_Action();
-  void MPEditCnclButton_Action();
   void BodyWeight1_SelChange();
   void Kabsorb1_SelChange();
   void Clearance1_TextChange();
@@ -635,8 +607,6 @@ class DataWindow : public WindowClass<DataWindow> {
   bool MarkerSizeRefused();
   void plotphaiArrows_Up();
   void plotphaiArrows_Down();
-  // The measured list's rows moved under a heading click.
-  void MeasuredDataList_RowsReordered();
 
   // Builds a window with its design and controls, bound to their handlers, but runs no Open event: neither the
   // controls' nor the window's. It is not the shared instance.
@@ -657,7 +627,6 @@ class DataWindow : public WindowClass<DataWindow> {
   bool TEICOerrCheck(std::string& message);
   bool VCMerrCheck(std::string& message);
   void EditModeEndProc();
-  void MPEditModeEndProc();
   // Correct (false) or Insert (true) with the entry row at the selected schedule row.
   void ChangeSelectedDose(bool inserting);
   // Takes the fourth route (initial concentration) away and sets the fields up for an oral dose.
@@ -668,7 +637,6 @@ class DataWindow : public WindowClass<DataWindow> {
  private:
   // The frame's rows and each page's, in creation (and keyboard) order.
   void CreateSchedulePage(const DesignRows& page);
-  void CreateMeasuredPage(const DesignRows& page);
   void CreateParameterPage(const DesignRows& page3);
   // Page 3's panel pages and clearance tabs, one file each, in the pieces of the page's one creation order. The
   // PkPanel pieces take the page's rows (with its defaults), the tab pieces the rows of page 3 itself.

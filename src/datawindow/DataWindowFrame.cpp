@@ -45,7 +45,7 @@ void DataWindow::CreateControls() {
   DOVIX_ROW(page4, FileTitle3, {51, 40, 126, 16}, {.Text = "スケジュールファイル：", .TextAlign = Align::Center});
 
   CreateSchedulePage(page1);
-  CreateMeasuredPage(page2);
+  Measured.Create(page2);
   CreateParameterPage(page3);
   CreateGraphSettingsPage(page4, page5);
 }

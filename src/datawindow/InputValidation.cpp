@@ -22,8 +22,6 @@ namespace {
 constexpr const char* kAxisMaximumNotPositive = "Ｙ軸最大値には0より大きい数値を入力して下さい";
 constexpr const char* kFirstDoseBelowOne = "計算開始の投与回には1以上の数値を設定して下さい";
 constexpr const char* kLastDoseAboveCount = "計算終了の投与回が投与回数を越えています";
-// A sample taken before its dose belongs to an earlier dose: entered against it, its time counts from that dose.
-constexpr const char* kNegativeSampleTime = "投与後時間に負の値は入力できません。前の投与回からの時間で入力して下さい";
 constexpr const char* kChooseDate = "投与日時の年・月・日を選択して下さい";
 constexpr const char* kLastRowHasNoDate =
     "前データが日時データでないため、追加データとの投与間隔を計算できません。"
@@ -78,17 +76,8 @@ bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
         return Fails(message, "入力した日時が、前回より過去です", YearPM);
       return false;
     }
-    case 2: {
-      const auto empty = [](EditField* f) { return f->Enabled() && f->Text().empty(); };
-      if (empty(time)) return Fails(message, "時間を入力して下さい", time);
-      if (empty(conc)) return Fails(message, "濃度値を入力して下さい", conc);
-      for (EditField* f : {time, conc})
-        if (f->Enabled() && FailsAsCell(message, f)) return true;
-      for (const auto& [f, label] : {std::pair<EditField*, const char*>{time, "時間"}, {conc, "濃度値"}})
-        if (f->Enabled() && FailsAsNumber(message, label, f)) return true;
-      if (time->Enabled() && Val(time->Text()) < 0) return Fails(message, kNegativeSampleTime, time);
-      return false;
-    }
+    case 2:
+      return Measured.Check(message);
     case 3: {
       struct Field {
         EditField* field;

@@ -1,5 +1,5 @@
-// The data window's schedule and measured lists copied into the model after every change (the copy itself, cell by
-// cell, is model/ListsToModel).
+// The data window's lists and their rows of cell texts, both ways; the schedule list copied into the model after
+// every change (the copy itself, cell by cell, is model/ListsToModel).
 #include "datawindow/DataWindow.h"
 
 #include "base/Numbers.h"
@@ -15,9 +15,16 @@ DMdl::CellRows RowsOf(const Listbox& list, std::size_t columns) {
   return rows;
 }
 
+void AddRows(Listbox& list, const DMdl::CellRows& rows) {
+  for (const auto& row : rows) {
+    list.AddRow(row.empty() ? "" : row[0]);
+    const int added = list.ListCount() - 1;
+    for (std::size_t c = 1; c < row.size(); ++c) list.SetCell(added, int(c), row[c]);
+  }
+}
+
 void DataWindow::SettingProcess() {
   DMdl::CopySchedule(RowsOf(*ScheduleListBox, DMdl::ScheduleColumn::Count));
   DNumDisp->SetText("No. " + Str(DMdl::DosageNumber + 1));
 }
 
-void DataWindow::MeasuredDataSet() { DMdl::CopyMeasured(RowsOf(*MeasuredDataList, DMdl::MeasuredColumn::Stored)); }

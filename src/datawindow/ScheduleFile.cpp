@@ -9,14 +9,6 @@
 #include "model/ScheduleDataFile.h"
 
 namespace {
-void AddRows(Listbox& list, const DMdl::CellRows& rows) {
-  for (const auto& row : rows) {
-    list.AddRow(row.empty() ? "" : row[0]);
-    const int added = list.ListCount() - 1;
-    for (std::size_t c = 1; c < row.size(); ++c) list.SetCell(added, int(c), row[c]);
-  }
-}
-
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
@@ -24,7 +16,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 std::string DataWindow::ScheduleFileText(bool withMeasured) const {
   const DMdl::CellRows measured =
-      withMeasured ? RowsOf(*MeasuredDataList, ScheduleDataFile::kMeasuredCells) : DMdl::CellRows{};
+      withMeasured ? RowsOf(*Measured.MeasuredDataList, ScheduleDataFile::kMeasuredCells) : DMdl::CellRows{};
   return ScheduleDataFile::Text(DMdl::releaseNo, RowsOf(*ScheduleListBox, ScheduleDataFile::kScheduleCells),
                                 measured);
 }
@@ -35,9 +27,7 @@ void DataWindow::ShowFileName() {
 
 void DataWindow::LoadScheduleFile(const ScheduleDataFile::Contents& contents) {
   // In overlay mode the open window's lists and their model copies give way; a fresh window has them empty.
-  MeasuredDataList->DeleteAllRows();
-  DMdl::MsrData.Renew();
-  DMdl::MsrDataNum = 0;
+  Measured.Clear();
   ScheduleListBox->DeleteAllRows();
   DMdl::Sch.Renew();
 
@@ -50,17 +40,7 @@ void DataWindow::LoadScheduleFile(const ScheduleDataFile::Contents& contents) {
       TauIpt->SetValue(true);
   }
 
-  // Dose numbers for the samples, one per dose (at least one).
-  DMdl::MsrPopSet();
-
-  for (PushButton* b : {MPColtButton, MPInsButton, MPDelButton, MPEditCnclButton}) b->SetEnabled(false);
-  MsrAppndBtn->SetEnabled(true);
-  MPhelptext->SetText("追加モード");
-  MPEditModeFlag = false;
-
-  // The samples keep the file's texts, so that the list, the model and a file saved again all agree.
-  AddRows(*MeasuredDataList, contents.measured);
-  MeasuredDataSet();
+  Measured.LoadRows(contents.measured);
 
   SettingProcess();
   // The next dose: only a first dose may be an initial concentration, and it alone has no interval.

@@ -307,16 +307,16 @@ void GraphWindow::EstConc() {
   // estimate, difference or sum is shown.
   if (!DMdl::PKSetFlag) {
     if (!data) return;
-    if (data->MeasuredDataList) WriteEstimates(*data->MeasuredDataList, {});
-    if (data->SumOfSqr) data->SumOfSqr->SetText("");
+    if (data->Measured.MeasuredDataList) WriteEstimates(*data->Measured.MeasuredDataList, {});
+    if (data->Measured.SumOfSqr) data->Measured.SumOfSqr->SetText("");
     return;
   }
   const Estimates::SampleEstimates result = Estimates::EstimateSamples(ModuleGW::ConvFactor);
   // The estimates go into the data window's list only while one is open; the model keeps them all the same.
   if (!data) return;
-  if (data->MeasuredDataList) WriteEstimates(*data->MeasuredDataList, result);
+  if (data->Measured.MeasuredDataList) WriteEstimates(*data->Measured.MeasuredDataList, result);
   // A sum that is not finite formats as "---".
-  if (data->SumOfSqr) data->SumOfSqr->SetText(Format(result.sumOfSquares, "####.0000"));
+  if (data->Measured.SumOfSqr) data->Measured.SumOfSqr->SetText(Format(result.sumOfSquares, "####.0000"));
 }
 
 // ---------------------------------------------------------------- saving and printing

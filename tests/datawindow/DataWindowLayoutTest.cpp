@@ -143,7 +143,7 @@ TEST_F(DataWindowLayoutTest, DesignStatesOthersRelyOn) {
                                                    {w->DayPM, 1, 0, "日"},
                                                    {w->TimePM, 1, 0, "時"},
                                                    {w->MinPM, 1, 0, "分"},
-                                                   {w->DoseNumPopMenu, 1, 0, "1回目"},
+                                                   {w->Measured.DoseNumPopMenu, 1, 0, "1回目"},
                                                    {w->OrderSlctMenu, 3, 0, "μg/mL"},
                                                    {w->CalcTimeMenu, 10, 0, "0.1"},
                                                    {w->XaxisStep, 5, 4, "12 hr"},
@@ -161,11 +161,11 @@ TEST_F(DataWindowLayoutTest, DesignStatesOthersRelyOn) {
   EXPECT_FALSE(w->ScheduleListBox->HasHeading());
   EXPECT_EQ(w->ScheduleListBox->ColumnWidths(), "5%,25%,16%,13%,13%,15%,13%");
   EXPECT_EQ(w->ScheduleListBox->ListCount(), 1);
-  EXPECT_EQ(w->MeasuredDataList->ColumnCount(), 6);
-  ASSERT_TRUE(w->MeasuredDataList->HasHeading());
-  EXPECT_EQ(w->MeasuredDataList->ListCount(), 0);
+  EXPECT_EQ(w->Measured.MeasuredDataList->ColumnCount(), 6);
+  ASSERT_TRUE(w->Measured.MeasuredDataList->HasHeading());
+  EXPECT_EQ(w->Measured.MeasuredDataList->ListCount(), 0);
   const std::vector<std::string> headings = {"No.", "投与回", "時間後", "実測値", "推定値", "差"};
-  for (int col = 0; col < 6; ++col) EXPECT_EQ(w->MeasuredDataList->Heading(col), headings[col]);
+  for (int col = 0; col < 6; ++col) EXPECT_EQ(w->Measured.MeasuredDataList->Heading(col), headings[col]);
 
   // Radios, check boxes, the overlay toggle, read-only and disabled controls.
   EXPECT_TRUE(w->TauIpt->Value());
@@ -179,7 +179,7 @@ TEST_F(DataWindowLayoutTest, DesignStatesOthersRelyOn) {
   EXPECT_EQ(w->OverWriteMode->ButtonType(), BevelButton::Type::Toggle);
   EXPECT_FALSE(w->OverWriteMode->Value());
   EXPECT_EQ(w->OverWriteMode->Caption(), "OFF");
-  EXPECT_TRUE(w->SumOfSqr->ReadOnly());
+  EXPECT_TRUE(w->Measured.SumOfSqr->ReadOnly());
   for (const auto& c : w->Controls()) {
     if (auto* field = dynamic_cast<EditField*>(c.get()); field && PageOf(*c) != 3) {
       EXPECT_EQ(field->Alignment(), Align::Center) << field->Name();
@@ -188,7 +188,7 @@ TEST_F(DataWindowLayoutTest, DesignStatesOthersRelyOn) {
   EXPECT_EQ(w->YaxisEditField->Text(), "Cp");
   EXPECT_EQ(w->XaxisEditField->Text(), "Time(day)");
   EXPECT_EQ(w->helptext->Text(), "追加モード");
-  EXPECT_EQ(w->MPhelptext->Text(), "追加モード");
+  EXPECT_EQ(w->Measured.MPhelptext->Text(), "追加モード");
 
   // One default button per page, so Return commits the page's own entry.
   std::map<int, std::vector<std::string>> defaults;
@@ -256,7 +256,7 @@ TEST_F(DataWindowLayoutTest, KeyboardOrderOfTheScheduleAndMeasuredPages) {
 // A dose number beyond the schedule, a year after the last listed one: such an index changes nothing and never
 // reads past the items.
 TEST_F(DataWindowLayoutTest, AnIndexOutsideTheItemsChangesNothing) {
-  for (PopupMenu* popup : {w->YearPM, w->DoseNumPopMenu, w->RootMenu, w->YaxisLogMin}) {
+  for (PopupMenu* popup : {w->YearPM, w->Measured.DoseNumPopMenu, w->RootMenu, w->YaxisLogMin}) {
     SCOPED_TRACE(popup->Name());
     const int before = popup->ListIndex();
     for (int index : {popup->ListCount(), 61, 300, -2}) {
@@ -265,7 +265,7 @@ TEST_F(DataWindowLayoutTest, AnIndexOutsideTheItemsChangesNothing) {
     }
     EXPECT_EQ(popup->List(300), "");
   }
-  for (Listbox* list : {w->ScheduleListBox, w->MeasuredDataList}) {
+  for (Listbox* list : {w->ScheduleListBox, w->Measured.MeasuredDataList}) {
     SCOPED_TRACE(list->Name());
     list->SetListIndex(256);
     EXPECT_EQ(list->ListIndex(), -1);

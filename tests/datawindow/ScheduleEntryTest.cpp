@@ -192,29 +192,29 @@ TEST_F(ScheduleEntryTest, MeasuredGroupChecksTimeThenConcentration) {
     const char* time;
     const char* conc;
     const char* message;
-    EditField* W::*focus;
+    EditField* MeasuredPage::*focus;
   };
-  const std::vector<Case> cases = {{"", "", "時間を入力して下さい", &W::time},
-                                   {"1.5", "", "濃度値を入力して下さい", &W::conc},
+  const std::vector<Case> cases = {{"", "", "時間を入力して下さい", &MeasuredPage::time},
+                                   {"1.5", "", "濃度値を入力して下さい", &MeasuredPage::conc},
                                    {"1.5", "12.3", "", nullptr},
-                                   {"x", "-", "時間には半角の数値を入力して下さい", &W::time},
-                                   {"8:30", "12.3", "時間には半角の数値を入力して下さい", &W::time},
-                                   {"1.5", "abc", "濃度値には半角の数値を入力して下さい", &W::conc},
-                                   {"1.5", "１２", "濃度値には半角の数値を入力して下さい", &W::conc},
+                                   {"x", "-", "時間には半角の数値を入力して下さい", &MeasuredPage::time},
+                                   {"8:30", "12.3", "時間には半角の数値を入力して下さい", &MeasuredPage::time},
+                                   {"1.5", "abc", "濃度値には半角の数値を入力して下さい", &MeasuredPage::conc},
+                                   {"1.5", "１２", "濃度値には半角の数値を入力して下さい", &MeasuredPage::conc},
                                    {" 1.5", "-0", "", nullptr},
-                                   {"1,5", "12.3", kNoComma, &W::time},
-                                   {"1.5", "12\r3", "濃度値には半角の数値を入力して下さい", &W::conc}};
+                                   {"1,5", "12.3", kNoComma, &MeasuredPage::time},
+                                   {"1.5", "12\r3", "濃度値には半角の数値を入力して下さい", &MeasuredPage::conc}};
   w->DataSetPanel->SetValue(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.time) + "|" + c.conc);
-    w->time->SetText(c.time);
-    w->conc->SetText(c.conc);
-    w->MsrAppndBtn->SetFocus();
+    w->Measured.time->SetText(c.time);
+    w->Measured.conc->SetText(c.conc);
+    w->Measured.MsrAppndBtn->SetFocus();
     std::string message;
     EXPECT_EQ(w->errCheck(message, 2), *c.message != '\0');
     EXPECT_EQ(message, c.message);
     if (c.focus) {
-      EXPECT_TRUE(HoldsTheFocus(*(w->*c.focus)));
+      EXPECT_TRUE(HoldsTheFocus(*(w->Measured.*c.focus)));
     }
   }
 }

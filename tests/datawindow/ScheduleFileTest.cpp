@@ -69,7 +69,7 @@ Held HeldNow() {
   Held held;
   if (DataWindow* data = DataWindow::Existing()) {
     held.schedule = Cells(*data->ScheduleListBox, 7);
-    held.measured = Cells(*data->MeasuredDataList, 6);
+    held.measured = Cells(*data->Measured.MeasuredDataList, 6);
   }
   held.model.push_back("doses " + Str(DMdl::DosageNumber) + ", samples " + Str(DMdl::MsrDataNum));
   for (int k = 1; k <= DMdl::DosageNumber + 1; ++k) {
@@ -124,14 +124,14 @@ class ScheduleFileTest : public DovixTest {
 
   // A sample entered on the measured page: the row, the unsaved flag, the copy into the model.
   static void AddSample(DataWindow& data, const std::string& dose, const std::string& time, const std::string& conc) {
-    Listbox& list = *data.MeasuredDataList;
+    Listbox& list = *data.Measured.MeasuredDataList;
     list.AddRow(Str(list.ListCount() + 1));
     const int row = list.ListCount() - 1;
     list.SetCell(row, 1, dose);
     list.SetCell(row, 2, time);
     list.SetCell(row, 3, conc);
     DMdl::DataHasChange = true;
-    data.MeasuredDataSet();
+    data.Measured.MeasuredDataSet();
   }
 
   // A dose appended on the schedule page in interval mode.
@@ -158,7 +158,7 @@ TEST_F(ScheduleFileTest, TheExampleFillsTheListsAndTheModelAndIsWrittenBackByteF
   EXPECT_TRUE(data->Visible());
   EXPECT_EQ(Cells(*data->ScheduleListBox, 7), (Rows{{"1", kNoDate, "急速静注", "0", "500", "---", "---"},
                                                    {"2", kNoDate, "点滴静注", "12", "---", "250", "2"}}));
-  EXPECT_EQ(Cells(*data->MeasuredDataList, 6), (Rows{{"1", "2", "1.5", "20.5", "", ""}}));
+  EXPECT_EQ(Cells(*data->Measured.MeasuredDataList, 6), (Rows{{"1", "2", "1.5", "20.5", "", ""}}));
   EXPECT_EQ(DMdl::DosageNumber, 2);
   EXPECT_EQ(DMdl::Sch(1).Root, 2);
   EXPECT_EQ(DMdl::Sch(2).Root, 3);
@@ -174,10 +174,10 @@ TEST_F(ScheduleFileTest, TheExampleFillsTheListsAndTheModelAndIsWrittenBackByteF
   EXPECT_EQ(data->DNumDisp->Text(), "No. 3");
   EXPECT_TRUE(data->DoseInt->Enabled());
   EXPECT_EQ(data->RootMenu->ListCount(), 3);
-  EXPECT_EQ(Items(*data->DoseNumPopMenu), (std::vector<std::string>{"1回目", "2回目"}));
-  EXPECT_EQ(data->DoseNumPopMenu->ListIndex(), 0);
-  EXPECT_EQ(data->MPhelptext->Text(), "追加モード");
-  EXPECT_FALSE(data->MPEditModeFlag);
+  EXPECT_EQ(Items(*data->Measured.DoseNumPopMenu), (std::vector<std::string>{"1回目", "2回目"}));
+  EXPECT_EQ(data->Measured.DoseNumPopMenu->ListIndex(), 0);
+  EXPECT_EQ(data->Measured.MPhelptext->Text(), "追加モード");
+  EXPECT_FALSE(data->Measured.MPEditModeFlag);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(data->SchFName[std::size_t(i)]->Text(), "example.dxs") << i;
 
   Harness::ChoosePath(folder.File("copy"));
@@ -236,8 +236,8 @@ TEST_F(ScheduleFileTest, TheFirstDoseOfAFileChoosesTheEntryMode) {
   EXPECT_EQ(data->ScheduleListBox->Cell(1, 1), "2024/06/01  20時30分");
   EXPECT_EQ(DMdl::Sch(2).DosePnt, 12.5);
   EXPECT_EQ(DMdl::MsrDataNum, 0);
-  EXPECT_EQ(data->MeasuredDataList->ListCount(), 0);
-  EXPECT_EQ(Items(*data->DoseNumPopMenu), (std::vector<std::string>{"1回目", "2回目"}));
+  EXPECT_EQ(data->Measured.MeasuredDataList->ListCount(), 0);
+  EXPECT_EQ(Items(*data->Measured.DoseNumPopMenu), (std::vector<std::string>{"1回目", "2回目"}));
   Harness::ChoosePath(folder.File("again.dxs"));
   EXPECT_TRUE(data->SaveData(true, true));
   EXPECT_EQ(TempFolder::Get(folder.File("again.dxs")), kDateMode);
@@ -269,14 +269,14 @@ TEST_F(ScheduleFileTest, AnEmptyScheduleIsWrittenAndReadAsNoDoses) {
   EXPECT_EQ(data->ScheduleListBox->ListCount(), 0);
   EXPECT_EQ(DMdl::DosageNumber, 0);
   EXPECT_EQ(data->DNumDisp->Text(), "No. 1");
-  EXPECT_EQ(Items(*data->DoseNumPopMenu), std::vector<std::string>{"1回目"});
+  EXPECT_EQ(Items(*data->Measured.DoseNumPopMenu), std::vector<std::string>{"1回目"});
   EXPECT_FALSE(data->DoseInt->Enabled());
   EXPECT_EQ(data->RootMenu->ListCount(), 4);  // the first dose may be an initial concentration
 
   // A marker with nothing after it adds no sample; blank lines are no rows.
   data = Open("blank.dxs", "v2.0\r\r\n1,- - - - - - - ,急速静注,0,500,---,---\r\r\n\r\nMeasuredData\r\n");
   EXPECT_EQ(data->ScheduleListBox->ListCount(), 1);
-  EXPECT_EQ(data->MeasuredDataList->ListCount(), 0);
+  EXPECT_EQ(data->Measured.MeasuredDataList->ListCount(), 0);
   EXPECT_EQ(DMdl::DosageNumber, 1);
   EXPECT_EQ(DMdl::MsrDataNum, 0);
 }
@@ -293,8 +293,8 @@ TEST_F(ScheduleFileTest, SavingTheScheduleOnlyLeavesTheSamplesUnsaved) {
   EXPECT_EQ(DMdl::SchFileName, "schedule.dxs");
 
   // Without samples there is nothing left out: the schedule is saved, and Save writes no marker either.
-  data->MeasuredDataList->DeleteAllRows();
-  data->MeasuredDataSet();
+  data->Measured.MeasuredDataList->DeleteAllRows();
+  data->Measured.MeasuredDataSet();
   Harness::ChoosePath(folder.File("schedule.dxs"));
   EXPECT_TRUE(data->SaveData(true, false));
   EXPECT_FALSE(DMdl::DataHasChange);
@@ -309,9 +309,9 @@ TEST_F(ScheduleFileTest, ASampleAfterADoseTheScheduleLacksIndexesNothingPastIt) 
   DataWindow* data = Open("far.dxs", "v2.0\n1,- - - - - - - ,急速静注,0,500,---,---\nMeasuredData\n"
                                      "1,300,1,2\n2,-4,1,2\n3,1,1,2\n");
   ASSERT_NE(data, nullptr);
-  EXPECT_EQ(Cells(*data->MeasuredDataList, 2), (Rows{{"1", "300"}, {"2", "-4"}, {"3", "1"}}));
+  EXPECT_EQ(Cells(*data->Measured.MeasuredDataList, 2), (Rows{{"1", "300"}, {"2", "-4"}, {"3", "1"}}));
   EXPECT_EQ(DMdl::MsrData(1).DoseNum, 300);
-  EXPECT_EQ(data->DoseNumPopMenu->ListCount(), 1);
+  EXPECT_EQ(data->Measured.DoseNumPopMenu->ListCount(), 1);
   const auto estimates = Estimates::EstimateSamples(1.0);
   ASSERT_EQ(estimates.samples.size(), 3u);
   EXPECT_FALSE(estimates.samples[0].counted);
@@ -404,7 +404,7 @@ TEST_F(ScheduleFileTest, OutsideOverlayModeAFreshWindowTakesTheFileAndTheGraphSt
     EXPECT_EQ(DMdl::GraphSetFlag, overlay);
     // Either way the lists and the model hold the file alone.
     EXPECT_EQ(Cells(*data->ScheduleListBox, 1), (Rows{{"1"}, {"2"}}));
-    EXPECT_EQ(Cells(*data->MeasuredDataList, 6), (Rows{{"1", "2", "1.5", "20.5", "", ""}}));
+    EXPECT_EQ(Cells(*data->Measured.MeasuredDataList, 6), (Rows{{"1", "2", "1.5", "20.5", "", ""}}));
     EXPECT_EQ(DMdl::MsrDataNum, 1);
     EXPECT_EQ(DMdl::MsrData(1).EstCP, 0);
     EXPECT_EQ(DMdl::Sch(1).Root, 2);

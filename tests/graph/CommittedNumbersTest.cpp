@@ -89,9 +89,9 @@ class CommittedNumbersTest : public GraphTest {
   // Estimate and difference of each row of the measured list, and the sum of squares.
   static std::vector<std::string> EstimatesShown(DataWindow& w) {
     std::vector<std::string> shown;
-    for (int r = 0; r < w.MeasuredDataList->ListCount(); ++r)
-      shown.push_back(w.MeasuredDataList->Cell(r, 4) + " | " + w.MeasuredDataList->Cell(r, 5));
-    shown.push_back(w.SumOfSqr->Text());
+    for (int r = 0; r < w.Measured.MeasuredDataList->ListCount(); ++r)
+      shown.push_back(w.Measured.MeasuredDataList->Cell(r, 4) + " | " + w.Measured.MeasuredDataList->Cell(r, 5));
+    shown.push_back(w.Measured.SumOfSqr->Text());
     return shown;
   }
 
@@ -128,7 +128,7 @@ TEST_F(CommittedNumbersTest, AnotherPatientsFileShowsAndPrintsNothingFromTheEarl
   GraphWindow* g = &CommitGraph(*w);
   ASSERT_TRUE(g->Visible());
   ASSERT_EQ(EstimatesShown(*w), EstimatesOfTheModel());
-  ASSERT_NE(w->MeasuredDataList->Cell(0, 4), "");
+  ASSERT_NE(w->Measured.MeasuredDataList->Cell(0, 4), "");
 
   w = &Open("patient2.dxs");
   EXPECT_FALSE(DMdl::PKSetFlag);
@@ -172,8 +172,8 @@ TEST_F(CommittedNumbersTest, NewDataHidesTheGraphAndPrintsNoEarlierParameter) {
   ASSERT_NE(w, nullptr);
   EXPECT_FALSE(g.Visible());
   EXPECT_FALSE(DMdl::PKSetFlag);
-  EXPECT_EQ(w->MeasuredDataList->ListCount(), 0);
-  EXPECT_EQ(w->SumOfSqr->Text(), "");
+  EXPECT_EQ(w->Measured.MeasuredDataList->ListCount(), 0);
+  EXPECT_EQ(w->Measured.SumOfSqr->Text(), "");
   EXPECT_EQ(BoxValues(g.PrintedReport()), std::vector<std::string>(8, "-"));
 }
 
@@ -186,8 +186,8 @@ TEST_F(CommittedNumbersTest, ASampleBeforeItsDoseInAFileIsEstimatedAtItsMoment) 
   ASSERT_DOUBLE_EQ(DMdl::MsrData(2).time, -0.5);
   const double trough = Estimates::AtSample(4, 11.5);
   EXPECT_GT(trough, 0);
-  EXPECT_EQ(w.MeasuredDataList->Cell(1, 4), Format(trough, "##.000"));
-  EXPECT_EQ(w.MeasuredDataList->Cell(1, 5), Format(3.2 - trough, "##.000"));
+  EXPECT_EQ(w.Measured.MeasuredDataList->Cell(1, 4), Format(trough, "##.000"));
+  EXPECT_EQ(w.Measured.MeasuredDataList->Cell(1, 5), Format(3.2 - trough, "##.000"));
   EXPECT_EQ(EstimatesShown(w), EstimatesOfTheModel());
 }
 
@@ -211,7 +211,7 @@ TEST_F(CommittedNumbersTest, InOverwriteModeTheEstimatesFollowTheLastCurveDrawn)
   EXPECT_TRUE(printed.TwoCompartment);
   EXPECT_EQ(BoxValues(printed)[0], "50");
   ASSERT_EQ(printed.Measured.size(), 1u);
-  EXPECT_EQ(printed.Measured[0][3], w.MeasuredDataList->Cell(0, 4));
+  EXPECT_EQ(printed.Measured[0][3], w.Measured.MeasuredDataList->Cell(0, 4));
   EXPECT_EQ(printed.Measured[0][3], EstimatesOfTheModel()[0].substr(0, printed.Measured[0][3].size()));
 
   // Parameters committed since, with no curve drawn from them: the report still describes the last curve.

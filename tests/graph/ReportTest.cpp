@@ -522,9 +522,9 @@ TEST_F(ReportTest, WithADataWindowItsListsArePrintedNeverPastTheirRows) {
       data.ScheduleListBox->AddRow(Str(i + 1));
       for (int c = 1; c <= 6; ++c) data.ScheduleListBox->SetCell(i, c, "s" + Str(i) + Str(c));
     }
-    data.MeasuredDataList->DeleteAllRows();
-    data.MeasuredDataList->AddRow("1");
-    for (int c = 1; c <= 5; ++c) data.MeasuredDataList->SetCell(0, c, "m" + Str(c));
+    data.Measured.MeasuredDataList->DeleteAllRows();
+    data.Measured.MeasuredDataList->AddRow("1");
+    for (int c = 1; c <= 5; ++c) data.Measured.MeasuredDataList->SetCell(0, c, "m" + Str(c));
     DMdl::DosageNumber = 5;
     DMdl::MsrDataNum = 3;
     const Report r = GatherReport(nullptr, 640, 400);
