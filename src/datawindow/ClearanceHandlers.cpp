@@ -117,23 +117,13 @@ void SetParameter(EditField& parameter, const EditField& result) {
 
 // ================================================================ the panel
 
-void DataWindow::CLSetButton1_Action() {
-  CLTabPanel->SetEnabled(true);
-  CLTabPanelInit();
-}
-
-void DataWindow::CLSetButton2_Action() {
-  CLTabPanel->SetEnabled(true);
-  CLTabPanelInit();
-}
-
 void DataWindow::CLTabPanelInit() {
   for (PushButton* set : {CLcrSetButton, DgxSetBottum, VCMSetButton, CIBSetButton, TEICOSetButton})
     set->SetEnabled(false);
   // The albumin field follows its box, so that the albumin check never sends the focus to a disabled field.
   TEICOAlb->SetEnabled(TEICOAlbCB->Value());
   if (DMdl::CompMdl == 0) {
-    const std::string weight = BodyWeight1->Text();
+    const std::string weight = Parameters.BodyWeight1->Text();
     CCbwField->SetText(weight);
     DgxBw->SetText(weight);
     VcmBwt->SetText(weight);
@@ -144,13 +134,13 @@ void DataWindow::CLTabPanelInit() {
     for (::Control* c : std::initializer_list<::Control*>{CIBCLcrUse, CIBCLcr, CIBClCalcBtn, TEICOClCalcBtn})
       c->SetEnabled(false);
   } else {
-    const std::string weight = BodyWeight2->Text();
+    const std::string weight = Parameters.BodyWeight2->Text();
     CCbwField->SetText(weight);
     DgxBw->SetText(weight);
     VcmBwt->SetText(weight);
     CIBBw->SetText(weight);
     TEICOBw->SetText(weight);
-    BioA->SetText(BioAvail2->Text());
+    BioA->SetText(Parameters.BioAvail2->Text());
     Comp1Button->SetValue(false);
     Comp2Button->SetValue(true);
     Comp1PopupMenu->SetEnabled(false);
@@ -173,10 +163,10 @@ void DataWindow::CLTabPanel_Change() { AgeOfChild->SetText(CCyearField->Text());
 void DataWindow::CCbwField_TextChange() {
   const std::string weight = CCbwField->Text();
   if (DMdl::CompMdl == 0) {
-    BodyWeight1->SetText(weight);
+    Parameters.BodyWeight1->SetText(weight);
     DgxBw->SetText(weight);
   } else {
-    BodyWeight2->SetText(weight);
+    Parameters.BodyWeight2->SetText(weight);
     CIBBw->SetText(weight);
     TEICOBw->SetText(weight);
   }
@@ -229,7 +219,7 @@ void DataWindow::ClearButton_Action() {
   CLcrSetButton->SetEnabled(false);
 }
 
-void DataWindow::CLcrSetButton_Action() { SetParameter(*Clearance1, *CCrLhrkg); }
+void DataWindow::CLcrSetButton_Action() { SetParameter(*Parameters.Clearance1, *CCrLhrkg); }
 
 // ================================================================ digoxin
 
@@ -263,8 +253,8 @@ void DataWindow::ClearButton2_Action() {
 
 void DataWindow::DgxSetBottum_Action() {
   if (!IsShownEstimate(DgxCLLhrkg->Text()) || !IsShownEstimate(DgxVdLkg->Text())) return;
-  Clearance1->SetText(DgxCLLhrkg->Text());
-  VolDistr1->SetText(DgxVdLkg->Text());
+  Parameters.Clearance1->SetText(DgxCLLhrkg->Text());
+  Parameters.VolDistr1->SetText(DgxVdLkg->Text());
 }
 
 // ================================================================ vancomycin
@@ -323,8 +313,8 @@ void DataWindow::VCMCalcBtn_Action() {
 void DataWindow::VCMSetButton_Action() {
   if (!IsShownEstimate(VCMClLhrkg->Text()) || !IsShownEstimate(VCMVdLkg->Text())) return;
   const bool oneCompartment = Comp1Button->Value();
-  (oneCompartment ? Clearance1 : Clearance2)->SetText(VCMClLhrkg->Text());
-  (oneCompartment ? VolDistr1 : VolDistr2)->SetText(VCMVdLkg->Text());
+  (oneCompartment ? Parameters.Clearance1 : Parameters.Clearance2)->SetText(VCMClLhrkg->Text());
+  (oneCompartment ? Parameters.VolDistr1 : Parameters.VolDistr2)->SetText(VCMVdLkg->Text());
 }
 
 // ================================================================ cibenzoline
@@ -358,7 +348,7 @@ void DataWindow::CIBClCalcBtn_Action() {
   Conclude(results, *CIBSetButton, weight);
 }
 
-void DataWindow::CIBSetButton_Action() { SetParameter(*Clearance2, *CIBClLhrkg); }
+void DataWindow::CIBSetButton_Action() { SetParameter(*Parameters.Clearance2, *CIBClLhrkg); }
 
 // ================================================================ teicoplanin
 
@@ -397,4 +387,4 @@ void DataWindow::TEICOClCalcBtn_Action() {
   Conclude(results, *TEICOSetButton, weight);
 }
 
-void DataWindow::TEICOSetButton_Action() { SetParameter(*Clearance2, *TEICOClLhrkg); }
+void DataWindow::TEICOSetButton_Action() { SetParameter(*Parameters.Clearance2, *TEICOClLhrkg); }

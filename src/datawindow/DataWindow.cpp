@@ -105,35 +105,7 @@ void DataWindow::Event_Open() {
   MPEditModeFlag = false;
 
   // Parameter page: the stored sets of the parameter-set file named in the preferences.
-  DMdl::Prm.Renew();
-  DMdl::Prm2.Renew();
-  const auto parameterFile = GetFolderItem(DMdl::DefaultParamFile);
-  if (!parameterFile) throw NilObjectException("DMdl::DefaultParamFile");
-  if (parameterFile->Exists()) {
-    PKFileRead(*parameterFile);
-  } else if (const auto chosen = PKFileSelect()) {
-    PKFileRead(*chosen);  // the preferences keep naming the missing file: the next commit creates it there
-  } else {
-    MsgBox("薬物動態パラメータファイルを新規に作成します。");
-  }
-  // After the file, so that nothing its reading set off outlasts the page's starting state.
-  OneCompButton->SetEnabled(true);
-  TwoCompButton->SetEnabled(true);
-  NewButton1->SetEnabled(true);
-  for (PushButton* b : {PKSet1AppendButton, PKSet1EditButton, PKSet1KillButton}) b->SetEnabled(false);
-  CLRadioButton1->SetValue(true);
-  Keliminate1->SetReadOnly(true);
-  HalfLife1->SetReadOnly(true);
-  NewButton2->SetEnabled(true);
-  for (PushButton* b : {PKSet2AppendButton, PKSet2EditButton, PKSet2KillButton}) b->SetEnabled(false);
-  Rc10->SetReadOnly(true);
-  alpha->SetReadOnly(true);
-  beta->SetReadOnly(true);
-  PkPanel->SetValue(0);
-  OneCompButton->SetValue(true);
-  TwoCompButton->SetValue(false);
-  DMdl::CompMdl = 0;
-  PkPrmSetEndBtn->SetEnabled(false);
+  Parameters.Open();
   CLTabPanel->SetEnabled(false);
 
   // Graph-settings page.

@@ -5,12 +5,13 @@
 //
 // Where things live: DataWindow.cpp the window's own steps (open, close, menus, saving); DataWindowFrame.cpp the
 // window design, the tab panel and the file-name captions; one file per page with its design rows
-// (SchedulePage.cpp, MeasuredPage.cpp, ParameterPage.cpp, GraphSettingsPage.cpp), and on page 3 one per panel page
-// and clearance tab (OneCompartmentPage.cpp, TwoCompartmentPage.cpp, CreatinineClearanceTab.cpp, DigoxinTab.cpp,
+// (SchedulePage.cpp, MeasuredPage.cpp, GraphSettingsPage.cpp), and on page 3 one per
+// clearance tab (CreatinineClearanceTab.cpp, DigoxinTab.cpp,
 // VancomycinTab.cpp, CibenzolineTab.cpp, TeicoplaninTab.cpp); and the handlers grouped by
 // what they do (ScheduleListHandlers.cpp, ScheduleEditHandlers.cpp, MeasuredListHandlers.cpp,
-// ParameterPageHandlers.cpp, ParameterSetHandlers.cpp, ParameterSetFileCommands.cpp, ClearanceHandlers.cpp,
-// GraphSettingsHandlers.cpp, ListCopyIntoModel.cpp, InputValidation.cpp).
+// ClearanceHandlers.cpp,
+// GraphSettingsHandlers.cpp, ListCopyIntoModel.cpp, InputValidation.cpp). Page 3's parameters, both models' pages,
+// their set lists and the parameter-set file are the class ParameterPage (ParameterPage.h/.cpp).
 #include <array>
 #include <memory>
 #include <optional>
@@ -61,13 +62,6 @@ class DataWindow : public WindowClass<DataWindow> {
   Color Grey{};
   std::string Root;
   bool MPEditModeFlag = false;
-  FixedArray<std::string, 0, 63> SetName;
-  FixedArray<std::string, 0, 63> SetName2;
-  int SetNum = 0;
-  int SetNum2 = 0;
-  // Set when the parameter-set file could not be read whole: the lists may lack sets that it holds, so it is
-  // replaced only with the user's consent. Cleared by a write that the user agreed to.
-  bool PKFileDamaged = false;
   FixedArray<std::string, 0, 10> Comp1EstEq;
   double MxCp = 0;
   Color OvrWrtColor{};
@@ -93,8 +87,12 @@ class DataWindow : public WindowClass<DataWindow> {
   SchedulePage Schedule;
   // Page 2
   MeasuredPage Measured;
-  // Page 3
-  ParameterPage Parameters;
+  // Page 3; the clearance tabs' rows come amid its rows, and its clearance buttons open them.
+  ParameterPage Parameters{{.createClearanceTabs = [this](const DesignRows& page3) { CreateClearanceTabs(page3); },
+                            .openClearanceEstimators = [this] {
+                              CLTabPanel->SetEnabled(true);
+                              CLTabPanelInit();
+                            }}};
   // Page 3, inside the parameter page's CLTabPanel
   ClearanceTabs Clearance;
   // Page 4
@@ -158,94 +156,8 @@ class DataWindow : public WindowClass<DataWindow> {
   StaticText* StaticText122 = nullptr;
   EditField* SumOfSqr = nullptr;
 
-  // ---- Page 3: parameters, directly on the page ----
-  PagePanel* PkPanel = nullptr;
-  BevelButton* OneCompButton = nullptr;
-  BevelButton* TwoCompButton = nullptr;
+  // ---- Page 3: the clearance tabs' panel ----
   TabPanel* CLTabPanel = nullptr;
-  PushButton* PkPrmSetEndBtn = nullptr;
-
-  // ---- Page 3: PkPanel page 0, one-compartment parameters ----
-  StaticText* StaticText6 = nullptr;
-  StaticText* StaticText7 = nullptr;
-  StaticText* StaticText12 = nullptr;
-  StaticText* StaticText13 = nullptr;
-  EditField* BodyWeight1 = nullptr;
-  EditField* Kabsorb1 = nullptr;
-  EditField* Clearance1 = nullptr;
-  EditField* VolDistr1 = nullptr;
-  EditField* Keliminate1 = nullptr;
-  Separator* Separator3 = nullptr;
-  StaticText* StaticText14 = nullptr;
-  StaticText* StaticText15 = nullptr;
-  StaticText* StaticText16 = nullptr;
-  StaticText* StaticText17 = nullptr;
-  StaticText* StaticText18 = nullptr;
-  StaticText* StaticText19 = nullptr;
-  EditField* BioAvail1 = nullptr;
-  StaticText* StaticText20 = nullptr;
-  StaticText* StaticText21 = nullptr;
-  EditField* HalfLife1 = nullptr;
-  StaticText* StaticText22 = nullptr;
-  Separator* Separator5 = nullptr;
-  PushButton* NewButton1 = nullptr;
-  PushButton* PKSet1EditButton = nullptr;
-  PushButton* PKSet1KillButton = nullptr;
-  PushButton* PKSet1AppendButton = nullptr;
-  EditField* SetNameField1 = nullptr;
-  StaticText* StaticText23 = nullptr;
-  BevelButton* CLSetButton1 = nullptr;
-  RadioButton* ThRadioButton1 = nullptr;
-  RadioButton* KdRadioButton1 = nullptr;
-  Listbox* ParameterList1 = nullptr;
-  StaticText* StaticText39 = nullptr;
-  RadioButton* CLRadioButton1 = nullptr;
-
-  // ---- Page 3: PkPanel page 1, two-compartment parameters ----
-  StaticText* StaticText24 = nullptr;
-  StaticText* StaticText25 = nullptr;
-  StaticText* StaticText26 = nullptr;
-  EditField* BodyWeight2 = nullptr;
-  EditField* Kabsorb2 = nullptr;
-  EditField* Clearance2 = nullptr;
-  EditField* VolDistr2 = nullptr;
-  EditField* Rc21 = nullptr;
-  StaticText* StaticText28 = nullptr;
-  StaticText* StaticText29 = nullptr;
-  StaticText* StaticText30 = nullptr;
-  StaticText* StaticText31 = nullptr;
-  StaticText* StaticText32 = nullptr;
-  StaticText* StaticText33 = nullptr;
-  EditField* BioAvail2 = nullptr;
-  StaticText* StaticText34 = nullptr;
-  EditField* Rc12 = nullptr;
-  StaticText* StaticText36 = nullptr;
-  PushButton* NewButton2 = nullptr;
-  EditField* SetNameField2 = nullptr;
-  StaticText* StaticText37 = nullptr;
-  Listbox* ParameterList2 = nullptr;
-  StaticText* StaticText38 = nullptr;
-  StaticText* StaticText41 = nullptr;
-  EditField* Rc10 = nullptr;
-  EditField* alpha = nullptr;
-  EditField* beta = nullptr;
-  StaticText* StaticText44 = nullptr;
-  StaticText* StaticText45 = nullptr;
-  StaticText* StaticText46 = nullptr;
-  Separator* Separator7 = nullptr;
-  Separator* Separator8 = nullptr;
-  RadioButton* KRadioButton = nullptr;
-  RadioButton* ERadioButton = nullptr;
-  GroupBox* GroupBox3 = nullptr;
-  StaticText* StaticText42 = nullptr;
-  StaticText* StaticText43 = nullptr;
-  GroupBox* GroupBox4 = nullptr;
-  StaticText* StaticText35 = nullptr;
-  StaticText* StaticText27 = nullptr;
-  BevelButton* CLSetButton2 = nullptr;
-  PushButton* PKSet2EditButton = nullptr;
-  PushButton* PKSet2KillButton = nullptr;
-  PushButton* PKSet2AppendButton = nullptr;
 
   // ---- Page 3: CLTabPanel tab 1, CLcr ----
   StaticText* StaticText57 = nullptr;
@@ -452,22 +364,6 @@ class DataWindow : public WindowClass<DataWindow> {
   void RootForEditField(int routeIndex);
   void SettingProcess();
   void MeasuredDataSet();
-  void AlphBetaCalc();
-  void CLCalc();
-  void DataClear();
-  void DataClear2();
-  void k10Calc();
-  void k12k21Calc();
-  void KelCalc();
-  void KelCLCalc();
-  // Fills both set lists from the file, as far as it is sound; a file that cannot be read whole is reported and
-  // marked PKFileDamaged.
-  void PKFileRead(const FolderItem& file);
-  // Replaces the parameter-set file at DMdl::DefaultParamFile with the sets of both lists, after asking when the
-  // file read was damaged. On a failure it says so and returns false, as when the user declines: the old file
-  // and the sets in memory stay as they were.
-  bool PKFileWrite();
-  std::optional<FolderItem> PKFileSelect();
   double MaxCp(double firstDose, double lastDose);
   // Shows in Xaxis the whole days the x axis spans over the dose range first..last.
   void XmaxCalc(double first, double last);
@@ -517,73 +413,6 @@ class DataWindow : public WindowClass<DataWindow> {
   void MPInsButton_Action();
   void MPDelButton_Action();
   void MPEditCnclButton_Action();
-  void BodyWeight1_SelChange();
-  void Kabsorb1_SelChange();
-  void Clearance1_TextChange();
-  void Clearance1_SelChange();
-  void Clearance1_LostFocus();
-  bool Clearance1_KeyDown(const std::string& key);
-  void VolDistr1_TextChange();
-  void VolDistr1_SelChange();
-  void VolDistr1_LostFocus();
-  bool VolDistr1_KeyDown(const std::string& key);
-  void Keliminate1_TextChange();
-  void Keliminate1_SelChange();
-  void Keliminate1_LostFocus();
-  bool Keliminate1_KeyDown(const std::string& key);
-  void BioAvail1_SelChange();
-  void HalfLife1_TextChange();
-  void HalfLife1_SelChange();
-  void HalfLife1_LostFocus();
-  bool HalfLife1_KeyDown(const std::string& key);
-  void NewButton1_Action();
-  void PKSet1EditButton_Action();
-  void PKSet1KillButton_Action();
-  void PKSet1AppendButton_Action();
-  void CLSetButton1_Action();
-  void ThRadioButton1_Action();
-  void KdRadioButton1_Action();
-  void ParameterList1_Change();
-  void BodyWeight2_SelChange();
-  void Kabsorb2_SelChange();
-  void Clearance2_TextChange();
-  void Clearance2_SelChange();
-  void Clearance2_LostFocus();
-  bool Clearance2_KeyDown(const std::string& key);
-  void VolDistr2_TextChange();
-  void VolDistr2_SelChange();
-  void VolDistr2_LostFocus();
-  bool VolDistr2_KeyDown(const std::string& key);
-  void Rc21_TextChange();
-  void Rc21_SelChange();
-  void Rc21_LostFocus();
-  bool Rc21_KeyDown(const std::string& key);
-  void BioAvail2_SelChange();
-  void Rc12_TextChange();
-  void Rc12_SelChange();
-  void Rc12_LostFocus();
-  bool Rc12_KeyDown(const std::string& key);
-  void NewButton2_Action();
-  void ParameterList2_Change();
-  void Rc10_SelChange();
-  void Rc10_TextChange();
-  void alpha_TextChange();
-  void alpha_SelChange();
-  void alpha_LostFocus();
-  bool alpha_KeyDown(const std::string& key);
-  void beta_TextChange();
-  void beta_SelChange();
-  void beta_LostFocus();
-  bool beta_KeyDown(const std::string& key);
-  void KRadioButton_Action();
-  void ERadioButton_Action();
-  void CLSetButton2_Action();
-  void PKSet2EditButton_Action();
-  void PKSet2KillButton_Action();
-  void PKSet2AppendButton_Action();
-  void CLRadioButton1_Action();
-  void OneCompButton_Action();
-  void TwoCompButton_Action();
   void GrpSetEndBtn_Action();
   void OverWriteMode_Action();
   void sqareButton_Action();
@@ -615,7 +444,6 @@ class DataWindow : public WindowClass<DataWindow> {
   void TEICOAlbCB_Action();
   void TEICOClCalcBtn_Action();
   void TEICOSetButton_Action();
-  void PkPrmSetEndBtn_Action();
   void RangeSet_Action();
   void OrderSlctMenu_Change();
   void TauIpt_Action();
@@ -669,14 +497,9 @@ class DataWindow : public WindowClass<DataWindow> {
   // The frame's rows and each page's, in creation (and keyboard) order.
   void CreateSchedulePage(const DesignRows& page);
   void CreateMeasuredPage(const DesignRows& page);
-  void CreateParameterPage(const DesignRows& page3);
-  // Page 3's panel pages and clearance tabs, one file each, in the pieces of the page's one creation order. The
-  // PkPanel pieces take the page's rows (with its defaults), the tab pieces the rows of page 3 itself.
-  void CreateOneCompartmentFields(const DesignRows& pkPage);
-  void CreateOneCompartmentTitle(const DesignRows& pkPage);
-  void CreateOneCompartmentClearanceRadio(const DesignRows& pkPage);
-  void CreateTwoCompartmentFields(const DesignRows& pkPage);
-  void CreateTwoCompartmentRates(const DesignRows& pkPage);
+  // CLTabPanel and its tabs, one file each, in the pieces of page 3's one creation order; the parameter page calls
+  // it where their rows come. The pieces take the rows of page 3 itself.
+  void CreateClearanceTabs(const DesignRows& page3);
   void CreateCreatinineClearanceEntry(const DesignRows& page3);
   void CreateCreatinineClearanceResults(const DesignRows& page3);
   void CreateCreatinineClearanceEquation(const DesignRows& page3);

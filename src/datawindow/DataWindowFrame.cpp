@@ -46,8 +46,24 @@ void DataWindow::CreateControls() {
 
   CreateSchedulePage(page1);
   CreateMeasuredPage(page2);
-  CreateParameterPage(page3);
+  Parameters.Create(page3);
   CreateGraphSettingsPage(page4, page5);
+}
+
+void DataWindow::CreateClearanceTabs(const DesignRows& page3) {
+  DOVIX_ROW(page3, CLTabPanel, {322, 129, 423, 396},
+            {.Tabs = "CLcr\rDigoxin\rVancomycin\rCibenzoline\rTeicoplanin", .Value = 0, .TextSize = 12, .Bold = false});
+  DOVIX_BIND(CLTabPanel, Change);
+  CreateCreatinineClearanceEntry(page3);
+  CreateDigoxinWeight(page3);
+  CreateCreatinineClearanceResults(page3);
+  CreateDigoxinTab(page3);
+  CreateVancomycinResults(page3);
+  CreateCreatinineClearanceEquation(page3);
+  CreateVancomycinEquations(page3);
+  CreateCreatinineClearanceHeightAndSet(page3);
+  CreateCibenzolineTab(page3);
+  CreateTeicoplaninTab(page3);
 }
 
 std::unique_ptr<DataWindow> DataWindow::DesignOnlyForTests() {

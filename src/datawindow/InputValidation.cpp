@@ -4,7 +4,6 @@
 // leading part; numbers are compared only where a limit is stated, and an equal value passes.
 #include "datawindow/DataWindow.h"
 #include "datawindow/FieldChecks.h"
-#include "model/ParameterSetFile.h"
 
 #include <string_view>
 #include <utility>
@@ -89,45 +88,8 @@ bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
       if (time->Enabled() && Val(time->Text()) < 0) return Fails(message, kNegativeSampleTime, time);
       return false;
     }
-    case 3: {
-      struct Field {
-        EditField* field;
-        const char* missing;
-      };
-      const bool one = PkPanel->Value() == 0;
-      EditField* const bioavailability = one ? BioAvail1 : BioAvail2;
-      const std::vector<Field> before =
-          one ? std::vector<Field>{{SetNameField1, "セット名を入力して下さい。"},
-                                             {BodyWeight1, "体重を入力して下さい。"},
-                                             {Kabsorb1, "吸収速度定数を入力して下さい。"},
-                                             {Clearance1, "クリアランスを入力して下さい。"},
-                                             {VolDistr1, "分布容積を入力して下さい。"},
-                                             {Keliminate1, "消失速度定数を入力して下さい。"},
-                                             {BioAvail1, "生物学的利用率を入力して下さい。"}}
-              : std::vector<Field>{{SetNameField2, "セット名を入力して下さい。"},
-                                             {BodyWeight2, "体重を入力して下さい。"},
-                                             {Kabsorb2, "吸収速度定数を入力して下さい。"},
-                                             {Clearance2, "クリアランスを入力して下さい。"},
-                                             {VolDistr2, "分布容積を入力して下さい。"},
-                                             {Rc12, "K12を入力して下さい。"},
-                                             {Rc21, "K21を入力して下さい。"},
-                                             {Rc10, "K10を入力して下さい。"},
-                                             {BioAvail2, "生物学的利用率を入力して下さい。"}};
-      const std::vector<Field> after =
-          one ? std::vector<Field>{{HalfLife1, "半減期を入力して下さい。"}}
-              : std::vector<Field>{{alpha, "αを入力して下さい。"}, {beta, "βを入力して下さい。"}};
-      for (const Field& f : before)
-        if (f.field->Text().empty()) return Fails(message, f.missing, f.field);
-      // The other values are checked as numbers where the model takes the page; the limit needs this one now.
-      if (FailsAsNumber(message, "生物学的利用率", bioavailability)) return true;
-      if (Val(bioavailability->Text()) > 1.0)
-        return Fails(message, "生物学的利用率が1.0を越えています", bioavailability);
-      for (const Field& f : after)
-        if (f.field->Text().empty()) return Fails(message, f.missing, f.field);
-      if (appending && (one ? ParameterList1 : ParameterList2)->ListCount() >= ParameterSets::kMaxSets)
-        return Fails(message, "これ以上パラメータセットを追加できません", nullptr);
-      return false;
-    }
+    case 3:
+      return Parameters.Check(message, appending);
     case 4:
       if (Yaxis->Text().empty()) return Fails(message, "Ｙ軸最大値が入力されていません", Yaxis);
       if (FailsAsNumber(message, "Ｙ軸最大値", Yaxis)) return true;

@@ -238,7 +238,8 @@ void GraphWindow::NoteCurveDrawn() {
   drawn.twoCompartment = DMdl::CompMdl != 0;
   drawn.parameters = ParameterBox(drawn.twoCompartment);
   if (DataWindow* data = DataWindow::Existing()) {
-    if (EditField* name = drawn.twoCompartment ? data->SetNameField2 : data->SetNameField1) drawn.setName = name->Text();
+    if (EditField* name = drawn.twoCompartment ? data->Parameters.SetNameField2 : data->Parameters.SetNameField1)
+      drawn.setName = name->Text();
   }
   drawnCurve_ = std::move(drawn);
 }

@@ -181,7 +181,8 @@ Report GatherReport(std::shared_ptr<Picture> graph, int graphWidth, int graphHei
     if (report.MeasuredSection) report.Measured = withoutEstimates(MeasuredFromModel());
     return report;
   }
-  if (EditField* name = report.TwoCompartment ? data->SetNameField2 : data->SetNameField1) report.SetName = name->Text();
+  if (EditField* name = report.TwoCompartment ? data->Parameters.SetNameField2 : data->Parameters.SetNameField1)
+    report.SetName = name->Text();
   if (data->SchFName[0]) report.ScheduleFile = data->SchFName[0]->Text();
   if (data->ScheduleListBox) report.Schedule = CellsOf<6>(*data->ScheduleListBox, DMdl::DosageNumber);
   if (report.MeasuredSection && data->MeasuredDataList)

@@ -165,13 +165,15 @@ class Window {
   template <class C>
   C& Create(const std::string& name, Place where, ::Control* container = nullptr, int index = -1, int page = 1);
 
+ public:
   // Binds a member function of the window, or of a page of it, to a control's event:
-  // Bind(ok.Action, this, &MyWindow::OK_Action).
+  // Bind(ok.Action, this, &MyWindow::OK_Action). Public, so that a page class (no window itself) binds its own.
   template <class W, class R, class... A>
   static void Bind(std::function<R(A...)>& event, W* window, R (W::*handler)(A...)) {
     event = [window, handler](A... args) -> R { return (window->*handler)(args...); };
   }
 
+ protected:
   // Runs the construction steps and the Open events (called by WindowClass).
   void Build(std::type_index type);
   static Window* Registered(std::type_index type);

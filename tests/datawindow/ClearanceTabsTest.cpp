@@ -63,12 +63,12 @@ class ClearanceTabsTest : public DataWindowTest {
     w->CLTabPanel->SetEnabled(false);
     DMdl::CompMdl = model;
     if (model == 0) {
-      w->BodyWeight1->SetText(weight);
-      ASSERT_TRUE(w->CLSetButton1->Press());
+      w->Parameters.BodyWeight1->SetText(weight);
+      ASSERT_TRUE(w->Parameters.CLSetButton1->Press());
     } else {
-      w->BodyWeight2->SetText(weight);
-      w->BioAvail2->SetText("0.9");
-      ASSERT_TRUE(w->CLSetButton2->Press());
+      w->Parameters.BodyWeight2->SetText(weight);
+      w->Parameters.BioAvail2->SetText("0.9");
+      ASSERT_TRUE(w->Parameters.CLSetButton2->Press());
     }
   }
 
@@ -110,7 +110,7 @@ TEST_F(ClearanceTabsTest, SetUpPreparesEveryTabForTheCurrentModel) {
     EXPECT_EQ(w->Comp1EstEq(3), "CL(mL/min/kg) = 0.0075 ×\u3000Cl(mL/min/kg) + 0.04  Vd=0.47(L/kg)");
     EXPECT_EQ(w->Comp1EstEq(4), "CL(L/hr) = 年齢と体重にて計算   Vd=0.522(L/kg)");
     w->TEICOAlbCB->SetValue(false);
-    w->CLSetButton1_Action();
+    w->Parameters.CLSetButton1_Action();
     EXPECT_FALSE(w->TEICOAlb->Enabled());
   }
 }
@@ -119,13 +119,13 @@ TEST_F(ClearanceTabsTest, TheWeightTypedOnTheCreatinineTabReachesTheCurrentModel
   for (int model : {0, 1}) {
     SCOPED_TRACE(model);
     OpenEstimators(model, "50");
-    w->BodyWeight1->SetText("50");
-    w->BodyWeight2->SetText("50");
+    w->Parameters.BodyWeight1->SetText("50");
+    w->Parameters.BodyWeight2->SetText("50");
     for (EditField* f : {w->DgxBw, w->VcmBwt, w->CIBBw, w->TEICOBw}) f->SetText("50");
     w->CCbwField->SetText("64");
     const std::string one = model == 0 ? "64" : "50";
     const std::string two = model == 1 ? "64" : "50";
-    EXPECT_EQ(Texts({w->BodyWeight1, w->DgxBw, w->BodyWeight2, w->CIBBw, w->TEICOBw, w->VcmBwt}),
+    EXPECT_EQ(Texts({w->Parameters.BodyWeight1, w->DgxBw, w->Parameters.BodyWeight2, w->CIBBw, w->TEICOBw, w->VcmBwt}),
               (std::vector<std::string>{one, one, two, two, two, "64"}));
   }
 }
@@ -404,7 +404,7 @@ TEST_F(ClearanceTabsTest, ResultsThatAreNoEstimateShowDashesAndCannotBeSet) {
     Reopen();
     OpenEstimators(c.model);
     (w->*c.set)->SetEnabled(true);
-    const std::string clearance1 = w->Clearance1->Text(), clearance2 = w->Clearance2->Text();
+    const std::string clearance1 = w->Parameters.Clearance1->Text(), clearance2 = w->Parameters.Clearance2->Text();
     c.enter(*w);
     Harness::AcknowledgeMsgBox();
     ASSERT_TRUE((w->*c.button)->Press());
@@ -416,8 +416,8 @@ TEST_F(ClearanceTabsTest, ResultsThatAreNoEstimateShowDashesAndCannotBeSet) {
     // Even pressed by code, a Set button copies no "---".
     (w->*c.set)->SetEnabled(true);
     (w->*c.set)->Press();
-    EXPECT_EQ(w->Clearance1->Text(), clearance1);
-    EXPECT_EQ(w->Clearance2->Text(), clearance2);
+    EXPECT_EQ(w->Parameters.Clearance1->Text(), clearance1);
+    EXPECT_EQ(w->Parameters.Clearance2->Text(), clearance2);
   }
 }
 
@@ -429,34 +429,34 @@ TEST_F(ClearanceTabsTest, EachSetButtonWritesItsPageWhateverTheModel) {
 
   CalculateCreatinineClearance();
   ASSERT_TRUE(w->CLcrSetButton->Press());
-  EXPECT_EQ(w->Clearance1->Text(), "0.083");  // the one-compartment page, under the two-compartment model
+  EXPECT_EQ(w->Parameters.Clearance1->Text(), "0.083");  // the one-compartment page, under the two-compartment model
 
   w->DgxCCr->SetText("80");
   w->DxClCalcButton->Press();
   ASSERT_TRUE(w->DgxSetBottum->Press());
-  EXPECT_EQ(Texts({w->Clearance1, w->VolDistr1}), (std::vector<std::string>{"0.128", "7.933"}));
+  EXPECT_EQ(Texts({w->Parameters.Clearance1, w->Parameters.VolDistr1}), (std::vector<std::string>{"0.128", "7.933"}));
 
   w->CLcrforVCM->SetText("6");
   w->VCMCalcBtn->Press();  // two compartments, TDM society
   ASSERT_TRUE(w->VCMSetButton->Press());
-  EXPECT_EQ(Texts({w->Clearance2, w->VolDistr2}), (std::vector<std::string>{"0.080", "0.292"}));
+  EXPECT_EQ(Texts({w->Parameters.Clearance2, w->Parameters.VolDistr2}), (std::vector<std::string>{"0.080", "0.292"}));
   w->Comp1Button->SetValue(true);
   EXPECT_FALSE(w->VCMSetButton->Enabled());  // that result was of the other model
   w->VCMCalcBtn->Press();                    // Burton
   ASSERT_TRUE(w->VCMSetButton->Press());
-  EXPECT_EQ(Texts({w->Clearance1, w->VolDistr1}), (std::vector<std::string>{"0.070", "0.470"}));
-  EXPECT_EQ(Texts({w->Clearance2, w->VolDistr2}), (std::vector<std::string>{"0.080", "0.292"}));
+  EXPECT_EQ(Texts({w->Parameters.Clearance1, w->Parameters.VolDistr1}), (std::vector<std::string>{"0.070", "0.470"}));
+  EXPECT_EQ(Texts({w->Parameters.Clearance2, w->Parameters.VolDistr2}), (std::vector<std::string>{"0.080", "0.292"}));
 
   w->Comp2Button->SetValue(true);
   w->CIBCLcr->SetText("50");
   w->CIBClCalcBtn->Press();
   ASSERT_TRUE(w->CIBSetButton->Press());
-  EXPECT_EQ(w->Clearance2->Text(), "0.345");
+  EXPECT_EQ(w->Parameters.Clearance2->Text(), "0.345");
   w->TEICOCLcr->SetText("60");
   w->TEICOClCalcBtn->Press();
   ASSERT_TRUE(w->TEICOSetButton->Press());
-  EXPECT_EQ(w->Clearance2->Text(), "0.009");
-  EXPECT_EQ(w->VolDistr2->Text(), "0.292");
+  EXPECT_EQ(w->Parameters.Clearance2->Text(), "0.009");
+  EXPECT_EQ(w->Parameters.VolDistr2->Text(), "0.292");
   EXPECT_TRUE(NoMessages());
 }
 
@@ -474,7 +474,7 @@ TEST_F(ClearanceTabsTest, ClearEmptiesItsTabAndDisablesItsSetButton) {
   w->ClearButton2->Press();
   EXPECT_EQ(Texts({w->DgxCCr, w->DgxCLLhrkg, w->DgxCLmLmin, w->DgxVdL, w->DgxVdLkg}), std::vector<std::string>(5, ""));
   EXPECT_FALSE(w->DgxSetBottum->Enabled());
-  EXPECT_EQ(w->Clearance1->Text(), "");
+  EXPECT_EQ(w->Parameters.Clearance1->Text(), "");
 }
 
 // The digoxin Clear empties a creatinine clearance taken over from the CLcr tab and leaves the box on: the next

@@ -17,7 +17,7 @@ TEST_F(DataWindowLifecycleTest, OpensOncePerBuildAndComesBackFreshAfterClose) {
   EXPECT_EQ(first->DataSetPanel->Value(), 0);
   EXPECT_EQ(first->DosageFrom->Text(), "1");  // written by the window's Open
   first->DosageFrom->SetText("7");
-  first->SetName(63) = "set";
+  first->Parameters.SetName(63) = "set";
   first->Comp1EstEq(10) = "eq";
   EXPECT_TRUE(first->DateTime(256).has_value());  // a new date in every slot
   first->DateTime(256).reset();
@@ -29,9 +29,9 @@ TEST_F(DataWindowLifecycleTest, OpensOncePerBuildAndComesBackFreshAfterClose) {
   EXPECT_EQ(DataWindow::Existing(), nullptr);
   DataWindow* second = DataWindow::ImplicitInstance();
   EXPECT_EQ(second->DosageFrom->Text(), "1");
-  EXPECT_EQ(second->SetName(63), "");
+  EXPECT_EQ(second->Parameters.SetName(63), "");
   EXPECT_EQ(second->Comp1EstEq(10), "");
   EXPECT_TRUE(second->DateTime(256).has_value());
-  EXPECT_THROW(second->SetName(64), std::out_of_range);
+  EXPECT_THROW(second->Parameters.SetName(64), std::out_of_range);
   EXPECT_THROW(second->DateTime(257), std::out_of_range);
 }

@@ -26,7 +26,7 @@ class ParameterPageLayoutTest : public DataWindowDesignTest {
   // on a CLTabPanel tab; "" elsewhere in the window.
   std::string Where(const Control& c) const {
     auto [panel, page] = PanelPageOf(c);
-    if (panel == w->PkPanel) return "Pk" + std::to_string(page - 1);
+    if (panel == w->Parameters.PkPanel) return "Pk" + std::to_string(page - 1);
     if (panel == w->CLTabPanel) return "CL" + std::to_string(page);
     if (panel == w->DataSetPanel && page == 3) return "page";
     return "";
@@ -101,9 +101,9 @@ TEST_F(ParameterPageLayoutTest, EveryControlIsFoundByItsNameAndStandsAtItsDesign
     }
   }
   // The boxes that hold controls on page 3, and what they hold.
-  EXPECT_EQ(w->StaticText42->Container(), w->GroupBox3);
-  EXPECT_EQ(w->StaticText27->Container(), w->GroupBox4);
-  EXPECT_EQ(w->KRadioButton->Container(), w->PkPanel);
+  EXPECT_EQ(w->Parameters.StaticText42->Container(), w->Parameters.GroupBox3);
+  EXPECT_EQ(w->Parameters.StaticText27->Container(), w->Parameters.GroupBox4);
+  EXPECT_EQ(w->Parameters.KRadioButton->Container(), w->Parameters.PkPanel);
   EXPECT_EQ(w->MaleButton->Container(), w->SexGroupBox);
   EXPECT_EQ(w->CCrLhrkg->Container(), w->GroupBox6);
   EXPECT_EQ(w->CHF->Container(), w->GroupBox7);
@@ -113,7 +113,7 @@ TEST_F(ParameterPageLayoutTest, EveryControlIsFoundByItsNameAndStandsAtItsDesign
 // panels all show their pages are visible: 7 on the page, 34 or 44 on the model page, 28/26/28/20/22 on the tab.
 TEST_F(ParameterPageLayoutTest, AControlShowsOnlyWithItsPageItsModelPageAndItsTab) {
   const std::vector<int> onTab = {28, 26, 28, 20, 22};
-  ASSERT_EQ(w->PkPanel->PanelCount(), 2);
+  ASSERT_EQ(w->Parameters.PkPanel->PanelCount(), 2);
   ASSERT_EQ(w->CLTabPanel->TabCount(), 5);
   for (int tab = 0; tab < 4; ++tab)
     for (int model = 0; model < 2; ++model)
@@ -121,7 +121,7 @@ TEST_F(ParameterPageLayoutTest, AControlShowsOnlyWithItsPageItsModelPageAndItsTa
         SCOPED_TRACE("tab " + std::to_string(tab) + ", model page " + std::to_string(model) + ", clearance tab " +
                      std::to_string(cl));
         w->DataSetPanel->SetValue(tab);
-        w->PkPanel->SetValue(model);
+        w->Parameters.PkPanel->SetValue(model);
         w->CLTabPanel->SetValue(cl);
         int visibleOnPage3 = 0;
         for (const auto& c : w->Controls()) {
@@ -158,12 +158,12 @@ TEST_F(ParameterPageLayoutTest, EachPartOfThePageBindsItsEvents) {
   // The cases that differ from their neighbours.
   using Events = std::vector<std::string>;
   const std::map<Control*, Events> cases = {
-      {w->BodyWeight1, {"SelChange"}},      // no dependants: only the commit button's enabling
-      {w->BioAvail2, {"SelChange"}},
-      {w->Clearance1, {"TextChange", "SelChange", "LostFocus", "KeyDown"}},
-      {w->Rc10, {"TextChange", "SelChange"}},  // computed, never typed
-      {w->SetNameField1, {}},
-      {w->SetNameField2, {}},
+      {w->Parameters.BodyWeight1, {"SelChange"}},  // no dependants: only the commit button's enabling
+      {w->Parameters.BioAvail2, {"SelChange"}},
+      {w->Parameters.Clearance1, {"TextChange", "SelChange", "LostFocus", "KeyDown"}},
+      {w->Parameters.Rc10, {"TextChange", "SelChange"}},  // computed, never typed
+      {w->Parameters.SetNameField1, {}},
+      {w->Parameters.SetNameField2, {}},
       {w->CCbwField, {"TextChange", "SelChange"}},
       {w->CCyearField, {}},
       {w->Comp2PopupMenu, {}},
@@ -171,14 +171,14 @@ TEST_F(ParameterPageLayoutTest, EachPartOfThePageBindsItsEvents) {
       {w->TEICOAlb, {}},
       {w->FemaleButton, {}},
       {w->CHF, {}},
-      {w->CLSetButton1, {"Action"}},
+      {w->Parameters.CLSetButton1, {"Action"}},
   };
   for (const auto& [control, expected] : cases) EXPECT_EQ(BoundEvents(*control), expected) << control->Name();
 }
 
 // What the parameter and clearance handlers and the window's Open take for granted before anything has run.
 TEST_F(ParameterPageLayoutTest, DesignStatesTheHandlersRelyOn) {
-  EXPECT_EQ(w->PkPanel->Value(), 0);
+  EXPECT_EQ(w->Parameters.PkPanel->Value(), 0);
   EXPECT_EQ(w->CLTabPanel->Value(), 0);
   const std::vector<std::string> tabs = {"CLcr", "Digoxin", "Vancomycin", "Cibenzoline", "Teicoplanin"};
   for (int t = 0; t < 5; ++t) EXPECT_EQ(w->CLTabPanel->Caption(t), tabs[t]);
@@ -225,7 +225,7 @@ TEST_F(ParameterPageLayoutTest, DesignStatesTheHandlersRelyOn) {
     SCOPED_TRACE(c->Name());
     const bool onTab = Where(*c).starts_with("CL");
     if (auto* field = dynamic_cast<EditField*>(c)) {
-      const bool setName = field == w->SetNameField1 || field == w->SetNameField2;
+      const bool setName = field == w->Parameters.SetNameField1 || field == w->Parameters.SetNameField2;
       EXPECT_EQ(field->Alignment(), onTab || setName ? Align::Center : Align::Right);
     }
     if (auto* button = dynamic_cast<PushButton*>(c)) {
@@ -234,21 +234,21 @@ TEST_F(ParameterPageLayoutTest, DesignStatesTheHandlersRelyOn) {
     if (auto* bevel = dynamic_cast<BevelButton*>(c)) {
       EXPECT_FALSE(bevel->AcceptFocus());
       EXPECT_EQ(bevel->Widget()->focusPolicy(), Qt::NoFocus);
-      EXPECT_EQ(bevel->Bold(), bevel == w->OneCompButton || bevel == w->TwoCompButton);
+      EXPECT_EQ(bevel->Bold(), bevel == w->Parameters.OneCompButton || bevel == w->Parameters.TwoCompButton);
     }
   }
-  EXPECT_EQ(w->PkPrmSetEndBtn->TextSize(), 16);
-  for (Listbox* list : {w->ParameterList1, w->ParameterList2}) {
+  EXPECT_EQ(w->Parameters.PkPrmSetEndBtn->TextSize(), 16);
+  for (Listbox* list : {w->Parameters.ParameterList1, w->Parameters.ParameterList2}) {
     EXPECT_EQ(list->ColumnCount(), 1);
     EXPECT_FALSE(list->HasHeading());
     EXPECT_EQ(list->ListCount(), 0);
     EXPECT_EQ(list->TextSize(), 11);
   }
   const Color blue = Color::FromRGB24(0x0100C1);
-  EXPECT_EQ(w->StaticText24->TextColor(), blue);  // field labels of the two-compartment page
-  EXPECT_EQ(w->StaticText35->TextColor(), blue);
-  EXPECT_EQ(w->StaticText28->TextColor(), RGB(0, 0, 0));  // its units
-  EXPECT_EQ(w->StaticText6->TextColor(), RGB(0, 0, 0));   // the one-compartment page's labels
+  EXPECT_EQ(w->Parameters.StaticText24->TextColor(), blue);  // field labels of the two-compartment page
+  EXPECT_EQ(w->Parameters.StaticText35->TextColor(), blue);
+  EXPECT_EQ(w->Parameters.StaticText28->TextColor(), RGB(0, 0, 0));  // its units
+  EXPECT_EQ(w->Parameters.StaticText6->TextColor(), RGB(0, 0, 0));   // the one-compartment page's labels
 
   // Serum albumin is entered in g/dL, the unit of the equation that uses it. The field is enabled in the design
   // although its check box is clear; the panel's initialisation disables it.
@@ -259,14 +259,14 @@ TEST_F(ParameterPageLayoutTest, DesignStatesTheHandlersRelyOn) {
 
 // Each page of PkPanel and each tab (or its group box) is a radio group of its own.
 TEST_F(ParameterPageLayoutTest, EachModelPageAndEachTabIsItsOwnRadioGroup) {
-  w->ThRadioButton1->SetValue(true);
-  EXPECT_FALSE(w->CLRadioButton1->Value());
-  EXPECT_FALSE(w->KdRadioButton1->Value());
-  EXPECT_TRUE(w->KRadioButton->Value());
+  w->Parameters.ThRadioButton1->SetValue(true);
+  EXPECT_FALSE(w->Parameters.CLRadioButton1->Value());
+  EXPECT_FALSE(w->Parameters.KdRadioButton1->Value());
+  EXPECT_TRUE(w->Parameters.KRadioButton->Value());
 
-  w->ERadioButton->SetValue(true);
-  EXPECT_FALSE(w->KRadioButton->Value());
-  EXPECT_TRUE(w->ThRadioButton1->Value());
+  w->Parameters.ERadioButton->SetValue(true);
+  EXPECT_FALSE(w->Parameters.KRadioButton->Value());
+  EXPECT_TRUE(w->Parameters.ThRadioButton1->Value());
 
   w->Comp1Button->SetValue(true);
   EXPECT_FALSE(w->Comp2Button->Value());
@@ -277,8 +277,8 @@ TEST_F(ParameterPageLayoutTest, EachModelPageAndEachTabIsItsOwnRadioGroup) {
   // None of them reached another group.
   EXPECT_TRUE(w->Comp1Button->Value());
   EXPECT_TRUE(w->FemaleButton->Value());
-  EXPECT_TRUE(w->ERadioButton->Value());
-  EXPECT_TRUE(w->ThRadioButton1->Value());
+  EXPECT_TRUE(w->Parameters.ERadioButton->Value());
+  EXPECT_TRUE(w->Parameters.ThRadioButton1->Value());
 }
 
 // On the CLcr tab Tab goes from the age to the weight (which stands left of it), then the serum creatinine, and
@@ -320,7 +320,7 @@ TEST_F(ParameterPageLayoutTest, ReturnPressesTheCommitButtonInTheParametersAndTh
   TempFolder::Put(DMdl::DefaultParamFile, "0\n");
   DataWindow* open = DataWindow::ImplicitInstance();
   std::vector<std::string> pressed;
-  for (PushButton* b : {open->PkPrmSetEndBtn, open->calcButton, open->DxClCalcButton, open->VCMCalcBtn,
+  for (PushButton* b : {open->Parameters.PkPrmSetEndBtn, open->calcButton, open->DxClCalcButton, open->VCMCalcBtn,
                         open->CIBClCalcBtn, open->TEICOClCalcBtn}) {
     b->SetEnabled(true);
     b->Action = [&pressed, b] { pressed.push_back(b->Name()); };
@@ -334,8 +334,8 @@ TEST_F(ParameterPageLayoutTest, ReturnPressesTheCommitButtonInTheParametersAndTh
     EditField* focus;
     std::string expected;
   };
-  for (const Case& c : std::vector<Case>{{0, 0, open->Clearance1, "PkPrmSetEndBtn"},
-                                         {1, 0, open->alpha, "PkPrmSetEndBtn"},
+  for (const Case& c : std::vector<Case>{{0, 0, open->Parameters.Clearance1, "PkPrmSetEndBtn"},
+                                         {1, 0, open->Parameters.alpha, "PkPrmSetEndBtn"},
                                          {0, 0, open->CCbwField, "calcButton"},
                                          {0, 0, open->CCrLhr, "calcButton"},  // inside the results box
                                          {0, 1, open->DgxCCr, "DxClCalcButton"},
@@ -344,7 +344,7 @@ TEST_F(ParameterPageLayoutTest, ReturnPressesTheCommitButtonInTheParametersAndTh
                                          {1, 4, open->TEICOAlb, "TEICOClCalcBtn"}}) {
     SCOPED_TRACE(c.focus->Name());
     pressed.clear();
-    open->PkPanel->SetValue(c.modelPage);
+    open->Parameters.PkPanel->SetValue(c.modelPage);
     open->CLTabPanel->SetValue(c.tab);
     c.focus->SetEnabled(true);
     c.focus->SetFocus();

@@ -221,15 +221,17 @@ TEST_F(ScheduleEntryTest, MeasuredGroupChecksTimeThenConcentration) {
 
 TEST_F(ScheduleEntryTest, ParameterSetGroupChecksEachPageInOrderAndCapacityOnlyForAppend) {
   w->DataSetPanel->SetValue(2);
-  const std::vector<EditField*> one = {w->SetNameField1, w->BodyWeight1, w->Kabsorb1,  w->Clearance1,
-                                       w->VolDistr1,     w->Keliminate1,  w->BioAvail1, w->HalfLife1};
+  const std::vector<EditField*> one = {
+      w->Parameters.SetNameField1, w->Parameters.BodyWeight1, w->Parameters.Kabsorb1,  w->Parameters.Clearance1,
+      w->Parameters.VolDistr1,     w->Parameters.Keliminate1, w->Parameters.BioAvail1, w->Parameters.HalfLife1};
   const std::vector<std::string> oneMessages = {
       "セット名を入力して下さい。", "体重を入力して下さい。",       "吸収速度定数を入力して下さい。",
       "クリアランスを入力して下さい。", "分布容積を入力して下さい。", "消失速度定数を入力して下さい。",
       "生物学的利用率を入力して下さい。", "半減期を入力して下さい。"};
-  const std::vector<EditField*> two = {w->SetNameField2, w->BodyWeight2, w->Kabsorb2,  w->Clearance2, w->VolDistr2,
-                                       w->Rc12,          w->Rc21,        w->Rc10,      w->BioAvail2,  w->alpha,
-                                       w->beta};
+  const std::vector<EditField*> two = {w->Parameters.SetNameField2, w->Parameters.BodyWeight2, w->Parameters.Kabsorb2,
+                                       w->Parameters.Clearance2,    w->Parameters.VolDistr2,   w->Parameters.Rc12,
+                                       w->Parameters.Rc21,          w->Parameters.Rc10,        w->Parameters.BioAvail2,
+                                       w->Parameters.alpha,         w->Parameters.beta};
   const std::vector<std::string> twoMessages = {
       "セット名を入力して下さい。", "体重を入力して下さい。", "吸収速度定数を入力して下さい。",
       "クリアランスを入力して下さい。", "分布容積を入力して下さい。", "K12を入力して下さい。", "K21を入力して下さい。",
@@ -241,10 +243,10 @@ TEST_F(ScheduleEntryTest, ParameterSetGroupChecksEachPageInOrderAndCapacityOnlyF
     EditField* bioavailability;
     Listbox* list;
   };
-  for (const Page& page : {Page{0, one, oneMessages, w->BioAvail1, w->ParameterList1},
-                           Page{1, two, twoMessages, w->BioAvail2, w->ParameterList2}}) {
+  for (const Page& page : {Page{0, one, oneMessages, w->Parameters.BioAvail1, w->Parameters.ParameterList1},
+                           Page{1, two, twoMessages, w->Parameters.BioAvail2, w->Parameters.ParameterList2}}) {
     SCOPED_TRACE(page.value);
-    w->PkPanel->SetValue(page.value);
+    w->Parameters.PkPanel->SetValue(page.value);
     std::string message;
     // Emptied from the last field to the first: each time the first empty one is named, with its focus.
     for (EditField* f : page.fields) f->SetText("0.5");

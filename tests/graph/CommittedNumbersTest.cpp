@@ -69,11 +69,11 @@ class CommittedNumbersTest : public GraphTest {
   // The parameter page's first set of the model committed.
   static void CommitParameters(DataWindow& w, bool twoCompartment) {
     w.DataSetPanel->SetValue(2);
-    ASSERT_TRUE(Harness::Click(*(twoCompartment ? w.TwoCompButton : w.OneCompButton)));
-    Listbox& sets = *(twoCompartment ? w.ParameterList2 : w.ParameterList1);
+    ASSERT_TRUE(Harness::Click(*(twoCompartment ? w.Parameters.TwoCompButton : w.Parameters.OneCompButton)));
+    Listbox& sets = *(twoCompartment ? w.Parameters.ParameterList2 : w.Parameters.ParameterList1);
     sets.SetListIndex(-1);
     sets.SetListIndex(0);
-    ASSERT_TRUE(Harness::Click(*w.PkPrmSetEndBtn));
+    ASSERT_TRUE(Harness::Click(*w.Parameters.PkPrmSetEndBtn));
     ASSERT_TRUE(Shown("AlartWindow").empty());
   }
 

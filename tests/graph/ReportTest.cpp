@@ -514,8 +514,8 @@ TEST_F(ReportTest, WithADataWindowItsListsArePrintedNeverPastTheirRows) {
   for (int compMdl : {0, 1}) {
     SCOPED_TRACE(compMdl);
     DMdl::CompMdl = compMdl;
-    data.SetNameField1->SetText("一");
-    data.SetNameField2->SetText("二");
+    data.Parameters.SetNameField1->SetText("一");
+    data.Parameters.SetNameField2->SetText("二");
     data.SchFName[0]->SetText("patient.dxs");
     data.ScheduleListBox->DeleteAllRows();
     for (int i = 0; i < 2; ++i) {

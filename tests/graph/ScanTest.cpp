@@ -279,13 +279,15 @@ TEST_F(ScanTest, ClosingTheAreaStopsARunningScan) {
 TEST_F(ScanTest, SeedingCopiesTheParameterPage) {
   DataWindow& data = *DataWindow::ImplicitInstance();
   const std::vector<std::pair<EditField*, std::string>> page = {
-      {data.Clearance1, "1.5"}, {data.VolDistr1, "0.3"}, {data.Kabsorb1, "1.2"},  {data.Clearance2, "0.9"},
-      {data.VolDistr2, "0.25"}, {data.Rc12, "0.4"},      {data.Rc21, "0.2"}};
+      {data.Parameters.Clearance1, "1.5"}, {data.Parameters.VolDistr1, "0.3"},  {data.Parameters.Kabsorb1, "1.2"},
+      {data.Parameters.Clearance2, "0.9"}, {data.Parameters.VolDistr2, "0.25"}, {data.Parameters.Rc12, "0.4"},
+      {data.Parameters.Rc21, "0.2"}};
   for (const auto& [field, text] : page) field->SetText(text);
-  data.Rc10->SetText("3.6");
-  const std::vector<std::string> shown = {data.Clearance1->Text(), data.VolDistr1->Text(), data.Keliminate1->Text(),
-                                          data.Kabsorb1->Text(),   data.Clearance2->Text(), data.VolDistr2->Text(),
-                                          data.Rc10->Text(),       data.Rc12->Text(),       data.Rc21->Text()};
+  data.Parameters.Rc10->SetText("3.6");
+  const std::vector<std::string> shown = {
+      data.Parameters.Clearance1->Text(), data.Parameters.VolDistr1->Text(),  data.Parameters.Keliminate1->Text(),
+      data.Parameters.Kabsorb1->Text(),   data.Parameters.Clearance2->Text(), data.Parameters.VolDistr2->Text(),
+      data.Parameters.Rc10->Text(),       data.Parameters.Rc12->Text(),       data.Parameters.Rc21->Text()};
   GraphWindow& g = ShownGraph();
   g.CncScnTriangle->Press();
   EXPECT_EQ((std::vector<std::string>{g.PrmScnCL->Text(), g.PrmScnVd->Text(), g.PrmScnKe->Text(), g.PrmScnKa->Text(),
@@ -419,10 +421,10 @@ TEST_F(ParameterScanTest, CopyBackFillsTheParameterPage) {
   g.ScanValSet1->Press();
   DataWindow* data = DataWindow::Existing();
   ASSERT_NE(data, nullptr);
-  EXPECT_EQ(data->Clearance1->Text(), "1.2");
-  EXPECT_EQ(data->VolDistr1->Text(), "0.4");
-  EXPECT_EQ(data->Keliminate1->Text(), "3");
-  EXPECT_EQ(data->Kabsorb1->Text(), "0.7");
+  EXPECT_EQ(data->Parameters.Clearance1->Text(), "1.2");
+  EXPECT_EQ(data->Parameters.VolDistr1->Text(), "0.4");
+  EXPECT_EQ(data->Parameters.Keliminate1->Text(), "3");
+  EXPECT_EQ(data->Parameters.Kabsorb1->Text(), "0.7");
   EXPECT_DOUBLE_EQ(DMdl::Kel, 3);
   EXPECT_DOUBLE_EQ(DMdl::Thalf, 0.231);
 
@@ -432,7 +434,7 @@ TEST_F(ParameterScanTest, CopyBackFillsTheParameterPage) {
   g.PrmScnK12->SetText("0.5");
   g.PrmScnK21->SetText("0.25");
   g.ScanValSet2->Press();
-  EXPECT_EQ(data->Rc12->Text(), "0.5");
+  EXPECT_EQ(data->Parameters.Rc12->Text(), "0.5");
   EXPECT_DOUBLE_EQ(DMdl::k10, 2);
   EXPECT_DOUBLE_EQ(DMdl::k21, 0.25);
   Scan::Parameters expected;
