@@ -71,24 +71,10 @@ void ParameterPage::Create(const DesignRows& page3) {
   DOVIX_ROW(oneComp, StaticText12, {66, 231, 80, 16}, {.Text = "分布容積 (Vd)"});
   DOVIX_ROW(oneComp, StaticText13, {66, 252, 104, 16}, {.Text = "消失速度定数 (Ke)"});
   DOVIX_ROW(oneComp, BodyWeight1, {177, 160, 65, 18});
-  DOVIX_BIND(BodyWeight1, SelChange);
   DOVIX_ROW(oneComp, Kabsorb1, {177, 183, 65, 18});
-  DOVIX_BIND(Kabsorb1, SelChange);
   DOVIX_ROW(oneComp, Clearance1, {177, 205, 65, 18});
-  DOVIX_BIND(Clearance1, TextChange);
-  DOVIX_BIND(Clearance1, SelChange);
-  DOVIX_BIND(Clearance1, LostFocus);
-  DOVIX_BIND(Clearance1, KeyDown);
   DOVIX_ROW(oneComp, VolDistr1, {177, 227, 65, 18});
-  DOVIX_BIND(VolDistr1, TextChange);
-  DOVIX_BIND(VolDistr1, SelChange);
-  DOVIX_BIND(VolDistr1, LostFocus);
-  DOVIX_BIND(VolDistr1, KeyDown);
   DOVIX_ROW(oneComp, Keliminate1, {177, 250, 65, 18});
-  DOVIX_BIND(Keliminate1, TextChange);
-  DOVIX_BIND(Keliminate1, SelChange);
-  DOVIX_BIND(Keliminate1, LostFocus);
-  DOVIX_BIND(Keliminate1, KeyDown);
   DOVIX_ROW(oneComp, Separator3, {42, 356, 235, 4});
   DOVIX_ROW(oneComp, StaticText14, {250, 160, 21, 16}, {.Text = "kg"});
   DOVIX_ROW(oneComp, StaticText15, {250, 185, 33, 16}, {.Text = "1/hr"});
@@ -97,14 +83,9 @@ void ParameterPage::Create(const DesignRows& page3) {
   DOVIX_ROW(oneComp, StaticText18, {250, 254, 27, 16}, {.Text = "1/hr"});
   DOVIX_ROW(oneComp, StaticText19, {66, 275, 104, 16}, {.Text = "生物学的利用率(F)"});
   DOVIX_ROW(oneComp, BioAvail1, {177, 273, 65, 18});
-  DOVIX_BIND(BioAvail1, SelChange);
   DOVIX_ROW(oneComp, StaticText20, {250, 277, 33, 16}, {.Text = "=< 1"});
   DOVIX_ROW(oneComp, StaticText21, {66, 296, 78, 16}, {.Text = "半減期（t1/2）"});
   DOVIX_ROW(oneComp, HalfLife1, {177, 295, 65, 18});
-  DOVIX_BIND(HalfLife1, TextChange);
-  DOVIX_BIND(HalfLife1, SelChange);
-  DOVIX_BIND(HalfLife1, LostFocus);
-  DOVIX_BIND(HalfLife1, KeyDown);
   DOVIX_ROW(oneComp, StaticText22, {250, 299, 21, 16}, {.Text = "hr"});
   DOVIX_ROW(oneComp, Separator5, {42, 319, 235, 4});
   DOVIX_ROW(oneComp, NewButton1, {41, 127, 53, 24}, {.Caption = "新　規"});
@@ -136,24 +117,10 @@ void ParameterPage::Create(const DesignRows& page3) {
   DOVIX_ROW(twoComp, StaticText26, {66, 203, 79, 14},
             {.Text = "分布容積 (Vc)", .TextAlign = Align::Center, .TextColor = kLabelBlue, .TextSize = 11});
   DOVIX_ROW(twoComp, BodyWeight2, {172, 160, 64, 18});
-  DOVIX_BIND(BodyWeight2, SelChange);
   DOVIX_ROW(twoComp, Kabsorb2, {172, 329, 64, 18});
-  DOVIX_BIND(Kabsorb2, SelChange);
   DOVIX_ROW(twoComp, Clearance2, {172, 179, 64, 18});
-  DOVIX_BIND(Clearance2, TextChange);
-  DOVIX_BIND(Clearance2, SelChange);
-  DOVIX_BIND(Clearance2, LostFocus);
-  DOVIX_BIND(Clearance2, KeyDown);
   DOVIX_ROW(twoComp, VolDistr2, {172, 198, 64, 18});
-  DOVIX_BIND(VolDistr2, TextChange);
-  DOVIX_BIND(VolDistr2, SelChange);
-  DOVIX_BIND(VolDistr2, LostFocus);
-  DOVIX_BIND(VolDistr2, KeyDown);
   DOVIX_ROW(twoComp, Rc21, {172, 260, 64, 18});
-  DOVIX_BIND(Rc21, TextChange);
-  DOVIX_BIND(Rc21, SelChange);
-  DOVIX_BIND(Rc21, LostFocus);
-  DOVIX_BIND(Rc21, KeyDown);
   DOVIX_ROW(twoComp, StaticText28, {244, 162, 21, 14}, {.Text = "kg"});
   DOVIX_ROW(twoComp, StaticText29, {244, 332, 33, 16}, {.Text = "1/hr"});
   DOVIX_ROW(twoComp, StaticText30, {244, 182, 42, 14}, {.Text = "L/hr/kg", .TextSize = 11});
@@ -161,13 +128,8 @@ void ParameterPage::Create(const DesignRows& page3) {
   DOVIX_ROW(twoComp, StaticText32, {244, 263, 27, 16}, {.Text = "1/hr"});
   DOVIX_ROW(twoComp, StaticText33, {52, 351, 113, 16}, {.Text = "生物学的利用率(F)", .TextColor = kLabelBlue});
   DOVIX_ROW(twoComp, BioAvail2, {172, 349, 64, 18});
-  DOVIX_BIND(BioAvail2, SelChange);
   DOVIX_ROW(twoComp, StaticText34, {244, 351, 39, 14}, {.Text = "=< 1"});
   DOVIX_ROW(twoComp, Rc12, {172, 241, 64, 18});
-  DOVIX_BIND(Rc12, TextChange);
-  DOVIX_BIND(Rc12, SelChange);
-  DOVIX_BIND(Rc12, LostFocus);
-  DOVIX_BIND(Rc12, KeyDown);
   DOVIX_ROW(twoComp, StaticText36, {244, 242, 26, 16}, {.Text = "1/hr"});
   DOVIX_ROW(twoComp, NewButton2, {41, 128, 62, 24}, {.Caption = "新　規"});
   DOVIX_BIND(NewButton2, Action);
@@ -185,18 +147,8 @@ void ParameterPage::Create(const DesignRows& page3) {
   DOVIX_ROW(twoComp, StaticText41, {78, 221, 49, 14},
             {.Text = "Ke (k10)", .TextAlign = Align::Center, .TextColor = kLabelBlue, .TextSize = 11});
   DOVIX_ROW(twoComp, Rc10, {172, 217, 64, 18}, {.ReadOnly = true});
-  DOVIX_BIND(Rc10, SelChange);
-  DOVIX_BIND(Rc10, TextChange);
   DOVIX_ROW(twoComp, alpha, {172, 284, 64, 18});
-  DOVIX_BIND(alpha, TextChange);
-  DOVIX_BIND(alpha, SelChange);
-  DOVIX_BIND(alpha, LostFocus);
-  DOVIX_BIND(alpha, KeyDown);
   DOVIX_ROW(twoComp, beta, {172, 303, 64, 18});
-  DOVIX_BIND(beta, TextChange);
-  DOVIX_BIND(beta, SelChange);
-  DOVIX_BIND(beta, LostFocus);
-  DOVIX_BIND(beta, KeyDown);
   DOVIX_ROW(twoComp, StaticText44, {244, 221, 27, 16}, {.Text = "1/hr"});
   DOVIX_ROW(twoComp, StaticText45, {244, 286, 27, 16}, {.Text = "1/hr"});
   DOVIX_ROW(twoComp, StaticText46, {244, 307, 27, 16}, {.Text = "1/hr"});
@@ -231,6 +183,9 @@ void ParameterPage::Create(const DesignRows& page3) {
   // One-compartment page: the clearance mode, chosen at the start.
   DOVIX_ROW(oneComp, CLRadioButton1, {42, 209, 16, 16}, {.Value = true});
   DOVIX_BIND(CLRadioButton1, Action);
+
+  // The parameter fields' events, from one table.
+  BindParameterFields();
 
   DOVIX_ROW(page, OneCompButton, {31, 72, 132, 30}, {.Caption = "1-Comp. Model", .TextSize = 12, .Bold = true});
   DOVIX_BIND(OneCompButton, Action);
@@ -449,77 +404,110 @@ void ParameterPage::k12k21Calc() {
   ShowResult(*Rc12, Format(DMdl::k12, kRatePattern));
 }
 
-// ================================================================ one-compartment fields
+// ================================================================ the fields' events
 
-// Each field's events recompute what its mode makes it an input of; KeyDown runs on the text before the key, and
-// the TextChange and SelChange that follow the key run it again on the text after it.
+// What each parameter field's events do: the recomputation its mode makes it an input of, and the commit button
+// enabled by a change. KeyDown runs on the text before the key, and the TextChange and SelChange that follow the key
+// run it again on the text after it.
 namespace {
-void EnableCommit(PushButton& button) { button.SetEnabled(true); }
+
+using P = ParameterPage;
+
+// A recomputation that runs while its mode's radio button is chosen (always, when it names none).
+struct Recompute {
+  RadioButton* P::*mode;
+  void (P::*calc)();
+};
+
+enum class Events {
+  Entered,          // SelChange enables the commit button; nothing is recomputed from the field
+  Typed,            // TextChange, LostFocus and KeyDown recompute; SelChange enables the commit button, recomputes
+  TypedOrComputed,  // as Typed, but its TextChange also enables the commit button, typed or computed
+  Computed,         // never typed: TextChange recomputes, SelChange enables the commit button
+};
+
+struct FieldEvents {
+  EditField* P::*field;
+  Events events;
+  // Of these, the first whose mode is chosen runs.
+  std::vector<Recompute> recompute;
+};
+
+// One row per field, in the order of the page's rows.
+const std::vector<FieldEvents>& ParameterFields() {
+  static const std::vector<FieldEvents> rows = {
+      // one-compartment page: clearance, Ke or t1/2 typed, as its radio button chooses; the volume in every mode
+      {&P::BodyWeight1, Events::Entered, {}},
+      {&P::Kabsorb1, Events::Entered, {}},
+      {&P::Clearance1, Events::Typed, {{&P::CLRadioButton1, &P::KelCalc}}},
+      {&P::VolDistr1, Events::Typed,
+       {{&P::CLRadioButton1, &P::KelCalc}, {&P::KdRadioButton1, &P::CLCalc}, {&P::ThRadioButton1, &P::KelCLCalc}}},
+      {&P::Keliminate1, Events::TypedOrComputed, {{&P::KdRadioButton1, &P::CLCalc}}},
+      {&P::BioAvail1, Events::Entered, {}},
+      {&P::HalfLife1, Events::Typed, {{&P::ThRadioButton1, &P::KelCLCalc}}},
+      // two-compartment page: clearance and central volume give k10 in both modes; a new k10 (typed CL or Vc, a
+      // stored set, the parameter scan) carries on to the rates computed in the current mode, which would otherwise
+      // keep rates formed from the previous k10
+      {&P::BodyWeight2, Events::Entered, {}},
+      {&P::Kabsorb2, Events::Entered, {}},
+      {&P::Clearance2, Events::Typed, {{nullptr, &P::k10Calc}}},
+      {&P::VolDistr2, Events::Typed, {{nullptr, &P::k10Calc}}},
+      {&P::Rc21, Events::Typed, {{&P::KRadioButton, &P::AlphBetaCalc}}},
+      {&P::BioAvail2, Events::Entered, {}},
+      {&P::Rc12, Events::Typed, {{&P::KRadioButton, &P::AlphBetaCalc}}},
+      {&P::Rc10, Events::Computed, {{&P::KRadioButton, &P::AlphBetaCalc}, {&P::ERadioButton, &P::k12k21Calc}}},
+      {&P::alpha, Events::Typed, {{&P::ERadioButton, &P::k12k21Calc}}},
+      {&P::beta, Events::Typed, {{&P::ERadioButton, &P::k12k21Calc}}},
+  };
+  return rows;
+}
+
 }  // namespace
 
-void ParameterPage::BodyWeight1_SelChange() { EnableCommit(*PkPrmSetEndBtn); }
-void ParameterPage::Kabsorb1_SelChange() { EnableCommit(*PkPrmSetEndBtn); }
-void ParameterPage::BioAvail1_SelChange() { EnableCommit(*PkPrmSetEndBtn); }
-
-void ParameterPage::Clearance1_TextChange() {
-  if (CLRadioButton1->Value()) KelCalc();
-}
-void ParameterPage::Clearance1_SelChange() {
-  EnableCommit(*PkPrmSetEndBtn);
-  Clearance1_TextChange();
-}
-void ParameterPage::Clearance1_LostFocus() { Clearance1_TextChange(); }
-bool ParameterPage::Clearance1_KeyDown(const std::string&) {
-  Clearance1_TextChange();
-  return false;
-}
-
-// The volume is an input in every mode.
-void ParameterPage::VolDistr1_TextChange() {
-  if (CLRadioButton1->Value()) {
-    KelCalc();
-  } else if (KdRadioButton1->Value()) {
-    CLCalc();
-  } else if (ThRadioButton1->Value()) {
-    KelCLCalc();
+void ParameterPage::BindParameterFields() {
+  for (const FieldEvents& row : ParameterFields()) {
+    EditField& field = *(this->*row.field);
+    const std::function<void()> recompute = [this, recomputations = row.recompute] {
+      for (const Recompute& r : recomputations) {
+        if (r.mode && !(this->*r.mode)->Value()) continue;
+        (this->*r.calc)();
+        return;
+      }
+    };
+    const std::function<void()> enableCommit = [this] { PkPrmSetEndBtn->SetEnabled(true); };
+    const auto enableCommitAndRecompute = [enableCommit, recompute] {
+      enableCommit();
+      recompute();
+    };
+    const auto recomputeBeforeKey = [recompute](const std::string&) {
+      recompute();
+      return false;
+    };
+    switch (row.events) {
+      case Events::Entered:
+        field.SelChange = enableCommit;
+        break;
+      case Events::Typed:
+        field.TextChange = recompute;
+        field.SelChange = enableCommitAndRecompute;
+        field.LostFocus = recompute;
+        field.KeyDown = recomputeBeforeKey;
+        break;
+      case Events::TypedOrComputed:
+        field.TextChange = enableCommitAndRecompute;
+        field.SelChange = enableCommitAndRecompute;
+        field.LostFocus = recompute;
+        field.KeyDown = recomputeBeforeKey;
+        break;
+      case Events::Computed:
+        field.TextChange = recompute;
+        field.SelChange = enableCommit;
+        break;
+    }
   }
 }
-void ParameterPage::VolDistr1_SelChange() {
-  EnableCommit(*PkPrmSetEndBtn);
-  VolDistr1_TextChange();
-}
-void ParameterPage::VolDistr1_LostFocus() { VolDistr1_TextChange(); }
-bool ParameterPage::VolDistr1_KeyDown(const std::string&) {
-  VolDistr1_TextChange();
-  return false;
-}
 
-// Its TextChange enables the commit button too, whether Kel was typed or computed.
-void ParameterPage::Keliminate1_TextChange() {
-  EnableCommit(*PkPrmSetEndBtn);
-  if (KdRadioButton1->Value()) CLCalc();
-}
-void ParameterPage::Keliminate1_SelChange() { Keliminate1_TextChange(); }
-void ParameterPage::Keliminate1_LostFocus() {
-  if (KdRadioButton1->Value()) CLCalc();
-}
-bool ParameterPage::Keliminate1_KeyDown(const std::string&) {
-  Keliminate1_LostFocus();
-  return false;
-}
-
-void ParameterPage::HalfLife1_TextChange() {
-  if (ThRadioButton1->Value()) KelCLCalc();
-}
-void ParameterPage::HalfLife1_SelChange() {
-  EnableCommit(*PkPrmSetEndBtn);
-  HalfLife1_TextChange();
-}
-void ParameterPage::HalfLife1_LostFocus() { HalfLife1_TextChange(); }
-bool ParameterPage::HalfLife1_KeyDown(const std::string&) {
-  HalfLife1_TextChange();
-  return false;
-}
+// ================================================================ the modes
 
 // The modes change which fields the user types into; they recompute nothing.
 void ParameterPage::CLRadioButton1_Action() {
@@ -540,97 +528,6 @@ void ParameterPage::ThRadioButton1_Action() {
   HalfLife1->SetReadOnly(false);
   CLSetButton1->SetEnabled(false);
 }
-
-// ================================================================ two-compartment fields
-
-void ParameterPage::BodyWeight2_SelChange() { EnableCommit(*PkPrmSetEndBtn); }
-void ParameterPage::Kabsorb2_SelChange() { EnableCommit(*PkPrmSetEndBtn); }
-void ParameterPage::BioAvail2_SelChange() { EnableCommit(*PkPrmSetEndBtn); }
-void ParameterPage::Rc10_SelChange() { EnableCommit(*PkPrmSetEndBtn); }
-
-// Clearance and central volume give k10 in both modes.
-void ParameterPage::Clearance2_TextChange() { k10Calc(); }
-void ParameterPage::Clearance2_SelChange() {
-  EnableCommit(*PkPrmSetEndBtn);
-  k10Calc();
-}
-void ParameterPage::Clearance2_LostFocus() { k10Calc(); }
-bool ParameterPage::Clearance2_KeyDown(const std::string&) {
-  k10Calc();
-  return false;
-}
-void ParameterPage::VolDistr2_TextChange() { k10Calc(); }
-void ParameterPage::VolDistr2_SelChange() {
-  EnableCommit(*PkPrmSetEndBtn);
-  k10Calc();
-}
-void ParameterPage::VolDistr2_LostFocus() { k10Calc(); }
-bool ParameterPage::VolDistr2_KeyDown(const std::string&) {
-  k10Calc();
-  return false;
-}
-
-// A new k10 (typed CL or Vc, a stored set, the parameter scan) carries on to the rates computed in the current
-// mode: α and β in the k12/k21 mode, and k21 and k12 in the α/β mode, which would otherwise keep rates formed from
-// the previous k10 (after a clearance that is not a number, from a k10 no longer shown at all).
-void ParameterPage::Rc10_TextChange() {
-  if (KRadioButton->Value()) {
-    AlphBetaCalc();
-  } else if (ERadioButton->Value()) {
-    k12k21Calc();
-  }
-}
-
-void ParameterPage::Rc12_TextChange() {
-  if (KRadioButton->Value()) AlphBetaCalc();
-}
-void ParameterPage::Rc12_SelChange() {
-  EnableCommit(*PkPrmSetEndBtn);
-  Rc12_TextChange();
-}
-void ParameterPage::Rc12_LostFocus() { Rc12_TextChange(); }
-bool ParameterPage::Rc12_KeyDown(const std::string&) {
-  Rc12_TextChange();
-  return false;
-}
-void ParameterPage::Rc21_TextChange() {
-  if (KRadioButton->Value()) AlphBetaCalc();
-}
-void ParameterPage::Rc21_SelChange() {
-  EnableCommit(*PkPrmSetEndBtn);
-  Rc21_TextChange();
-}
-void ParameterPage::Rc21_LostFocus() { Rc21_TextChange(); }
-bool ParameterPage::Rc21_KeyDown(const std::string&) {
-  Rc21_TextChange();
-  return false;
-}
-
-void ParameterPage::alpha_TextChange() {
-  if (ERadioButton->Value()) k12k21Calc();
-}
-void ParameterPage::alpha_SelChange() {
-  EnableCommit(*PkPrmSetEndBtn);
-  alpha_TextChange();
-}
-void ParameterPage::alpha_LostFocus() { alpha_TextChange(); }
-bool ParameterPage::alpha_KeyDown(const std::string&) {
-  alpha_TextChange();
-  return false;
-}
-void ParameterPage::beta_TextChange() {
-  if (ERadioButton->Value()) k12k21Calc();
-}
-void ParameterPage::beta_SelChange() {
-  EnableCommit(*PkPrmSetEndBtn);
-  beta_TextChange();
-}
-void ParameterPage::beta_LostFocus() { beta_TextChange(); }
-bool ParameterPage::beta_KeyDown(const std::string&) {
-  beta_TextChange();
-  return false;
-}
-
 void ParameterPage::KRadioButton_Action() {
   alpha->SetReadOnly(true);
   beta->SetReadOnly(true);

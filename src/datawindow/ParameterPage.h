@@ -158,25 +158,6 @@ class ParameterPage {
   std::optional<FolderItem> PKFileSelect();
 
   // ================================================================ control event handlers
-  void BodyWeight1_SelChange();
-  void Kabsorb1_SelChange();
-  void Clearance1_TextChange();
-  void Clearance1_SelChange();
-  void Clearance1_LostFocus();
-  bool Clearance1_KeyDown(const std::string& key);
-  void VolDistr1_TextChange();
-  void VolDistr1_SelChange();
-  void VolDistr1_LostFocus();
-  bool VolDistr1_KeyDown(const std::string& key);
-  void Keliminate1_TextChange();
-  void Keliminate1_SelChange();
-  void Keliminate1_LostFocus();
-  bool Keliminate1_KeyDown(const std::string& key);
-  void BioAvail1_SelChange();
-  void HalfLife1_TextChange();
-  void HalfLife1_SelChange();
-  void HalfLife1_LostFocus();
-  bool HalfLife1_KeyDown(const std::string& key);
   void NewButton1_Action();
   void PKSet1EditButton_Action();
   void PKSet1KillButton_Action();
@@ -185,37 +166,8 @@ class ParameterPage {
   void ThRadioButton1_Action();
   void KdRadioButton1_Action();
   void ParameterList1_Change();
-  void BodyWeight2_SelChange();
-  void Kabsorb2_SelChange();
-  void Clearance2_TextChange();
-  void Clearance2_SelChange();
-  void Clearance2_LostFocus();
-  bool Clearance2_KeyDown(const std::string& key);
-  void VolDistr2_TextChange();
-  void VolDistr2_SelChange();
-  void VolDistr2_LostFocus();
-  bool VolDistr2_KeyDown(const std::string& key);
-  void Rc21_TextChange();
-  void Rc21_SelChange();
-  void Rc21_LostFocus();
-  bool Rc21_KeyDown(const std::string& key);
-  void BioAvail2_SelChange();
-  void Rc12_TextChange();
-  void Rc12_SelChange();
-  void Rc12_LostFocus();
-  bool Rc12_KeyDown(const std::string& key);
   void NewButton2_Action();
   void ParameterList2_Change();
-  void Rc10_SelChange();
-  void Rc10_TextChange();
-  void alpha_TextChange();
-  void alpha_SelChange();
-  void alpha_LostFocus();
-  bool alpha_KeyDown(const std::string& key);
-  void beta_TextChange();
-  void beta_SelChange();
-  void beta_LostFocus();
-  bool beta_KeyDown(const std::string& key);
   void KRadioButton_Action();
   void ERadioButton_Action();
   void CLSetButton2_Action();
@@ -228,5 +180,8 @@ class ParameterPage {
   void PkPrmSetEndBtn_Action();
 
  private:
+  // Binds each parameter field's events as its row in the table says (in ParameterPage.cpp).
+  void BindParameterFields();
+
   Given given_;
 };
