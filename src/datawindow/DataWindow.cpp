@@ -22,17 +22,6 @@
 #include "ui/SaveAsDialog.h"
 
 namespace {
-// The entry modes that a new window starts in: selecting a mode already selected fires no Action, so the state
-// each one gives its controls is applied here.
-void ShowIntervalEntry(DataWindow& w) {
-  for (Control* c : std::initializer_list<Control*>{w.YearPM, w.MonthPM, w.DayPM, w.TimePM, w.MinPM, w.yearText,
-                                                    w.dayText, w.timeText, w.minuteText})
-    c->SetEnabled(false);
-  // DoseInt stays as the first dose wants it: disabled, at "0".
-  w.tauText->SetEnabled(true);
-  w.taunitText->SetEnabled(true);
-}
-
 void ShowRangeBandOff(DataWindow& w) {
   ModuleGW::RangeSetIs = false;
   w.UpLvl->SetEnabled(false);
@@ -59,29 +48,12 @@ void DataWindow::Event_Open() {
     SetTop(main->Top() + main->Height() + 40);
   }
   SetTitle("Simulation Data Setting");
-  // The dose fields' set-up below colours labels and may offer the initial concentration: both come first.
-  Black = RGB(0, 0, 0);
-  Grey = RGB(128, 128, 128);
+  // The route names by code, as the scan read-out and the report show them.
   for (int code = 1; code <= DMdl::kRouteCount; ++code) DMdl::RootStr(code) = DMdl::RouteNameOfCode(code);
 
-  // Schedule page: ready for the first dose, orally.
-  EditFieldInitialize();
-  DMdl::DosageNumber = 0;
-  DNumDisp->SetText("No. " + Str(DMdl::DosageNumber + 1));
-  DoseInt->SetText("0");
-  DoseInt->SetEnabled(false);
-  Dose->SetFocus();
-  SchedAppndBtn->SetEnabled(true);
-  for (PushButton* b : {ColtButton, InsButton, DelButton, EditCancelButton}) b->SetEnabled(false);
-  RootMenu->SetEnabled(true);
-  RootMenu->SetListIndex(DMdl::PopupItem(DMdl::Route::Oral));  // the design chooses item 1: a change, so RootMenu_Change runs
-  DoseInt->SetText("0");
-  RootForEditField(RootMenu->ListIndex());
+  // Schedule page: ready for the first dose, orally, with the schedule and its model copy empty.
+  Schedule.Open();
 
-  DMdl::Sch.Renew();
-  for (int i = DateTime.LowerBound; i <= DateTime.UpperBound; ++i) DateTime(i) = Date();
-  OldDT = Date();
-  NewDT = Date();
   DMdl::MsrData.Renew();
   DMdl::MsrDataNum = 0;
   DMdl::PKSetFlag = false;
@@ -89,9 +61,6 @@ void DataWindow::Event_Open() {
   DMdl::DataHasChange = false;
   DMdl::InitValSetFlag = false;
 
-  if (!DMdl::FileHasOpen) TauIpt->SetValue(true);
-  if (TauIpt->Value()) ShowIntervalEntry(*this);
-  helptext->SetText("追加モード");
   // Empty lists are a new, untitled document, whatever file the window closed before held: a Save must ask for
   // a name and never write these lists over that file. Opening a file names the document after this.
   DMdl::Document.reset();

@@ -8,7 +8,7 @@
 // (SchedulePage.cpp, MeasuredPage.cpp, ParameterPage.cpp, GraphSettingsPage.cpp), and on page 3 one per panel page
 // and clearance tab (OneCompartmentPage.cpp, TwoCompartmentPage.cpp, CreatinineClearanceTab.cpp, DigoxinTab.cpp,
 // VancomycinTab.cpp, CibenzolineTab.cpp, TeicoplaninTab.cpp); and the handlers grouped by
-// what they do (ScheduleListHandlers.cpp, ScheduleEditHandlers.cpp, MeasuredListHandlers.cpp,
+// what they do (MeasuredListHandlers.cpp,
 // ParameterPageHandlers.cpp, ParameterSetHandlers.cpp, ParameterSetFileCommands.cpp, ClearanceHandlers.cpp,
 // GraphSettingsHandlers.cpp, ListCopyIntoModel.cpp, InputValidation.cpp).
 #include <array>
@@ -56,10 +56,6 @@ class DataWindow : public WindowClass<DataWindow> {
 
  public:
   // ================================================================ properties
-  Color Black{};
-  bool EditModeFlag = false;
-  Color Grey{};
-  std::string Root;
   bool MPEditModeFlag = false;
   FixedArray<std::string, 0, 63> SetName;
   FixedArray<std::string, 0, 63> SetName2;
@@ -73,10 +69,6 @@ class DataWindow : public WindowClass<DataWindow> {
   Color OvrWrtColor{};
   Color PltColor{};
   Color RngColor{};
-  // None until the window's Open fills them.
-  FixedArray<std::optional<Date>, 0, 256> DateTime;
-  std::optional<Date> OldDT;
-  std::optional<Date> NewDT;
 
   // ================================================================ controls, page by page
   // ---- frame: the tab panel and the file-name captions on every page ----
@@ -99,46 +91,6 @@ class DataWindow : public WindowClass<DataWindow> {
   ClearanceTabs Clearance;
   // Page 4
   GraphSettingsPage GraphSettings;
-
-  // ---- Page 1: dosing schedule ----
-  StaticText* StaticText1 = nullptr;
-  StaticText* tauText = nullptr;
-  StaticText* DoseText = nullptr;
-  StaticText* InfRateText = nullptr;
-  StaticText* InfTimeText = nullptr;
-  StaticText* DNumDisp = nullptr;
-  StaticText* StaticText121 = nullptr;
-  PopupMenu* RootMenu = nullptr;
-  EditField* DoseInt = nullptr;
-  StaticText* taunitText = nullptr;
-  EditField* Dose = nullptr;
-  StaticText* StaticText55 = nullptr;
-  EditField* DoseRate = nullptr;
-  StaticText* StaticText53 = nullptr;
-  EditField* InfTime = nullptr;
-  StaticText* StaticText51 = nullptr;
-  PushButton* SchedAppndBtn = nullptr;
-  StaticText* DoseRateText = nullptr;
-  Listbox* ScheduleListBox = nullptr;
-  GroupBox* GroupBox1 = nullptr;
-  PushButton* ColtButton = nullptr;
-  PushButton* InsButton = nullptr;
-  PushButton* DelButton = nullptr;
-  Separator* Separator12 = nullptr;
-  PushButton* EditCancelButton = nullptr;
-  StaticText* helptext = nullptr;
-  GroupBox* TauBox = nullptr;
-  RadioButton* TauIpt = nullptr;
-  RadioButton* DateIpt = nullptr;
-  PopupMenu* YearPM = nullptr;
-  StaticText* yearText = nullptr;
-  PopupMenu* MonthPM = nullptr;
-  PopupMenu* DayPM = nullptr;
-  StaticText* dayText = nullptr;
-  PopupMenu* TimePM = nullptr;
-  StaticText* timeText = nullptr;
-  PopupMenu* MinPM = nullptr;
-  StaticText* minuteText = nullptr;
 
   // ---- Page 2: measured data ----
   StaticText* StaticText112 = nullptr;
@@ -442,15 +394,12 @@ class DataWindow : public WindowClass<DataWindow> {
   Separator* Separator11 = nullptr;
 
   // ================================================================ own methods
-  void EditFieldInitialize();
   // True when the check of `checkType` (1 schedule, 2 measured, 3 parameter set, 4 graph settings) failed; the
   // message to show is then in `message` and the focus is on the field to mend. `appending` is set by the Append
   // buttons only: a schedule Append in date mode must come no earlier than the list's last row, and a parameter-set
   // Append needs room in its list. Corrections, insertions and the commits pass false. A date-mode Append that
-  // passes leaves the last row's dose time in OldDT and the entered one in NewDT.
+  // passes leaves the last row's dose time in Schedule.OldDT and the entered one in Schedule.NewDT.
   bool errCheck(std::string& message, int checkType, bool appending = false);
-  void RootForEditField(int routeIndex);
-  void SettingProcess();
   void MeasuredDataSet();
   void AlphBetaCalc();
   void CLCalc();
@@ -481,13 +430,6 @@ class DataWindow : public WindowClass<DataWindow> {
   // false when the user cancelled or the save did not complete. Don't Save leaves DMdl::DataHasChange set: the
   // caller clears it once a file has taken the lists' place.
   bool DataChanged(const std::string& message);
-  bool IsLeapYear(int year);
-  // Offers the days of the month and year chosen, keeping the day chosen (or the month's last when it is past it).
-  void MonthDaySet();
-  // The dose time a schedule row's date-time cell holds; none for a row entered without a date.
-  std::optional<Date> DateTimeStrConv(const std::string& dateTimeCell);
-  // The dose time the date popups show, seconds 0; none while the year, month or day is at its caption.
-  std::optional<Date> PopupDateTime();
 
   // ---- the schedule data file (ScheduleFile.cpp) ----
   // The file's whole text for the two lists as they stand; the measured rows only with `withMeasured`.
@@ -500,15 +442,6 @@ class DataWindow : public WindowClass<DataWindow> {
 
   // ================================================================ control event handlers
   void DataSetPanel_Change();
-  bool ScheduleListBox_SortColumn(int column);
-  void ScheduleListBox_Open();
-  void ScheduleListBox_Change();
-  void RootMenu_Change();
-  void SchedAppndBtn_Action();
-  void ColtButton_Action();
-  void InsButton_Action();
-  void DelButton_Action();
-  void EditCancelButton_Action();
   void MeasuredDataList_Open();
   bool MeasuredDataList_CompareRows(int row1, int row2, int column, int& result);
   void MeasuredDataList_Change();
@@ -618,15 +551,6 @@ class DataWindow : public WindowClass<DataWindow> {
   void PkPrmSetEndBtn_Action();
   void RangeSet_Action();
   void OrderSlctMenu_Change();
-  void TauIpt_Action();
-  void DateIpt_Action();
-  void MonthPM_Open();
-  void MonthPM_Change();
-  void YearPM_Open();
-  void YearPM_Change();
-  void DayPM_Open();
-  void TimePM_Open();
-  void MinPM_Open();
   void CalcTimeMenu_Change();
   void DosageTo_SelChange();
   void DosageFrom_SelChange();
@@ -656,18 +580,10 @@ class DataWindow : public WindowClass<DataWindow> {
   bool DXerrCheck(std::string& message);
   bool TEICOerrCheck(std::string& message);
   bool VCMerrCheck(std::string& message);
-  void EditModeEndProc();
   void MPEditModeEndProc();
-  // Correct (false) or Insert (true) with the entry row at the selected schedule row.
-  void ChangeSelectedDose(bool inserting);
-  // Takes the fourth route (initial concentration) away and sets the fields up for an oral dose.
-  void OfferThreeRoutes();
-  // How Correct, Insert and Delete leave edit mode after changing the schedule.
-  void EndScheduleEdit();
 
  private:
   // The frame's rows and each page's, in creation (and keyboard) order.
-  void CreateSchedulePage(const DesignRows& page);
   void CreateMeasuredPage(const DesignRows& page);
   void CreateParameterPage(const DesignRows& page3);
   // Page 3's panel pages and clearance tabs, one file each, in the pieces of the page's one creation order. The

@@ -44,7 +44,7 @@ void DataWindow::CreateControls() {
             {.Text = "スケジュールファイル", .TextAlign = Align::Left, .TextColor = fileNameBlue});
   DOVIX_ROW(page4, FileTitle3, {51, 40, 126, 16}, {.Text = "スケジュールファイル：", .TextAlign = Align::Center});
 
-  CreateSchedulePage(page1);
+  Schedule.Create(page1);
   CreateMeasuredPage(page2);
   CreateParameterPage(page3);
   CreateGraphSettingsPage(page4, page5);

@@ -12,11 +12,8 @@
 
 #include "base/Numbers.h"
 #include "model/DMdl.h"
-#include "model/ListColumns.h"
-#include "model/Route.h"
 #include "model/EntryChecks.h"
 #include "model/GraphSettings.h"
-#include "model/ScheduleDates.h"
 
 namespace {
 constexpr const char* kAxisMaximumNotPositive = "Ｙ軸最大値には0より大きい数値を入力して下さい";
@@ -24,60 +21,14 @@ constexpr const char* kFirstDoseBelowOne = "計算開始の投与回には1以�
 constexpr const char* kLastDoseAboveCount = "計算終了の投与回が投与回数を越えています";
 // A sample taken before its dose belongs to an earlier dose: entered against it, its time counts from that dose.
 constexpr const char* kNegativeSampleTime = "投与後時間に負の値は入力できません。前の投与回からの時間で入力して下さい";
-constexpr const char* kChooseDate = "投与日時の年・月・日を選択して下さい";
-constexpr const char* kLastRowHasNoDate =
-    "前データが日時データでないため、追加データとの投与間隔を計算できません。"
-    "投与間隔の直接入力に切替えて、スケジュールデータを再入力して下さい。";
 
 }  // namespace
 
 bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
   message.clear();
   switch (checkType) {
-    case 1: {
-      const bool dateMode = DateIpt->Value();
-      // The interval is typed only in interval mode; a field the user cannot reach never blocks an entry.
-      const auto usable = [&](EditField* f) { return f->Enabled() && !(dateMode && f == DoseInt); };
-      const auto empty = [&](EditField* f) { return usable(f) && f->Text().empty(); };
-      switch (RootMenu->ListIndex()) {
-        case DMdl::PopupItem(DMdl::Route::Oral):
-        case DMdl::PopupItem(DMdl::Route::Bolus):
-          if (empty(Dose)) return Fails(message, "投与量を入力して下さい", Dose);
-          if (empty(DoseInt)) return Fails(message, "投与間隔を入力して下さい", DoseInt);
-          break;
-        case DMdl::PopupItem(DMdl::Route::Infusion):
-          if (empty(DoseInt)) return Fails(message, "投与間隔を入力して下さい", DoseInt);
-          if (empty(DoseRate)) return Fails(message, "点滴速度を入力して下さい", DoseRate);
-          if (empty(InfTime)) return Fails(message, "点滴時間を入力して下さい", InfTime);
-          break;
-        default:
-          break;
-      }
-      for (EditField* f : {DoseInt, Dose, DoseRate, InfTime})
-        if (usable(f) && FailsAsCell(message, f)) return true;
-      // The dose field holds the starting concentration for that route.
-      const char* const doseLabel = RootMenu->ListIndex() == DMdl::PopupItem(DMdl::Route::InitialConcentration) ? "初期濃度" : "投与量";
-      for (const auto& [f, label] : {std::pair<EditField*, const char*>{Dose, doseLabel},
-                                     {DoseInt, "投与間隔"}, {DoseRate, "点滴速度"}, {InfTime, "点滴時間"}})
-        if (usable(f) && FailsAsNumber(message, label, f)) return true;
-      if (!dateMode) return false;
-      const std::optional<Date> entered = PopupDateTime();
-      if (!entered) {
-        PopupMenu* caption = YearPM->ListIndex() < 1 ? YearPM : MonthPM->ListIndex() < 1 ? MonthPM : DayPM;
-        return Fails(message, kChooseDate, caption);
-      }
-      // Only an Append is judged here, against the list's last row; a correction or an insertion checks its
-      // own neighbours.
-      const int rows = ScheduleListBox->ListCount();
-      if (!appending || rows == 0) return false;
-      const std::optional<Date> last = DateTimeStrConv(ScheduleListBox->Cell(rows - 1, DMdl::ScheduleColumn::DateTime));
-      if (!last) return Fails(message, kLastRowHasNoDate, nullptr);
-      OldDT = last;
-      NewDT = entered;
-      if (NewDT->TotalSeconds() < OldDT->TotalSeconds())
-        return Fails(message, "入力した日時が、前回より過去です", YearPM);
-      return false;
-    }
+    case 1:
+      return Schedule.Check(message, appending);
     case 2: {
       const auto empty = [](EditField* f) { return f->Enabled() && f->Text().empty(); };
       if (empty(time)) return Fails(message, "時間を入力して下さい", time);

@@ -15,9 +15,4 @@ DMdl::CellRows RowsOf(const Listbox& list, std::size_t columns) {
   return rows;
 }
 
-void DataWindow::SettingProcess() {
-  DMdl::CopySchedule(RowsOf(*ScheduleListBox, DMdl::ScheduleColumn::Count));
-  DNumDisp->SetText("No. " + Str(DMdl::DosageNumber + 1));
-}
-
 void DataWindow::MeasuredDataSet() { DMdl::CopyMeasured(RowsOf(*MeasuredDataList, DMdl::MeasuredColumn::Stored)); }

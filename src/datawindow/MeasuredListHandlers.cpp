@@ -34,7 +34,7 @@ void DMdl::MsrPopSet() {
   PopupMenu& popup = *w->DoseNumPopMenu;
   const int chosen = popup.ListIndex();
   popup.DeleteAllRows();
-  for (const std::string& item : MsrPopItems(w->ScheduleListBox->ListCount())) popup.AddRow(item);
+  for (const std::string& item : MsrPopItems(w->Schedule.ScheduleListBox->ListCount())) popup.AddRow(item);
   const int count = popup.ListCount();
   const int row = w->MeasuredDataList->ListIndex();
   int item = 0;

@@ -5,7 +5,6 @@
 #include "datawindow/DataWindow.h"
 #include "datawindow/ListRows.h"
 #include "model/DMdl.h"
-#include "model/Route.h"
 #include "model/ScheduleDataFile.h"
 
 namespace {
@@ -25,7 +24,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
 std::string DataWindow::ScheduleFileText(bool withMeasured) const {
   const DMdl::CellRows measured =
       withMeasured ? RowsOf(*MeasuredDataList, ScheduleDataFile::kMeasuredCells) : DMdl::CellRows{};
-  return ScheduleDataFile::Text(DMdl::releaseNo, RowsOf(*ScheduleListBox, ScheduleDataFile::kScheduleCells),
+  return ScheduleDataFile::Text(DMdl::releaseNo, RowsOf(*Schedule.ScheduleListBox, ScheduleDataFile::kScheduleCells),
                                 measured);
 }
 
@@ -38,16 +37,16 @@ void DataWindow::LoadScheduleFile(const ScheduleDataFile::Contents& contents) {
   MeasuredDataList->DeleteAllRows();
   DMdl::MsrData.Renew();
   DMdl::MsrDataNum = 0;
-  ScheduleListBox->DeleteAllRows();
+  Schedule.ScheduleListBox->DeleteAllRows();
   DMdl::Sch.Renew();
 
-  AddRows(*ScheduleListBox, contents.schedule);
+  AddRows(*Schedule.ScheduleListBox, contents.schedule);
   // The first dose of a file with date-time cells tells the entry mode it was made in.
   if (contents.version2 && !contents.schedule.empty()) {
     if (EndsWith(contents.schedule.front()[1], "分"))
-      DateIpt->SetValue(true);
+      Schedule.DateIpt->SetValue(true);
     else
-      TauIpt->SetValue(true);
+      Schedule.TauIpt->SetValue(true);
   }
 
   // Dose numbers for the samples, one per dose (at least one).
@@ -62,11 +61,5 @@ void DataWindow::LoadScheduleFile(const ScheduleDataFile::Contents& contents) {
   AddRows(*MeasuredDataList, contents.measured);
   MeasuredDataSet();
 
-  SettingProcess();
-  // The next dose: only a first dose may be an initial concentration, and it alone has no interval.
-  if (ScheduleListBox->ListCount() > 0)
-    OfferThreeRoutes();
-  else if (RootMenu->ListCount() == DMdl::kRouteCount - 1)
-    RootMenu_Change();
-  DoseInt->SetEnabled(TauIpt->Value() && DMdl::DosageNumber != 0);
+  Schedule.FileLoaded();
 }

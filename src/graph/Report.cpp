@@ -183,7 +183,7 @@ Report GatherReport(std::shared_ptr<Picture> graph, int graphWidth, int graphHei
   }
   if (EditField* name = report.TwoCompartment ? data->SetNameField2 : data->SetNameField1) report.SetName = name->Text();
   if (data->SchFName[0]) report.ScheduleFile = data->SchFName[0]->Text();
-  if (data->ScheduleListBox) report.Schedule = CellsOf<6>(*data->ScheduleListBox, DMdl::DosageNumber);
+  if (data->Schedule.ScheduleListBox) report.Schedule = CellsOf<6>(*data->Schedule.ScheduleListBox, DMdl::DosageNumber);
   if (report.MeasuredSection && data->MeasuredDataList)
     report.Measured = withoutEstimates(CellsOf<4>(*data->MeasuredDataList, DMdl::MsrDataNum));
   return report;

@@ -137,12 +137,12 @@ TEST_F(DataWindowLayoutTest, DesignStatesOthersRelyOn) {
     int index;
     std::string text;
   };
-  for (const PopupCase& p : std::vector<PopupCase>{{w->RootMenu, 3, 1, "急速静注"},
-                                                   {w->YearPM, 1, 0, "西暦"},
-                                                   {w->MonthPM, 1, 0, "月"},
-                                                   {w->DayPM, 1, 0, "日"},
-                                                   {w->TimePM, 1, 0, "時"},
-                                                   {w->MinPM, 1, 0, "分"},
+  for (const PopupCase& p : std::vector<PopupCase>{{w->Schedule.RootMenu, 3, 1, "急速静注"},
+                                                   {w->Schedule.YearPM, 1, 0, "西暦"},
+                                                   {w->Schedule.MonthPM, 1, 0, "月"},
+                                                   {w->Schedule.DayPM, 1, 0, "日"},
+                                                   {w->Schedule.TimePM, 1, 0, "時"},
+                                                   {w->Schedule.MinPM, 1, 0, "分"},
                                                    {w->DoseNumPopMenu, 1, 0, "1回目"},
                                                    {w->OrderSlctMenu, 3, 0, "μg/mL"},
                                                    {w->CalcTimeMenu, 10, 0, "0.1"},
@@ -157,10 +157,10 @@ TEST_F(DataWindowLayoutTest, DesignStatesOthersRelyOn) {
   EXPECT_EQ(w->CalcTimeMenu->List(9), "24.0");
 
   // Lists: columns, headings, and the schedule list's one design row of blanks.
-  EXPECT_EQ(w->ScheduleListBox->ColumnCount(), 7);
-  EXPECT_FALSE(w->ScheduleListBox->HasHeading());
-  EXPECT_EQ(w->ScheduleListBox->ColumnWidths(), "5%,25%,16%,13%,13%,15%,13%");
-  EXPECT_EQ(w->ScheduleListBox->ListCount(), 1);
+  EXPECT_EQ(w->Schedule.ScheduleListBox->ColumnCount(), 7);
+  EXPECT_FALSE(w->Schedule.ScheduleListBox->HasHeading());
+  EXPECT_EQ(w->Schedule.ScheduleListBox->ColumnWidths(), "5%,25%,16%,13%,13%,15%,13%");
+  EXPECT_EQ(w->Schedule.ScheduleListBox->ListCount(), 1);
   EXPECT_EQ(w->MeasuredDataList->ColumnCount(), 6);
   ASSERT_TRUE(w->MeasuredDataList->HasHeading());
   EXPECT_EQ(w->MeasuredDataList->ListCount(), 0);
@@ -168,8 +168,8 @@ TEST_F(DataWindowLayoutTest, DesignStatesOthersRelyOn) {
   for (int col = 0; col < 6; ++col) EXPECT_EQ(w->MeasuredDataList->Heading(col), headings[col]);
 
   // Radios, check boxes, the overlay toggle, read-only and disabled controls.
-  EXPECT_TRUE(w->TauIpt->Value());
-  EXPECT_FALSE(w->DateIpt->Value());
+  EXPECT_TRUE(w->Schedule.TauIpt->Value());
+  EXPECT_FALSE(w->Schedule.DateIpt->Value());
   EXPECT_TRUE(w->sqareButton->Value());
   EXPECT_FALSE(w->logButton->Value());
   EXPECT_TRUE(w->MsrDataPlot->Value());
@@ -187,7 +187,7 @@ TEST_F(DataWindowLayoutTest, DesignStatesOthersRelyOn) {
   }
   EXPECT_EQ(w->YaxisEditField->Text(), "Cp");
   EXPECT_EQ(w->XaxisEditField->Text(), "Time(day)");
-  EXPECT_EQ(w->helptext->Text(), "追加モード");
+  EXPECT_EQ(w->Schedule.helptext->Text(), "追加モード");
   EXPECT_EQ(w->MPhelptext->Text(), "追加モード");
 
   // One default button per page, so Return commits the page's own entry.
@@ -218,9 +218,9 @@ TEST_F(DataWindowLayoutTest, TheDoseRateLabelLiesUnderTheScheduleList) {
   auto at = [&](const Control* c) {
     return std::find_if(controls.begin(), controls.end(), [&](const auto& p) { return p.get() == c; });
   };
-  EXPECT_LT(at(w->DoseRateText), at(w->ScheduleListBox));
-  const QWidget* label = w->DoseRateText->Widget();
-  const QWidget* list = w->ScheduleListBox->Widget();
+  EXPECT_LT(at(w->Schedule.DoseRateText), at(w->Schedule.ScheduleListBox));
+  const QWidget* label = w->Schedule.DoseRateText->Widget();
+  const QWidget* list = w->Schedule.ScheduleListBox->Widget();
   EXPECT_TRUE(list->geometry().contains(label->geometry()));
 }
 
@@ -256,7 +256,7 @@ TEST_F(DataWindowLayoutTest, KeyboardOrderOfTheScheduleAndMeasuredPages) {
 // A dose number beyond the schedule, a year after the last listed one: such an index changes nothing and never
 // reads past the items.
 TEST_F(DataWindowLayoutTest, AnIndexOutsideTheItemsChangesNothing) {
-  for (PopupMenu* popup : {w->YearPM, w->DoseNumPopMenu, w->RootMenu, w->YaxisLogMin}) {
+  for (PopupMenu* popup : {w->Schedule.YearPM, w->DoseNumPopMenu, w->Schedule.RootMenu, w->YaxisLogMin}) {
     SCOPED_TRACE(popup->Name());
     const int before = popup->ListIndex();
     for (int index : {popup->ListCount(), 61, 300, -2}) {
@@ -265,7 +265,7 @@ TEST_F(DataWindowLayoutTest, AnIndexOutsideTheItemsChangesNothing) {
     }
     EXPECT_EQ(popup->List(300), "");
   }
-  for (Listbox* list : {w->ScheduleListBox, w->MeasuredDataList}) {
+  for (Listbox* list : {w->Schedule.ScheduleListBox, w->MeasuredDataList}) {
     SCOPED_TRACE(list->Name());
     list->SetListIndex(256);
     EXPECT_EQ(list->ListIndex(), -1);

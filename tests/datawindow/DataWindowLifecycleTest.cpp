@@ -19,8 +19,8 @@ TEST_F(DataWindowLifecycleTest, OpensOncePerBuildAndComesBackFreshAfterClose) {
   first->DosageFrom->SetText("7");
   first->SetName(63) = "set";
   first->Comp1EstEq(10) = "eq";
-  EXPECT_TRUE(first->DateTime(256).has_value());  // a new date in every slot
-  first->DateTime(256).reset();
+  EXPECT_TRUE(first->Schedule.DateTime(256).has_value());  // a new date in every slot
+  first->Schedule.DateTime(256).reset();
 
   EXPECT_EQ(DataWindow::ImplicitInstance(), first);
   EXPECT_EQ(first->DosageFrom->Text(), "7");  // no second Open
@@ -31,7 +31,7 @@ TEST_F(DataWindowLifecycleTest, OpensOncePerBuildAndComesBackFreshAfterClose) {
   EXPECT_EQ(second->DosageFrom->Text(), "1");
   EXPECT_EQ(second->SetName(63), "");
   EXPECT_EQ(second->Comp1EstEq(10), "");
-  EXPECT_TRUE(second->DateTime(256).has_value());
+  EXPECT_TRUE(second->Schedule.DateTime(256).has_value());
   EXPECT_THROW(second->SetName(64), std::out_of_range);
-  EXPECT_THROW(second->DateTime(257), std::out_of_range);
+  EXPECT_THROW(second->Schedule.DateTime(257), std::out_of_range);
 }

@@ -48,14 +48,14 @@ class MeasuredListTest : public SchedulePageTest {
  protected:
   // A schedule of `doses` rows, as the schedule page leaves it.
   void Schedule(int doses) {
-    w->ScheduleListBox->DeleteAllRows();
+    w->Schedule.ScheduleListBox->DeleteAllRows();
     for (int k = 1; k <= doses; ++k) {
-      w->ScheduleListBox->AddRow(Str(k));
-      w->ScheduleListBox->SetCell(k - 1, 2, DMdl::RootStr(1));
-      w->ScheduleListBox->SetCell(k - 1, 3, k == 1 ? "0" : "12");
-      w->ScheduleListBox->SetCell(k - 1, 4, "100");
+      w->Schedule.ScheduleListBox->AddRow(Str(k));
+      w->Schedule.ScheduleListBox->SetCell(k - 1, 2, DMdl::RootStr(1));
+      w->Schedule.ScheduleListBox->SetCell(k - 1, 3, k == 1 ? "0" : "12");
+      w->Schedule.ScheduleListBox->SetCell(k - 1, 4, "100");
     }
-    w->SettingProcess();
+    w->Schedule.SettingProcess();
   }
   // Enters the measured page from the schedule page, as a click on its tab does.
   void EnterPage() {

@@ -517,10 +517,10 @@ TEST_F(ReportTest, WithADataWindowItsListsArePrintedNeverPastTheirRows) {
     data.SetNameField1->SetText("一");
     data.SetNameField2->SetText("二");
     data.SchFName[0]->SetText("patient.dxs");
-    data.ScheduleListBox->DeleteAllRows();
+    data.Schedule.ScheduleListBox->DeleteAllRows();
     for (int i = 0; i < 2; ++i) {
-      data.ScheduleListBox->AddRow(Str(i + 1));
-      for (int c = 1; c <= 6; ++c) data.ScheduleListBox->SetCell(i, c, "s" + Str(i) + Str(c));
+      data.Schedule.ScheduleListBox->AddRow(Str(i + 1));
+      for (int c = 1; c <= 6; ++c) data.Schedule.ScheduleListBox->SetCell(i, c, "s" + Str(i) + Str(c));
     }
     data.MeasuredDataList->DeleteAllRows();
     data.MeasuredDataList->AddRow("1");
