@@ -1,5 +1,5 @@
-// The data window's schedule and measured lists copied into the model after every change (the copy itself, cell by
-// cell, is model/ListsToModel).
+// The cells of the data window's lists, and the measured list copied into the model after every change (the copy
+// itself, cell by cell, is model/ListsToModel; the schedule page copies its own list).
 #include "datawindow/DataWindow.h"
 
 #include "base/Numbers.h"
