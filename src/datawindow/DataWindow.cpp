@@ -173,7 +173,8 @@ void DataWindow::XmaxCalc(double first, double last) {
   if (DMdl::OverWriteFlag) return;
   const int after = ToInteger(last + 1);
   const int lastDose = after == INT_MIN ? INT_MIN : after - 1;
-  Xaxis->SetText(Str(Estimates::AxisDays(ToInteger(first), lastDose, PointToPoint->Value())));
+  Xaxis->SetText(
+      Str(Estimates::AxisDays(DMdl::CommittedInput(), ToInteger(first), lastDose, PointToPoint->Value())));
 }
 
 bool DataWindow::SaveData(bool saveAs, bool withMeasured) {

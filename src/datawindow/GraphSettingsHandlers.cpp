@@ -75,7 +75,7 @@ double DataWindow::MaxCp(double firstDose, double lastDose) {
   // Dose i is in the range while i <= lastDose as typed, so a fractional end stops at the whole dose below it.
   const int last = lastDose >= INT_MAX ? INT_MAX : lastDose <= INT_MIN ? INT_MIN : int(std::floor(lastDose));
   const int stepTenths = GraphSettings::CalcTimeStepTenths(CalcTimeMenu->Text());
-  return Estimates::Peak(ToInteger(firstDose), last, stepTenths);
+  return Estimates::Peak(DMdl::CommittedInput(), ToInteger(firstDose), last, stepTenths);
 }
 
 // Each page that refreshes itself on entry has its case here.

@@ -9,6 +9,7 @@
 #include "graph/GraphLayout.h"
 #include "graph/PlotScale.h"
 #include "graph/Report.h"
+#include "model/ConcentrationInput.h"
 #include "model/Estimates.h"
 #include "model/DMdl.h"
 #include "model/ListColumns.h"
@@ -209,6 +210,7 @@ PlotInput GraphWindow::CurrentPlotInput(bool measured) {
   input.RangeColor = ModuleGW::RangeColor;
   input.OverWriteColor = ModuleGW::OverWriteColor;
   input.Grid = ScheduleConcentration::CommittedGrid(PlotScale::LogMinimum(input.LogMinIndex));
+  input.Concentration = DMdl::CommittedInput();
   return input;
 }
 
@@ -311,8 +313,10 @@ void GraphWindow::EstConc() {
     if (data->SumOfSqr) data->SumOfSqr->SetText("");
     return;
   }
-  const Estimates::SampleEstimates result = Estimates::EstimateSamples(ModuleGW::ConvFactor);
-  // The estimates go into the data window's list only while one is open; the model keeps them all the same.
+  const Estimates::SampleEstimates result = Estimates::EstimateSamples(DMdl::CommittedInput(), ModuleGW::ConvFactor);
+  // The estimates go into the data window's list only while one is open; the model keeps them all the same, for the
+  // printed report.
+  for (std::size_t i = 0; i < result.samples.size(); ++i) DMdl::MsrData(int(i) + 1).EstCP = result.samples[i].estimate;
   if (!data) return;
   if (data->MeasuredDataList) WriteEstimates(*data->MeasuredDataList, result);
   // A sum that is not finite formats as "---".

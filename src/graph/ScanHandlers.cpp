@@ -82,7 +82,7 @@ void GraphWindow::Canvas1_MouseDrag(int x, int y) {
   ScanValue = next.value;
   if (!next.moved) return;
   const int m = Scan::CursorX(ScanValue, ScanMinimum, DotHr);
-  ScanCpCalc(Scan::OriginHours() + ScanValue / 10.0);
+  ScanCpCalc(Scan::OriginHours(DMdl::CommittedInput(), ScheduleConcentration::CommittedGrid(0)) + ScanValue / 10.0);
   LincrsLft = m;
   cursorOnScreen_ = true;
   Canvas1->RefreshRect(LCold, 0, 1, Canvas1->Height());
@@ -93,7 +93,8 @@ void GraphWindow::Canvas1_MouseDrag(int x, int y) {
 
 void GraphWindow::ScanCpCalc(double t) {
   if (ModuleGW::XaxisMaxsize == 0) return;
-  const Scan::ReadOutText text = Scan::Texts(Scan::ReadOutAt(t));
+  const Scan::ReadOutText text =
+      Scan::Texts(Scan::ReadOutAt(DMdl::CommittedInput(), ScheduleConcentration::CommittedGrid(0), t));
   DsNo->SetText(text.dose);
   Root->SetText(text.route);
   Tm->SetText(text.elapsed);

@@ -26,9 +26,9 @@
 #include <vector>
 
 #include "base/Numbers.h"
-#include "model/DMdl.h"
-#include "model/Route.h"
 #include "model/DividedDifferences.h"
+#include "model/Equations.h"
+#include "model/Route.h"
 #include "model/ScheduleConcentration.h"
 
 namespace ScheduleConcentration {
@@ -175,12 +175,13 @@ bool AnyNaN(const std::array<double, 3>& c) { return std::isnan(c[0]) || std::is
 // negative typed interval) are the sums re-taken from every row.
 class Stepper {
  public:
-  explicit Stepper(int stepTenths) : step_(stepTenths) {
-    if (DMdl::CompMdl == 0) {
-      chains_[0].Set({DMdl::Kel, DMdl::Kab});
+  Stepper(const DMdl::ConcentrationInput& in, int stepTenths) : in_(in), step_(stepTenths) {
+    const DMdl::ModelParameters& p = in.parameters;
+    if (p.CompMdl == 0) {
+      chains_[0].Set({p.one.Kel, p.one.Kab});
     } else {
-      chains_[0].Set({DMdl::alp, DMdl::bt});
-      chains_[1].Set({DMdl::alp, DMdl::Kab2, DMdl::bt});
+      chains_[0].Set({p.two.alp, p.two.bt});
+      chains_[1].Set({p.two.alp, p.two.Kab2, p.two.bt});
     }
     for (Chain& chain : chains_)
       if (chain.size > 0) chain.SetSteps(step_, kReanchor);
@@ -238,7 +239,7 @@ class Stepper {
   }
 
  private:
-  static double Elapsed(int i, int tenths) { return (tenths - 10 * DMdl::Sch(i).DosePnt) / 10; }
+  double Elapsed(int i, int tenths) const { return (tenths - 10 * in_.Sch(i).DosePnt) / 10; }
 
   template <typename MapOf>
   double Sum(int lastRow, int tenths, MapOf mapOf) const {
@@ -250,7 +251,7 @@ class Stepper {
     double directMagnitude = 0;
     if (!direct_.empty() && !AddDirect(tenths, sum, directMagnitude)) return kNaN;
     // Finite terms near overflow: the direct sum decides whether their sum is finite.
-    if (!std::isfinite(sum) || std::abs(sum) > 1e300) return AtTenths(lastRow, tenths);
+    if (!std::isfinite(sum) || std::abs(sum) > 1e300) return AtTenths(in_, lastRow, tenths);
     if (std::abs(sum) < DBL_MIN) {
       // Every term has fallen below the normal numbers: what is left of them is 0.
       double magnitude = directMagnitude;
@@ -265,7 +266,7 @@ class Stepper {
   bool AddDirect(int tenths, double& sum, double& magnitude) const {
     bool finite = true;
     for (int i : direct_) {
-      const double v = DMdl::DoseContribution(i, Elapsed(i, tenths));
+      const double v = DMdl::DoseContribution(in_, i, Elapsed(i, tenths));
       finite = finite && std::isfinite(v);
       sum += v;
       magnitude += std::abs(v);
@@ -324,7 +325,7 @@ class Stepper {
   }
 
   Terms Classify(int i, double t) const {
-    const schedule& s = DMdl::Sch(i);
+    const schedule& s = in_.Sch(i);
     Terms terms;
     if (s.Root < DMdl::Code(DMdl::Route::Oral) || s.Root > DMdl::kRouteCount) {
       terms.kind = Terms::Nothing;
@@ -337,39 +338,41 @@ class Stepper {
     // The equation's factor in front of its exponentials, and how many of the chain's rate constants it uses.
     double scale = 0;
     int needs = 0;
-    if (DMdl::CompMdl == 0) {
+    if (in_.parameters.CompMdl == 0) {
       using namespace DMdl;
+      const OneCompartmentParameters& p = in_.parameters.one;
       terms.chain = 0;
       needs = s.Root == DMdl::Code(DMdl::Route::Oral) ? 2 : 1;
       switch (s.Root) {
-        case Code(Route::Oral): scale = ((Kab * BioA) * s.Dose) / Vd; terms.c = {0, scale, 0}; break;
-        case Code(Route::Bolus): scale = s.Dose / Vd; terms.c = {scale, 0, 0}; break;
-        case Code(Route::Infusion): scale = s.InfRt / Vd; terms.c = {scale * Integral(Kel, s.InfSt), 0, 0}; break;
+        case Code(Route::Oral): scale = ((p.Kab * p.BioA) * s.Dose) / p.Vd; terms.c = {0, scale, 0}; break;
+        case Code(Route::Bolus): scale = s.Dose / p.Vd; terms.c = {scale, 0, 0}; break;
+        case Code(Route::Infusion): scale = s.InfRt / p.Vd; terms.c = {scale * Integral(p.Kel, s.InfSt), 0, 0}; break;
         default: scale = s.Dose; terms.c = {scale, 0, 0}; break;
       }
     } else {
       using namespace DMdl;
-      const double spread = k21 - bt;
+      const TwoCompartmentParameters& p = in_.parameters.two;
+      const double spread = p.k21 - p.bt;
       switch (s.Root) {
         case Code(Route::Oral): {
           terms.chain = 1;
           needs = 3;
-          scale = ((BioA2 * s.Dose) * Kab2) / Vd2;
+          scale = ((p.BioA2 * s.Dose) * p.Kab2) / p.Vd2;
           terms.c = {0, scale, scale * spread};
           break;
         }
         case Code(Route::Infusion): {
           terms.chain = 0;
           needs = 2;
-          scale = s.InfRt / Vd2;
-          terms.c = {scale * (Integral(alp, s.InfSt) + spread * Diff2(alp, bt, 0, s.InfSt)),
-                     scale * (spread * Integral(bt, s.InfSt)), 0};
+          scale = s.InfRt / p.Vd2;
+          terms.c = {scale * (Integral(p.alp, s.InfSt) + spread * Diff2(p.alp, p.bt, 0, s.InfSt)),
+                     scale * (spread * Integral(p.bt, s.InfSt)), 0};
           break;
         }
         default: {
           terms.chain = 0;
           needs = 2;
-          scale = (s.Root == DMdl::Code(DMdl::Route::Bolus) ? s.Dose : s.Dose * Vd2) / Vd2;
+          scale = (s.Root == DMdl::Code(DMdl::Route::Bolus) ? s.Dose : s.Dose * p.Vd2) / p.Vd2;
           terms.c = {scale, scale * spread, 0};
           break;
         }
@@ -390,6 +393,7 @@ class Stepper {
     return terms;
   }
 
+  const DMdl::ConcentrationInput& in_;
   int step_;
   std::array<Chain, 2> chains_{};
   std::vector<int> direct_;
@@ -400,8 +404,8 @@ class Stepper {
   int taken_ = 0;    // rows 1..taken_ are carried, direct, not finite or nothing
 };
 
-int Origin(const CurveGrid& grid, const DoseRange& range) {
-  return grid.pointToPoint ? ToInteger(10 * DMdl::Sch(range.first).DosePnt) : 0;
+int Origin(const DMdl::ConcentrationInput& in, const CurveGrid& grid, const DoseRange& range) {
+  return grid.pointToPoint ? ToInteger(10 * in.Sch(range.first).DosePnt) : 0;
 }
 
 CurvePoint MakePoint(const CurveGrid& grid, int origin, int dose, int tenths, double conc) {
@@ -453,17 +457,17 @@ enum class Next { Point, RestOfDose, Stop };
 // Walks the grid's points in order. `visit.Point` gets each point and says whether to go on, to pass over the
 // rest of its dose (after `visit.Rest` has had the dose's last point's time), or to stop.
 template <typename Visit>
-void Walk(const CurveGrid& grid, Visit& visit) {
-  const DoseRange range = Doses(grid.firstDose, grid.lastDose);
+void Walk(const DMdl::ConcentrationInput& in, const CurveGrid& grid, Visit& visit) {
+  const DoseRange range = Doses(in, grid.firstDose, grid.lastDose);
   if (range.Empty()) return;
   const int step = std::max(grid.stepTenths, 1);
-  const int origin = Origin(grid, range);
-  Stepper stepper(step);
+  const int origin = Origin(in, grid, range);
+  Stepper stepper(in, step);
   const long long axisEnd = AxisEndTenths(grid);
   for (int dose = range.first; dose <= range.last; ++dose) {
-    const double next = 10 * DMdl::Sch(dose + 1).DosePnt;
+    const double next = 10 * in.Sch(dose + 1).DosePnt;
     bool first = true;
-    for (int T = ToInteger(10 * DMdl::Sch(dose).DosePnt); T <= next;) {
+    for (int T = ToInteger(10 * in.Sch(dose).DosePnt); T <= next;) {
       if (T > axisEnd) return;
       if (first)
         stepper.StartDose(dose, T);
@@ -549,21 +553,22 @@ struct LargestValue {
 };
 }  // namespace
 
-void ForEachCurvePointFast(const CurveGrid& grid, const std::function<void(const CurvePoint&)>& point) {
+void ForEachCurvePointFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid,
+                           const std::function<void(const CurvePoint&)>& point) {
   EveryPoint visit{point};
-  Walk(grid, visit);
+  Walk(in, grid, visit);
 }
 
-void ForEachDrawnPointFast(const CurveGrid& grid, double flat,
+void ForEachDrawnPointFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid, double flat,
                            const std::function<void(const CurvePoint&)>& point) {
   const double factor = std::abs(grid.unitFactor);
   DrawnPoints visit{point, flat > 0 && factor > 0 ? flat / factor : 0};
-  Walk(grid, visit);
+  Walk(in, grid, visit);
 }
 
-double PeakFast(const CurveGrid& grid) {
+double PeakFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid) {
   LargestValue visit;
-  Walk(grid, visit);
+  Walk(in, grid, visit);
   return visit.finite ? visit.peak : kNaN;
 }
 }  // namespace ScheduleConcentration

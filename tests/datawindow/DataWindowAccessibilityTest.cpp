@@ -148,11 +148,11 @@ TEST_F(DataWindowAccessibilityTest, TheDoseRangeSetByAToolUpdatesTheAxisDays) {
   w->DataSetPanel->SetValue(3);
   ASSERT_TRUE(Harness::Click(*w->PointToPoint));
   ASSERT_TRUE(Accessible::SetText(*w->DosageFrom, "2"));
-  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(2, 3, true)));
+  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(DMdl::CommittedInput(), 2, 3, true)));
   ASSERT_TRUE(Accessible::SetText(*w->DosageTo, "9"));  // past the schedule: taken back to its last dose
   EXPECT_EQ(w->DosageTo->Text(), "3");
   ASSERT_TRUE(Accessible::SetText(*w->DosageFrom, "3"));
-  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(3, 3, true)));
+  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(DMdl::CommittedInput(), 3, 3, true)));
 }
 
 // Committing a parameter page with a missing field warns; pressed through the accessibility action, the press

@@ -144,8 +144,8 @@ TEST_F(GraphSettingsTest, EnteringThePageWithALongScheduleShowsThePeakOrNone) {
 }
 
 TEST_F(GraphSettingsTest, EnteringThePageRefreshesTheRangeThePeakAndTheAxisLength) {
-  const std::string peakAll = GraphSettings::PeakText(Estimates::Peak(1, 3, 1), 1, "#.##00 ", "μg/mL");
-  const std::string days = Str(Estimates::AxisDays(1, 3, false));
+  const std::string peakAll = GraphSettings::PeakText(Estimates::Peak(DMdl::CommittedInput(), 1, 3, 1), 1, "#.##00 ", "μg/mL");
+  const std::string days = Str(Estimates::AxisDays(DMdl::CommittedInput(), 1, 3, false));
 
   // The range follows the schedule while no range is chosen.
   w->DosageFrom->SetText("2");
@@ -162,8 +162,8 @@ TEST_F(GraphSettingsTest, EnteringThePageRefreshesTheRangeThePeakAndTheAxisLengt
   w->DosageTo->SetText("3");
   EnterPage();
   EXPECT_EQ((Texts{w->DosageFrom->Text(), w->DosageTo->Text()}), (Texts{"2", "3"}));
-  EXPECT_EQ(w->EstMaxCp->Text(), GraphSettings::PeakText(Estimates::Peak(2, 3, 1), 1, "#.##00 ", "μg/mL"));
-  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(2, 3, true)));
+  EXPECT_EQ(w->EstMaxCp->Text(), GraphSettings::PeakText(Estimates::Peak(DMdl::CommittedInput(), 2, 3, 1), 1, "#.##00 ", "μg/mL"));
+  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(DMdl::CommittedInput(), 2, 3, true)));
   w->PointToPoint->SetValue(false);
 
   // Overwrite mode keeps the committed axis length and the whole schedule.
@@ -203,8 +203,8 @@ TEST_F(GraphSettingsTest, TheDoseRangeBoxOpensTheDoseFieldsAndHoldsOverlaysBack)
   EXPECT_TRUE(w->DosageFrom->Enabled());
   EXPECT_TRUE(w->DosageTo->Enabled());
   EXPECT_FALSE(w->OverWriteMode->Enabled());
-  EXPECT_EQ(w->EstMaxCp->Text(), GraphSettings::PeakText(Estimates::Peak(1, 3, 1), 1, "#.## ", "μg/mL"));
-  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(1, 3, true)));
+  EXPECT_EQ(w->EstMaxCp->Text(), GraphSettings::PeakText(Estimates::Peak(DMdl::CommittedInput(), 1, 3, 1), 1, "#.## ", "μg/mL"));
+  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(DMdl::CommittedInput(), 1, 3, true)));
 
   // A last dose past the schedule is taken back to its last dose as it is typed.
   w->DosageTo->SetText("");
@@ -212,14 +212,14 @@ TEST_F(GraphSettingsTest, TheDoseRangeBoxOpensTheDoseFieldsAndHoldsOverlaysBack)
   EXPECT_EQ(w->DosageTo->Text(), "3");
   w->DosageFrom->SetText("");
   Harness::Type(*w->DosageFrom, "2");
-  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(2, 3, true)));
+  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(DMdl::CommittedInput(), 2, 3, true)));
 
   ASSERT_TRUE(Harness::Click(*w->PointToPoint));
   EXPECT_EQ((Texts{w->DosageFrom->Text(), w->DosageTo->Text()}), (Texts{"1", "3"}));
   EXPECT_FALSE(w->DosageFrom->Enabled());
   EXPECT_FALSE(w->DosageTo->Enabled());
   EXPECT_FALSE(w->OverWriteMode->Enabled());  // only the next commit offers overlays again
-  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(1, 3, false)));
+  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(DMdl::CommittedInput(), 1, 3, false)));
 }
 
 // ================================================================ colours and marker

@@ -312,7 +312,7 @@ TEST_F(ScheduleFileTest, ASampleAfterADoseTheScheduleLacksIndexesNothingPastIt) 
   EXPECT_EQ(Cells(*data->MeasuredDataList, 2), (Rows{{"1", "300"}, {"2", "-4"}, {"3", "1"}}));
   EXPECT_EQ(DMdl::MsrData(1).DoseNum, 300);
   EXPECT_EQ(data->DoseNumPopMenu->ListCount(), 1);
-  const auto estimates = Estimates::EstimateSamples(1.0);
+  const auto estimates = Estimates::EstimateSamples(DMdl::CommittedInput(), 1.0);
   ASSERT_EQ(estimates.samples.size(), 3u);
   EXPECT_FALSE(estimates.samples[0].counted);
   EXPECT_FALSE(estimates.samples[1].counted);

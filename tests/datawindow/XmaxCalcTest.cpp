@@ -63,11 +63,11 @@ TEST_F(DataWindowXmaxCalcTest, MaxCpSamplesThePagesRangeAtThePopupsStepInTheMode
   ThreeOralDosesEvery12Hours();
   ModuleGW::ConvFactor = 1000;  // not applied: the callers do that
   w->CalcTimeMenu->SetListIndex(0);  // "0.1"
-  EXPECT_EQ(w->MaxCp(1, 3), Estimates::Peak(1, 3, 1));
-  EXPECT_EQ(w->MaxCp(2, 2.6), Estimates::Peak(2, 2, 1));  // a fractional end stops below it
-  EXPECT_EQ(w->MaxCp(1, 400), Estimates::Peak(1, 3, 1));
+  EXPECT_EQ(w->MaxCp(1, 3), Estimates::Peak(DMdl::CommittedInput(), 1, 3, 1));
+  EXPECT_EQ(w->MaxCp(2, 2.6), Estimates::Peak(DMdl::CommittedInput(), 2, 2, 1));  // a fractional end stops below it
+  EXPECT_EQ(w->MaxCp(1, 400), Estimates::Peak(DMdl::CommittedInput(), 1, 3, 1));
   w->CalcTimeMenu->SetListIndex(9);  // "24.0": only the dose times are sampled, where the oral sum is 0 + tails
-  EXPECT_EQ(w->MaxCp(1, 3), Estimates::Peak(1, 3, 240));
-  EXPECT_LT(w->MaxCp(1, 3), Estimates::Peak(1, 3, 1));
+  EXPECT_EQ(w->MaxCp(1, 3), Estimates::Peak(DMdl::CommittedInput(), 1, 3, 240));
+  EXPECT_LT(w->MaxCp(1, 3), Estimates::Peak(DMdl::CommittedInput(), 1, 3, 1));
   DMdl::DosageNumber = 0;
 }

@@ -101,7 +101,7 @@ class CommittedNumbersTest : public GraphTest {
     double sum = 0;
     for (int i = 1; i <= DMdl::MsrDataNum; ++i) {
       const Measure& m = DMdl::MsrData(i);
-      const double e = Estimates::AtSample(m.DoseNum, m.time) * ModuleGW::ConvFactor;
+      const double e = Estimates::AtSample(DMdl::CommittedInput(), m.DoseNum, m.time) * ModuleGW::ConvFactor;
       expected.push_back(Format(e, "##.000") + " | " + Format(m.conc - e, "##.000"));
       sum += (m.conc - e) * (m.conc - e);
     }
@@ -184,7 +184,7 @@ TEST_F(CommittedNumbersTest, ASampleBeforeItsDoseInAFileIsEstimatedAtItsMoment) 
   CommitParameters(w, false);
   CommitGraph(w);
   ASSERT_DOUBLE_EQ(DMdl::MsrData(2).time, -0.5);
-  const double trough = Estimates::AtSample(4, 11.5);
+  const double trough = Estimates::AtSample(DMdl::CommittedInput(), 4, 11.5);
   EXPECT_GT(trough, 0);
   EXPECT_EQ(w.MeasuredDataList->Cell(1, 4), Format(trough, "##.000"));
   EXPECT_EQ(w.MeasuredDataList->Cell(1, 5), Format(3.2 - trough, "##.000"));

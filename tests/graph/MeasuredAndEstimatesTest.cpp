@@ -270,6 +270,6 @@ TEST_F(EstConcTest, WithNoDataWindowTheModelKeepsTheEstimatesAndNoneIsBuilt) {
   Measured({{1, 1, 5, 0}});
   ShownGraph().EstConc();
   EXPECT_EQ(DataWindow::Existing(), nullptr);
-  EXPECT_NEAR(DMdl::MsrData(1).EstCP, Estimates::AtSample(1, 1), 1e-12);
+  EXPECT_NEAR(DMdl::MsrData(1).EstCP, Estimates::AtSample(DMdl::CommittedInput(), 1, 1), 1e-12);
 }
 }  // namespace

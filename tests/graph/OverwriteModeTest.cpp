@@ -95,7 +95,7 @@ TEST_F(OverwriteModeTest, OnFreezesThePageAndTheWindowSizeAndOverlaysCurvesOffGi
   // All of them, the dose fields and levels too, whatever their boxes show.
   for (Control* c : Frozen()) EXPECT_TRUE(c->Enabled()) << c->Name();
   EXPECT_TRUE(g.Resizeable());
-  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(1, 3, false)));
+  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(DMdl::CommittedInput(), 1, 3, false)));
   UserResize(g, -60, -40);
   EXPECT_EQ(g.Width(), 640);
   EXPECT_EQ(g.Height(), 425);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ModelFixture.h"
+#include "model/Equations.h"
 
 namespace {
 using DoseContributionTest = ModelTest;
@@ -35,17 +36,17 @@ TEST_F(DoseContributionTest, RouteAndModelChooseTheEquation) {
     CompMdl = c.model;
     PutDose(c.route);
     for (double t : {0.0, 1.0, 2.0, 5.0})
-      EXPECT_EQ(DoseContribution(1, t), c.expected(t)) << "model " << c.model << " route " << c.route << " t " << t;
+      EXPECT_EQ(DoseContribution(DMdl::CommittedInput(), 1, t), c.expected(t)) << "model " << c.model << " route " << c.route << " t " << t;
   }
 }
 
 TEST_F(DoseContributionTest, InitialConcentrationUnderTwoCompartmentsStartsAtItsLevelAndDecays) {
   DMdl::CompMdl = 1;
   DMdl::Sch(1) = schedule{4, 0, 0, 12.5, 0, 0, ""};
-  EXPECT_NEAR(DMdl::DoseContribution(1, 0), 12.5, 1e-12);
+  EXPECT_NEAR(DMdl::DoseContribution(DMdl::CommittedInput(), 1, 0), 12.5, 1e-12);
   double previous = 12.5;
   for (double t : {1.0, 4.0, 12.0, 48.0}) {
-    const double c = DMdl::DoseContribution(1, t);
+    const double c = DMdl::DoseContribution(DMdl::CommittedInput(), 1, t);
     EXPECT_GT(c, 0) << t;
     EXPECT_LT(c, previous) << t;
     previous = c;
@@ -57,21 +58,21 @@ TEST_F(DoseContributionTest, UnknownRouteGivesZeroNotTheLastTerm) {
   DMdl::Sch(2) = schedule{7, 12, 12, 100, 0, 0, ""};
   for (int model : {0, 1}) {
     DMdl::CompMdl = model;
-    EXPECT_GT(DMdl::DoseContribution(1, 3), 0);
-    EXPECT_EQ(DMdl::DoseContribution(2, 3), 0) << model;
+    EXPECT_GT(DMdl::DoseContribution(DMdl::CommittedInput(), 1, 3), 0);
+    EXPECT_EQ(DMdl::DoseContribution(DMdl::CommittedInput(), 2, 3), 0) << model;
   }
 }
 
 TEST_F(DoseContributionTest, SlotOutsideTheScheduleGivesZero) {
   for (int k = 0; k <= 256; ++k) DMdl::Sch(k) = schedule{2, 0, 0, 100, 0, 0, ""};
-  EXPECT_GT(DMdl::DoseContribution(256, 1), 0);
-  for (int k : {0, -1, 257, 100000}) EXPECT_EQ(DMdl::DoseContribution(k, 1), 0) << k;
+  EXPECT_GT(DMdl::DoseContribution(DMdl::CommittedInput(), 256, 1), 0);
+  for (int k : {0, -1, 257, 100000}) EXPECT_EQ(DMdl::DoseContribution(DMdl::CommittedInput(), k, 1), 0) << k;
 }
 
 TEST_F(DoseContributionTest, NonFiniteResultsPassThrough) {
   DMdl::Vd = 0;
   DMdl::Kab = 0;
   PutDose(1);
-  EXPECT_TRUE(std::isnan(DMdl::DoseContribution(1, 2)));
+  EXPECT_TRUE(std::isnan(DMdl::DoseContribution(DMdl::CommittedInput(), 1, 2)));
 }
 }  // namespace
