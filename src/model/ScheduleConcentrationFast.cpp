@@ -2,7 +2,8 @@
 //
 // A row whose formula no longer changes (at a non-negative elapsed time, and past its end for an infusion) is a
 // combination Σ c_j·P_j(τ) of the divided differences P_j of x ↦ e^{−x·τ} over a chain of rate constants
-// x_0..x_j (signs taken so that all are positive for τ ≥ 0). By the product rule for divided differences,
+// x_0..x_j (signs taken so that all are positive for τ ≥ 0): its settled terms, which DMdl::DoseTerms gives from
+// the same description of the route and model as the equation that the direct sum evaluates. By the product rule for divided differences,
 // P_n(τ + h) = Σ_{i≤n} P_i(τ)·P_{i..n}(h): moving on by h is a fixed triangular map with positive entries, the
 // same for every row of the chain, so the rows are summed into one accumulator per chain and moved together.
 // All entries positive means no cancellation: each move adds a few roundings relative to the terms.
@@ -23,17 +24,19 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "base/Numbers.h"
 #include "model/DividedDifferences.h"
 #include "model/Equations.h"
-#include "model/Route.h"
 #include "model/ScheduleConcentration.h"
 
 namespace ScheduleConcentration {
 namespace {
 constexpr int kReanchor = 512;
+// The schedule holds at most 255 doses.
+constexpr int kMaxDoses = 255;
 // Points between two looks at the bound of the rest of a dose.
 constexpr int kBoundEvery = 16;
 // The margin by which the bound must clear a threshold: far above the roundings of the sums.
@@ -42,7 +45,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 using DMdl::Exp::Diff1;
 using DMdl::Exp::Diff2;
-using DMdl::Exp::Integral;
 
 // A chain of up to three rate constants and the sums of its rows' terms at the anchor time:
 // m[j][i] = Σ_rows c_j·P_i for i ≤ j.
@@ -56,9 +58,9 @@ struct Chain {
   Matrix sup{};  // [i][n]: the largest P_{i..n}(h) over h ≥ 0 (infinite when unbounded)
   std::vector<Matrix> table;  // table[n]: the map over n grid steps
 
-  void Set(std::initializer_list<double> rates) {
-    int k = 0;
-    for (double r : rates) x[k++] = r;
+  void Set(const DMdl::RateChain& rates) {
+    const int k = rates.count;
+    for (int i = 0; i < k; ++i) x[std::size_t(i)] = rates.x[std::size_t(i)];
     size = 0;
     while (size < k && std::isfinite(x[size]) && x[size] >= 0) ++size;
     // e^{−x·h} ≤ 1; a first difference is at most 1/max(a, b), the integral of one exponential over the other;
@@ -176,15 +178,16 @@ bool AnyNaN(const std::array<double, 3>& c) { return std::isnan(c[0]) || std::is
 class Stepper {
  public:
   Stepper(const DMdl::ConcentrationInput& in, int stepTenths) : in_(in), step_(stepTenths) {
-    const DMdl::ModelParameters& p = in.parameters;
-    if (p.CompMdl == 0) {
-      chains_[0].Set({p.one.Kel, p.one.Kab});
-    } else {
-      chains_[0].Set({p.two.alp, p.two.bt});
-      chains_[1].Set({p.two.alp, p.two.Kab2, p.two.bt});
+    const std::array<DMdl::RateChain, 2> rates = DMdl::RateChains(in.parameters);
+    for (std::size_t k = 0; k < chains_.size(); ++k) {
+      chains_[k].Set(rates[k]);
+      if (chains_[k].size > 0) chains_[k].SetSteps(step_, kReanchor);
     }
-    for (Chain& chain : chains_)
-      if (chain.size > 0) chain.SetSteps(step_, kReanchor);
+    // Each row's terms, taken once: they do not change with the time.
+    const int rows = std::clamp(in.DosageNumber, 0, kMaxDoses);
+    rowTerms_.reserve(std::size_t(rows) + 1);
+    rowTerms_.emplace_back();
+    for (int i = 1; i <= rows; ++i) rowTerms_.push_back(DMdl::DoseTerms(in.parameters, in.Sch(i)));
   }
 
   // The first point of a dose: rows up to `dose` are summed from here on.
@@ -325,59 +328,19 @@ class Stepper {
   }
 
   Terms Classify(int i, double t) const {
-    const schedule& s = in_.Sch(i);
+    const std::optional<DMdl::SettledTerms>& row = rowTerms_[std::size_t(i)];
     Terms terms;
-    if (s.Root < DMdl::Code(DMdl::Route::Oral) || s.Root > DMdl::kRouteCount) {
+    if (!row) {
       terms.kind = Terms::Nothing;
       return terms;
     }
     // Before the row's own time, and while an infusion runs, the formula may still change: direct.
-    if (!(t >= 0)) return terms;
-    if (s.Root == DMdl::Code(DMdl::Route::Infusion) && t < s.InfSt) return terms;
-    terms.tau = s.Root == DMdl::Code(DMdl::Route::Infusion) ? t - s.InfSt : t;
-    // The equation's factor in front of its exponentials, and how many of the chain's rate constants it uses.
-    double scale = 0;
-    int needs = 0;
-    if (in_.parameters.CompMdl == 0) {
-      using namespace DMdl;
-      const OneCompartmentParameters& p = in_.parameters.one;
-      terms.chain = 0;
-      needs = s.Root == DMdl::Code(DMdl::Route::Oral) ? 2 : 1;
-      switch (s.Root) {
-        case Code(Route::Oral): scale = ((p.Kab * p.BioA) * s.Dose) / p.Vd; terms.c = {0, scale, 0}; break;
-        case Code(Route::Bolus): scale = s.Dose / p.Vd; terms.c = {scale, 0, 0}; break;
-        case Code(Route::Infusion): scale = s.InfRt / p.Vd; terms.c = {scale * Integral(p.Kel, s.InfSt), 0, 0}; break;
-        default: scale = s.Dose; terms.c = {scale, 0, 0}; break;
-      }
-    } else {
-      using namespace DMdl;
-      const TwoCompartmentParameters& p = in_.parameters.two;
-      const double spread = p.k21 - p.bt;
-      switch (s.Root) {
-        case Code(Route::Oral): {
-          terms.chain = 1;
-          needs = 3;
-          scale = ((p.BioA2 * s.Dose) * p.Kab2) / p.Vd2;
-          terms.c = {0, scale, scale * spread};
-          break;
-        }
-        case Code(Route::Infusion): {
-          terms.chain = 0;
-          needs = 2;
-          scale = s.InfRt / p.Vd2;
-          terms.c = {scale * (Integral(p.alp, s.InfSt) + spread * Diff2(p.alp, p.bt, 0, s.InfSt)),
-                     scale * (spread * Integral(p.bt, s.InfSt)), 0};
-          break;
-        }
-        default: {
-          terms.chain = 0;
-          needs = 2;
-          scale = (s.Root == DMdl::Code(DMdl::Route::Bolus) ? s.Dose : s.Dose * p.Vd2) / p.Vd2;
-          terms.c = {scale, scale * spread, 0};
-          break;
-        }
-      }
-    }
+    if (!(t >= 0) || t < row->settles) return terms;
+    terms.tau = t - row->settles;
+    terms.chain = row->chain;
+    terms.c = row->c;
+    const double scale = row->scale;
+    const int needs = row->needs;
     const Chain& chain = chains_[terms.chain];
     // The equation multiplies the same factors: a factor of no finite size, or one that is not a number, leaves
     // no later value finite.
@@ -395,6 +358,7 @@ class Stepper {
 
   const DMdl::ConcentrationInput& in_;
   int step_;
+  std::vector<std::optional<DMdl::SettledTerms>> rowTerms_;  // [row]; none for an unknown route
   std::array<Chain, 2> chains_{};
   std::vector<int> direct_;
   int nonFinite_ = 0;  // rows taken that are not finite from their time on
