@@ -6,7 +6,7 @@
 
 #include "base/Format.h"
 #include "base/Numbers.h"
-#include "model/DMdl.h"
+#include "model/Route.h"
 #include "model/ParameterFormulas.h"
 #include "model/ScheduleConcentration.h"
 
@@ -68,7 +68,7 @@ ReadOut ReadOutAt(const DMdl::ConcentrationInput& in, const ScheduleConcentratio
 ReadOutText Texts(const ReadOut& readOut) {
   ReadOutText t;
   t.dose = Str(readOut.dose);
-  if (readOut.dose != 0 && DMdl::RootStr.InBounds(readOut.route)) t.route = DMdl::RootStr(readOut.route);
+  if (readOut.dose != 0) t.route = DMdl::RouteNameOfCode(readOut.route);
   t.elapsed = Format(readOut.elapsed, "####.0");
   t.conc = Format(readOut.conc, "###.#0");
   return t;

@@ -3,7 +3,8 @@
 // curve, the estimates at the samples, the peak and the scan get their numbers, so that the screen, the
 // printed report and a saved picture agree.
 //
-// Each takes the schedule and the parameters as one value (DMdl::ConcentrationInput) and reads no model state.
+// Each takes the schedule and the parameters as one value (DMdl::ConcentrationInput) and reads no model state; only
+// CommittedGrid, at the end, reads the committed graph settings.
 // Every sum adds DMdl::DoseContribution of rows 1, 2, ... in row order, each at the time elapsed since its own
 // DosePnt (a row later in time than the moment gives its equation's value at a negative time, as the
 // equations do). Nothing here reads a row past the input's DosageNumber + 1, the end point that DMdl::SimEnP keeps.

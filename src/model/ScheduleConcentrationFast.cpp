@@ -3,9 +3,10 @@
 // A row whose formula no longer changes (at a non-negative elapsed time, and past its end for an infusion) is a
 // combination Σ c_j·P_j(τ) of the divided differences P_j of x ↦ e^{−x·τ} over a chain of rate constants
 // x_0..x_j (signs taken so that all are positive for τ ≥ 0): its settled terms, which DMdl::DoseTerms gives from
-// the same description of the route and model as the equation that the direct sum evaluates. By the product rule for divided differences,
-// P_n(τ + h) = Σ_{i≤n} P_i(τ)·P_{i..n}(h): moving on by h is a fixed triangular map with positive entries, the
-// same for every row of the chain, so the rows are summed into one accumulator per chain and moved together.
+// the same description of the route and model as the equation that the direct sum evaluates. By the product rule
+// for divided differences, P_n(τ + h) = Σ_{i≤n} P_i(τ)·P_{i..n}(h): moving on by h is a fixed triangular map with
+// positive entries, the same for every row of the chain, so the rows are summed into one accumulator per chain and
+// moved together.
 // All entries positive means no cancellation: each move adds a few roundings relative to the terms.
 //
 // Rows before their own time and running infusions are evaluated by the equations at every point, as the direct

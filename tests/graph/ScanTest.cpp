@@ -9,6 +9,7 @@
 #include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
 #include "graph/GraphFixture.h"
+#include "model/Route.h"
 #include "model/Scan.h"
 #include "ui/Accessible.h"
 #include "ui/Picture.h"
@@ -29,8 +30,6 @@ class ScanTest : public GraphTest {
     DMdl::GraphSetFlag = true;
     DMdl::CompMdl = 0;
     DMdl::Vd = 20, DMdl::Kel = 0.1, DMdl::Kab = 1, DMdl::BioA = 1;
-    DMdl::RootStr(1) = "経口";
-    DMdl::RootStr(2) = "静注";
     DMdl::Sch(1) = schedule{kBolus, 0, 0, 100, 0, 0, ""};
     DMdl::Sch(2) = schedule{kBolus, 12, 12, 100, 0, 0, ""};
     DMdl::Sch(3) = schedule{kOral, 24, 12, 100, 0, 0, ""};
@@ -110,7 +109,7 @@ TEST_F(ScanTest, DragEventsAlternateBetweenAMoveAndAWait) {
   EXPECT_EQ(Screen(g), (std::vector<std::string>{"DrawPicture 0 0 640x400", "DrawLine 85 20 85 350 blue"}));
   RGBSurface picture = ModuleGW::OffBuff->RGBSurface();
   for (int y = 0; y < 400; ++y) EXPECT_NE(picture.Pixel(85, y), RGB(0, 0, 255)) << y;
-  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"1", "静注", "3.0", "3.70"}));  // 5 e^{-0.3}
+  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"1", DMdl::RouteName(DMdl::Route::Bolus), "3.0", "3.70"}));  // 5 e^{-0.3}
 }
 
 // A redraw of the whole picture (the parameter scan's) covers the cursor while the scan goes on; the next move
@@ -209,9 +208,9 @@ TEST_F(ScanTest, ReadOutAtDoseBoundaries) {
   ASSERT_DOUBLE_EQ(DMdl::Sch(4).DosePnt, 48);
   GraphWindow& g = Scanning();
   g.ScanCpCalc(11.9);
-  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"1", "静注", "11.9", "1.52"}));
+  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"1", DMdl::RouteName(DMdl::Route::Bolus), "11.9", "1.52"}));
   g.ScanCpCalc(12);
-  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"2", "静注", "0.0", "6.51"}));
+  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"2", DMdl::RouteName(DMdl::Route::Bolus), "0.0", "6.51"}));
   g.ScanCpCalc(47.9);
   EXPECT_EQ(g.DsNo->Text(), "3");
   g.ScanCpCalc(48);

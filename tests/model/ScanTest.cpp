@@ -7,6 +7,7 @@
 
 #include "ModelFixture.h"
 #include "model/ModuleGW.h"
+#include "model/Route.h"
 
 namespace {
 
@@ -87,10 +88,6 @@ class ScanReadOutTest : public ModelTest {
   void SetUp() override {
     ModelTest::SetUp();
     DMdl::SimEndPnt = 12;
-    DMdl::RootStr(1) = "経口";
-    DMdl::RootStr(2) = "静注";
-    DMdl::RootStr(3) = "点滴";
-    DMdl::RootStr(4) = "初期値";
     ModuleGW::XaxisMaxsize = 3;
     ModuleGW::ConvFactor = 1000;
   }
@@ -130,7 +127,7 @@ TEST_F(ScanReadOutTest, DoseBoundariesAndTheEndPoint) {
   EXPECT_EQ(end.conc, "0.00");
   const Scan::ReadOutText second = Scan::Texts(Scan::ReadOutAt(DMdl::CommittedInput(), ScheduleConcentration::CommittedGrid(0), 12.5));
   EXPECT_EQ(second.dose, "2");
-  EXPECT_EQ(second.route, "経口");
+  EXPECT_EQ(second.route, DMdl::RouteName(DMdl::Route::Oral));
   EXPECT_EQ(second.elapsed, "0.5");
 }
 
