@@ -144,7 +144,8 @@ TEST_F(GraphSettingsTest, EnteringThePageWithALongScheduleShowsThePeakOrNone) {
 }
 
 TEST_F(GraphSettingsTest, EnteringThePageRefreshesTheRangeThePeakAndTheAxisLength) {
-  const std::string peakAll = GraphSettings::PeakText(Estimates::Peak(DMdl::CommittedInput(), 1, 3, 1), 1, "#.##00 ", "μg/mL");
+  const std::string peakAll =
+      GraphSettings::PeakText(Estimates::Peak(DMdl::CommittedInput(), 1, 3, 1), 1, "#.##00 ", "μg/mL");
   const std::string days = Str(Estimates::AxisDays(DMdl::CommittedInput(), 1, 3, false));
 
   // The range follows the schedule while no range is chosen.
@@ -162,7 +163,8 @@ TEST_F(GraphSettingsTest, EnteringThePageRefreshesTheRangeThePeakAndTheAxisLengt
   w->DosageTo->SetText("3");
   EnterPage();
   EXPECT_EQ((Texts{w->DosageFrom->Text(), w->DosageTo->Text()}), (Texts{"2", "3"}));
-  EXPECT_EQ(w->EstMaxCp->Text(), GraphSettings::PeakText(Estimates::Peak(DMdl::CommittedInput(), 2, 3, 1), 1, "#.##00 ", "μg/mL"));
+  EXPECT_EQ(w->EstMaxCp->Text(),
+            GraphSettings::PeakText(Estimates::Peak(DMdl::CommittedInput(), 2, 3, 1), 1, "#.##00 ", "μg/mL"));
   EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(DMdl::CommittedInput(), 2, 3, true)));
   w->PointToPoint->SetValue(false);
 
@@ -203,7 +205,8 @@ TEST_F(GraphSettingsTest, TheDoseRangeBoxOpensTheDoseFieldsAndHoldsOverlaysBack)
   EXPECT_TRUE(w->DosageFrom->Enabled());
   EXPECT_TRUE(w->DosageTo->Enabled());
   EXPECT_FALSE(w->OverWriteMode->Enabled());
-  EXPECT_EQ(w->EstMaxCp->Text(), GraphSettings::PeakText(Estimates::Peak(DMdl::CommittedInput(), 1, 3, 1), 1, "#.## ", "μg/mL"));
+  EXPECT_EQ(w->EstMaxCp->Text(),
+            GraphSettings::PeakText(Estimates::Peak(DMdl::CommittedInput(), 1, 3, 1), 1, "#.## ", "μg/mL"));
   EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(DMdl::CommittedInput(), 1, 3, true)));
 
   // A last dose past the schedule is taken back to its last dose as it is typed.

@@ -487,8 +487,10 @@ TEST_F(ReportTest, WithoutADataWindowTheTablesComeFromTheModel) {
   EXPECT_EQ(DataWindow::Existing(), nullptr);
   EXPECT_EQ(r.SetName, "");
   EXPECT_EQ(r.ScheduleFile, "");
-  EXPECT_THAT(r.Schedule, ElementsAre(std::array<std::string, 6>{"2024/01/05 08:00", DMdl::RouteName(DMdl::Route::Oral), "0", "200", "0", "0"},
-                                      std::array<std::string, 6>{"2024/01/05 20:00", DMdl::RouteName(DMdl::Route::Infusion), "12", "0", "500", "1.5"}));
+  const std::string oral = DMdl::RouteName(DMdl::Route::Oral), infusion = DMdl::RouteName(DMdl::Route::Infusion);
+  EXPECT_THAT(r.Schedule,
+              ElementsAre(std::array<std::string, 6>{"2024/01/05 08:00", oral, "0", "200", "0", "0"},
+                          std::array<std::string, 6>{"2024/01/05 20:00", infusion, "12", "0", "500", "1.5"}));
   EXPECT_TRUE(r.MeasuredSection);
   EXPECT_THAT(r.Measured, ElementsAre(std::array<std::string, 4>{"2", "3.5", "12.25", "10.123"},
                                       std::array<std::string, 4>{"5", "1", "2", "---"}));

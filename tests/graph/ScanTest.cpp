@@ -17,6 +17,7 @@
 
 namespace {
 constexpr int kBolus = 2;
+const std::string kBolusName = DMdl::RouteName(DMdl::Route::Bolus);
 constexpr int kOral = 1;
 
 // A graph of two days with boluses at 0 and 12 h and an oral dose at 24 h (end point at 48 h); the canvas is
@@ -109,7 +110,7 @@ TEST_F(ScanTest, DragEventsAlternateBetweenAMoveAndAWait) {
   EXPECT_EQ(Screen(g), (std::vector<std::string>{"DrawPicture 0 0 640x400", "DrawLine 85 20 85 350 blue"}));
   RGBSurface picture = ModuleGW::OffBuff->RGBSurface();
   for (int y = 0; y < 400; ++y) EXPECT_NE(picture.Pixel(85, y), RGB(0, 0, 255)) << y;
-  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"1", DMdl::RouteName(DMdl::Route::Bolus), "3.0", "3.70"}));  // 5 e^{-0.3}
+  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"1", kBolusName, "3.0", "3.70"}));  // 5 e^{-0.3}
 }
 
 // A redraw of the whole picture (the parameter scan's) covers the cursor while the scan goes on; the next move
@@ -208,9 +209,9 @@ TEST_F(ScanTest, ReadOutAtDoseBoundaries) {
   ASSERT_DOUBLE_EQ(DMdl::Sch(4).DosePnt, 48);
   GraphWindow& g = Scanning();
   g.ScanCpCalc(11.9);
-  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"1", DMdl::RouteName(DMdl::Route::Bolus), "11.9", "1.52"}));
+  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"1", kBolusName, "11.9", "1.52"}));
   g.ScanCpCalc(12);
-  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"2", DMdl::RouteName(DMdl::Route::Bolus), "0.0", "6.51"}));
+  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"2", kBolusName, "0.0", "6.51"}));
   g.ScanCpCalc(47.9);
   EXPECT_EQ(g.DsNo->Text(), "3");
   g.ScanCpCalc(48);

@@ -39,7 +39,8 @@ TEST_F(DoseContributionTest, RouteAndModelChooseTheEquation) {
     CompMdl = c.model;
     PutDose(c.route);
     for (double t : {0.0, 1.0, 2.0, 5.0})
-      EXPECT_EQ(DoseContribution(DMdl::CommittedInput(), 1, t), c.expected(t)) << "model " << c.model << " route " << c.route << " t " << t;
+      EXPECT_EQ(DoseContribution(DMdl::CommittedInput(), 1, t), c.expected(t))
+          << "model " << c.model << " route " << c.route << " t " << t;
   }
 }
 

@@ -69,7 +69,8 @@ TEST_F(EstimatesTest, AnEstimateAgreesWithTheCurveAtTheSameTime) {
       const int curveDose = ScheduleConcentration::DoseAt(DMdl::CommittedInput(), {1, 4}, t);
       if (curveDose == 0) continue;  // past the end of the last interval: the curve has no value there
       SCOPED_TRACE("dose " + std::to_string(dose) + " + " + std::to_string(after) + " h");
-      EXPECT_NEAR(Estimates::AtSample(DMdl::CommittedInput(), dose, after), ScheduleConcentration::At(DMdl::CommittedInput(), curveDose, t), 1e-12);
+      const DMdl::ConcentrationInput in = DMdl::CommittedInput();
+      EXPECT_NEAR(Estimates::AtSample(in, dose, after), ScheduleConcentration::At(in, curveDose, t), 1e-12);
     }
   }
 }
@@ -152,9 +153,11 @@ TEST_F(EstimatesTest, PeakSamplesEachDoseFromItsTimeToTheNextRowWithThePopupsSte
 
   // The range is cut to the schedule; a range from a later dose still sums from dose 1.
   EXPECT_DOUBLE_EQ(Estimates::Peak(DMdl::CommittedInput(), 1, 400, 1), everyTenth);
-  EXPECT_DOUBLE_EQ(Estimates::Peak(DMdl::CommittedInput(), 4, 4, 1), everyTenth);  // the last dose carries the accumulation
+  // The last dose carries the accumulation.
+  EXPECT_DOUBLE_EQ(Estimates::Peak(DMdl::CommittedInput(), 4, 4, 1), everyTenth);
   EXPECT_EQ(Estimates::Peak(DMdl::CommittedInput(), 300, 400, 1), 0);
-  EXPECT_DOUBLE_EQ(Estimates::Peak(DMdl::CommittedInput(), 1, 4, 0), everyTenth);  // a step of 0 still ends, as one tenth
+  // A step of 0 still ends, as one tenth.
+  EXPECT_DOUBLE_EQ(Estimates::Peak(DMdl::CommittedInput(), 1, 4, 0), everyTenth);
 }
 
 TEST_F(EstimatesTest, AxisDaysAreWholeDaysOfTheRangeCutToTheSchedule) {

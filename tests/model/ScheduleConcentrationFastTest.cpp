@@ -337,7 +337,8 @@ TEST_F(CurveFastTest, LongSchedulesNeedNoDirectSum) {
       DMdl::CompMdl = model;
       for (int k = 0; k < 255; ++k) Add(route ? route : 1 + k % 4, k == 0 ? 0 : 8000, 100, 40, 3);
       double single = 0;  // the first dose's peak: nothing of it is left 8000 h on
-      SC::ForEachCurvePoint(DMdl::CommittedInput(), {1, 1, 1, true, 0, 1, 0}, [&](const SC::CurvePoint& p) { single = std::max(single, p.conc); });
+      SC::ForEachCurvePoint(DMdl::CommittedInput(), {1, 1, 1, true, 0, 1, 0},
+                            [&](const SC::CurvePoint& p) { single = std::max(single, p.conc); });
       const unsigned long long committed = SC::DirectSums();
       const double peak = Estimates::Peak(DMdl::CommittedInput(), 1, 255, 1);
       if (route == 0)
@@ -345,7 +346,8 @@ TEST_F(CurveFastTest, LongSchedulesNeedNoDirectSum) {
       else
         EXPECT_NEAR(peak, single, 1e-12 * single) << name;
       std::size_t drawn = 0;
-      SC::ForEachDrawnPointFast(DMdl::CommittedInput(), {1, 255, 1, false, 1e9, 1, 0}, 0.01, [&](const SC::CurvePoint&) { ++drawn; });
+      SC::ForEachDrawnPointFast(DMdl::CommittedInput(), {1, 255, 1, false, 1e9, 1, 0}, 0.01,
+                                [&](const SC::CurvePoint&) { ++drawn; });
       EXPECT_LT(drawn, 255u * 8000) << name;  // a tenth of the points, at most
       EXPECT_EQ(SC::DirectSums(), committed) << name;
     }
