@@ -18,6 +18,7 @@
 
 #include "graph/Plot.h"
 #include "model/DMdl.h"
+#include "model/Equations.h"
 #include "model/ScheduleConcentration.h"
 #include "ui/Picture.h"
 
@@ -72,27 +73,30 @@ PlotInput Input() {
   input.YaxisMax = 20;
   input.Measured = true;
   input.Grid = Grid();
+  input.Concentration = DMdl::CommittedInput();
   return input;
 }
 
-double Evaluate(bool fast) {
+double Evaluate(const DMdl::ConcentrationInput& in, bool fast) {
   double sum = 0;
   const auto add = [&sum](const SC::CurvePoint& p) { sum += p.conc; };
   if (fast)
-    SC::ForEachCurvePointFast(Grid(), add);
+    SC::ForEachCurvePointFast(in, Grid(), add);
   else
-    SC::ForEachCurvePoint(Grid(), add);
+    SC::ForEachCurvePoint(in, Grid(), add);
   return sum;
 }
 
 void BM_Direct(benchmark::State& state, Schedule s) {
   Load(s);
-  for (auto _ : state) benchmark::DoNotOptimize(Evaluate(false));
+  const DMdl::ConcentrationInput in = DMdl::CommittedInput();
+  for (auto _ : state) benchmark::DoNotOptimize(Evaluate(in, false));
 }
 
 void BM_Fast(benchmark::State& state, Schedule s) {
   Load(s);
-  for (auto _ : state) benchmark::DoNotOptimize(Evaluate(true));
+  const DMdl::ConcentrationInput in = DMdl::CommittedInput();
+  for (auto _ : state) benchmark::DoNotOptimize(Evaluate(in, true));
 }
 
 void BM_Redraw(benchmark::State& state, Schedule s) {
@@ -119,9 +123,10 @@ void BM_Curve(benchmark::State& state, Schedule s) {
 // The worst |fast − direct| / (|direct| + Σ|terms|) over the curve, and whether both are non-finite together.
 double WorstError(const Schedule& s, bool& finiteAgrees) {
   Load(s);
+  const DMdl::ConcentrationInput in = DMdl::CommittedInput();
   std::vector<SC::CurvePoint> direct, fast;
-  SC::ForEachCurvePoint(Grid(), [&](const SC::CurvePoint& p) { direct.push_back(p); });
-  SC::ForEachCurvePointFast(Grid(), [&](const SC::CurvePoint& p) { fast.push_back(p); });
+  SC::ForEachCurvePoint(in, Grid(), [&](const SC::CurvePoint& p) { direct.push_back(p); });
+  SC::ForEachCurvePointFast(in, Grid(), [&](const SC::CurvePoint& p) { fast.push_back(p); });
   finiteAgrees = direct.size() == fast.size();
   double worst = 0;
   for (std::size_t n = 0; finiteAgrees && n < direct.size(); ++n) {
@@ -130,7 +135,7 @@ double WorstError(const Schedule& s, bool& finiteAgrees) {
     if (!std::isfinite(d.conc)) continue;
     double terms = std::abs(d.conc);
     for (int i = 1; i <= d.dose; ++i)
-      terms += std::abs(DMdl::DoseContribution(i, (d.tenths - 10 * DMdl::Sch(i).DosePnt) / 10));
+      terms += std::abs(DMdl::DoseContribution(in, i, (d.tenths - 10 * in.Sch(i).DosePnt) / 10));
     if (terms > 0) worst = std::max(worst, std::abs(fast[n].conc - d.conc) / terms);
   }
   return worst;
@@ -195,10 +200,11 @@ int main(int argc, char** argv) {
     const bool weekly = s.interval > 24;
     if (smoke && weekly) continue;
     Load(s);
+    const DMdl::ConcentrationInput in = DMdl::CommittedInput();
     // The least of a few runs on both sides, so that the ratio compares like with like; the weekly direct sums
     // take seconds each.
-    const double direct = Seconds([] { benchmark::DoNotOptimize(Evaluate(false)); }, weekly ? 1 : 3);
-    const double fast = Seconds([] { benchmark::DoNotOptimize(Evaluate(true)); }, smoke ? 3 : 20);
+    const double direct = Seconds([&] { benchmark::DoNotOptimize(Evaluate(in, false)); }, weekly ? 1 : 3);
+    const double fast = Seconds([&] { benchmark::DoNotOptimize(Evaluate(in, true)); }, smoke ? 3 : 20);
     auto picture = NewPicture(640, 400, 32);
     const PlotInput input = Input();
     const double redraw = Seconds([&] { DrawGraph(picture->Graphics(), input); }, smoke ? 3 : 20);

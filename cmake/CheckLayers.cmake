@@ -3,6 +3,8 @@ cmake_minimum_required(VERSION 3.25)
 # - Qt headers and the Qt-facing internals in src/ui/qt/ are included only by src/ui/*.cpp and src/ui/qt/;
 #   the public headers of src/ui/ include neither.
 # - Each folder includes only its own layer and those below: base -> model -> ui -> windows -> core.
+# - Of the data window's files only the window's own include its class: a page reaches the window, or another page,
+#   only through what the window gives it, so the window's files include and call one another in no loop.
 set(allowed_base base)
 set(allowed_model base model)
 set(allowed_ui base model ui dovix)
@@ -10,6 +12,7 @@ set(allowed_shell base model ui shell datawindow graph dovix)
 set(allowed_datawindow ${allowed_shell})
 set(allowed_graph ${allowed_shell})
 set(allowed_core ${allowed_shell} core)
+set(data_window_files DataWindow.h DataWindow.cpp DataWindowFrame.cpp FileOpen.cpp ScheduleFile.cpp)
 
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
 set(faults "")
@@ -25,6 +28,11 @@ foreach(file IN LISTS files)
     if(line MATCHES "<Q[A-Za-z]*(/|>)" OR line MATCHES "\"ui/qt/")
       if(NOT qt_allowed)
         string(APPEND faults "  ${file}: ${line} (Qt stays inside src/ui/*.cpp and src/ui/qt/)\n")
+      endif()
+    endif()
+    if(line MATCHES "\"datawindow/DataWindow\\.h\"" AND file MATCHES "^src/datawindow/([^/]*)$")
+      if(NOT CMAKE_MATCH_1 IN_LIST data_window_files)
+        string(APPEND faults "  ${file}: ${line} (a page of the data window is given what it needs by the window)\n")
       endif()
     endif()
     if(folder AND line MATCHES "\"([a-z]+)/[^\"]*\"")

@@ -1,13 +1,9 @@
 #include "datawindow/DataWindow.h"
 
-#include <climits>
-
 #include "datawindow/FileOpen.h"
 #include "base/AtomicFileWriter.h"
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
-#include "model/Estimates.h"
-#include "model/ModuleGW.h"
 #include "model/Route.h"
 #include "shell/AlartWindow.h"
 #include "shell/DocumentMenuItems.h"
@@ -17,34 +13,8 @@
 #include "ui/Application.h"
 #include "ui/MsgBox.h"
 #include "ui/NilObjectException.h"
-#include "base/Format.h"
 #include "base/Numbers.h"
 #include "ui/SaveAsDialog.h"
-
-namespace {
-// The entry modes that a new window starts in: selecting a mode already selected fires no Action, so the state
-// each one gives its controls is applied here.
-void ShowIntervalEntry(DataWindow& w) {
-  for (Control* c : std::initializer_list<Control*>{w.YearPM, w.MonthPM, w.DayPM, w.TimePM, w.MinPM, w.yearText,
-                                                    w.dayText, w.timeText, w.minuteText})
-    c->SetEnabled(false);
-  // DoseInt stays as the first dose wants it: disabled, at "0".
-  w.tauText->SetEnabled(true);
-  w.taunitText->SetEnabled(true);
-}
-
-void ShowRangeBandOff(DataWindow& w) {
-  ModuleGW::RangeSetIs = false;
-  w.UpLvl->SetEnabled(false);
-  w.LwLvl->SetEnabled(false);
-}
-
-void ShowWholeScheduleRange(DataWindow& w) {
-  ModuleGW::PointToPointIs = false;
-  w.DosageFrom->SetEnabled(false);
-  w.DosageTo->SetEnabled(false);
-}
-}  // namespace
 
 void DataWindow::AddMenuHandlers() {
   AddDocumentMenuHandlers(*this);
@@ -59,29 +29,12 @@ void DataWindow::Event_Open() {
     SetTop(main->Top() + main->Height() + 40);
   }
   SetTitle("Simulation Data Setting");
-  // The dose fields' set-up below colours labels and may offer the initial concentration: both come first.
-  Black = RGB(0, 0, 0);
-  Grey = RGB(128, 128, 128);
+  // The route names by code, as the scan read-out and the report show them.
   for (int code = 1; code <= DMdl::kRouteCount; ++code) DMdl::RootStr(code) = DMdl::RouteNameOfCode(code);
 
-  // Schedule page: ready for the first dose, orally.
-  EditFieldInitialize();
-  DMdl::DosageNumber = 0;
-  DNumDisp->SetText("No. " + Str(DMdl::DosageNumber + 1));
-  DoseInt->SetText("0");
-  DoseInt->SetEnabled(false);
-  Dose->SetFocus();
-  SchedAppndBtn->SetEnabled(true);
-  for (PushButton* b : {ColtButton, InsButton, DelButton, EditCancelButton}) b->SetEnabled(false);
-  RootMenu->SetEnabled(true);
-  RootMenu->SetListIndex(DMdl::PopupItem(DMdl::Route::Oral));  // the design chooses item 1: a change, so RootMenu_Change runs
-  DoseInt->SetText("0");
-  RootForEditField(RootMenu->ListIndex());
+  // Schedule page: ready for the first dose, orally, with the schedule and its model copy empty.
+  Schedule.Open();
 
-  DMdl::Sch.Renew();
-  for (int i = DateTime.LowerBound; i <= DateTime.UpperBound; ++i) DateTime(i) = Date();
-  OldDT = Date();
-  NewDT = Date();
   DMdl::MsrData.Renew();
   DMdl::MsrDataNum = 0;
   DMdl::PKSetFlag = false;
@@ -89,9 +42,6 @@ void DataWindow::Event_Open() {
   DMdl::DataHasChange = false;
   DMdl::InitValSetFlag = false;
 
-  if (!DMdl::FileHasOpen) TauIpt->SetValue(true);
-  if (TauIpt->Value()) ShowIntervalEntry(*this);
-  helptext->SetText("追加モード");
   // Empty lists are a new, untitled document, whatever file the window closed before held: a Save must ask for
   // a name and never write these lists over that file. Opening a file names the document after this.
   DMdl::Document.reset();
@@ -100,64 +50,33 @@ void DataWindow::Event_Open() {
   ShowFileName();
 
   // Measured page: add mode.
-  for (PushButton* b : {MPColtButton, MPInsButton, MPDelButton, MPEditCnclButton}) b->SetEnabled(false);
-  MPhelptext->SetText("追加モード");
-  MPEditModeFlag = false;
+  Measured.Open();
 
   // Parameter page: the stored sets of the parameter-set file named in the preferences.
-  DMdl::Prm.Renew();
-  DMdl::Prm2.Renew();
-  const auto parameterFile = GetFolderItem(DMdl::DefaultParamFile);
-  if (!parameterFile) throw NilObjectException("DMdl::DefaultParamFile");
-  if (parameterFile->Exists()) {
-    PKFileRead(*parameterFile);
-  } else if (const auto chosen = PKFileSelect()) {
-    PKFileRead(*chosen);  // the preferences keep naming the missing file: the next commit creates it there
-  } else {
-    MsgBox("薬物動態パラメータファイルを新規に作成します。");
-  }
-  // After the file, so that nothing its reading set off outlasts the page's starting state.
-  OneCompButton->SetEnabled(true);
-  TwoCompButton->SetEnabled(true);
-  NewButton1->SetEnabled(true);
-  for (PushButton* b : {PKSet1AppendButton, PKSet1EditButton, PKSet1KillButton}) b->SetEnabled(false);
-  CLRadioButton1->SetValue(true);
-  Keliminate1->SetReadOnly(true);
-  HalfLife1->SetReadOnly(true);
-  NewButton2->SetEnabled(true);
-  for (PushButton* b : {PKSet2AppendButton, PKSet2EditButton, PKSet2KillButton}) b->SetEnabled(false);
-  Rc10->SetReadOnly(true);
-  alpha->SetReadOnly(true);
-  beta->SetReadOnly(true);
-  PkPanel->SetValue(0);
-  OneCompButton->SetValue(true);
-  TwoCompButton->SetValue(false);
-  DMdl::CompMdl = 0;
-  PkPrmSetEndBtn->SetEnabled(false);
-  CLTabPanel->SetEnabled(false);
+  Parameters.Open();
+  Clearance.Open();
 
   // Graph-settings page.
-  RngColor = RGB(255, 255, 153);
-  OvrWrtColor = RGB(0, 153, 153);
-  PltColor = RGB(255, 0, 0);
-  ModuleGW::plotphai = 6;
-  plotph->SetText(Str(ModuleGW::plotphai));
-  DosageFrom->SetText("1");
-  DosageTo->SetText(Str(DMdl::DosageNumber));
-  ModuleGW::ConvFactor = 1.0;
-  RangeSet->SetValue(false);
-  ShowRangeBandOff(*this);
-  PointToPoint->SetValue(false);
-  ShowWholeScheduleRange(*this);
-  YaxisLogMin->SetEnabled(false);
-  ModuleGW::PlotFlag = true;
-  DMdl::logscaleFlag = false;
-  MxCp = MaxCp(Val(DosageFrom->Text()), Val(DosageTo->Text()));
-  EstMaxCp->SetText(Format(MxCp * ModuleGW::ConvFactor, "#.##00 ") + " " + OrderSlctMenu->Text());
-  XmaxCalc(Val(DosageFrom->Text()), Val(DosageTo->Text()));
+  GraphSettings.Open();
 }
 
 void DataWindow::Event_Activate() { ShowFileName(); }
+
+bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
+  message.clear();
+  switch (checkType) {
+    case 1:
+      return Schedule.Check(message, appending);
+    case 2:
+      return Measured.Check(message);
+    case 3:
+      return Parameters.Check(message, appending);
+    case 4:
+      return GraphSettings.Check(message);
+    default:
+      return false;
+  }
+}
 
 bool DataWindow::Event_CancelClose(bool) {
   // Every request to close gives the main window's New Data back, also one that is then refused.
@@ -167,14 +86,6 @@ bool DataWindow::Event_CancelClose(bool) {
 }
 
 void DataWindow::Event_EnableMenuItems() { EnableDocumentMenuItems(*DovixMainMenu::ImplicitInstance(), true); }
-
-void DataWindow::XmaxCalc(double first, double last) {
-  // Overwrite mode keeps the committed axis length.
-  if (DMdl::OverWriteFlag) return;
-  const int after = ToInteger(last + 1);
-  const int lastDose = after == INT_MIN ? INT_MIN : after - 1;
-  Xaxis->SetText(Str(Estimates::AxisDays(ToInteger(first), lastDose, PointToPoint->Value())));
-}
 
 bool DataWindow::SaveData(bool saveAs, bool withMeasured) {
   std::optional<FolderItem> target = DMdl::Document;
@@ -197,7 +108,7 @@ bool DataWindow::SaveData(bool saveAs, bool withMeasured) {
   DMdl::Document = target;
   DMdl::SchFileName = target->Name();
   // Samples left out of the file are still unsaved.
-  DMdl::DataHasChange = !withMeasured && MeasuredDataList->ListCount() > 0;
+  DMdl::DataHasChange = !withMeasured && Measured.MeasuredDataList->ListCount() > 0;
   DMdl::FileHasOpen = true;
   ShowFileName();
   return true;
@@ -205,6 +116,10 @@ bool DataWindow::SaveData(bool saveAs, bool withMeasured) {
 
 bool DataWindow::DataChanged(const std::string& message) {
   return SaveChanges::Choose(message, [this] { return SaveData(false, true); }) != SaveChanges::Answer::Cancel;
+}
+
+void DMdl::MsrPopSet() {
+  if (DataWindow* w = DataWindow::Existing()) w->Measured.MsrPopSet();
 }
 
 void QuitForMissingParameterFile() {

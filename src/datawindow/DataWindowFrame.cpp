@@ -1,6 +1,7 @@
 // The data window's design: the window itself, the tab panel with its four pages, and the caption and file-name
 // label that stand at the same place on every page. The pages' own rows are in their files, created here in the
-// order of the pages, which is also the keyboard order.
+// order of the pages, which is also the keyboard order; after them the two controls of a fifth page, which the tab
+// panel does not have, so they never show. The tab panel's change lets the page brought to the front refresh itself.
 #include "datawindow/DataWindow.h"
 #include "shell/DovixMainMenu.h"
 #include "ui/DesignRows.h"
@@ -44,10 +45,30 @@ void DataWindow::CreateControls() {
             {.Text = "スケジュールファイル", .TextAlign = Align::Left, .TextColor = fileNameBlue});
   DOVIX_ROW(page4, FileTitle3, {51, 40, 126, 16}, {.Text = "スケジュールファイル：", .TextAlign = Align::Center});
 
-  CreateSchedulePage(page1);
-  CreateMeasuredPage(page2);
-  CreateParameterPage(page3);
-  CreateGraphSettingsPage(page4, page5);
+  Schedule.Create(page1);
+  Measured.Create(page2);
+  Parameters.Create(page3);
+  GraphSettings.Create(page4);
+
+  // Written by the clearance tabs' set-up, read by nothing.
+  DOVIX_ROW(page5, TEICOCalcEq, {326, 331, 399, 25},
+            {.Text = "ラベル:", .TextAlign = Align::Center, .TextFont = "Osaka"});
+  DOVIX_ROW(page5, Separator11, {334, 405, 350, 3});
+}
+
+// Each page that refreshes itself on entry has its case here.
+void DataWindow::DataSetPanel_Change() {
+  switch (DataSetPanel->Value()) {
+    case 1:
+      // The measured page offers the doses of the schedule as it now stands.
+      DMdl::MsrPopSet();
+      break;
+    case 3:
+      GraphSettings.Enter();
+      break;
+    default:
+      break;
+  }
 }
 
 std::unique_ptr<DataWindow> DataWindow::DesignOnlyForTests() {

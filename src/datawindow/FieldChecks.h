@@ -1,6 +1,11 @@
 #pragma once
 // The checks of single fields that every page's entry check is made of. Each returns true when the check failed;
 // `message` then holds what to tell the user and the field (when there is one) has the focus.
+//
+// A page's check runs before what the user entered is added or committed: the first check that fails gives its
+// message and puts the focus where the user mends it. An empty field is asked for first (blanks are text); then
+// every number field must hold wholly a number, so that no typo ("abc", "8:30", "1,2") enters as 0 or as its
+// leading part; numbers are compared only where a limit is stated, and an equal value passes.
 #include <string>
 #include <string_view>
 

@@ -84,8 +84,8 @@ void Load(const FolderItem& file, const ScheduleDataFile::Contents& contents) {
     PKSetFlag = false;
     GraphSetFlag = false;
   }
-  data->DosageTo->SetText(Str(DosageNumber));
-  data->XmaxCalc(1, DosageNumber);
+  data->GraphSettings.DosageTo->SetText(Str(DosageNumber));
+  data->GraphSettings.XmaxCalc(1, DosageNumber);
   data->Show();
 }
 }  // namespace

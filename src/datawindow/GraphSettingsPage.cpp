@@ -1,17 +1,93 @@
-// Page 4, the graph settings: the set button, the other settings, the y-axis scale, the colours, the y-axis and
-// x-axis groups; and the two controls of a fifth page, which the tab panel does not have, so they never show.
-// Rows in creation order, which is also the drawing and keyboard order.
-#include "datawindow/DataWindow.h"
+// Page 4 of the data window, the graph settings: the axes, the dose range the graph spans, the y-axis scale, the
+// colours, the marker size and the overlay mode, committed to the graph by the set button. Switches, colours,
+// unit, step, dose-range box and marker size reach the graph at once; the axes, titles, levels and dose range
+// only through the set button.
+#include "datawindow/GraphSettingsPage.h"
+
+#include <array>
+#include <climits>
+#include <cmath>
+
+#include "base/Format.h"
+#include "base/Numbers.h"
+#include "datawindow/FieldChecks.h"
+#include "graph/GraphWindow.h"
+#include "model/ConcentrationInput.h"
+#include "model/DMdl.h"
+#include "model/EntryChecks.h"
+#include "model/Estimates.h"
+#include "model/GraphSettings.h"
+#include "model/ModuleGW.h"
+#include "shell/AlartWindow.h"
 #include "ui/Accessible.h"
 #include "ui/DesignRows.h"
+#include "ui/SelectColor.h"
 
 namespace {
 constexpr Color kValueBlue = Color::FromRGB24(0x040093);
 constexpr Color kSwatchLight = Color::FromRGB24(0xCDCDCD);
 constexpr Color kBlack = Color::FromRGB24(0x000000);
+
+constexpr const char* kAxisMaximumNotPositive = "Ｙ軸最大値には0より大きい数値を入力して下さい";
+constexpr const char* kFirstDoseBelowOne = "計算開始の投与回には1以上の数値を設定して下さい";
+constexpr const char* kLastDoseAboveCount = "計算終了の投与回が投与回数を越えています";
+
+// The peak label is rebuilt with one pattern on entering the page and another on the dose-range box; both are
+// the page's own.
+constexpr const char* kPeakPattern = "#.##00 ";
+constexpr const char* kPeakPatternRange = "#.## ";
+
+void ShowPeak(GraphSettingsPage& p, const char* pattern) {
+  p.EstMaxCp->SetText(GraphSettings::PeakText(p.MxCp, ModuleGW::ConvFactor, pattern, p.OrderSlctMenu->Text()));
+}
+
+void RecomputePeak(GraphSettingsPage& p, const char* pattern) {
+  p.MxCp = p.MaxCp(Val(p.DosageFrom->Text()), Val(p.DosageTo->Text()));
+  ShowPeak(p, pattern);
+}
+
+void ShowWholeSchedule(GraphSettingsPage& p) {
+  p.DosageFrom->SetText("1");
+  p.DosageTo->SetText(Str(DMdl::DosageNumber));
+}
+
+void ShowAxisDays(GraphSettingsPage& p) { p.XmaxCalc(Val(p.DosageFrom->Text()), Val(p.DosageTo->Text())); }
+
+void ShowRangeBandOff(GraphSettingsPage& p) {
+  ModuleGW::RangeSetIs = false;
+  p.UpLvl->SetEnabled(false);
+  p.LwLvl->SetEnabled(false);
+}
+
+void ShowWholeScheduleRange(GraphSettingsPage& p) {
+  ModuleGW::PointToPointIs = false;
+  p.DosageFrom->SetEnabled(false);
+  p.DosageTo->SetEnabled(false);
+}
+
+// A swatch's click: the picker starts on the page's colour. A choice goes into the page's colour, the swatch and
+// the graph's colour; a cancel leaves all three as they were.
+void PickColour(Color& pageColour, Rectangle& swatch, Color& graphColour, const char* prompt) {
+  Color picked = pageColour;
+  if (!SelectColor(picked, prompt)) return;
+  pageColour = picked;
+  swatch.SetFillColor(picked);
+  graphColour = picked;
+}
+
+// What overlay mode freezes, in the order it disables and enables them: the axes, the dose range, the scale, the
+// range band, the unit and the step, so that every overlaid curve shares one frame.
+std::array<Control*, 15> FrozenByOverlay(GraphSettingsPage& p) {
+  return {p.Yaxis,     p.Xaxis,        p.DosageFrom,  p.DosageTo,  p.PointToPoint,
+          p.XaxisStep, p.YaxisSetting, p.sqareButton, p.logButton, p.YaxisLogMin,
+          p.LwLvl,     p.UpLvl,        p.RangeSet,    p.OrderSlctMenu, p.CalcTimeMenu};
+}
 }  // namespace
 
-void DataWindow::CreateGraphSettingsPage(const DesignRows& page, const DesignRows& hiddenPage) {
+// ---------------------------------------------------------------- design
+// The set button, the other settings, the y-axis scale, the colours, the y-axis and x-axis groups. Rows in
+// creation order, which is also the drawing and keyboard order.
+void GraphSettingsPage::Create(const DesignRows& page) {
   DOVIX_ROW(page, GrpSetEndBtn, {609, 414, 100, 40}, {.Caption = "設　定", .Default = true, .TextSize = 16, .Bold = true});
   DOVIX_BIND(GrpSetEndBtn, Action);
   DOVIX_ROW(page, Separator2, {120, 305, 610, 1});
@@ -108,9 +184,246 @@ void DataWindow::CreateGraphSettingsPage(const DesignRows& page, const DesignRow
   DOVIX_ROW(page, plotphaiArrows, {280, 321, 16, 28}, {.AcceptFocus = false});
   DOVIX_BIND(plotphaiArrows, Up);
   DOVIX_BIND(plotphaiArrows, Down);
+}
 
-  // Written by the clearance tabs' set-up, read by nothing.
-  DOVIX_ROW(hiddenPage, TEICOCalcEq, {326, 331, 399, 25},
-            {.Text = "ラベル:", .TextAlign = Align::Center, .TextFont = "Osaka"});
-  DOVIX_ROW(hiddenPage, Separator11, {334, 405, 350, 3});
+// ---------------------------------------------------------------- the window's Open and entering the page
+
+void GraphSettingsPage::Open() {
+  RngColor = RGB(255, 255, 153);
+  OvrWrtColor = RGB(0, 153, 153);
+  PltColor = RGB(255, 0, 0);
+  ModuleGW::plotphai = 6;
+  plotph->SetText(Str(ModuleGW::plotphai));
+  DosageFrom->SetText("1");
+  DosageTo->SetText(Str(DMdl::DosageNumber));
+  ModuleGW::ConvFactor = 1.0;
+  RangeSet->SetValue(false);
+  ShowRangeBandOff(*this);
+  PointToPoint->SetValue(false);
+  ShowWholeScheduleRange(*this);
+  YaxisLogMin->SetEnabled(false);
+  ModuleGW::PlotFlag = true;
+  DMdl::logscaleFlag = false;
+  MxCp = MaxCp(Val(DosageFrom->Text()), Val(DosageTo->Text()));
+  EstMaxCp->SetText(Format(MxCp * ModuleGW::ConvFactor, "#.##00 ") + " " + OrderSlctMenu->Text());
+  XmaxCalc(Val(DosageFrom->Text()), Val(DosageTo->Text()));
+}
+
+// Entering the page: the dose range follows the schedule unless the user chose one, and the peak and the axis
+// length follow the range. Overlay mode keeps the whole schedule and the committed axis length.
+void GraphSettingsPage::Enter() {
+  if (!PointToPoint->Value()) ShowWholeSchedule(*this);
+  RecomputePeak(*this, kPeakPattern);
+  if (DMdl::OverWriteFlag)
+    ShowWholeSchedule(*this);
+  else
+    ShowAxisDays(*this);
+}
+
+// ---------------------------------------------------------------- the entry check
+
+bool GraphSettingsPage::Check(std::string& message) {
+  if (Yaxis->Text().empty()) return Fails(message, "Ｙ軸最大値が入力されていません", Yaxis);
+  if (FailsAsNumber(message, "Ｙ軸最大値", Yaxis)) return true;
+  // The axis is scaled by its maximum: 0 or less gives no graph.
+  if (!GraphSettings::AxisMaximumUsable(Yaxis->Text())) return Fails(message, kAxisMaximumNotPositive, Yaxis);
+  if (XaxisEditField->Text().empty()) return Fails(message, "Ｘ軸タイトルが入力されていません", XaxisEditField);
+  if (YaxisEditField->Text().empty()) return Fails(message, "Ｙ軸タイトルが入力されていません", YaxisEditField);
+  if (RangeSet->Value()) {
+    if (UpLvl->Text().empty()) return Fails(message, "Upper Levelの設定値を入力して下さい。", UpLvl);
+    if (LwLvl->Text().empty()) return Fails(message, "Lower Levelの設定値を入力して下さい。", LwLvl);
+    if (FailsAsNumber(message, "Upper Level", UpLvl) || FailsAsNumber(message, "Lower Level", LwLvl)) return true;
+    if (Val(Yaxis->Text()) < Val(UpLvl->Text()))
+      return Fails(message, "濃度範囲表示のUpper LevelがＹ軸最大値を越えています。", UpLvl);
+    if (Val(UpLvl->Text()) < Val(LwLvl->Text()))
+      return Fails(message, "濃度範囲表示のLower LevelはUpper Level以上の数値は設定できません", LwLvl);
+  }
+  if (PointToPoint->Value()) {
+    if (DosageTo->Text().empty()) return Fails(message, "計算終了の投与回を入力し下さい", DosageTo);
+    if (DosageFrom->Text().empty()) return Fails(message, "計算開始の投与回を入力して下さい。", DosageFrom);
+    if (FailsAsNumber(message, "計算終了の投与回", DosageTo) || FailsAsNumber(message, "計算開始の投与回", DosageFrom))
+      return true;
+    // The graph draws only doses of the schedule.
+    switch (GraphSettings::CheckDoseRange(DosageFrom->Text(), DosageTo->Text(), DMdl::DosageNumber)) {
+      case GraphSettings::DoseRangeFault::FirstBelowOne:
+        return Fails(message, kFirstDoseBelowOne, DosageFrom);
+      case GraphSettings::DoseRangeFault::LastAboveCount:
+        return Fails(message, kLastDoseAboveCount, DosageTo);
+      case GraphSettings::DoseRangeFault::None:
+        break;
+    }
+    if (Val(DosageTo->Text()) < Val(DosageFrom->Text()))
+      return Fails(message, "投与回範囲指定の計算開始回は、計算終了回以上の数値を設定できません", DosageTo);
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- the peak and the axis length
+
+// The peak over the page's dose range at the page's step, in mg/L: the callers apply the unit.
+double GraphSettingsPage::MaxCp(double firstDose, double lastDose) {
+  // Dose i is in the range while i <= lastDose as typed, so a fractional end stops at the whole dose below it.
+  const int last = lastDose >= INT_MAX ? INT_MAX : lastDose <= INT_MIN ? INT_MIN : int(std::floor(lastDose));
+  const int stepTenths = GraphSettings::CalcTimeStepTenths(CalcTimeMenu->Text());
+  return Estimates::Peak(DMdl::CommittedInput(), ToInteger(firstDose), last, stepTenths);
+}
+
+void GraphSettingsPage::XmaxCalc(double first, double last) {
+  // Overwrite mode keeps the committed axis length.
+  if (DMdl::OverWriteFlag) return;
+  const int after = ToInteger(last + 1);
+  const int lastDose = after == INT_MIN ? INT_MIN : after - 1;
+  Xaxis->SetText(
+      Str(Estimates::AxisDays(DMdl::CommittedInput(), ToInteger(first), lastDose, PointToPoint->Value())));
+}
+
+// ---------------------------------------------------------------- the handlers
+
+void GraphSettingsPage::GrpSetEndBtn_Action() {
+  std::string message;
+  if (Check(message)) {
+    AlartWindow::Warn(message);
+    return;
+  }
+  ModuleGW::YaxisMaxsize = Val(Yaxis->Text());
+  ModuleGW::XaxisMaxsize = ToInteger(Val(Xaxis->Text()));
+  ModuleGW::XaxisTitle = XaxisEditField->Text();
+  ModuleGW::YaxisTitle = YaxisEditField->Text() + "(" + OrderSlctMenu->Text() + ")";
+  DMdl::ScaleUnit = OrderSlctMenu->Text();
+  // The levels and the dose range are kept whether or not their boxes are checked. A level that its unchecked box
+  // left unread is kept as 0 unless it is wholly a number, as an empty one is: never as a typo's leading part.
+  ModuleGW::RngUpLvl = TypedNumber(UpLvl->Text()).value_or(0);
+  ModuleGW::RngLwLvl = TypedNumber(LwLvl->Text()).value_or(0);
+  ModuleGW::CalcStrtDoseNum = ToInteger(Val(DosageFrom->Text()));
+  ModuleGW::CalcEndDoseNum = ToInteger(Val(DosageTo->Text()));
+  ModuleGW::RangeColor = RngColor;
+  ModuleGW::PlotColor = PltColor;
+  // Curves can be overlaid only on a graph of the whole schedule.
+  OverWriteMode->SetEnabled(!PointToPoint->Value());
+  ModuleGW::YaxisMajorCnt = ToInteger(CDbl(YaxMajorCnt->Text()));
+  if (const auto xStep = GraphSettings::XStepForTickRow(XaxisStep->ListIndex())) DMdl::XStep = *xStep;
+  DMdl::GraphSetFlag = true;
+  // Its activation draws the graph from what was just stored, and the parameter scan starts over from it.
+  GraphWindow* graph = GraphWindow::ImplicitInstance();
+  graph->SeedParameterScan();
+  graph->Show();
+}
+
+void GraphSettingsPage::OverWriteMode_Action() {
+  const bool on = OverWriteMode->Value();
+  OverWriteMode->SetCaption(on ? "O N" : "OFF");
+  DMdl::OverWriteFlag = on;
+  for (::Control* control : FrozenByOverlay(*this)) {
+    if (on && control == PointToPoint) PointToPoint->SetValue(false);
+    control->SetEnabled(!on);
+  }
+  if (on) {
+    // A closed graph window is built, hidden, so that its size can be kept.
+    GraphWindow* graph = GraphWindow::ImplicitInstance();
+    graph->SetResizeable(false);
+    ModuleGW::Ht = graph->Height();
+    ModuleGW::Wd = graph->Width();
+    ShowWholeSchedule(*this);
+    return;
+  }
+  // A closed graph window gets its grow box back from its design when it is next built.
+  if (GraphWindow* graph = GraphWindow::Existing()) graph->SetResizeable(true);
+  ShowAxisDays(*this);
+}
+
+void GraphSettingsPage::sqareButton_Action() {
+  DMdl::logscaleFlag = false;
+  YaxisLogMin->SetEnabled(false);
+}
+
+void GraphSettingsPage::logButton_Action() {
+  DMdl::logscaleFlag = true;
+  YaxisLogMin->SetEnabled(true);
+}
+
+void GraphSettingsPage::MsrDataPlot_Action() { ModuleGW::PlotFlag = MsrDataPlot->Value(); }
+
+bool GraphSettingsPage::PlotColor_MouseDown(int, int) {
+  if (MsrDataPlot->Value()) PickColour(PltColor, *PlotColor, ModuleGW::PlotColor, "実測値表示色の設定");
+  return false;
+}
+
+bool GraphSettingsPage::SetColor_MouseDown(int, int) {
+  if (RangeSet->Value()) PickColour(RngColor, *SetColor, ModuleGW::RangeColor, "濃度範囲色の設定");
+  return false;
+}
+
+bool GraphSettingsPage::LineColor_MouseDown(int, int) {
+  if (DMdl::OverWriteFlag) PickColour(OvrWrtColor, *LineColor, ModuleGW::OverWriteColor, "重ね書き色の設定");
+  return false;
+}
+
+void GraphSettingsPage::RangeSet_Action() {
+  const bool on = RangeSet->Value();
+  ModuleGW::RangeSetIs = on;
+  UpLvl->SetEnabled(on);
+  LwLvl->SetEnabled(on);
+  if (on) LwLvl->SetFocus();
+}
+
+void GraphSettingsPage::OrderSlctMenu_Change() {
+  if (const auto factor = GraphSettings::UnitFactor(OrderSlctMenu->ListIndex())) ModuleGW::ConvFactor = *factor;
+  // The peak already found, in the new unit.
+  if (EstMaxCp) ShowPeak(*this, kPeakPattern);
+}
+
+void GraphSettingsPage::CalcTimeMenu_Change() {
+  // With no item chosen there is no step to take.
+  const int step = GraphSettings::CalcTimeStepTenths(CalcTimeMenu->Text());
+  if (step >= 1) ModuleGW::CalcTimeStep = step;
+}
+
+void GraphSettingsPage::DosageTo_SelChange() {
+  if (ToInteger(Val(DosageTo->Text())) > DMdl::DosageNumber) DosageTo->SetText(Str(DMdl::DosageNumber));
+  ShowAxisDays(*this);
+}
+
+void GraphSettingsPage::DosageFrom_SelChange() { ShowAxisDays(*this); }
+
+bool GraphSettingsPage::DosageFrom_KeyDown(const std::string&) {
+  ShowAxisDays(*this);
+  return false;
+}
+
+void GraphSettingsPage::PointToPoint_Action() {
+  const bool on = PointToPoint->Value();
+  ModuleGW::PointToPointIs = on;
+  if (on) {
+    DosageFrom->SetEnabled(true);
+    DosageTo->SetEnabled(true);
+    // Overlays need the whole schedule; only the next commit without a range offers them again.
+    OverWriteMode->SetEnabled(false);
+  } else {
+    ShowWholeSchedule(*this);
+    DosageFrom->SetEnabled(false);
+    DosageTo->SetEnabled(false);
+  }
+  ShowAxisDays(*this);
+  RecomputePeak(*this, kPeakPatternRange);
+}
+
+// The arrows step the diameter typed in the field; a text that is not a number is refused, not taken as 0.
+bool GraphSettingsPage::MarkerSizeRefused() {
+  const auto fault = EntryChecks::NumberFault("直径", plotph->Text());
+  if (!fault) return false;
+  plotph->SetFocus();
+  AlartWindow::Warn(*fault);
+  return true;
+}
+
+void GraphSettingsPage::plotphaiArrows_Up() {
+  if (MarkerSizeRefused()) return;
+  ModuleGW::plotphai = GraphSettings::MarkerUp(plotph->Text());
+  plotph->SetText(Str(ModuleGW::plotphai));
+}
+
+void GraphSettingsPage::plotphaiArrows_Down() {
+  if (MarkerSizeRefused()) return;
+  ModuleGW::plotphai = GraphSettings::MarkerDown(plotph->Text());
+  plotph->SetText(Str(ModuleGW::plotphai));
 }

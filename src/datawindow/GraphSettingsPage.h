@@ -1,6 +1,123 @@
 #pragma once
-// The data window's page 4, the graph settings.
+// The data window's page 4, the graph settings: the axes, the dose range the graph spans, the scale, the colours,
+// the overlay mode and the set button that commits them to the graph. The controls are created on, and named in,
+// the data window; the page holds them and runs their handlers.
+#include <string>
+
+#include "base/Color.h"
+#include "ui/BevelButton.h"
+#include "ui/CheckBox.h"
+#include "ui/EditField.h"
+#include "ui/GroupBox.h"
+#include "ui/PopupMenu.h"
+#include "ui/PushButton.h"
+#include "ui/RadioButton.h"
+#include "ui/Rectangle.h"
+#include "ui/Separator.h"
+#include "ui/StaticText.h"
+#include "ui/UpDownArrows.h"
+
+class DesignRows;
 
 class GraphSettingsPage {
  public:
+  // ================================================================ state
+  // The peak over the dose range, in mg/L, as last found.
+  double MxCp = 0;
+  // The colours chosen for the overlay line, the measured points and the range band.
+  Color OvrWrtColor{};
+  Color PltColor{};
+  Color RngColor{};
+
+  // ================================================================ controls
+  GroupBox* GroupBox8 = nullptr;
+  StaticText* YTitle = nullptr;
+  EditField* YaxisEditField = nullptr;
+  StaticText* YaxisMax = nullptr;
+  EditField* Yaxis = nullptr;
+  PopupMenu* OrderSlctMenu = nullptr;
+  StaticText* StaticText49 = nullptr;
+  StaticText* EstMaxCp = nullptr;
+  CheckBox* RangeSet = nullptr;
+  StaticText* StaticText9 = nullptr;
+  EditField* LwLvl = nullptr;
+  StaticText* StaticText52 = nullptr;
+  StaticText* StaticText8 = nullptr;
+  EditField* UpLvl = nullptr;
+  GroupBox* GroupBox9 = nullptr;
+  StaticText* XTitle = nullptr;
+  EditField* XaxisEditField = nullptr;
+  CheckBox* PointToPoint = nullptr;
+  StaticText* StaticText10 = nullptr;
+  EditField* DosageFrom = nullptr;
+  StaticText* StaticText11 = nullptr;
+  EditField* DosageTo = nullptr;
+  StaticText* StaticText40 = nullptr;
+  StaticText* XaxisMax = nullptr;
+  StaticText* Xaxis = nullptr;
+  StaticText* StaticText47 = nullptr;
+  StaticText* CalcTimeText = nullptr;
+  PopupMenu* CalcTimeMenu = nullptr;
+  StaticText* StaticText48 = nullptr;
+  StaticText* StaticText54 = nullptr;
+  Separator* Separator2 = nullptr;
+  CheckBox* MsrDataPlot = nullptr;
+  StaticText* StaticText56 = nullptr;
+  EditField* plotph = nullptr;
+  UpDownArrows* plotphaiArrows = nullptr;
+  StaticText* XaxisStepText = nullptr;
+  PopupMenu* XaxisStep = nullptr;
+  StaticText* StaticText50 = nullptr;
+  BevelButton* OverWriteMode = nullptr;
+  GroupBox* YaxisSetting = nullptr;
+  RadioButton* sqareButton = nullptr;
+  StaticText* StaticText4 = nullptr;
+  PopupMenu* YaxMajorCnt = nullptr;
+  RadioButton* logButton = nullptr;
+  StaticText* YaxisLogMinText = nullptr;
+  PopupMenu* YaxisLogMin = nullptr;
+  GroupBox* GroupBox5 = nullptr;
+  StaticText* StaticText113 = nullptr;
+  Rectangle* PlotColor = nullptr;
+  StaticText* StaticText114 = nullptr;
+  Rectangle* SetColor = nullptr;
+  StaticText* StaticText115 = nullptr;
+  Rectangle* LineColor = nullptr;
+  PushButton* GrpSetEndBtn = nullptr;
+
+  // ================================================================ the page's steps
+  // The page's rows, bound to its handlers, in creation (and keyboard) order.
+  void Create(const DesignRows& page);
+  // The page's share of the window's Open: the starting colours, marker size, dose range, switches and scale,
+  // and the peak and axis length they give.
+  void Open();
+  // The page came to the front of the tab panel.
+  void Enter();
+  // True when the settings cannot be committed; the message to show is then in `message` and the focus is on
+  // the field to mend.
+  bool Check(std::string& message);
+  // The peak over the page's dose range at the page's step, in mg/L.
+  double MaxCp(double firstDose, double lastDose);
+  // Shows in Xaxis the whole days the x axis spans over the dose range first..last.
+  void XmaxCalc(double first, double last);
+
+  // ================================================================ control event handlers
+  void GrpSetEndBtn_Action();
+  void OverWriteMode_Action();
+  void sqareButton_Action();
+  void logButton_Action();
+  void MsrDataPlot_Action();
+  bool PlotColor_MouseDown(int x, int y);
+  bool SetColor_MouseDown(int x, int y);
+  bool LineColor_MouseDown(int x, int y);
+  void RangeSet_Action();
+  void OrderSlctMenu_Change();
+  void CalcTimeMenu_Change();
+  void DosageTo_SelChange();
+  void DosageFrom_SelChange();
+  bool DosageFrom_KeyDown(const std::string& key);
+  void PointToPoint_Action();
+  bool MarkerSizeRefused();
+  void plotphaiArrows_Up();
+  void plotphaiArrows_Down();
 };

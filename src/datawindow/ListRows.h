@@ -7,3 +7,6 @@
 
 // The first `columns` cells of every row of `list`, row by row.
 DMdl::CellRows RowsOf(const Listbox& list, std::size_t columns);
+
+// Each of `rows` added to `list` as a row of its cells.
+void AddRows(Listbox& list, const DMdl::CellRows& rows);

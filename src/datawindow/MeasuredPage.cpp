@@ -1,14 +1,45 @@
 // Page 2, the measured data: the entry row, the measured list with its edit buttons, and the sum of squares.
-// Rows in creation order, which is also the drawing and keyboard order.
-#include "datawindow/DataWindow.h"
+// Entering, correcting, inserting, deleting and sorting samples. The list is the master copy: every change, and
+// every sort, ends with the model copied from the rows in their shown order. The cells keep the texts as typed, so
+// that a saved file holds what the user entered (a naked decimal point gets its leading zero).
+#include "datawindow/MeasuredPage.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Numbers.h"
+#include "datawindow/FieldChecks.h"
+#include "datawindow/ListRows.h"
+#include "model/DMdl.h"
+#include "model/EntryChecks.h"
+#include "model/ListColumns.h"
+#include "model/ListsToModel.h"
+#include "shell/AlartWindow.h"
 #include "ui/Accessible.h"
 #include "ui/DesignRows.h"
 
 namespace {
 constexpr Color kModeBlue = Color::FromRGB24(0x1621FC);
+
+constexpr int kMaxSamples = 255;
+constexpr const char* kFull = "256回以上の入力はできません";
+constexpr const char* kChooseDoseNum = "投与回を選択して下さい";
+// A sample taken before its dose belongs to an earlier dose: entered against it, its time counts from that dose.
+constexpr const char* kNegativeSampleTime = "投与後時間に負の値は入力できません。前の投与回からの時間で入力して下さい";
+
+constexpr int kNumberColumn = DMdl::MeasuredColumn::Number;
+constexpr int kDoseNumColumn = DMdl::MeasuredColumn::DoseNum;
+constexpr int kTimeColumn = DMdl::MeasuredColumn::Time;
+constexpr int kConcColumn = DMdl::MeasuredColumn::Conc;
+
+void RenumberFrom(Listbox& list, int row) {
+  for (int i = row; i < list.ListCount(); ++i) list.SetCell(i, kNumberColumn, Str(i + 1));
+}
 }  // namespace
 
-void DataWindow::CreateMeasuredPage(const DesignRows& page) {
+// Rows in creation order, which is also the drawing and keyboard order.
+void MeasuredPage::Create(const DesignRows& page) {
   DOVIX_ROW(page, MeasuredDataList, {58, 135, 452, 329},
             {.ColumnCount = 6, .ColumnWidths = "14%,14%,18%,18%, 18%,18%", .HasHeading = true,
              .GridLines = Listbox::GridLines::ThinDotted, .InitialValue = "No.\t投与回\t時間後\t実測値\t推定値\t差"});
@@ -45,3 +76,177 @@ void DataWindow::CreateMeasuredPage(const DesignRows& page) {
   Accessible::NameField(*time, "時間後");
   Accessible::NameField(*conc, "実測値");
 }
+
+void MeasuredPage::Open() {
+  for (PushButton* b : {MPColtButton, MPInsButton, MPDelButton, MPEditCnclButton}) b->SetEnabled(false);
+  MPhelptext->SetText("追加モード");
+  MPEditModeFlag = false;
+}
+
+bool MeasuredPage::Check(std::string& message) {
+  const auto empty = [](EditField* f) { return f->Enabled() && f->Text().empty(); };
+  if (empty(time)) return Fails(message, "時間を入力して下さい", time);
+  if (empty(conc)) return Fails(message, "濃度値を入力して下さい", conc);
+  for (EditField* f : {time, conc})
+    if (f->Enabled() && FailsAsCell(message, f)) return true;
+  for (const auto& [f, label] : {std::pair<EditField*, const char*>{time, "時間"}, {conc, "濃度値"}})
+    if (f->Enabled() && FailsAsNumber(message, label, f)) return true;
+  if (time->Enabled() && Val(time->Text()) < 0) return Fails(message, kNegativeSampleTime, time);
+  return false;
+}
+
+// In add mode the first dose is chosen; while a row is being edited the popup goes on showing the dose that
+// Correct would write: the user's choice when the schedule still has it, else the row's own dose number, else none
+// (Correct then keeps the row's number).
+void MeasuredPage::MsrPopSet() {
+  PopupMenu& popup = *DoseNumPopMenu;
+  const int chosen = popup.ListIndex();
+  popup.DeleteAllRows();
+  for (const std::string& item : DMdl::MsrPopItems(scheduleList_->ListCount())) popup.AddRow(item);
+  const int count = popup.ListCount();
+  const int row = MeasuredDataList->ListIndex();
+  int item = 0;
+  if (row >= 0)
+    item = chosen >= 0 && chosen < count ? chosen
+                                          : DMdl::DoseNumItem(MeasuredDataList->Cell(row, kDoseNumColumn), count);
+  popup.SetListIndex(item);
+}
+
+void MeasuredPage::Clear() {
+  MeasuredDataList->DeleteAllRows();
+  DMdl::MsrData.Renew();
+  DMdl::MsrDataNum = 0;
+}
+
+void MeasuredPage::LoadRows(const DMdl::CellRows& rows) {
+  // Dose numbers for the samples, one per dose (at least one).
+  MsrPopSet();
+
+  for (PushButton* b : {MPColtButton, MPInsButton, MPDelButton, MPEditCnclButton}) b->SetEnabled(false);
+  MsrAppndBtn->SetEnabled(true);
+  MPhelptext->SetText("追加モード");
+  MPEditModeFlag = false;
+
+  // The samples keep the file's texts, so that the list, the model and a file saved again all agree.
+  AddRows(*MeasuredDataList, rows);
+  MeasuredDataSet();
+}
+
+void MeasuredPage::MeasuredDataSet() {
+  DMdl::CopyMeasured(RowsOf(*MeasuredDataList, DMdl::MeasuredColumn::Stored));
+}
+
+void MeasuredPage::MPEditModeEndProc() {
+  for (PushButton* b : {MPInsButton, MPColtButton, MPDelButton, MPEditCnclButton}) b->SetEnabled(false);
+  MsrAppndBtn->SetEnabled(true);
+  MPEditModeFlag = false;
+  time->SetText("");
+  conc->SetText("");
+  DoseNumPopMenu->SetListIndex(0);
+  // With no selection left to clear (a deleted row), add mode is set up here.
+  if (MeasuredDataList->ListIndex() == -1)
+    MeasuredDataList_Change();
+  else
+    MeasuredDataList->SetListIndex(-1);
+}
+
+void MeasuredPage::MeasuredDataList_Open() {
+  for (int column = 0; column < 6; ++column) MeasuredDataList->SetColumnAlignment(column, Align::Center);
+}
+
+// Numerically; equal values answer -1, which the list's stable sort takes as "keep their order".
+bool MeasuredPage::MeasuredDataList_CompareRows(int row1, int row2, int column, int& result) {
+  result = Val(MeasuredDataList->Cell(row1, column)) > Val(MeasuredDataList->Cell(row2, column)) ? 1 : -1;
+  return true;
+}
+
+// A sort is no edit of the data, but the model must follow the rows: the graph writes the estimate of sample k
+// beside row k - 1.
+void MeasuredPage::MeasuredDataList_RowsReordered() { MeasuredDataSet(); }
+
+void MeasuredPage::MeasuredDataList_Change() {
+  const int r = MeasuredDataList->ListIndex();
+  const bool editing = r >= 0;
+  if (editing) {
+    // A dose number the popup does not offer shows as none chosen.
+    DoseNumPopMenu->SetListIndex(
+        DMdl::DoseNumItem(MeasuredDataList->Cell(r, kDoseNumColumn), DoseNumPopMenu->ListCount()));
+    time->SetText(MeasuredDataList->Cell(r, kTimeColumn));
+    conc->SetText(MeasuredDataList->Cell(r, kConcColumn));
+  }
+  for (PushButton* b : {MPColtButton, MPInsButton, MPDelButton, MPEditCnclButton}) b->SetEnabled(editing);
+  MsrAppndBtn->SetEnabled(!editing);
+  MPEditModeFlag = editing;
+  MPhelptext->SetText(editing ? "編集モード" : "追加モード");
+}
+
+bool MeasuredPage::NewSampleAccepted() {
+  std::string message;
+  if (Check(message)) {
+    AlartWindow::Warn(message);
+    return false;
+  }
+  if (DoseNumPopMenu->ListIndex() < 0) {
+    DoseNumPopMenu->SetFocus();
+    AlartWindow::Warn(kChooseDoseNum);
+    return false;
+  }
+  return true;
+}
+
+void MeasuredPage::WriteSample(int row) {
+  if (DoseNumPopMenu->ListIndex() >= 0)
+    MeasuredDataList->SetCell(row, kDoseNumColumn, Str(DoseNumPopMenu->ListIndex() + 1));
+  MeasuredDataList->SetCell(row, kTimeColumn, EntryChecks::AsListed(time->Text()));
+  MeasuredDataList->SetCell(row, kConcColumn, EntryChecks::AsListed(conc->Text()));
+}
+
+// The fields and the dose number stay for the next sample.
+void MeasuredPage::MsrAppndBtn_Action() {
+  if (MPEditModeFlag) return MPEditModeEndProc();
+  if (!NewSampleAccepted()) return;
+  const int n = MeasuredDataList->ListCount();
+  if (n >= kMaxSamples) return AlartWindow::Warn(kFull);
+  MeasuredDataList->AddRow(Str(n + 1));
+  WriteSample(n);
+  time->SetFocus();
+  DMdl::DataHasChange = true;
+  MeasuredDataSet();
+}
+
+// The entry keeps its number, its place and the graph's estimate beside it.
+void MeasuredPage::MPColtButton_Action() {
+  const int r = MeasuredDataList->ListIndex();
+  if (r < 0) return;
+  std::string message;
+  if (Check(message)) return AlartWindow::Warn(message);
+  WriteSample(r);
+  DMdl::DataHasChange = true;
+  MeasuredDataSet();
+  MPEditModeEndProc();
+}
+
+void MeasuredPage::MPInsButton_Action() {
+  const int r = MeasuredDataList->ListIndex();
+  if (r < 0) return;
+  if (!NewSampleAccepted()) return;
+  if (MeasuredDataList->ListCount() >= kMaxSamples) return AlartWindow::Warn(kFull);
+  MeasuredDataList->InsertRow(r, Str(r + 1));
+  WriteSample(r);
+  RenumberFrom(*MeasuredDataList, r + 1);
+  DMdl::DataHasChange = true;
+  MeasuredDataSet();
+  MPEditModeEndProc();
+}
+
+void MeasuredPage::MPDelButton_Action() {
+  const int r = MeasuredDataList->ListIndex();
+  if (r < 0) return;
+  MeasuredDataList->RemoveRow(r);
+  RenumberFrom(*MeasuredDataList, r);
+  DMdl::DataHasChange = true;
+  MeasuredDataSet();
+  MPEditModeEndProc();
+}
+
+void MeasuredPage::MPEditCnclButton_Action() { MPEditModeEndProc(); }

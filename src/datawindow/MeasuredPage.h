@@ -1,6 +1,83 @@
 #pragma once
-// The data window's page 2, the measured concentrations.
+// The data window's page 2, the measured concentrations: the entry row (dose number, time after it, measured
+// value), the measured list with its edit buttons, and the sum of squares that the graph writes.
+#include <string>
+
+#include "model/ListsToModel.h"
+#include "ui/EditField.h"
+#include "ui/GroupBox.h"
+#include "ui/Listbox.h"
+#include "ui/PopupMenu.h"
+#include "ui/PushButton.h"
+#include "ui/Separator.h"
+#include "ui/StaticText.h"
+
+class DesignRows;
 
 class MeasuredPage {
  public:
+  // The schedule page's list: its dose count is what the dose-number popup offers.
+  explicit MeasuredPage(Listbox*& scheduleList) : scheduleList_(scheduleList) {}
+
+  // ---- controls ----
+  StaticText* StaticText112 = nullptr;
+  PopupMenu* DoseNumPopMenu = nullptr;
+  EditField* time = nullptr;
+  StaticText* StaticText3 = nullptr;
+  EditField* conc = nullptr;
+  StaticText* MPhelptext = nullptr;
+  PushButton* MsrAppndBtn = nullptr;
+  Listbox* MeasuredDataList = nullptr;
+  GroupBox* GroupBox2 = nullptr;
+  PushButton* MPColtButton = nullptr;
+  PushButton* MPInsButton = nullptr;
+  PushButton* MPDelButton = nullptr;
+  Separator* Separator13 = nullptr;
+  PushButton* MPEditCnclButton = nullptr;
+  StaticText* StaticText122 = nullptr;
+  EditField* SumOfSqr = nullptr;
+
+  // ---- state ----
+  // Set while a row of the list is selected for Correct, Insert or Delete.
+  bool MPEditModeFlag = false;
+
+  // The page's rows, in creation (and keyboard) order.
+  void Create(const DesignRows& page);
+  // The page's share of the window's Open: add mode.
+  void Open();
+  // The entry row's check (the data window's check type 2): true when it failed, with the message to show in
+  // `message` and the focus on the field to mend.
+  bool Check(std::string& message);
+
+  // Rebuilds the dose numbers for the schedule as it stands (at least "1回目"): the first dose in add mode; while
+  // a row is edited, the dose Correct would write (none when the schedule lacks it).
+  void MsrPopSet();
+  // Empties the list and its model copy.
+  void Clear();
+  // A schedule file's samples into the emptied list, with the dose numbers of the schedule already read, in add
+  // mode, and copied into the model.
+  void LoadRows(const DMdl::CellRows& rows);
+  // The list copied into the model, rows in their shown order.
+  void MeasuredDataSet();
+
+  // ---- handlers ----
+  void MeasuredDataList_Open();
+  bool MeasuredDataList_CompareRows(int row1, int row2, int column, int& result);
+  void MeasuredDataList_Change();
+  // The measured list's rows moved under a heading click.
+  void MeasuredDataList_RowsReordered();
+  void MsrAppndBtn_Action();
+  void MPColtButton_Action();
+  void MPInsButton_Action();
+  void MPDelButton_Action();
+  void MPEditCnclButton_Action();
+
+ private:
+  void MPEditModeEndProc();
+  // The entry row's checks for a new sample: the fields, then a dose number chosen. False after showing why not.
+  bool NewSampleAccepted();
+  // The entry row into cells 1 to 3 of `row`. With no dose number chosen the row keeps its own.
+  void WriteSample(int row);
+
+  Listbox*& scheduleList_;
 };

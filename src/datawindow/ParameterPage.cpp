@@ -1,11 +1,58 @@
-// Page 3, the pharmacokinetic parameters: the model buttons, the page panel with the parameters of each model, the
-// clearance-estimator tabs and the set-complete button. The rows follow one creation order across the page panel's
-// two pages and the tabs, which is also the keyboard order; so the files of the pages and tabs are called here in
-// pieces. Fields here are right-aligned and buttons bold; the clearance tabs set their own defaults.
-#include "datawindow/DataWindow.h"
-#include "ui/DesignRows.h"
+// Page 3 of the data window, the pharmacokinetic parameters: the model buttons, the page panel with one page per
+// model (its set name, its parameter fields that recompute each other, the radio buttons choosing which parameters
+// are typed, its set buttons and list of stored sets), the clearance buttons that open the window's clearance
+// tabs, the parameter-set file behind both lists, and the set-complete button that commits the shown page to the
+// model. Fields here are right-aligned and buttons bold.
+//
+// Each recomputation reads its input fields; when one is empty it stores nothing and empties the fields it would
+// compute, so that no field keeps a result of a text that is no longer there. Otherwise it stores the inputs and
+// the results in DMdl at once (the unrounded values) and writes the results with their patterns. A text that is not
+// a number enters as NaN, so every result formed from it is NaN and shows "---", as does every division by zero and
+// every root of a negative number: no field ever shows a number that such a text or value produced.
+//
+// Each model keeps its sets in three stores aligned by list row: the list's rows, the page's name array and the
+// model's value array. Every row taken from a list is checked against the list's rows and the 64 slots before any
+// store is touched. Edit and Delete act on the chosen set only, so they are disabled whenever no set is chosen.
+#include "datawindow/ParameterPage.h"
 
-void DataWindow::CreateParameterPage(const DesignRows& page3) {
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/AtomicFileWriter.h"
+#include "base/Format.h"
+#include "base/Numbers.h"
+#include "base/SpecialFolder.h"
+#include "base/TextInputStream.h"
+#include "datawindow/ClearanceTabs.h"
+#include "datawindow/FieldChecks.h"
+#include "graph/GraphWindow.h"
+#include "model/DMdl.h"
+#include "model/ParameterCommit.h"
+#include "model/ParameterFormulas.h"
+#include "model/ParameterSetFile.h"
+#include "shell/AlartWindow.h"
+#include "shell/OkCancelWindow.h"
+#include "ui/DesignRows.h"
+#include "ui/MsgBox.h"
+#include "ui/NilObjectException.h"
+#include "ui/OpenDialog.h"
+
+using namespace ParameterCommit;
+using namespace ParameterFormulas;
+
+namespace {
+// The two-compartment page's field labels are blue, its units black.
+constexpr Color kLabelBlue = Color::FromRGB24(0x0100C1);
+}  // namespace
+
+// ================================================================ design rows
+
+// The rows follow one creation order across the page panel's two pages and the clearance tabs, which is also the
+// keyboard order; so the pages' rows come in pieces. Each model page's radio buttons form one group, apart from the
+// other page's.
+void ParameterPage::Create(const DesignRows& page3) {
   const DesignRows page = page3.With<EditField>({.Alignment = Align::Right, .Border = true})
                               .With<PushButton>({.Bold = true})
                               .With<BevelButton>({.Bevel = BevelButton::BevelStyle::Small,
@@ -17,31 +64,769 @@ void DataWindow::CreateParameterPage(const DesignRows& page3) {
   DOVIX_ROW(page, PkPanel, {29, 102, 270, 430}, {.PanelCount = 2, .Value = 0});
   const DesignRows oneComp = page.In(PkPanel, 1);
   const DesignRows twoComp = page.In(PkPanel, 2);
-  CreateOneCompartmentFields(oneComp);
-  CreateTwoCompartmentFields(twoComp);
-  CreateOneCompartmentTitle(oneComp);
-  CreateTwoCompartmentRates(twoComp);
-  CreateOneCompartmentClearanceRadio(oneComp);
+
+  // One-compartment page: set name, one row per parameter (label, field, unit, and the radio buttons choosing which
+  // of clearance, elimination rate constant or half-life is typed), the set buttons and the list of stored sets.
+  DOVIX_ROW(oneComp, StaticText6, {66, 163, 71, 16}, {.Text = "体 重（BW）"});
+  DOVIX_ROW(oneComp, StaticText7, {66, 185, 104, 16}, {.Text = "吸収速度定数 (Ka)"});
+  DOVIX_ROW(oneComp, StaticText12, {66, 231, 80, 16}, {.Text = "分布容積 (Vd)"});
+  DOVIX_ROW(oneComp, StaticText13, {66, 252, 104, 16}, {.Text = "消失速度定数 (Ke)"});
+  DOVIX_ROW(oneComp, BodyWeight1, {177, 160, 65, 18});
+  DOVIX_ROW(oneComp, Kabsorb1, {177, 183, 65, 18});
+  DOVIX_ROW(oneComp, Clearance1, {177, 205, 65, 18});
+  DOVIX_ROW(oneComp, VolDistr1, {177, 227, 65, 18});
+  DOVIX_ROW(oneComp, Keliminate1, {177, 250, 65, 18});
+  DOVIX_ROW(oneComp, Separator3, {42, 356, 235, 4});
+  DOVIX_ROW(oneComp, StaticText14, {250, 160, 21, 16}, {.Text = "kg"});
+  DOVIX_ROW(oneComp, StaticText15, {250, 185, 33, 16}, {.Text = "1/hr"});
+  DOVIX_ROW(oneComp, StaticText16, {250, 210, 42, 14}, {.Text = "L/hr/kg", .TextSize = 11});
+  DOVIX_ROW(oneComp, StaticText17, {250, 232, 30, 16}, {.Text = "L/kg"});
+  DOVIX_ROW(oneComp, StaticText18, {250, 254, 27, 16}, {.Text = "1/hr"});
+  DOVIX_ROW(oneComp, StaticText19, {66, 275, 104, 16}, {.Text = "生物学的利用率(F)"});
+  DOVIX_ROW(oneComp, BioAvail1, {177, 273, 65, 18});
+  DOVIX_ROW(oneComp, StaticText20, {250, 277, 33, 16}, {.Text = "=< 1"});
+  DOVIX_ROW(oneComp, StaticText21, {66, 296, 78, 16}, {.Text = "半減期（t1/2）"});
+  DOVIX_ROW(oneComp, HalfLife1, {177, 295, 65, 18});
+  DOVIX_ROW(oneComp, StaticText22, {250, 299, 21, 16}, {.Text = "hr"});
+  DOVIX_ROW(oneComp, Separator5, {42, 319, 235, 4});
+  DOVIX_ROW(oneComp, NewButton1, {41, 127, 53, 24}, {.Caption = "新　規"});
+  DOVIX_BIND(NewButton1, Action);
+  DOVIX_ROW(oneComp, PKSet1EditButton, {140, 329, 55, 20}, {.Caption = "修正"});
+  DOVIX_BIND(PKSet1EditButton, Action);
+  DOVIX_ROW(oneComp, PKSet1KillButton, {210, 329, 49, 20}, {.Caption = "削除"});
+  DOVIX_BIND(PKSet1KillButton, Action);
+  DOVIX_ROW(oneComp, PKSet1AppendButton, {55, 329, 56, 20}, {.Caption = "追　加"});
+  DOVIX_BIND(PKSet1AppendButton, Action);
+  DOVIX_ROW(oneComp, SetNameField1, {150, 130, 123, 20}, {.Alignment = Align::Center});
+  DOVIX_ROW(oneComp, StaticText23, {100, 132, 46, 16}, {.Text = "セット名", .TextAlign = Align::Center});
+  // The clearance row's label is this button, which opens the clearance estimators.
+  DOVIX_ROW(oneComp, CLSetButton1, {65, 206, 97, 20}, {.Caption = "クリアランス (CL)", .TextSize = 11, .Bold = false});
+  DOVIX_BIND(CLSetButton1, Action);
+  DOVIX_ROW(oneComp, ThRadioButton1, {42, 293, 16, 16});
+  DOVIX_BIND(ThRadioButton1, Action);
+  DOVIX_ROW(oneComp, KdRadioButton1, {42, 249, 16, 16});
+  DOVIX_BIND(KdRadioButton1, Action);
+  DOVIX_ROW(oneComp, ParameterList1, {58, 372, 210, 145});
+  DOVIX_BIND(ParameterList1, Change);
+
+  // Two-compartment page: set name, body weight, clearance, central volume, k10 (computed, never typed), k12 and
+  // k21 or alpha and beta (a radio button chooses which pair is typed), the absorption rate constant and
+  // bioavailability, the set buttons and the list of stored sets.
+  DOVIX_ROW(twoComp, StaticText24, {66, 162, 71, 14},
+            {.Text = "体 重（BW）", .TextAlign = Align::Center, .TextColor = kLabelBlue, .TextSize = 11});
+  DOVIX_ROW(twoComp, StaticText25, {52, 332, 108, 16}, {.Text = "吸収速度定数 (Ka)", .TextColor = kLabelBlue});
+  DOVIX_ROW(twoComp, StaticText26, {66, 203, 79, 14},
+            {.Text = "分布容積 (Vc)", .TextAlign = Align::Center, .TextColor = kLabelBlue, .TextSize = 11});
+  DOVIX_ROW(twoComp, BodyWeight2, {172, 160, 64, 18});
+  DOVIX_ROW(twoComp, Kabsorb2, {172, 329, 64, 18});
+  DOVIX_ROW(twoComp, Clearance2, {172, 179, 64, 18});
+  DOVIX_ROW(twoComp, VolDistr2, {172, 198, 64, 18});
+  DOVIX_ROW(twoComp, Rc21, {172, 260, 64, 18});
+  DOVIX_ROW(twoComp, StaticText28, {244, 162, 21, 14}, {.Text = "kg"});
+  DOVIX_ROW(twoComp, StaticText29, {244, 332, 33, 16}, {.Text = "1/hr"});
+  DOVIX_ROW(twoComp, StaticText30, {244, 182, 42, 14}, {.Text = "L/hr/kg", .TextSize = 11});
+  DOVIX_ROW(twoComp, StaticText31, {244, 201, 26, 16}, {.Text = "L/kg"});
+  DOVIX_ROW(twoComp, StaticText32, {244, 263, 27, 16}, {.Text = "1/hr"});
+  DOVIX_ROW(twoComp, StaticText33, {52, 351, 113, 16}, {.Text = "生物学的利用率(F)", .TextColor = kLabelBlue});
+  DOVIX_ROW(twoComp, BioAvail2, {172, 349, 64, 18});
+  DOVIX_ROW(twoComp, StaticText34, {244, 351, 39, 14}, {.Text = "=< 1"});
+  DOVIX_ROW(twoComp, Rc12, {172, 241, 64, 18});
+  DOVIX_ROW(twoComp, StaticText36, {244, 242, 26, 16}, {.Text = "1/hr"});
+  DOVIX_ROW(twoComp, NewButton2, {41, 128, 62, 24}, {.Caption = "新　規"});
+  DOVIX_BIND(NewButton2, Action);
+  DOVIX_ROW(twoComp, SetNameField2, {160, 131, 111, 20}, {.Alignment = Align::Center});
+  DOVIX_ROW(twoComp, StaticText37, {108, 134, 46, 16}, {.Text = "セット名", .TextAlign = Align::Center});
+  DOVIX_ROW(twoComp, ParameterList2, {59, 420, 210, 99});
+  DOVIX_BIND(ParameterList2, Change);
+  DOVIX_ROW(twoComp, StaticText38, {57, 108, 213, 16}, {.Text = "2-Compartment Model Parameters"});
+
+  // One-compartment page: its title.
+  DOVIX_ROW(oneComp, StaticText39, {53, 108, 221, 16}, {.Text = "1-Compartment Model Parameters"});
+
+  // Two-compartment page: k10 and the rates of the two modes. The radio buttons stand outside the two small
+  // caption-less boxes that hold the labels of the pairs.
+  DOVIX_ROW(twoComp, StaticText41, {78, 221, 49, 14},
+            {.Text = "Ke (k10)", .TextAlign = Align::Center, .TextColor = kLabelBlue, .TextSize = 11});
+  DOVIX_ROW(twoComp, Rc10, {172, 217, 64, 18}, {.ReadOnly = true});
+  DOVIX_ROW(twoComp, alpha, {172, 284, 64, 18});
+  DOVIX_ROW(twoComp, beta, {172, 303, 64, 18});
+  DOVIX_ROW(twoComp, StaticText44, {244, 221, 27, 16}, {.Text = "1/hr"});
+  DOVIX_ROW(twoComp, StaticText45, {244, 286, 27, 16}, {.Text = "1/hr"});
+  DOVIX_ROW(twoComp, StaticText46, {244, 307, 27, 16}, {.Text = "1/hr"});
+  DOVIX_ROW(twoComp, Separator7, {47, 370, 236, 3});
+  DOVIX_ROW(twoComp, Separator8, {47, 408, 236, 4});
+  DOVIX_ROW(twoComp, KRadioButton, {51, 250, 18, 20}, {.Value = true});
+  DOVIX_BIND(KRadioButton, Action);
+  DOVIX_ROW(twoComp, ERadioButton, {51, 293, 18, 20});
+  DOVIX_BIND(ERadioButton, Action);
+
+  DOVIX_ROW(twoComp, GroupBox3, {75, 283, 62, 42});
+  const DesignRows alphaBeta = twoComp.In(GroupBox3);
+  DOVIX_ROW(alphaBeta, StaticText42, {98, 288, 20, 14}, {.Text = "α", .TextAlign = Align::Center, .TextColor = kLabelBlue});
+  DOVIX_ROW(alphaBeta, StaticText43, {98, 305, 20, 14}, {.Text = "β", .TextAlign = Align::Center, .TextColor = kLabelBlue});
+  DOVIX_ROW(twoComp, GroupBox4, {75, 238, 62, 42});
+  const DesignRows k12k21 = twoComp.In(GroupBox4);
+  DOVIX_ROW(k12k21, StaticText35, {92, 246, 25, 14},
+            {.Text = "K12", .TextAlign = Align::Center, .TextColor = kLabelBlue, .TextSize = 11});
+  DOVIX_ROW(k12k21, StaticText27, {92, 264, 25, 14},
+            {.Text = "K21", .TextAlign = Align::Center, .TextColor = kLabelBlue, .TextSize = 11});
+
+  // The clearance row's label is this button, which opens the clearance estimators.
+  DOVIX_ROW(twoComp, CLSetButton2, {49, 179, 100, 20}, {.Caption = "クリアランス (CL)", .TextSize = 11, .Bold = false});
+  DOVIX_BIND(CLSetButton2, Action);
+  DOVIX_ROW(twoComp, PKSet2EditButton, {135, 380, 55, 20}, {.Caption = "修正"});
+  DOVIX_BIND(PKSet2EditButton, Action);
+  DOVIX_ROW(twoComp, PKSet2KillButton, {214, 380, 49, 20}, {.Caption = "削除"});
+  DOVIX_BIND(PKSet2KillButton, Action);
+  DOVIX_ROW(twoComp, PKSet2AppendButton, {49, 379, 56, 20}, {.Caption = "追　加"});
+  DOVIX_BIND(PKSet2AppendButton, Action);
+
+  // One-compartment page: the clearance mode, chosen at the start.
+  DOVIX_ROW(oneComp, CLRadioButton1, {42, 209, 16, 16}, {.Value = true});
+  DOVIX_BIND(CLRadioButton1, Action);
+
+  // The parameter fields' events, from one table.
+  BindParameterFields();
 
   DOVIX_ROW(page, OneCompButton, {31, 72, 132, 30}, {.Caption = "1-Comp. Model", .TextSize = 12, .Bold = true});
   DOVIX_BIND(OneCompButton, Action);
   DOVIX_ROW(page, TwoCompButton, {163, 72, 132, 30}, {.Caption = "2-Comp. Model", .TextSize = 12, .Bold = true});
   DOVIX_BIND(TwoCompButton, Action);
 
-  DOVIX_ROW(page, CLTabPanel, {322, 129, 423, 396},
-            {.Tabs = "CLcr\rDigoxin\rVancomycin\rCibenzoline\rTeicoplanin", .Value = 0, .TextSize = 12, .Bold = false});
-  DOVIX_BIND(CLTabPanel, Change);
-  CreateCreatinineClearanceEntry(page3);
-  CreateDigoxinWeight(page3);
-  CreateCreatinineClearanceResults(page3);
-  CreateDigoxinTab(page3);
-  CreateVancomycinResults(page3);
-  CreateCreatinineClearanceEquation(page3);
-  CreateVancomycinEquations(page3);
-  CreateCreatinineClearanceHeightAndSet(page3);
-  CreateCibenzolineTab(page3);
-  CreateTeicoplaninTab(page3);
+  // The clearance tabs set their own defaults.
+  clearance_.Create(page3);
 
   DOVIX_ROW(page, PkPrmSetEndBtn, {433, 73, 180, 30}, {.Caption = "パラメータ・セット", .Default = true, .TextSize = 16});
   DOVIX_BIND(PkPrmSetEndBtn, Action);
+}
+
+// ================================================================ the window's Open
+
+void ParameterPage::Open() {
+  DMdl::Prm.Renew();
+  DMdl::Prm2.Renew();
+  const auto parameterFile = GetFolderItem(DMdl::DefaultParamFile);
+  if (!parameterFile) throw NilObjectException("DMdl::DefaultParamFile");
+  if (parameterFile->Exists()) {
+    PKFileRead(*parameterFile);
+  } else if (const auto chosen = PKFileSelect()) {
+    PKFileRead(*chosen);  // the preferences keep naming the missing file: the next commit creates it there
+  } else {
+    MsgBox("薬物動態パラメータファイルを新規に作成します。");
+  }
+  // After the file, so that nothing its reading set off outlasts the page's starting state.
+  OneCompButton->SetEnabled(true);
+  TwoCompButton->SetEnabled(true);
+  NewButton1->SetEnabled(true);
+  for (PushButton* b : {PKSet1AppendButton, PKSet1EditButton, PKSet1KillButton}) b->SetEnabled(false);
+  CLRadioButton1->SetValue(true);
+  Keliminate1->SetReadOnly(true);
+  HalfLife1->SetReadOnly(true);
+  NewButton2->SetEnabled(true);
+  for (PushButton* b : {PKSet2AppendButton, PKSet2EditButton, PKSet2KillButton}) b->SetEnabled(false);
+  Rc10->SetReadOnly(true);
+  alpha->SetReadOnly(true);
+  beta->SetReadOnly(true);
+  PkPanel->SetValue(0);
+  OneCompButton->SetValue(true);
+  TwoCompButton->SetValue(false);
+  DMdl::CompMdl = 0;
+  PkPrmSetEndBtn->SetEnabled(false);
+}
+
+// ================================================================ the entry check
+
+// An empty field is asked for first; the bioavailability must be a number no greater than 1.
+bool ParameterPage::Check(std::string& message, bool appending) {
+  message.clear();
+  struct Field {
+    EditField* field;
+    const char* missing;
+  };
+  const bool one = PkPanel->Value() == 0;
+  EditField* const bioavailability = one ? BioAvail1 : BioAvail2;
+  const std::vector<Field> before =
+      one ? std::vector<Field>{{SetNameField1, "セット名を入力して下さい。"},
+                              {BodyWeight1, "体重を入力して下さい。"},
+                              {Kabsorb1, "吸収速度定数を入力して下さい。"},
+                              {Clearance1, "クリアランスを入力して下さい。"},
+                              {VolDistr1, "分布容積を入力して下さい。"},
+                              {Keliminate1, "消失速度定数を入力して下さい。"},
+                              {BioAvail1, "生物学的利用率を入力して下さい。"}}
+          : std::vector<Field>{{SetNameField2, "セット名を入力して下さい。"},
+                              {BodyWeight2, "体重を入力して下さい。"},
+                              {Kabsorb2, "吸収速度定数を入力して下さい。"},
+                              {Clearance2, "クリアランスを入力して下さい。"},
+                              {VolDistr2, "分布容積を入力して下さい。"},
+                              {Rc12, "K12を入力して下さい。"},
+                              {Rc21, "K21を入力して下さい。"},
+                              {Rc10, "K10を入力して下さい。"},
+                              {BioAvail2, "生物学的利用率を入力して下さい。"}};
+  const std::vector<Field> after =
+      one ? std::vector<Field>{{HalfLife1, "半減期を入力して下さい。"}}
+          : std::vector<Field>{{alpha, "αを入力して下さい。"}, {beta, "βを入力して下さい。"}};
+  for (const Field& f : before)
+    if (f.field->Text().empty()) return Fails(message, f.missing, f.field);
+  // The other values are checked as numbers where the model takes the page; the limit needs this one now.
+  if (FailsAsNumber(message, "生物学的利用率", bioavailability)) return true;
+  if (Val(bioavailability->Text()) > 1.0)
+    return Fails(message, "生物学的利用率が1.0を越えています", bioavailability);
+  for (const Field& f : after)
+    if (f.field->Text().empty()) return Fails(message, f.missing, f.field);
+  if (appending && (one ? ParameterList1 : ParameterList2)->ListCount() >= ParameterSets::kMaxSets)
+    return Fails(message, "これ以上パラメータセットを追加できません", nullptr);
+  return false;
+}
+
+// ================================================================ recomputations
+
+namespace {
+
+// Writes a computed result. A text that stays the same fires no TextChange, but the chains rely on it (a k10 that
+// rounds to the same text still makes α and β follow the rounded k10, and a computed Kel still enables the commit
+// button), so the field's handler then runs here.
+void ShowResult(EditField& field, const std::string& text) {
+  if (field.Text() != text) {
+    field.SetText(text);
+  } else if (field.TextChange) {
+    field.TextChange();
+  }
+}
+
+// A result whose input is empty: nothing is computed, so nothing is shown.
+void ShowNoResult(EditField& field) { field.SetText(""); }
+
+}  // namespace
+
+// ================================================================ one-compartment recomputations
+
+void ParameterPage::KelCalc() {
+  const std::string clearance = Clearance1->Text();
+  const std::string volume = VolDistr1->Text();
+  if (clearance.empty() || volume.empty()) {
+    ShowNoResult(*Keliminate1);
+    ShowNoResult(*HalfLife1);
+    return;
+  }
+  DMdl::Clr = FieldValue(clearance);
+  DMdl::VolD = FieldValue(volume);
+  const KelAndHalfLife r = FromClearance(DMdl::Clr, DMdl::VolD);
+  DMdl::Kel = r.kel;
+  DMdl::Thalf = r.thalf;
+  ShowResult(*Keliminate1, Format(DMdl::Kel, kRatePattern));
+  ShowResult(*HalfLife1, Format(DMdl::Thalf, kHalfLifePattern));
+}
+
+void ParameterPage::CLCalc() {
+  const std::string kel = Keliminate1->Text();
+  const std::string volume = VolDistr1->Text();
+  if (kel.empty() || volume.empty()) {
+    ShowNoResult(*Clearance1);
+    ShowNoResult(*HalfLife1);
+    return;
+  }
+  DMdl::Kel = FieldValue(kel);
+  DMdl::VolD = FieldValue(volume);
+  const ClearanceAndHalfLife r = FromKel(DMdl::Kel, DMdl::VolD);
+  DMdl::Clr = r.clr;
+  DMdl::Thalf = r.thalf;
+  ShowResult(*Clearance1, Format(DMdl::Clr, kClearancePattern));
+  ShowResult(*HalfLife1, Format(DMdl::Thalf, kHalfLifePattern));
+}
+
+void ParameterPage::KelCLCalc() {
+  const std::string halfLife = HalfLife1->Text();
+  const std::string volume = VolDistr1->Text();
+  if (halfLife.empty() || volume.empty()) {
+    ShowNoResult(*Keliminate1);
+    ShowNoResult(*Clearance1);
+    return;
+  }
+  DMdl::Thalf = FieldValue(halfLife);
+  DMdl::VolD = FieldValue(volume);
+  const KelAndClearance r = FromHalfLife(DMdl::Thalf, DMdl::VolD);
+  DMdl::Kel = r.kel;
+  DMdl::Clr = r.clr;
+  ShowResult(*Keliminate1, Format(DMdl::Kel, kRatePattern));
+  ShowResult(*Clearance1, Format(DMdl::Clr, kClearancePattern));
+}
+
+// ================================================================ two-compartment recomputations
+
+void ParameterPage::k10Calc() {
+  const std::string clearance = Clearance2->Text();
+  const std::string volume = VolDistr2->Text();
+  if (clearance.empty() || volume.empty()) {
+    ShowNoResult(*Rc10);
+    return;
+  }
+  DMdl::Clr2 = FieldValue(clearance);
+  DMdl::VolD2 = FieldValue(volume);
+  DMdl::k10 = K10(DMdl::Clr2, DMdl::VolD2);
+  ShowResult(*Rc10, Format(DMdl::k10, kRatePattern));
+}
+
+// k10 comes from the text of Rc10, so after k10Calc the model holds the rounded k10 that α and β are formed from.
+void ParameterPage::AlphBetaCalc() {
+  const std::string k12 = Rc12->Text();
+  const std::string k21 = Rc21->Text();
+  const std::string k10 = Rc10->Text();
+  if (k12.empty() || k21.empty() || k10.empty()) {
+    ShowNoResult(*alpha);
+    ShowNoResult(*beta);
+    return;
+  }
+  DMdl::k12 = FieldValue(k12);
+  DMdl::k21 = FieldValue(k21);
+  DMdl::k10 = FieldValue(k10);
+  const HybridRates r = FromTransferRates(DMdl::k12, DMdl::k21, DMdl::k10);
+  DMdl::alp = r.alpha;
+  DMdl::bt = r.beta;
+  ShowResult(*alpha, Format(DMdl::alp, kRatePattern));
+  ShowResult(*beta, Format(DMdl::bt, kRatePattern));
+}
+
+void ParameterPage::k12k21Calc() {
+  const std::string a = alpha->Text();
+  const std::string b = beta->Text();
+  const std::string k10 = Rc10->Text();
+  if (a.empty() || b.empty() || k10.empty()) {
+    ShowNoResult(*Rc21);
+    ShowNoResult(*Rc12);
+    return;
+  }
+  DMdl::alp = FieldValue(a);
+  DMdl::bt = FieldValue(b);
+  DMdl::k10 = FieldValue(k10);
+  const TransferRates r = FromHybridRates(DMdl::alp, DMdl::bt, DMdl::k10);
+  DMdl::k21 = r.k21;
+  DMdl::k12 = r.k12;
+  ShowResult(*Rc21, Format(DMdl::k21, kRatePattern));
+  ShowResult(*Rc12, Format(DMdl::k12, kRatePattern));
+}
+
+// ================================================================ the fields' events
+
+// What each parameter field's events do: the recomputation its mode makes it an input of, and the commit button
+// enabled by a change. KeyDown runs on the text before the key, and the TextChange and SelChange that follow the key
+// run it again on the text after it.
+namespace {
+
+using P = ParameterPage;
+
+// A recomputation that runs while its mode's radio button is chosen (always, when it names none).
+struct Recompute {
+  RadioButton* P::*mode;
+  void (P::*calc)();
+};
+
+enum class Events {
+  Entered,          // SelChange enables the commit button; nothing is recomputed from the field
+  Typed,            // TextChange, LostFocus and KeyDown recompute; SelChange enables the commit button, recomputes
+  TypedOrComputed,  // as Typed, but its TextChange also enables the commit button, typed or computed
+  Computed,         // never typed: TextChange recomputes, SelChange enables the commit button
+};
+
+struct FieldEvents {
+  EditField* P::*field;
+  Events events;
+  // Of these, the first whose mode is chosen runs.
+  std::vector<Recompute> recompute;
+};
+
+// One row per field, in the order of the page's rows.
+const std::vector<FieldEvents>& ParameterFields() {
+  static const std::vector<FieldEvents> rows = {
+      // one-compartment page: clearance, Ke or t1/2 typed, as its radio button chooses; the volume in every mode
+      {&P::BodyWeight1, Events::Entered, {}},
+      {&P::Kabsorb1, Events::Entered, {}},
+      {&P::Clearance1, Events::Typed, {{&P::CLRadioButton1, &P::KelCalc}}},
+      {&P::VolDistr1, Events::Typed,
+       {{&P::CLRadioButton1, &P::KelCalc}, {&P::KdRadioButton1, &P::CLCalc}, {&P::ThRadioButton1, &P::KelCLCalc}}},
+      {&P::Keliminate1, Events::TypedOrComputed, {{&P::KdRadioButton1, &P::CLCalc}}},
+      {&P::BioAvail1, Events::Entered, {}},
+      {&P::HalfLife1, Events::Typed, {{&P::ThRadioButton1, &P::KelCLCalc}}},
+      // two-compartment page: clearance and central volume give k10 in both modes; a new k10 (typed CL or Vc, a
+      // stored set, the parameter scan) carries on to the rates computed in the current mode, which would otherwise
+      // keep rates formed from the previous k10
+      {&P::BodyWeight2, Events::Entered, {}},
+      {&P::Kabsorb2, Events::Entered, {}},
+      {&P::Clearance2, Events::Typed, {{nullptr, &P::k10Calc}}},
+      {&P::VolDistr2, Events::Typed, {{nullptr, &P::k10Calc}}},
+      {&P::Rc21, Events::Typed, {{&P::KRadioButton, &P::AlphBetaCalc}}},
+      {&P::BioAvail2, Events::Entered, {}},
+      {&P::Rc12, Events::Typed, {{&P::KRadioButton, &P::AlphBetaCalc}}},
+      {&P::Rc10, Events::Computed, {{&P::KRadioButton, &P::AlphBetaCalc}, {&P::ERadioButton, &P::k12k21Calc}}},
+      {&P::alpha, Events::Typed, {{&P::ERadioButton, &P::k12k21Calc}}},
+      {&P::beta, Events::Typed, {{&P::ERadioButton, &P::k12k21Calc}}},
+  };
+  return rows;
+}
+
+}  // namespace
+
+void ParameterPage::BindParameterFields() {
+  for (const FieldEvents& row : ParameterFields()) {
+    EditField& field = *(this->*row.field);
+    const std::function<void()> recompute = [this, recomputations = row.recompute] {
+      for (const Recompute& r : recomputations) {
+        if (r.mode && !(this->*r.mode)->Value()) continue;
+        (this->*r.calc)();
+        return;
+      }
+    };
+    const std::function<void()> enableCommit = [this] { PkPrmSetEndBtn->SetEnabled(true); };
+    const auto enableCommitAndRecompute = [enableCommit, recompute] {
+      enableCommit();
+      recompute();
+    };
+    const auto recomputeBeforeKey = [recompute](const std::string&) {
+      recompute();
+      return false;
+    };
+    switch (row.events) {
+      case Events::Entered:
+        field.SelChange = enableCommit;
+        break;
+      case Events::Typed:
+        field.TextChange = recompute;
+        field.SelChange = enableCommitAndRecompute;
+        field.LostFocus = recompute;
+        field.KeyDown = recomputeBeforeKey;
+        break;
+      case Events::TypedOrComputed:
+        field.TextChange = enableCommitAndRecompute;
+        field.SelChange = enableCommitAndRecompute;
+        field.LostFocus = recompute;
+        field.KeyDown = recomputeBeforeKey;
+        break;
+      case Events::Computed:
+        field.TextChange = recompute;
+        field.SelChange = enableCommit;
+        break;
+    }
+  }
+}
+
+// ================================================================ the modes
+
+// The modes change which fields the user types into; they recompute nothing.
+void ParameterPage::CLRadioButton1_Action() {
+  Clearance1->SetReadOnly(false);
+  Keliminate1->SetReadOnly(true);
+  HalfLife1->SetReadOnly(true);
+  CLSetButton1->SetEnabled(true);
+}
+void ParameterPage::KdRadioButton1_Action() {
+  Clearance1->SetReadOnly(true);
+  Keliminate1->SetReadOnly(false);
+  HalfLife1->SetReadOnly(true);
+  CLSetButton1->SetEnabled(false);
+}
+void ParameterPage::ThRadioButton1_Action() {
+  Clearance1->SetReadOnly(true);
+  Keliminate1->SetReadOnly(true);
+  HalfLife1->SetReadOnly(false);
+  CLSetButton1->SetEnabled(false);
+}
+void ParameterPage::KRadioButton_Action() {
+  alpha->SetReadOnly(true);
+  beta->SetReadOnly(true);
+  Rc12->SetReadOnly(false);
+  Rc21->SetReadOnly(false);
+}
+void ParameterPage::ERadioButton_Action() {
+  Rc12->SetReadOnly(true);
+  Rc21->SetReadOnly(true);
+  alpha->SetReadOnly(false);
+  beta->SetReadOnly(false);
+}
+
+// ================================================================ model buttons and New
+
+// The model shown is the model evaluated, at once, before any commit.
+void ParameterPage::OneCompButton_Action() {
+  PkPanel->SetValue(0);
+  OneCompButton->SetValue(true);
+  TwoCompButton->SetValue(false);
+  DMdl::CompMdl = 0;
+}
+void ParameterPage::TwoCompButton_Action() {
+  PkPanel->SetValue(1);
+  OneCompButton->SetValue(false);
+  TwoCompButton->SetValue(true);
+  DMdl::CompMdl = 1;
+}
+
+// The clearance row's label opens the clearance estimators, filled from the current model's page.
+void ParameterPage::CLSetButton1_Action() { clearance_.OpenForCurrentModel(); }
+void ParameterPage::CLSetButton2_Action() { clearance_.OpenForCurrentModel(); }
+
+// The one-compartment New keeps the fields, so that a new set can be derived from the one shown; the
+// two-compartment New starts from empty fields.
+void ParameterPage::NewButton1_Action() {
+  SetNameField1->SetFocus();
+  PKSet1AppendButton->SetEnabled(true);
+  PKSet1EditButton->SetEnabled(false);
+  PKSet1KillButton->SetEnabled(false);
+}
+void ParameterPage::NewButton2_Action() {
+  DataClear2();
+  SetNameField2->SetFocus();
+  PKSet2AppendButton->SetEnabled(true);
+  PKSet2EditButton->SetEnabled(false);
+  PKSet2KillButton->SetEnabled(false);
+}
+
+// ================================================================ the set lists and the commit
+
+namespace {
+
+// One model's page with its set list and stores, so that the twin handlers of the two pages share one body.
+template <class V>
+struct SetPage {
+  EditField* name;
+  Listbox* list;
+  PushButton* edit;
+  PushButton* kill;
+  PushButton* append;
+  Names& names;
+  FixedArray<V, 0, 63>& values;
+  // The value fields in the order in which a set fills them and the page is stored.
+  std::vector<std::pair<std::string V::*, EditField*>> fields;
+  void (ParameterPage::*clear)();
+
+  V PageValues() const {
+    V set;
+    for (const auto& [value, field] : fields) set.*value = field->Text();
+    return set;
+  }
+  EditField* FieldOf(std::string V::*value) const {
+    for (const auto& [v, field] : fields)
+      if (v == value) return field;
+    return nullptr;
+  }
+  // The chosen set's row, or -1 when the list's selection names no set.
+  int ChosenRow() const {
+    const int row = list->ListIndex();
+    return IsSetRow(row, list->ListCount()) ? row : -1;
+  }
+  void Store(int row) const {
+    names(row) = name->Text();
+    values(row) = PageValues();
+    list->SetCell(row, 0, names(row));
+  }
+};
+
+SetPage<Parameter> OneCompartmentPage(ParameterPage& w) {
+  return {w.SetNameField1, w.ParameterList1, w.PKSet1EditButton, w.PKSet1KillButton, w.PKSet1AppendButton,
+          w.SetName, DMdl::Prm,
+          {{&Parameter::BW, w.BodyWeight1},
+           {&Parameter::Ka, w.Kabsorb1},
+           {&Parameter::CL, w.Clearance1},
+           {&Parameter::Vdst, w.VolDistr1},
+           {&Parameter::Ke, w.Keliminate1},
+           {&Parameter::BA, w.BioAvail1},
+           {&Parameter::Thlf, w.HalfLife1}},
+          &ParameterPage::DataClear};
+}
+
+SetPage<Parameter2> TwoCompartmentPage(ParameterPage& w) {
+  return {w.SetNameField2, w.ParameterList2, w.PKSet2EditButton, w.PKSet2KillButton, w.PKSet2AppendButton,
+          w.SetName2, DMdl::Prm2,
+          {{&Parameter2::BW2, w.BodyWeight2},
+           {&Parameter2::CL2, w.Clearance2},
+           {&Parameter2::VolD2, w.VolDistr2},
+           {&Parameter2::K12, w.Rc12},
+           {&Parameter2::K21, w.Rc21},
+           {&Parameter2::K10, w.Rc10},
+           {&Parameter2::alpha, w.alpha},
+           {&Parameter2::beta, w.beta},
+           {&Parameter2::Ka2, w.Kabsorb2},
+           {&Parameter2::BA2, w.BioAvail2}},
+          &ParameterPage::DataClear2};
+}
+
+// Writing each field runs its change handling, so the page recomputes as if the user had typed the set.
+template <class V>
+void ChooseSet(ParameterPage& w, const SetPage<V>& page) {
+  const int row = page.ChosenRow();
+  if (row < 0) {
+    page.edit->SetEnabled(false);
+    page.kill->SetEnabled(false);
+    return;
+  }
+  const std::string name = page.names(row);
+  const V set = page.values(row);
+  page.name->SetText(name);
+  for (const auto& [value, field] : page.fields) field->SetText(set.*value);
+  page.append->SetEnabled(false);
+  page.edit->SetEnabled(true);
+  page.kill->SetEnabled(true);
+  w.PkPrmSetEndBtn->SetEnabled(true);
+}
+
+template <class V>
+void EditSet(const SetPage<V>& page) {
+  const int row = page.ChosenRow();
+  if (row < 0) return;
+  if (!OkCancelWindow::Ask("パラメータセットの既定値を書き換えますが、よろしいですか？")) return;
+  page.Store(row);
+}
+
+template <class V>
+void DeleteSet(ParameterPage& w, const SetPage<V>& page) {
+  const int row = page.ChosenRow();
+  if (row < 0) return;
+  if (!OkCancelWindow::Ask("既定のパラメータセットから削除しますが、よろしいですか？")) return;
+  if (!RemoveSet(page.names, page.values, page.list->ListCount(), row)) return;
+  page.list->RemoveRow(row);  // leaves no set chosen: Edit and Delete follow
+  (w.*page.clear)();
+}
+
+// The page's fields the model cannot take: the message, with the focus in the field to correct.
+template <class V>
+std::optional<std::string> PageRefusal(const SetPage<V>& page) {
+  const auto refusal = RefuseForModel(page.PageValues());
+  if (!refusal) return std::nullopt;
+  if (EditField* field = page.FieldOf(refusal->field)) field->SetFocus();
+  return refusal->message;
+}
+
+template <class V>
+void AppendSet(ParameterPage& w, const SetPage<V>& page) {
+  std::string message;
+  // The entry checks with the list's own capacity (the other model's list does not count).
+  if (w.Check(message, true)) {
+    MsgBox(message);
+    return;
+  }
+  if (const auto refused = PageRefusal(page)) {
+    MsgBox(*refused);
+    return;
+  }
+  page.list->AddRow("");
+  page.Store(page.list->ListCount() - 1);
+}
+
+}  // namespace
+
+void ParameterPage::ParameterList1_Change() { ChooseSet(*this, OneCompartmentPage(*this)); }
+void ParameterPage::ParameterList2_Change() { ChooseSet(*this, TwoCompartmentPage(*this)); }
+void ParameterPage::PKSet1EditButton_Action() { EditSet(OneCompartmentPage(*this)); }
+void ParameterPage::PKSet2EditButton_Action() { EditSet(TwoCompartmentPage(*this)); }
+void ParameterPage::PKSet1KillButton_Action() { DeleteSet(*this, OneCompartmentPage(*this)); }
+void ParameterPage::PKSet2KillButton_Action() { DeleteSet(*this, TwoCompartmentPage(*this)); }
+void ParameterPage::PKSet1AppendButton_Action() { AppendSet(*this, OneCompartmentPage(*this)); }
+void ParameterPage::PKSet2AppendButton_Action() { AppendSet(*this, TwoCompartmentPage(*this)); }
+
+// The shown page becomes the model's parameters. A page the model cannot take changes nothing. The file is
+// rewritten with both models' stored sets (the page itself is stored only by Edit and Append); a file that cannot
+// be written, or that was read damaged and the user would not have replaced, keeps its old content, while the
+// commit to the model stands and the sets stay in memory for the next commit.
+void ParameterPage::PkPrmSetEndBtn_Action() {
+  std::string message;
+  if (Check(message, false)) {
+    AlartWindow::Warn(message);
+    return;
+  }
+  const bool oneCompartment = PkPanel->Value() == 0;
+  if (oneCompartment) {
+    const SetPage<Parameter> page = OneCompartmentPage(*this);
+    if (const auto refused = PageRefusal(page)) {
+      AlartWindow::Warn(*refused);
+      return;
+    }
+    CommitToModel(page.PageValues());
+  } else {
+    const SetPage<Parameter2> page = TwoCompartmentPage(*this);
+    if (const auto refused = PageRefusal(page)) {
+      AlartWindow::Warn(*refused);
+      return;
+    }
+    CommitToModel(page.PageValues());
+  }
+  PKFileWrite();
+  DMdl::PKSetFlag = true;
+  DMdl::CompMdl = oneCompartment ? 0 : 1;
+  PkPrmSetEndBtn->SetEnabled(false);
+  // An open parameter scan starts over from what was just committed; no graph window is built for it.
+  if (GraphWindow* graph = GraphWindow::Existing()) graph->SeedParameterScan();
+}
+
+// ================================================================ the parameter-set file
+
+void ParameterPage::PKFileRead(const FolderItem& file) {
+  DataClear();
+  ParameterList1->DeleteAllRows();
+  // A file that is there but cannot be read still holds the user's sets: it is not replaced unasked.
+  PKFileDamaged = true;
+  auto in = TextInputStream::Open(file, kMaxParameterFileBytes);
+  if (!in) {
+    MsgBox("薬物動態パラメータファイルを読み込めませんでした。");
+    return;
+  }
+  const ParameterSetsRead read = ReadParameterSets(*in);
+  in->Close();
+  const ParameterSets& sets = read.sets;
+  PKFileDamaged = !read.sound;
+  SetNum = int(sets.OneCompartment.size());
+  for (int i = 0; i < SetNum; ++i) {
+    SetName(i) = sets.OneCompartment[std::size_t(i)].Name;
+    DMdl::Prm(i) = sets.OneCompartment[std::size_t(i)].Values;
+    ParameterList1->AddRow(SetName(i));
+  }
+  SetNum2 = int(sets.TwoCompartment.size());
+  for (int i = 0; i < SetNum2; ++i) {
+    SetName2(i) = sets.TwoCompartment[std::size_t(i)].Name;
+    DMdl::Prm2(i) = sets.TwoCompartment[std::size_t(i)].Values;
+    ParameterList2->AddRow(SetName2(i));
+  }
+  if (PKFileDamaged)
+    MsgBox("薬物動態パラメータファイルが壊れています。読み込めたパラメータセットだけを表示します。"
+           "ファイルは書き換える前に確認します。");
+}
+
+bool ParameterPage::PKFileWrite() {
+  if (PKFileDamaged &&
+      !OkCancelWindow::Ask("壊れていたパラメータファイルを書き換えますが、よろしいですか？"))
+    return false;
+  ParameterSets sets;
+  const int count = std::min(ParameterList1->ListCount(), ParameterSets::kMaxSets);
+  for (int i = 0; i < count; ++i) sets.OneCompartment.push_back({SetName(i), DMdl::Prm(i)});
+  const int count2 = std::min(ParameterList2->ListCount(), ParameterSets::kMaxSets);
+  for (int i = 0; i < count2; ++i) sets.TwoCompartment.push_back({SetName2(i), DMdl::Prm2(i)});
+  // Written whole or not at all: a failed write keeps the old file, and the sets stay in memory.
+  const auto file = GetFolderItem(DMdl::DefaultParamFile);
+  if (!file || !AtomicFileWriter::WriteWhole(file->AbsolutePath(), ParameterSetText(sets))) {
+    AlartWindow::Warn("薬物動態パラメータファイルを保存できませんでした。");
+    return false;
+  }
+  SetNum = count;
+  SetNum2 = count2;
+  PKFileDamaged = false;
+  return true;
+}
+
+std::optional<FolderItem> ParameterPage::PKFileSelect() {
+  MsgBox("薬物動態パラメータファイルがありません。ファイルを選択して下さい。");
+  OpenDialog dialog;
+  dialog.InitialDirectory = SpecialFolder::ApplicationFolder();
+  dialog.Title = "薬物動態パラメータファイルの選択";
+  dialog.PromptText = "薬物動態パラメータファイルを選択して下さい。";
+  dialog.Filter = "prmt";
+  return dialog.ShowModal();
+}
+
+// Each field's change handling runs; with empty inputs it computes nothing.
+void ParameterPage::DataClear() {
+  for (EditField* field :
+       {SetNameField1, BodyWeight1, Kabsorb1, Clearance1, VolDistr1, Keliminate1, BioAvail1, HalfLife1})
+    field->SetText("");
+}
+
+void ParameterPage::DataClear2() {
+  for (EditField* field : {SetNameField2, BodyWeight2, Clearance2, VolDistr2, Rc12, Rc21, Rc10, alpha, beta,
+                           Kabsorb2, BioAvail2})
+    field->SetText("");
 }

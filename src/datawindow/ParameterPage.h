@@ -1,6 +1,182 @@
 #pragma once
 // The data window's page 3, the pharmacokinetic parameters of both models, their set lists and the parameter-set file.
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "base/FolderItem.h"
+#include "model/FixedArray.h"
+#include "ui/BevelButton.h"
+#include "ui/EditField.h"
+#include "ui/GroupBox.h"
+#include "ui/Listbox.h"
+#include "ui/PagePanel.h"
+#include "ui/PushButton.h"
+#include "ui/RadioButton.h"
+#include "ui/Separator.h"
+#include "ui/StaticText.h"
+
+class ClearanceTabs;
+class DesignRows;
 
 class ParameterPage {
  public:
+  // The clearance tabs sit on this page: their rows come amid the page's (the creation order is the keyboard order),
+  // and the clearance buttons open them.
+  explicit ParameterPage(ClearanceTabs& clearance) : clearance_(clearance) {}
+
+  // ================================================================ state
+  FixedArray<std::string, 0, 63> SetName;
+  FixedArray<std::string, 0, 63> SetName2;
+  int SetNum = 0;
+  int SetNum2 = 0;
+  // Set when the parameter-set file could not be read whole: the lists may lack sets that it holds, so it is
+  // replaced only with the user's consent. Cleared by a write that the user agreed to.
+  bool PKFileDamaged = false;
+
+  // ================================================================ controls
+  // ---- directly on the page ----
+  PagePanel* PkPanel = nullptr;
+  BevelButton* OneCompButton = nullptr;
+  BevelButton* TwoCompButton = nullptr;
+  PushButton* PkPrmSetEndBtn = nullptr;
+
+  // ---- PkPanel page 0, one-compartment parameters ----
+  StaticText* StaticText6 = nullptr;
+  StaticText* StaticText7 = nullptr;
+  StaticText* StaticText12 = nullptr;
+  StaticText* StaticText13 = nullptr;
+  EditField* BodyWeight1 = nullptr;
+  EditField* Kabsorb1 = nullptr;
+  EditField* Clearance1 = nullptr;
+  EditField* VolDistr1 = nullptr;
+  EditField* Keliminate1 = nullptr;
+  Separator* Separator3 = nullptr;
+  StaticText* StaticText14 = nullptr;
+  StaticText* StaticText15 = nullptr;
+  StaticText* StaticText16 = nullptr;
+  StaticText* StaticText17 = nullptr;
+  StaticText* StaticText18 = nullptr;
+  StaticText* StaticText19 = nullptr;
+  EditField* BioAvail1 = nullptr;
+  StaticText* StaticText20 = nullptr;
+  StaticText* StaticText21 = nullptr;
+  EditField* HalfLife1 = nullptr;
+  StaticText* StaticText22 = nullptr;
+  Separator* Separator5 = nullptr;
+  PushButton* NewButton1 = nullptr;
+  PushButton* PKSet1EditButton = nullptr;
+  PushButton* PKSet1KillButton = nullptr;
+  PushButton* PKSet1AppendButton = nullptr;
+  EditField* SetNameField1 = nullptr;
+  StaticText* StaticText23 = nullptr;
+  BevelButton* CLSetButton1 = nullptr;
+  RadioButton* ThRadioButton1 = nullptr;
+  RadioButton* KdRadioButton1 = nullptr;
+  Listbox* ParameterList1 = nullptr;
+  StaticText* StaticText39 = nullptr;
+  RadioButton* CLRadioButton1 = nullptr;
+
+  // ---- PkPanel page 1, two-compartment parameters ----
+  StaticText* StaticText24 = nullptr;
+  StaticText* StaticText25 = nullptr;
+  StaticText* StaticText26 = nullptr;
+  EditField* BodyWeight2 = nullptr;
+  EditField* Kabsorb2 = nullptr;
+  EditField* Clearance2 = nullptr;
+  EditField* VolDistr2 = nullptr;
+  EditField* Rc21 = nullptr;
+  StaticText* StaticText28 = nullptr;
+  StaticText* StaticText29 = nullptr;
+  StaticText* StaticText30 = nullptr;
+  StaticText* StaticText31 = nullptr;
+  StaticText* StaticText32 = nullptr;
+  StaticText* StaticText33 = nullptr;
+  EditField* BioAvail2 = nullptr;
+  StaticText* StaticText34 = nullptr;
+  EditField* Rc12 = nullptr;
+  StaticText* StaticText36 = nullptr;
+  PushButton* NewButton2 = nullptr;
+  EditField* SetNameField2 = nullptr;
+  StaticText* StaticText37 = nullptr;
+  Listbox* ParameterList2 = nullptr;
+  StaticText* StaticText38 = nullptr;
+  StaticText* StaticText41 = nullptr;
+  EditField* Rc10 = nullptr;
+  EditField* alpha = nullptr;
+  EditField* beta = nullptr;
+  StaticText* StaticText44 = nullptr;
+  StaticText* StaticText45 = nullptr;
+  StaticText* StaticText46 = nullptr;
+  Separator* Separator7 = nullptr;
+  Separator* Separator8 = nullptr;
+  RadioButton* KRadioButton = nullptr;
+  RadioButton* ERadioButton = nullptr;
+  GroupBox* GroupBox3 = nullptr;
+  StaticText* StaticText42 = nullptr;
+  StaticText* StaticText43 = nullptr;
+  GroupBox* GroupBox4 = nullptr;
+  StaticText* StaticText35 = nullptr;
+  StaticText* StaticText27 = nullptr;
+  BevelButton* CLSetButton2 = nullptr;
+  PushButton* PKSet2EditButton = nullptr;
+  PushButton* PKSet2KillButton = nullptr;
+  PushButton* PKSet2AppendButton = nullptr;
+
+  // ================================================================ the page's steps
+  // The page's rows in creation (and keyboard) order, the clearance tabs' rows among them.
+  void Create(const DesignRows& page3);
+  // The window's Open: the stored sets of the parameter-set file named in the preferences, and both model pages
+  // in their starting state, the one-compartment model shown.
+  void Open();
+  // True when the shown model's page cannot be committed or appended: the message is then in `message` and the
+  // focus on the field to mend. `appending` (the Append buttons) also asks for room in the page's list.
+  bool Check(std::string& message, bool appending);
+
+  // The recomputations among the fields of each model.
+  void KelCalc();
+  void CLCalc();
+  void KelCLCalc();
+  void k10Calc();
+  void AlphBetaCalc();
+  void k12k21Calc();
+  void DataClear();
+  void DataClear2();
+  // Fills both set lists from the file, as far as it is sound; a file that cannot be read whole is reported and
+  // marked PKFileDamaged.
+  void PKFileRead(const FolderItem& file);
+  // Replaces the parameter-set file at DMdl::DefaultParamFile with the sets of both lists, after asking when the
+  // file read was damaged. On a failure it says so and returns false, as when the user declines: the old file
+  // and the sets in memory stay as they were.
+  bool PKFileWrite();
+  std::optional<FolderItem> PKFileSelect();
+
+  // ================================================================ control event handlers
+  void NewButton1_Action();
+  void PKSet1EditButton_Action();
+  void PKSet1KillButton_Action();
+  void PKSet1AppendButton_Action();
+  void CLSetButton1_Action();
+  void ThRadioButton1_Action();
+  void KdRadioButton1_Action();
+  void ParameterList1_Change();
+  void NewButton2_Action();
+  void ParameterList2_Change();
+  void KRadioButton_Action();
+  void ERadioButton_Action();
+  void CLSetButton2_Action();
+  void PKSet2EditButton_Action();
+  void PKSet2KillButton_Action();
+  void PKSet2AppendButton_Action();
+  void CLRadioButton1_Action();
+  void OneCompButton_Action();
+  void TwoCompButton_Action();
+  void PkPrmSetEndBtn_Action();
+
+ private:
+  // Binds each parameter field's events as its row in the table says (in ParameterPage.cpp).
+  void BindParameterFields();
+
+  ClearanceTabs& clearance_;
 };

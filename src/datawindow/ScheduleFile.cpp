@@ -5,18 +5,9 @@
 #include "datawindow/DataWindow.h"
 #include "datawindow/ListRows.h"
 #include "model/DMdl.h"
-#include "model/Route.h"
 #include "model/ScheduleDataFile.h"
 
 namespace {
-void AddRows(Listbox& list, const DMdl::CellRows& rows) {
-  for (const auto& row : rows) {
-    list.AddRow(row.empty() ? "" : row[0]);
-    const int added = list.ListCount() - 1;
-    for (std::size_t c = 1; c < row.size(); ++c) list.SetCell(added, int(c), row[c]);
-  }
-}
-
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
@@ -24,8 +15,8 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 std::string DataWindow::ScheduleFileText(bool withMeasured) const {
   const DMdl::CellRows measured =
-      withMeasured ? RowsOf(*MeasuredDataList, ScheduleDataFile::kMeasuredCells) : DMdl::CellRows{};
-  return ScheduleDataFile::Text(DMdl::releaseNo, RowsOf(*ScheduleListBox, ScheduleDataFile::kScheduleCells),
+      withMeasured ? RowsOf(*Measured.MeasuredDataList, ScheduleDataFile::kMeasuredCells) : DMdl::CellRows{};
+  return ScheduleDataFile::Text(DMdl::releaseNo, RowsOf(*Schedule.ScheduleListBox, ScheduleDataFile::kScheduleCells),
                                 measured);
 }
 
@@ -35,38 +26,20 @@ void DataWindow::ShowFileName() {
 
 void DataWindow::LoadScheduleFile(const ScheduleDataFile::Contents& contents) {
   // In overlay mode the open window's lists and their model copies give way; a fresh window has them empty.
-  MeasuredDataList->DeleteAllRows();
-  DMdl::MsrData.Renew();
-  DMdl::MsrDataNum = 0;
-  ScheduleListBox->DeleteAllRows();
+  Measured.Clear();
+  Schedule.ScheduleListBox->DeleteAllRows();
   DMdl::Sch.Renew();
 
-  AddRows(*ScheduleListBox, contents.schedule);
+  AddRows(*Schedule.ScheduleListBox, contents.schedule);
   // The first dose of a file with date-time cells tells the entry mode it was made in.
   if (contents.version2 && !contents.schedule.empty()) {
     if (EndsWith(contents.schedule.front()[1], "分"))
-      DateIpt->SetValue(true);
+      Schedule.DateIpt->SetValue(true);
     else
-      TauIpt->SetValue(true);
+      Schedule.TauIpt->SetValue(true);
   }
 
-  // Dose numbers for the samples, one per dose (at least one).
-  DMdl::MsrPopSet();
+  Measured.LoadRows(contents.measured);
 
-  for (PushButton* b : {MPColtButton, MPInsButton, MPDelButton, MPEditCnclButton}) b->SetEnabled(false);
-  MsrAppndBtn->SetEnabled(true);
-  MPhelptext->SetText("追加モード");
-  MPEditModeFlag = false;
-
-  // The samples keep the file's texts, so that the list, the model and a file saved again all agree.
-  AddRows(*MeasuredDataList, contents.measured);
-  MeasuredDataSet();
-
-  SettingProcess();
-  // The next dose: only a first dose may be an initial concentration, and it alone has no interval.
-  if (ScheduleListBox->ListCount() > 0)
-    OfferThreeRoutes();
-  else if (RootMenu->ListCount() == DMdl::kRouteCount - 1)
-    RootMenu_Change();
-  DoseInt->SetEnabled(TauIpt->Value() && DMdl::DosageNumber != 0);
+  Schedule.FileLoaded();
 }

@@ -1,15 +1,39 @@
 // Page 1, the dosing schedule: the entry row, the schedule list, the edit buttons and the interval or date entry.
-// Rows in creation order, which is also the drawing and keyboard order. The label DoseRateText comes before the
-// list, which covers it: the schedule handlers colour it with the other field labels all the same.
-#include "datawindow/DataWindow.h"
+// Selecting a row loads it into the entry row and turns to edit mode (Correct, Insert, Delete, Cancel); no
+// selection is add mode (Append). The list never sorts: its order is the dosing order. The list is the schedule:
+// every change ends with the model copied from it.
+#include "datawindow/SchedulePage.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Date.h"
+#include "base/Format.h"
+#include "base/Numbers.h"
+#include "datawindow/FieldChecks.h"
+#include "datawindow/ListRows.h"
+#include "model/DMdl.h"
+#include "model/EntryChecks.h"
+#include "model/ListColumns.h"
+#include "model/ListsToModel.h"
 #include "model/Route.h"
+#include "model/ScheduleDates.h"
+#include "shell/AlartWindow.h"
 #include "ui/DesignRows.h"
+#include "ui/MsgBox.h"
 
 namespace {
 constexpr Color kModeBlue = Color::FromRGB24(0x1621FC);
 }  // namespace
 
-void DataWindow::CreateSchedulePage(const DesignRows& page) {
+// ---------------------------------------------------------------- design
+// Rows in creation order, which is also the drawing and keyboard order. The label DoseRateText comes before the
+// list, which covers it: the schedule handlers colour it with the other field labels all the same.
+
+void SchedulePage::Create(const DesignRows& page) {
   DOVIX_ROW(page, DoseRateText, {406, 154, 30, 18}, {.Text = "mg/hr", .TextFont = "osaka", .TextSize = 10});
   DOVIX_ROW(page, ScheduleListBox, {23, 124, 608, 333},
             {.ColumnCount = 7, .ColumnWidths = "5%,25%,16%,13%,13%,15%,13%",
@@ -75,4 +99,558 @@ void DataWindow::CreateSchedulePage(const DesignRows& page) {
   DOVIX_ROW(interval, MinPM, {509, 496, 57, 18}, {.InitialValue = "分"});
   DOVIX_BIND(MinPM, Open);
   DOVIX_ROW(interval, minuteText, {570, 500, 14, 20}, {.Text = "分"});
+}
+
+// ---------------------------------------------------------------- opening
+
+void SchedulePage::Open() {
+  // The dose fields' set-up below colours labels: the colours come first.
+  Black = RGB(0, 0, 0);
+  Grey = RGB(128, 128, 128);
+
+  // Ready for the first dose, orally.
+  EditFieldInitialize();
+  DMdl::DosageNumber = 0;
+  DNumDisp->SetText("No. " + Str(DMdl::DosageNumber + 1));
+  DoseInt->SetText("0");
+  DoseInt->SetEnabled(false);
+  Dose->SetFocus();
+  SchedAppndBtn->SetEnabled(true);
+  for (PushButton* b : {ColtButton, InsButton, DelButton, EditCancelButton}) b->SetEnabled(false);
+  RootMenu->SetEnabled(true);
+  RootMenu->SetListIndex(DMdl::PopupItem(DMdl::Route::Oral));  // the design chooses item 1: a change, so RootMenu_Change runs
+  DoseInt->SetText("0");
+  RootForEditField(RootMenu->ListIndex());
+
+  DMdl::Sch.Renew();
+  for (int i = DateTime.LowerBound; i <= DateTime.UpperBound; ++i) DateTime(i) = Date();
+  OldDT = Date();
+  NewDT = Date();
+
+  if (!DMdl::FileHasOpen) TauIpt->SetValue(true);
+  if (TauIpt->Value()) ShowIntervalEntry();
+  helptext->SetText("追加モード");
+}
+
+// The entry modes that a new window starts in: selecting a mode already selected fires no Action, so the state
+// each one gives its controls is applied here.
+void SchedulePage::ShowIntervalEntry() {
+  for (Control* c : std::initializer_list<Control*>{YearPM, MonthPM, DayPM, TimePM, MinPM, yearText, dayText,
+                                                    timeText, minuteText})
+    c->SetEnabled(false);
+  // DoseInt stays as the first dose wants it: disabled, at "0".
+  tauText->SetEnabled(true);
+  taunitText->SetEnabled(true);
+}
+
+// ---------------------------------------------------------------- the entry check
+// An empty field is asked for first (blanks are text); then every number field must hold wholly a number.
+
+namespace {
+constexpr const char* kChooseDateTime = "投与日時の年・月・日を選択して下さい";
+constexpr const char* kLastRowHasNoDate =
+    "前データが日時データでないため、追加データとの投与間隔を計算できません。"
+    "投与間隔の直接入力に切替えて、スケジュールデータを再入力して下さい。";
+
+// The popup the user must still choose in; the year first.
+PopupMenu* DateCaption(SchedulePage& page) {
+  return page.YearPM->ListIndex() < 1 ? page.YearPM : page.MonthPM->ListIndex() < 1 ? page.MonthPM : page.DayPM;
+}
+}  // namespace
+
+bool SchedulePage::Check(std::string& message, bool appending) {
+  const bool dateMode = DateIpt->Value();
+  // The interval is typed only in interval mode; a field the user cannot reach never blocks an entry.
+  const auto usable = [&](EditField* f) { return f->Enabled() && !(dateMode && f == DoseInt); };
+  const auto empty = [&](EditField* f) { return usable(f) && f->Text().empty(); };
+  switch (RootMenu->ListIndex()) {
+    case DMdl::PopupItem(DMdl::Route::Oral):
+    case DMdl::PopupItem(DMdl::Route::Bolus):
+      if (empty(Dose)) return Fails(message, "投与量を入力して下さい", Dose);
+      if (empty(DoseInt)) return Fails(message, "投与間隔を入力して下さい", DoseInt);
+      break;
+    case DMdl::PopupItem(DMdl::Route::Infusion):
+      if (empty(DoseInt)) return Fails(message, "投与間隔を入力して下さい", DoseInt);
+      if (empty(DoseRate)) return Fails(message, "点滴速度を入力して下さい", DoseRate);
+      if (empty(InfTime)) return Fails(message, "点滴時間を入力して下さい", InfTime);
+      break;
+    default:
+      break;
+  }
+  for (EditField* f : {DoseInt, Dose, DoseRate, InfTime})
+    if (usable(f) && FailsAsCell(message, f)) return true;
+  // The dose field holds the starting concentration for that route.
+  const char* const doseLabel = RootMenu->ListIndex() == DMdl::PopupItem(DMdl::Route::InitialConcentration) ? "初期濃度" : "投与量";
+  for (const auto& [f, label] : {std::pair<EditField*, const char*>{Dose, doseLabel},
+                                 {DoseInt, "投与間隔"}, {DoseRate, "点滴速度"}, {InfTime, "点滴時間"}})
+    if (usable(f) && FailsAsNumber(message, label, f)) return true;
+  if (!dateMode) return false;
+  const std::optional<Date> entered = PopupDateTime();
+  if (!entered) return Fails(message, kChooseDateTime, DateCaption(*this));
+  // Only an Append is judged here, against the list's last row; a correction or an insertion checks its
+  // own neighbours.
+  const int rows = ScheduleListBox->ListCount();
+  if (!appending || rows == 0) return false;
+  const std::optional<Date> last = DateTimeStrConv(ScheduleListBox->Cell(rows - 1, DMdl::ScheduleColumn::DateTime));
+  if (!last) return Fails(message, kLastRowHasNoDate, nullptr);
+  OldDT = last;
+  NewDT = entered;
+  if (NewDT->TotalSeconds() < OldDT->TotalSeconds())
+    return Fails(message, "入力した日時が、前回より過去です", YearPM);
+  return false;
+}
+
+// ---------------------------------------------------------------- route popup and dose fields
+
+namespace {
+constexpr const char* kUnused = "---";
+
+// A field's text as the list keeps it: as typed, a naked decimal point with its leading zero.
+std::string Listed(const EditField* field) { return EntryChecks::AsListed(field->Text()); }
+}  // namespace
+
+void SchedulePage::EditFieldInitialize() {
+  Dose->SetEnabled(true);
+  DoseInt->SetEnabled(true);
+  DoseRate->SetEnabled(true);
+  InfTime->SetEnabled(true);
+  DoseText->SetTextColor(Black);
+  DoseRateText->SetTextColor(Black);
+  InfTimeText->SetTextColor(Black);
+  InfRateText->SetTextColor(Black);
+  Dose->SetText("");
+  DoseRate->SetText("");
+  InfTime->SetText("");
+}
+
+// Only takes fields out of use; EditFieldInitialize puts them back.
+void SchedulePage::RootForEditField(int routeIndex) {
+  const auto noInfusion = [this] {
+    DoseRate->SetText(kUnused);
+    DoseRate->SetEnabled(false);
+    InfTime->SetText(kUnused);
+    InfTime->SetEnabled(false);
+    DoseRateText->SetTextColor(Grey);
+    InfTimeText->SetTextColor(Grey);
+    InfRateText->SetTextColor(Grey);
+  };
+  const std::optional<DMdl::Route> route = DMdl::RouteOfPopupItem(routeIndex);
+  if (!route) return;
+  switch (*route) {
+    case DMdl::Route::Oral:
+    case DMdl::Route::Bolus:
+      noInfusion();
+      DoseText->SetText("投与量");
+      StaticText55->SetText("mg");
+      break;
+    case DMdl::Route::Infusion:  // rate and duration instead of a dose
+      Dose->SetText(kUnused);
+      Dose->SetEnabled(false);
+      DoseText->SetTextColor(Grey);
+      DoseText->SetText("投与量");
+      StaticText55->SetText("mg");
+      break;
+    case DMdl::Route::InitialConcentration:  // the dose field holds the concentration
+      noInfusion();
+      DoseText->SetText("初期濃度");
+      StaticText55->SetText("");
+      break;
+  }
+}
+
+void SchedulePage::RootMenu_Change() {
+  EditFieldInitialize();
+  if (DMdl::DosageNumber != 0) {
+    DoseInt->SetEnabled(true);
+    if (TauIpt->Value()) DoseInt->SetFocus();
+  } else {
+    // The first dose has no interval, and only the first dose may be an initial concentration.
+    DoseInt->SetEnabled(false);
+    DoseInt->SetText("0");
+    if (RootMenu->ListCount() == DMdl::kRouteCount - 1) RootMenu->AddRow(DMdl::RouteName(DMdl::Route::InitialConcentration));
+    if (RootMenu->ListIndex() == DMdl::PopupItem(DMdl::Route::Infusion))
+      DoseRate->SetFocus();
+    else
+      Dose->SetFocus();
+  }
+  RootForEditField(RootMenu->ListIndex());
+}
+
+// The fourth route is offered only while the first dose is being entered or selected. Taking it away always sets
+// the fields up afresh for an oral dose, also when the oral route is already chosen.
+void SchedulePage::OfferThreeRoutes() {
+  if (RootMenu->ListCount() != DMdl::kRouteCount) return;
+  RootMenu->RemoveRow(DMdl::PopupItem(DMdl::Route::InitialConcentration));
+  if (RootMenu->ListIndex() == DMdl::PopupItem(DMdl::Route::Oral))
+    RootMenu_Change();
+  else
+    RootMenu->SetListIndex(DMdl::PopupItem(DMdl::Route::Oral));
+}
+
+// ---------------------------------------------------------------- the list and its edit mode
+
+bool SchedulePage::ScheduleListBox_SortColumn(int) { return true; }
+
+// The design's one blank row would count as a dose: the list starts empty.
+void SchedulePage::ScheduleListBox_Open() {
+  for (int column = 0; column < 7; ++column) ScheduleListBox->SetColumnAlignment(column, Align::Center);
+  ScheduleListBox->DeleteAllRows();
+}
+
+void SchedulePage::ScheduleListBox_Change() {
+  const int k = ScheduleListBox->ListIndex();
+  if (k >= 0) {
+    DNumDisp->SetText("No. " + Str(k + 1));
+    // Only the first dose may be an initial concentration.
+    if (k == 0 && RootMenu->ListCount() == DMdl::kRouteCount - 1) RootMenu->AddRow(DMdl::RouteName(DMdl::Route::InitialConcentration));
+    if (k > 0 && RootMenu->ListCount() == DMdl::kRouteCount) RootMenu->RemoveRow(DMdl::PopupItem(DMdl::Route::InitialConcentration));
+    Root = ScheduleListBox->Cell(k, DMdl::ScheduleColumn::Route);
+    for (int item = 0; item < RootMenu->ListCount(); ++item) {
+      if (RootMenu->List(item) != Root) continue;
+      // The fields' set-up for the route runs even when the popup already shows it.
+      if (RootMenu->ListIndex() == item)
+        RootMenu_Change();
+      else
+        RootMenu->SetListIndex(item);
+      break;
+    }
+    DoseInt->SetText(ScheduleListBox->Cell(k, DMdl::ScheduleColumn::Interval));
+    Dose->SetText(ScheduleListBox->Cell(k, DMdl::ScheduleColumn::Dose));
+    DoseRate->SetText(ScheduleListBox->Cell(k, DMdl::ScheduleColumn::Rate));
+    InfTime->SetText(ScheduleListBox->Cell(k, DMdl::ScheduleColumn::Duration));
+    // A row entered without a date leaves the popups as they are.
+    if (DateIpt->Value()) {
+      if (const std::optional<Date> when = DateTimeStrConv(ScheduleListBox->Cell(k, DMdl::ScheduleColumn::DateTime))) {
+        YearPM->SetListIndex(ScheduleDates::YearItem(when->Year()));
+        MonthPM->SetListIndex(when->Month());
+        MonthDaySet();
+        DayPM->SetListIndex(when->Day());
+        TimePM->SetListIndex(when->Hour() + 1);
+        MinPM->SetListIndex(when->Minute() / 5 + 1);
+      }
+    }
+    InsButton->SetEnabled(Root != DMdl::RouteName(DMdl::Route::InitialConcentration));
+    for (PushButton* b : {ColtButton, DelButton, EditCancelButton}) b->SetEnabled(true);
+    EditModeFlag = true;
+    helptext->SetText("編集モード");
+    SchedAppndBtn->SetEnabled(false);
+  } else {
+    for (PushButton* b : {ColtButton, InsButton, DelButton, EditCancelButton}) b->SetEnabled(false);
+    EditModeFlag = false;
+    helptext->SetText("追加モード");
+    SchedAppndBtn->SetEnabled(true);
+  }
+  ScheduleListBox->SetFocus();
+}
+
+// Runs in add mode too: removing the selected row already turned to add mode, and the numbering must still
+// follow the list (an emptied list starts again at the first dose).
+void SchedulePage::EditModeEndProc() {
+  EditModeFlag = false;
+  SchedAppndBtn->SetEnabled(true);
+  const int rows = ScheduleListBox->ListCount();
+  if (rows == 0) {
+    DMdl::DosageNumber = 0;
+    DNumDisp->SetText("No. 1");
+    DoseInt->SetText("0");
+    DoseInt->SetEnabled(false);
+  } else {
+    DNumDisp->SetText("No. " + Str(rows + 1));
+  }
+  // Clearing the selection turns to add mode; with none left to clear (a deleted row), that is done here.
+  if (ScheduleListBox->ListIndex() == -1)
+    ScheduleListBox_Change();
+  else
+    ScheduleListBox->SetListIndex(-1);
+}
+
+void SchedulePage::EditCancelButton_Action() {
+  for (PushButton* b : {ColtButton, InsButton, DelButton, EditCancelButton}) b->SetEnabled(false);
+  EditModeEndProc();
+}
+
+// ---------------------------------------------------------------- Append, Correct, Insert, Delete
+
+namespace {
+constexpr const char* kFull = "256回以上のスケジュールは入力できません";
+constexpr int kMaxDoses = 255;
+
+// The curve's time grid holds only so long a schedule: the whole schedule as it would stand with the typed dose.
+constexpr const char* kSpanTooLong =
+    "投与スケジュールの期間が長過ぎます（200000000時間まで）。投与間隔を確認して下さい";
+
+// Refuses, with the message and the focus on the interval, a schedule the grid cannot hold.
+bool SpanRefused(SchedulePage& page, const DMdl::CellRows& rows) {
+  if (DMdl::ScheduleFitsTimeGrid(rows)) return false;
+  if (page.DoseInt->Enabled()) page.DoseInt->SetFocus();
+  AlartWindow::Warn(kSpanTooLong);
+  return true;
+}
+
+void MarkChanged() {
+  DMdl::DataHasChange = true;
+  DMdl::GraphSetFlag = false;
+}
+}  // namespace
+
+// The graph settings must be committed again.
+void SchedulePage::EndScheduleEdit() {
+  OfferThreeRoutes();
+  MarkChanged();
+  for (PushButton* b : {ColtButton, InsButton, DelButton, EditCancelButton}) b->SetEnabled(false);
+  EditModeEndProc();
+}
+
+void SchedulePage::SchedAppndBtn_Action() {
+  const int n = ScheduleListBox->ListCount() + 1;
+  const bool dateMode = DateIpt->Value();
+  // The interval is measured from the list's last row (the check reads it); the first dose has none.
+  if (dateMode) NewDT = PopupDateTime();
+  std::string message;
+  if (Check(message, true)) {
+    AlartWindow::Warn(message);
+    return;
+  }
+  if (n > kMaxDoses) {
+    AlartWindow::Warn(kFull);
+    return;
+  }
+  if (dateMode && n == 1) OldDT = NewDT;
+  {
+    DMdl::CellRows rows = RowsOf(*ScheduleListBox, DMdl::ScheduleColumn::Count);
+    const std::string interval =
+        n == 1 ? std::string("0") : dateMode ? ScheduleDates::IntervalText(*OldDT, *NewDT) : DoseInt->Text();
+    rows.push_back({Str(n), "", RootMenu->Text(), interval, Dose->Text(), DoseRate->Text(), InfTime->Text()});
+    if (SpanRefused(*this, rows)) return;
+  }
+  ScheduleListBox->AddRow(Str(n));
+  DMdl::DosageNumber = n;
+  const int row = n - 1;
+  // The schedule starts at the first dose, whatever the interval field held.
+  if (dateMode) {
+    ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::DateTime, ScheduleDates::DateTimeText(*NewDT));
+    ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::Interval, n == 1 ? std::string("0") : ScheduleDates::IntervalText(*OldDT, *NewDT));
+  } else {
+    ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::DateTime, std::string(ScheduleDates::kNoDate));
+    ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::Interval, n == 1 ? std::string("0") : Listed(DoseInt));
+  }
+  ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::Route, RootMenu->Text());
+  ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::Dose, Listed(Dose));
+  ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::Rate, Listed(DoseRate));
+  ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::Duration, Listed(InfTime));
+  if (dateMode) OldDT = NewDT;
+  if (n == 1 && !dateMode) DoseInt->SetEnabled(true);
+  DNumDisp->SetText("No. " + Str(ScheduleListBox->ListCount() + 1));
+  // The next dose follows the end of this infusion unless the user changes it.
+  if (RootMenu->ListIndex() == DMdl::PopupItem(DMdl::Route::Infusion) && DMdl::IntAutoSet) DoseInt->SetText(InfTime->Text());
+  MarkChanged();
+  if (RootMenu->ListCount() == DMdl::kRouteCount) {
+    OfferThreeRoutes();
+    RootForEditField(DMdl::PopupItem(DMdl::Route::Oral));
+  }
+  SettingProcess();
+}
+
+void SchedulePage::DelButton_Action() {
+  const int k = ScheduleListBox->ListIndex();
+  if (k < 0) return;
+  ScheduleListBox->RemoveRow(k);
+  const int c = ScheduleListBox->ListCount();
+  for (int i = k; i < c; ++i) ScheduleListBox->SetCell(i, DMdl::ScheduleColumn::Number, Str(i + 1));
+  if (k < c) {
+    if (k == 0) {
+      // The schedule still starts at time 0, in either mode.
+      DoseInt->SetText("0");
+      ScheduleListBox->SetCell(0, DMdl::ScheduleColumn::Interval, "0");
+    } else if (DateIpt->Value()) {
+      // Beside a row without a date the row keeps its interval: there is nothing to measure from.
+      const std::optional<Date> before = DateTimeStrConv(ScheduleListBox->Cell(k - 1, DMdl::ScheduleColumn::DateTime));
+      const std::optional<Date> moved = DateTimeStrConv(ScheduleListBox->Cell(k, DMdl::ScheduleColumn::DateTime));
+      if (before && moved) {
+        DateTime(k - 1) = before;
+        DateTime(k) = moved;
+        ScheduleListBox->SetCell(k, DMdl::ScheduleColumn::Interval, ScheduleDates::IntervalText(*before, *moved));
+      }
+    }
+  }
+  DMdl::DosageNumber = c;
+  if (c > 0) ScheduleListBox->SetListIndex(k == c ? k - 1 : k);
+  SettingProcess();
+  EndScheduleEdit();
+}
+
+// Correct rewrites the selected row; Insert puts a new dose in front of it. In date mode the new dose time must lie
+// between its neighbours', and the intervals it changes are measured again so later doses keep their times.
+void SchedulePage::ChangeSelectedDose(bool inserting) {
+  const int r = ScheduleListBox->ListIndex();
+  if (r < 0) return;
+  const int n = ScheduleListBox->ListCount();
+  const bool dateMode = DateIpt->Value();
+  const auto refuse = [](const std::string& message) { AlartWindow::Warn(message); };
+  std::optional<Date> when, before, after;
+  if (dateMode) {
+    when = PopupDateTime();
+    if (!when) {
+      DateCaption(*this)->SetFocus();
+      return refuse(kChooseDateTime);
+    }
+    DateTime(r) = when;
+    const bool hasAfter = inserting || r < n - 1;
+    const int afterRow = inserting ? r : r + 1;
+    const bool noDate = (r > 0 && !(before = DateTimeStrConv(ScheduleListBox->Cell(r - 1, DMdl::ScheduleColumn::DateTime)))) ||
+                        (hasAfter && !(after = DateTimeStrConv(ScheduleListBox->Cell(afterRow, DMdl::ScheduleColumn::DateTime))));
+    if (noDate) {
+      // Nothing can be measured against a row without a date: the list stays as it is and edit mode ends.
+      MsgBox(inserting ? "前データが日時データでないため、挿入データとの投与間隔を計算できません。"
+                         "投与間隔の直接入力に切替えて、スケジュールデータを再入力して下さい。"
+                       : "前データが日時データでないため、訂正データとの投与間隔を計算できません。"
+                         "投与間隔の直接入力に切替えて、スケジュールデータを再入力して下さい。");
+      if (inserting) DMdl::DosageNumber = n;
+      SettingProcess();
+      return EndScheduleEdit();
+    }
+    if (before) DateTime(r - 1) = before;
+    if (after) DateTime(r + 1) = after;
+    if (before && when->TotalSeconds() < before->TotalSeconds())
+      return refuse(inserting ? "日付が挿入位置データより過去日になっています"
+                              : "日付が前のデータより過去日になっています");
+    if (after && after->TotalSeconds() < when->TotalSeconds())
+      return refuse(inserting ? "日付が挿入位置データより未来日になっています"
+                              : "日付が次のデータより未来日になっています");
+  }
+  std::string message;
+  if (Check(message, false)) return refuse(message);
+  if (inserting && n >= kMaxDoses) return refuse(kFull);
+  {
+    DMdl::CellRows rows = RowsOf(*ScheduleListBox, DMdl::ScheduleColumn::Count);
+    // Row 0 starts the schedule whatever the interval field holds.
+    const std::string interval = r == 0 ? std::string("0")
+                                 : dateMode && before ? ScheduleDates::IntervalText(*before, *when)
+                                                      : DoseInt->Text();
+    std::vector<std::string> row = {Str(r + 1), "", RootMenu->Text(), interval, Dose->Text(), DoseRate->Text(),
+                                    InfTime->Text()};
+    if (inserting)
+      rows.insert(rows.begin() + r, std::move(row));
+    else
+      rows[std::size_t(r)] = std::move(row);
+    if (dateMode && after) rows[std::size_t(r) + 1][3] = ScheduleDates::IntervalText(*when, *after);
+    if (SpanRefused(*this, rows)) return;
+  }
+
+  if (inserting) {
+    ScheduleListBox->InsertRow(r, Str(r + 1));
+    for (int i = r + 1; i < ScheduleListBox->ListCount(); ++i) ScheduleListBox->SetCell(i, DMdl::ScheduleColumn::Number, Str(i + 1));
+  }
+  ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::Route, RootMenu->Text());
+  if (r == 0) DoseInt->SetText("0");
+  ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::Dose, Listed(Dose));
+  ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::Rate, Listed(DoseRate));
+  ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::Duration, Listed(InfTime));
+  if (dateMode) {
+    ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::DateTime, ScheduleDates::DateTimeText(*when));
+    ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::Interval, before ? ScheduleDates::IntervalText(*before, *when) : Listed(DoseInt));
+    if (after) ScheduleListBox->SetCell(r + 1, DMdl::ScheduleColumn::Interval, ScheduleDates::IntervalText(*when, *after));
+  } else {
+    ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::DateTime, std::string(ScheduleDates::kNoDate));
+    ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::Interval, Listed(DoseInt));
+  }
+  if (inserting) DMdl::DosageNumber = ScheduleListBox->ListCount();
+  SettingProcess();
+  EndScheduleEdit();
+}
+
+void SchedulePage::ColtButton_Action() { ChangeSelectedDose(false); }
+void SchedulePage::InsButton_Action() { ChangeSelectedDose(true); }
+
+// ---------------------------------------------------------------- the model's copy
+
+void SchedulePage::SettingProcess() {
+  DMdl::CopySchedule(RowsOf(*ScheduleListBox, DMdl::ScheduleColumn::Count));
+  DNumDisp->SetText("No. " + Str(DMdl::DosageNumber + 1));
+}
+
+void SchedulePage::FileLoaded() {
+  SettingProcess();
+  // The next dose: only a first dose may be an initial concentration, and it alone has no interval.
+  if (ScheduleListBox->ListCount() > 0)
+    OfferThreeRoutes();
+  else if (RootMenu->ListCount() == DMdl::kRouteCount - 1)
+    RootMenu_Change();
+  DoseInt->SetEnabled(TauIpt->Value() && DMdl::DosageNumber != 0);
+}
+
+// ---------------------------------------------------------------- interval or date entry
+// Switching modes converts no row: each row keeps the texts it was entered with.
+
+void SchedulePage::TauIpt_Action() {
+  for (::Control* c : std::initializer_list<::Control*>{YearPM, MonthPM, DayPM, TimePM, MinPM, yearText, dayText,
+                                                    timeText, minuteText})
+    c->SetEnabled(false);
+  // The first dose has no interval: the field stays at "0" until there is a dose.
+  DoseInt->SetEnabled(DMdl::DosageNumber != 0);
+  tauText->SetEnabled(true);
+  taunitText->SetEnabled(true);
+}
+
+void SchedulePage::DateIpt_Action() {
+  for (::Control* c : std::initializer_list<::Control*>{YearPM, MonthPM, DayPM, TimePM, MinPM, yearText, dayText,
+                                                    timeText, minuteText})
+    c->SetEnabled(true);
+  DoseInt->SetEnabled(false);
+  tauText->SetEnabled(false);
+  taunitText->SetEnabled(false);
+  YearPM->SetFocus();
+}
+
+// ---------------------------------------------------------------- date popups: the values behind each label item
+
+bool SchedulePage::IsLeapYear(int year) { return ScheduleDates::IsLeapYear(year); }
+
+void SchedulePage::MonthDaySet() {
+  const int chosen = DayPM->ListIndex();
+  const int days = ScheduleDates::DaysInMonth(ToInteger(Val(YearPM->Text())), std::max(0, MonthPM->ListIndex()));
+  DayPM->DeleteAllRows();
+  DayPM->AddRow("日");
+  for (int day = 1; day <= days; ++day) DayPM->AddRow(Str(day));
+  DayPM->SetListIndex(std::clamp(chosen, 0, days));
+}
+
+std::optional<Date> SchedulePage::DateTimeStrConv(const std::string& dateTimeCell) {
+  return ScheduleDates::ParseDateTimeText(dateTimeCell);
+}
+
+// Year, hour and minute are read from the item texts, month and day from the indices: a caption reads 0.
+std::optional<Date> SchedulePage::PopupDateTime() {
+  return ScheduleDates::Compose(ToInteger(Val(YearPM->Text())), MonthPM->ListIndex(), DayPM->ListIndex(),
+                                ToInteger(Val(TimePM->Text())), ToInteger(Val(MinPM->Text())));
+}
+
+void SchedulePage::MonthPM_Open() {
+  for (int month = 1; month <= 12; ++month) MonthPM->AddRow(Str(month) + "月");
+}
+
+void SchedulePage::MonthPM_Change() { MonthDaySet(); }
+
+// The current year is chosen; a year outside the popup's range leaves the label chosen.
+void SchedulePage::YearPM_Open() {
+  for (int year = ScheduleDates::kFirstListedYear; year <= ScheduleDates::kLastListedYear; ++year)
+    YearPM->AddRow(Str(year));
+  YearPM->SetListIndex(ScheduleDates::YearItem(Date::Now().Year()));
+}
+
+// Whatever day is chosen, even the caption: a day list built for a leap year must not outlive a change to another
+// year. Before any month was chosen there is no list to rebuild (the window's opening chooses the year).
+void SchedulePage::YearPM_Change() {
+  if (DayPM->ListCount() > 1) MonthDaySet();
+}
+
+// The days follow the month chosen; until then the label alone.
+void SchedulePage::DayPM_Open() { DayPM->SetListIndex(0); }
+
+void SchedulePage::TimePM_Open() {
+  for (int hour = 0; hour <= 23; ++hour) TimePM->AddRow(Format(hour, "00"));
+}
+
+void SchedulePage::MinPM_Open() {
+  for (int minute = 0; minute <= 55; minute += 5) MinPM->AddRow(Format(minute, "00"));
 }

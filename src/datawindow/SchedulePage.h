@@ -1,6 +1,131 @@
 #pragma once
-// The data window's page 1, the dosing schedule.
+// The data window's page 1, the dosing schedule: the entry row (route, interval, dose, infusion rate and time),
+// the schedule list with its edit buttons (Correct, Insert, Delete, Cancel), and the interval or date entry. The
+// list is the schedule: every change ends with the model copied from it.
+#include <optional>
+#include <string>
+
+#include "base/Color.h"
+#include "base/Date.h"
+#include "model/FixedArray.h"
+
+class DesignRows;
+class EditField;
+class GroupBox;
+class Listbox;
+class PopupMenu;
+class PushButton;
+class RadioButton;
+class Separator;
+class StaticText;
 
 class SchedulePage {
  public:
+  // ================================================================ state
+  Color Black{};
+  bool EditModeFlag = false;
+  Color Grey{};
+  // The route of the row last selected, as the list shows it.
+  std::string Root;
+  // None until the window's Open fills them.
+  FixedArray<std::optional<Date>, 0, 256> DateTime;
+  std::optional<Date> OldDT;
+  std::optional<Date> NewDT;
+
+  // ================================================================ controls
+  StaticText* StaticText1 = nullptr;
+  StaticText* tauText = nullptr;
+  StaticText* DoseText = nullptr;
+  StaticText* InfRateText = nullptr;
+  StaticText* InfTimeText = nullptr;
+  StaticText* DNumDisp = nullptr;
+  StaticText* StaticText121 = nullptr;
+  PopupMenu* RootMenu = nullptr;
+  EditField* DoseInt = nullptr;
+  StaticText* taunitText = nullptr;
+  EditField* Dose = nullptr;
+  StaticText* StaticText55 = nullptr;
+  EditField* DoseRate = nullptr;
+  StaticText* StaticText53 = nullptr;
+  EditField* InfTime = nullptr;
+  StaticText* StaticText51 = nullptr;
+  PushButton* SchedAppndBtn = nullptr;
+  StaticText* DoseRateText = nullptr;
+  Listbox* ScheduleListBox = nullptr;
+  GroupBox* GroupBox1 = nullptr;
+  PushButton* ColtButton = nullptr;
+  PushButton* InsButton = nullptr;
+  PushButton* DelButton = nullptr;
+  Separator* Separator12 = nullptr;
+  PushButton* EditCancelButton = nullptr;
+  StaticText* helptext = nullptr;
+  GroupBox* TauBox = nullptr;
+  RadioButton* TauIpt = nullptr;
+  RadioButton* DateIpt = nullptr;
+  PopupMenu* YearPM = nullptr;
+  StaticText* yearText = nullptr;
+  PopupMenu* MonthPM = nullptr;
+  PopupMenu* DayPM = nullptr;
+  StaticText* dayText = nullptr;
+  PopupMenu* TimePM = nullptr;
+  StaticText* timeText = nullptr;
+  PopupMenu* MinPM = nullptr;
+  StaticText* minuteText = nullptr;
+
+  // ================================================================ the page's steps
+  // The page's rows, in creation (and keyboard) order, on page 1 of the window's tab panel.
+  void Create(const DesignRows& page);
+  // The page's share of the window's Open: ready for the first dose, orally, with an empty schedule, in interval
+  // entry unless a file is being opened.
+  void Open();
+  // True when the entry row fails its check; the message to show is then in `message` and the focus is on the
+  // field to mend. `appending` is set by Append only: in date mode it must come no earlier than the list's last
+  // row, and when it passes OldDT holds that row's dose time and NewDT the entered one.
+  bool Check(std::string& message, bool appending);
+  // After a file has filled the list: the model copied from it, the entry row ready for the next dose.
+  void FileLoaded();
+  // Copies the list into the model and numbers the next dose.
+  void SettingProcess();
+
+  // ================================================================ helpers
+  void EditFieldInitialize();
+  void RootForEditField(int routeIndex);
+  bool IsLeapYear(int year);
+  // Offers the days of the month and year chosen, keeping the day chosen (or the month's last when it is past it).
+  void MonthDaySet();
+  // The dose time a schedule row's date-time cell holds; none for a row entered without a date.
+  std::optional<Date> DateTimeStrConv(const std::string& dateTimeCell);
+  // The dose time the date popups show, seconds 0; none while the year, month or day is at its caption.
+  std::optional<Date> PopupDateTime();
+
+  // ================================================================ control event handlers
+  bool ScheduleListBox_SortColumn(int column);
+  void ScheduleListBox_Open();
+  void ScheduleListBox_Change();
+  void RootMenu_Change();
+  void SchedAppndBtn_Action();
+  void ColtButton_Action();
+  void InsButton_Action();
+  void DelButton_Action();
+  void EditCancelButton_Action();
+  void TauIpt_Action();
+  void DateIpt_Action();
+  void MonthPM_Open();
+  void MonthPM_Change();
+  void YearPM_Open();
+  void YearPM_Change();
+  void DayPM_Open();
+  void TimePM_Open();
+  void MinPM_Open();
+
+ private:
+  void EditModeEndProc();
+  // Correct (false) or Insert (true) with the entry row at the selected schedule row.
+  void ChangeSelectedDose(bool inserting);
+  // Takes the fourth route (initial concentration) away and sets the fields up for an oral dose.
+  void OfferThreeRoutes();
+  // How Correct, Insert and Delete leave edit mode after changing the schedule.
+  void EndScheduleEdit();
+  // The interval entry's controls as selecting it would leave them, for a page that starts in it.
+  void ShowIntervalEntry();
 };

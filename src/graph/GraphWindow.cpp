@@ -9,6 +9,7 @@
 #include "graph/GraphLayout.h"
 #include "graph/PlotScale.h"
 #include "graph/Report.h"
+#include "model/ConcentrationInput.h"
 #include "model/Estimates.h"
 #include "model/DMdl.h"
 #include "model/ListColumns.h"
@@ -191,8 +192,8 @@ PlotInput GraphWindow::CurrentPlotInput(bool measured) {
   input.Measured = measured;
   input.Overwrite = DMdl::OverWriteFlag;
   // The log-axis minimum as the open data window shows it, else as it was last seen there; never a new window.
-  if (DataWindow* data = DataWindow::Existing(); data && data->YaxisLogMin)
-    ModuleGW::YaxisLogMinIndex = data->YaxisLogMin->ListIndex();
+  if (DataWindow* data = DataWindow::Existing(); data && data->GraphSettings.YaxisLogMin)
+    ModuleGW::YaxisLogMinIndex = data->GraphSettings.YaxisLogMin->ListIndex();
   if (ModuleGW::YaxisLogMinIndex && *ModuleGW::YaxisLogMinIndex >= 0) input.LogMinIndex = *ModuleGW::YaxisLogMinIndex;
   input.GraphSet = DMdl::GraphSetFlag;
   input.PKSet = DMdl::PKSetFlag;
@@ -209,6 +210,7 @@ PlotInput GraphWindow::CurrentPlotInput(bool measured) {
   input.RangeColor = ModuleGW::RangeColor;
   input.OverWriteColor = ModuleGW::OverWriteColor;
   input.Grid = ScheduleConcentration::CommittedGrid(PlotScale::LogMinimum(input.LogMinIndex));
+  input.Concentration = DMdl::CommittedInput();
   return input;
 }
 
@@ -238,7 +240,8 @@ void GraphWindow::NoteCurveDrawn() {
   drawn.twoCompartment = DMdl::CompMdl != 0;
   drawn.parameters = ParameterBox(drawn.twoCompartment);
   if (DataWindow* data = DataWindow::Existing()) {
-    if (EditField* name = drawn.twoCompartment ? data->SetNameField2 : data->SetNameField1) drawn.setName = name->Text();
+    if (EditField* name = drawn.twoCompartment ? data->Parameters.SetNameField2 : data->Parameters.SetNameField1)
+      drawn.setName = name->Text();
   }
   drawnCurve_ = std::move(drawn);
 }
@@ -307,16 +310,18 @@ void GraphWindow::EstConc() {
   // estimate, difference or sum is shown.
   if (!DMdl::PKSetFlag) {
     if (!data) return;
-    if (data->MeasuredDataList) WriteEstimates(*data->MeasuredDataList, {});
-    if (data->SumOfSqr) data->SumOfSqr->SetText("");
+    if (data->Measured.MeasuredDataList) WriteEstimates(*data->Measured.MeasuredDataList, {});
+    if (data->Measured.SumOfSqr) data->Measured.SumOfSqr->SetText("");
     return;
   }
-  const Estimates::SampleEstimates result = Estimates::EstimateSamples(ModuleGW::ConvFactor);
-  // The estimates go into the data window's list only while one is open; the model keeps them all the same.
+  const Estimates::SampleEstimates result = Estimates::EstimateSamples(DMdl::CommittedInput(), ModuleGW::ConvFactor);
+  // The estimates go into the data window's list only while one is open; the model keeps them all the same, for the
+  // printed report.
+  for (std::size_t i = 0; i < result.samples.size(); ++i) DMdl::MsrData(int(i) + 1).EstCP = result.samples[i].estimate;
   if (!data) return;
-  if (data->MeasuredDataList) WriteEstimates(*data->MeasuredDataList, result);
+  if (data->Measured.MeasuredDataList) WriteEstimates(*data->Measured.MeasuredDataList, result);
   // A sum that is not finite formats as "---".
-  if (data->SumOfSqr) data->SumOfSqr->SetText(Format(result.sumOfSquares, "####.0000"));
+  if (data->Measured.SumOfSqr) data->Measured.SumOfSqr->SetText(Format(result.sumOfSquares, "####.0000"));
 }
 
 // ---------------------------------------------------------------- saving and printing

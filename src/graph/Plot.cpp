@@ -10,7 +10,6 @@
 
 #include "base/Numbers.h"
 #include "graph/PlotScale.h"
-#include "model/DMdl.h"
 #include "model/ModuleGW.h"
 #include "model/ScheduleConcentration.h"
 #include "ui/Graphics.h"
@@ -349,16 +348,16 @@ void DrawCurveLines(Graphics& g, const PlotInput& input, bool gather, bool direc
     lastRounded = rounded;
   };
   if (directSum) {
-    ScheduleConcentration::ForEachCurvePoint(input.Grid, point);
+    ScheduleConcentration::ForEachCurvePoint(input.Concentration, input.Grid, point);
   } else if (!gather) {
-    ScheduleConcentration::ForEachCurvePointFast(input.Grid, point);
+    ScheduleConcentration::ForEachCurvePointFast(input.Concentration, input.Grid, point);
   } else {
     // Values that land on the bottom line whatever they are: below the log minimum, or less than half a pixel
     // from 0 on a linear axis. A long tail after a dose is then drawn as one line.
     const double flat = input.Grid.logMinimum > 0 ? input.Grid.logMinimum
                         : input.LogScale          ? PlotScale::LogMinimum(input.LogMinIndex)
                                                   : 0.49 / std::abs(axes.ConcentrationScale());
-    ScheduleConcentration::ForEachDrawnPointFast(input.Grid, flat, point);
+    ScheduleConcentration::ForEachDrawnPointFast(input.Concentration, input.Grid, flat, point);
   }
   lines.Flush();
 }
@@ -379,18 +378,19 @@ void DrawMeasured(Graphics& g, const PlotInput& input) {
   const int diameter = Units(ModuleGW::plotphai, axes);
   // Only samples on the chosen doses of the schedule are marked; in point-to-point mode the time axis starts,
   // as the curve does, at the first chosen dose's time in whole tenths of an hour.
+  const DMdl::ConcentrationInput& in = input.Concentration;
   const ScheduleConcentration::DoseRange doses =
-      ScheduleConcentration::Doses(input.Grid.firstDose, input.Grid.lastDose);
+      ScheduleConcentration::Doses(in, input.Grid.firstDose, input.Grid.lastDose);
   const double origin =
-      input.Grid.pointToPoint && !doses.Empty() ? ToInteger(DMdl::Sch(doses.first).DosePnt * 10) / 10.0 : 0;
+      input.Grid.pointToPoint && !doses.Empty() ? ToInteger(in.Sch(doses.first).DosePnt * 10) / 10.0 : 0;
   const double r = Round(ModuleGW::plotphai / 2.0) * axes.unit;
   g.ForeColor(ModuleGW::PlotColor);
-  const int count = std::min(DMdl::MsrDataNum, 255);
+  const int count = std::min(in.MsrDataNum, 255);
   for (int i = 1; i <= count; ++i) {
-    const Measure& sample = DMdl::MsrData(i);
+    const Measure& sample = in.MsrData(i);
     if (sample.DoseNum < doses.first || sample.DoseNum > doses.last) continue;
     // The disc is centred on the sample: its corner r pixels up and left of the position.
-    const double x = axes.TimeX(DMdl::Sch(sample.DoseNum).DosePnt + sample.time - origin) - r;
+    const double x = axes.TimeX(in.Sch(sample.DoseNum).DosePnt + sample.time - origin) - r;
     const double y = axes.ConcentrationY(sample.conc) - r;
     if (!std::isfinite(x) || !std::isfinite(y)) continue;
     // Nothing is clipped to the plot area, but a disc wholly off the picture is not drawn at all.

@@ -1,12 +1,13 @@
 #pragma once
 // Plot: the time-concentration graph drawn into any drawing context (the off-screen picture, a printer page), so
 // that the screen, the saved picture and the printed report show the same graph. The steps read no window: they
-// take the context and the settings below, and the curve and the measured points from the model's state now
-// (src/model: the schedule, the parameters, the measured data, the marker's size and colour).
+// take the context and the settings below, the curve and the measured points from the schedule, samples and
+// parameters given with them, and the marker's size and colour from the model's state now (ModuleGW).
 #include <functional>
 #include <string>
 
 #include "base/Color.h"
+#include "model/ConcentrationInput.h"
 #include "model/ScheduleConcentration.h"
 
 class Graphics;
@@ -39,6 +40,8 @@ struct PlotInput {
   Color OverWriteColor;
   // The curve's points: dose range, step, point-to-point, unit factor, log minimum.
   ScheduleConcentration::CurveGrid Grid;
+  // The schedule and parameters the curve is computed from, and the measured samples marked.
+  DMdl::ConcentrationInput Concentration;
 };
 
 // The axes, the range band and the titles. The time axis has a tick for every day and labels day 0 and every

@@ -6,6 +6,8 @@
 #include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
+#include "model/ListColumns.h"
+#include "model/Route.h"
 #include "ui/EditField.h"
 #include "ui/Graphics.h"
 #include "ui/Listbox.h"
@@ -17,27 +19,40 @@ namespace {
 std::string OrDash(double value) { return value == 0 ? "-" : Str(value); }
 std::string Rounded(double value, double unit) { return Str(Round(value * unit) / unit); }
 
-// The list's cells 1..N of its first `rows` rows, never past the rows it has.
+// The columns of the lists that the report's tables print, in the tables' order (the row number is the table's own).
+using DMdl::MeasuredColumn;
+using DMdl::ScheduleColumn;
+constexpr std::array<int, 6> kScheduleCells = {ScheduleColumn::DateTime, ScheduleColumn::Route,
+                                               ScheduleColumn::Interval, ScheduleColumn::Dose,
+                                               ScheduleColumn::Rate,     ScheduleColumn::Duration};
+constexpr std::array<int, 4> kMeasuredCells = {MeasuredColumn::DoseNum, MeasuredColumn::Time, MeasuredColumn::Conc,
+                                               MeasuredColumn::Estimate};
+// Where the estimate stands in a printed measured row.
+constexpr std::size_t kEstimateCell = 3;
+static_assert(kMeasuredCells[kEstimateCell] == MeasuredColumn::Estimate);
+
+// The list's cells in `columns` of its first `rows` rows, never past the rows it has.
 template <std::size_t N>
-std::vector<std::array<std::string, N>> CellsOf(const Listbox& list, int rows) {
+std::vector<std::array<std::string, N>> CellsOf(const Listbox& list, int rows, const std::array<int, N>& columns) {
   std::vector<std::array<std::string, N>> cells;
   const int count = std::clamp(std::min(rows, list.ListCount()), 0, 255);
   for (int r = 0; r < count; ++r) {
     std::array<std::string, N> row;
-    for (std::size_t c = 0; c < N; ++c) row[c] = list.Cell(r, int(c) + 1);
+    for (std::size_t c = 0; c < N; ++c) row[c] = list.Cell(r, columns[c]);
     cells.push_back(std::move(row));
   }
   return cells;
 }
 
-// Without a data window: the texts the lists hold, written from the model's copies of them.
+// Without a data window: the texts the lists hold, written from the model's copies of them, in the columns'
+// order.
 std::vector<std::array<std::string, 6>> ScheduleFromModel() {
   std::vector<std::array<std::string, 6>> rows;
   const int n = std::clamp(DMdl::DosageNumber, 0, 255);
   for (int k = 1; k <= n; ++k) {
     const schedule& dose = DMdl::Sch(k);
-    const std::string route = dose.Root >= 1 && dose.Root <= 10 ? DMdl::RootStr(dose.Root) : std::string();
-    rows.push_back({dose.DateTime, route, Str(dose.IntTime), Str(dose.Dose), Str(dose.InfRt), Str(dose.InfSt)});
+    rows.push_back({dose.DateTime, DMdl::RouteNameOfCode(dose.Root), Str(dose.IntTime), Str(dose.Dose),
+                    Str(dose.InfRt), Str(dose.InfSt)});
   }
   return rows;
 }
@@ -171,7 +186,7 @@ Report GatherReport(std::shared_ptr<Picture> graph, int graphWidth, int graphHei
   }
   const auto withoutEstimates = [committed](std::vector<std::array<std::string, 4>> rows) {
     if (!committed)
-      for (auto& row : rows) row[3].clear();
+      for (auto& row : rows) row[kEstimateCell].clear();
     return rows;
   };
   // Reaching for a closed data window would build a new one, whose opening clears the very model printed here.
@@ -181,11 +196,13 @@ Report GatherReport(std::shared_ptr<Picture> graph, int graphWidth, int graphHei
     if (report.MeasuredSection) report.Measured = withoutEstimates(MeasuredFromModel());
     return report;
   }
-  if (EditField* name = report.TwoCompartment ? data->SetNameField2 : data->SetNameField1) report.SetName = name->Text();
+  if (EditField* name = report.TwoCompartment ? data->Parameters.SetNameField2 : data->Parameters.SetNameField1)
+    report.SetName = name->Text();
   if (data->SchFName[0]) report.ScheduleFile = data->SchFName[0]->Text();
-  if (data->ScheduleListBox) report.Schedule = CellsOf<6>(*data->ScheduleListBox, DMdl::DosageNumber);
-  if (report.MeasuredSection && data->MeasuredDataList)
-    report.Measured = withoutEstimates(CellsOf<4>(*data->MeasuredDataList, DMdl::MsrDataNum));
+  if (data->Schedule.ScheduleListBox)
+    report.Schedule = CellsOf(*data->Schedule.ScheduleListBox, DMdl::DosageNumber, kScheduleCells);
+  if (report.MeasuredSection && data->Measured.MeasuredDataList)
+    report.Measured = withoutEstimates(CellsOf(*data->Measured.MeasuredDataList, DMdl::MsrDataNum, kMeasuredCells));
   return report;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Report: the printed report as a plain value (the graph picture, the parameter box, the two tables' texts),
 // gathered from the model and the open windows first, then drawn page by page onto any drawing context. Drawing
-// reads no window and builds none; the graph drawn by the plot routine takes its curve and points from the model's
-// state at drawing time, as on screen.
+// reads no window and builds none; the graph drawn by the plot routine takes its curve and points from the plot's
+// input, gathered from the model with the rest, as on screen.
 #include <array>
 #include <memory>
 #include <optional>

@@ -82,7 +82,7 @@ void GraphWindow::Canvas1_MouseDrag(int x, int y) {
   ScanValue = next.value;
   if (!next.moved) return;
   const int m = Scan::CursorX(ScanValue, ScanMinimum, DotHr);
-  ScanCpCalc(Scan::OriginHours() + ScanValue / 10.0);
+  ScanCpCalc(Scan::OriginHours(DMdl::CommittedInput(), ScheduleConcentration::CommittedGrid(0)) + ScanValue / 10.0);
   LincrsLft = m;
   cursorOnScreen_ = true;
   Canvas1->RefreshRect(LCold, 0, 1, Canvas1->Height());
@@ -93,7 +93,8 @@ void GraphWindow::Canvas1_MouseDrag(int x, int y) {
 
 void GraphWindow::ScanCpCalc(double t) {
   if (ModuleGW::XaxisMaxsize == 0) return;
-  const Scan::ReadOutText text = Scan::Texts(Scan::ReadOutAt(t));
+  const Scan::ReadOutText text =
+      Scan::Texts(Scan::ReadOutAt(DMdl::CommittedInput(), ScheduleConcentration::CommittedGrid(0), t));
   DsNo->SetText(text.dose);
   Root->SetText(text.route);
   Tm->SetText(text.elapsed);
@@ -153,15 +154,15 @@ void GraphWindow::CncScnTriangle_Action() {
 // window is built for it.
 void GraphWindow::SeedParameterFields() {
   if (DataWindow* data = DataWindow::Existing()) {
-    PrmScnCL->SetText(data->Clearance1->Text());
-    PrmScnVd->SetText(data->VolDistr1->Text());
-    PrmScnKe->SetText(data->Keliminate1->Text());
-    PrmScnKa->SetText(data->Kabsorb1->Text());
-    PrmScnCL2->SetText(data->Clearance2->Text());
-    PrmScnVc2->SetText(data->VolDistr2->Text());
-    PrmScnKe2->SetText(data->Rc10->Text());
-    PrmScnK12->SetText(data->Rc12->Text());
-    PrmScnK21->SetText(data->Rc21->Text());
+    PrmScnCL->SetText(data->Parameters.Clearance1->Text());
+    PrmScnVd->SetText(data->Parameters.VolDistr1->Text());
+    PrmScnKe->SetText(data->Parameters.Keliminate1->Text());
+    PrmScnKa->SetText(data->Parameters.Kabsorb1->Text());
+    PrmScnCL2->SetText(data->Parameters.Clearance2->Text());
+    PrmScnVc2->SetText(data->Parameters.VolDistr2->Text());
+    PrmScnKe2->SetText(data->Parameters.Rc10->Text());
+    PrmScnK12->SetText(data->Parameters.Rc12->Text());
+    PrmScnK21->SetText(data->Parameters.Rc21->Text());
     return;
   }
   SeedParameterFieldsFromModel();
@@ -308,16 +309,16 @@ void GraphWindow::AlphaBeta() {
 // The copy-back is asked for to fill the parameter page, so it may open the data window; each write runs the
 // page's own recalculation, which sets the model from the copied texts.
 void GraphWindow::ScanValSet1_Action() {
-  DataWindow::ImplicitInstance()->Clearance1->SetText(PrmScnCL->Text());
-  DataWindow::ImplicitInstance()->VolDistr1->SetText(PrmScnVd->Text());
-  DataWindow::ImplicitInstance()->Keliminate1->SetText(PrmScnKe->Text());
-  DataWindow::ImplicitInstance()->Kabsorb1->SetText(PrmScnKa->Text());
+  DataWindow::ImplicitInstance()->Parameters.Clearance1->SetText(PrmScnCL->Text());
+  DataWindow::ImplicitInstance()->Parameters.VolDistr1->SetText(PrmScnVd->Text());
+  DataWindow::ImplicitInstance()->Parameters.Keliminate1->SetText(PrmScnKe->Text());
+  DataWindow::ImplicitInstance()->Parameters.Kabsorb1->SetText(PrmScnKa->Text());
 }
 
 void GraphWindow::ScanValSet2_Action() {
-  DataWindow::ImplicitInstance()->Clearance2->SetText(PrmScnCL2->Text());
-  DataWindow::ImplicitInstance()->VolDistr2->SetText(PrmScnVc2->Text());
-  DataWindow::ImplicitInstance()->Rc10->SetText(PrmScnKe2->Text());
-  DataWindow::ImplicitInstance()->Rc12->SetText(PrmScnK12->Text());
-  DataWindow::ImplicitInstance()->Rc21->SetText(PrmScnK21->Text());
+  DataWindow::ImplicitInstance()->Parameters.Clearance2->SetText(PrmScnCL2->Text());
+  DataWindow::ImplicitInstance()->Parameters.VolDistr2->SetText(PrmScnVc2->Text());
+  DataWindow::ImplicitInstance()->Parameters.Rc10->SetText(PrmScnKe2->Text());
+  DataWindow::ImplicitInstance()->Parameters.Rc12->SetText(PrmScnK12->Text());
+  DataWindow::ImplicitInstance()->Parameters.Rc21->SetText(PrmScnK21->Text());
 }

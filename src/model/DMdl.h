@@ -78,11 +78,8 @@ extern std::string ScaleUnit;
 extern int XStep;
 extern bool logscaleFlag;
 
-// Single-dose concentrations in mg/L; times in hours since the dose began, doses in mg, rates in mg/hr.
-// They read the committed parameters at every call and check nothing. Equal rate constants (ka = kel,
-// ka = α or β, α = β) give the limit value, and nearly equal ones lose no precision; a zero volume, a zero
-// elimination rate of an infusion or the all-zero parameters before a commit give the IEEE result
-// (infinity or NaN), which the callers must not draw or convert.
+// The single-dose equations of Equations.h on the committed parameters above, read at every call: concentrations in
+// mg/L, times in hours since the dose began, doses in mg, rates in mg/hr.
 double CpCalcPO(double D, double t);
 double CpCalcIV(double D, double t);
 double CpCalcCI(double R, double t, double T);
@@ -90,11 +87,6 @@ double CpCalcInitVal(double C0, double t);
 double CpCalcIV2(double D, double t);
 double CpCalcPO2(double D, double t);
 double CpCalcCI2(double R, double t, double T);
-
-// The concentration, in mg/L (before ModuleGW::ConvFactor), that schedule slot k alone gives t hours after
-// it began, under the current model. An initial concentration under the two-compartment model acts as a
-// bolus giving that concentration at t = 0. A slot outside 1..256 or an unknown route code gives 0.
-double DoseContribution(int k, double t);
 
 // Returns every property above to its value at the start of the program.
 void Reset();

@@ -14,6 +14,7 @@
 
 #include "model/DMdl.h"
 #include "model/DividedDifferences.h"
+#include "model/Equations.h"
 
 namespace DMdl {
 namespace {
@@ -75,37 +76,51 @@ using Exp::Diff2;
 using Exp::Integral;
 
 // F·D·ka/V · (e^{−kel·t} − e^{−ka·t}) / (ka − kel).
-double CpCalcPO(double D, double t) { return (((Kab * BioA) * D) / Vd) * Diff1(Kel, Kab, t); }
-
-double CpCalcIV(double D, double t) { return (D / Vd) * e(-Kel * t); }
-
-// R/V · (1 − e^{−kel·d}) / kel · e^{−kel·(t − d)}, d the part of the infusion given by t.
-double CpCalcCI(double R, double t, double T) {
-  const double given = t < T ? t : T;
-  return (R / Vd) * Integral(Kel, given) * e(-Kel * (t - given));
+double CpCalcPO(const OneCompartmentParameters& p, double D, double t) {
+  return (((p.Kab * p.BioA) * D) / p.Vd) * Diff1(p.Kel, p.Kab, t);
 }
 
-double CpCalcInitVal(double C0, double t) { return C0 * e(-Kel * t); }
+double CpCalcIV(const OneCompartmentParameters& p, double D, double t) { return (D / p.Vd) * e(-p.Kel * t); }
+
+// R/V · (1 − e^{−kel·d}) / kel · e^{−kel·(t − d)}, d the part of the infusion given by t.
+double CpCalcCI(const OneCompartmentParameters& p, double R, double t, double T) {
+  const double given = t < T ? t : T;
+  return (R / p.Vd) * Integral(p.Kel, given) * e(-p.Kel * (t - given));
+}
+
+double CpCalcInitVal(const OneCompartmentParameters& p, double C0, double t) { return C0 * e(-p.Kel * t); }
 
 // D/V · [(k21 − α)·e^{−α·t} − (k21 − β)·e^{−β·t}] / (β − α)
 //   = D/V · [e^{−α·t} + (k21 − β) · (e^{−β·t} − e^{−α·t}) / (α − β)].
-double CpCalcIV2(double D, double t) { return (D / Vd2) * (e(-alp * t) + (k21 - bt) * Diff1(bt, alp, t)); }
+double CpCalcIV2(const TwoCompartmentParameters& p, double D, double t) {
+  return (D / p.Vd2) * (e(-p.alp * t) + (p.k21 - p.bt) * Diff1(p.bt, p.alp, t));
+}
 
 // F·D·ka/V times the second divided difference of x ↦ (k21 − x)·e^{−x·t} over ka, α, β, which by the
 // product rule for divided differences (taken from β) is (k21 − β)·E[ka, α, β] + (e^{−α·t} − e^{−ka·t}) / (ka − α).
-double CpCalcPO2(double D, double t) {
-  const double d = (BioA2 * D) * Kab2;
-  return (d / Vd2) * ((k21 - bt) * Diff2(Kab2, alp, bt, t) + Diff1(alp, Kab2, t));
+double CpCalcPO2(const TwoCompartmentParameters& p, double D, double t) {
+  const double d = (p.BioA2 * D) * p.Kab2;
+  return (d / p.Vd2) * ((p.k21 - p.bt) * Diff2(p.Kab2, p.alp, p.bt, t) + Diff1(p.alp, p.Kab2, t));
 }
 
 // The bolus response integrated over the part d of the infusion given by t, then carried τ = t − d on:
 // R/V · [K(α) + (k21 − β)·(−K[α, β])], with K(x) = e^{−x·τ}·(1 − e^{−x·d})/x and its divided difference
 // −K[α, β] = e^{−α·τ}·E_d[α, β, 0] + (e^{−β·τ} − e^{−α·τ})/(α − β) · (1 − e^{−β·d})/β, all terms positive.
-double CpCalcCI2(double R, double t, double T) {
+double CpCalcCI2(const TwoCompartmentParameters& p, double R, double t, double T) {
   const double given = t < T ? t : T;
   const double after = t - given;
-  const double atAlpha = e(-alp * after) * Integral(alp, given);
-  const double spread = e(-alp * after) * Diff2(alp, bt, 0, given) + Diff1(bt, alp, after) * Integral(bt, given);
-  return (R / Vd2) * (atAlpha + (k21 - bt) * spread);
+  const double atAlpha = e(-p.alp * after) * Integral(p.alp, given);
+  const double spread =
+      e(-p.alp * after) * Diff2(p.alp, p.bt, 0, given) + Diff1(p.bt, p.alp, after) * Integral(p.bt, given);
+  return (R / p.Vd2) * (atAlpha + (p.k21 - p.bt) * spread);
 }
+
+// The same on the committed parameters.
+double CpCalcPO(double D, double t) { return CpCalcPO(CommittedParameters().one, D, t); }
+double CpCalcIV(double D, double t) { return CpCalcIV(CommittedParameters().one, D, t); }
+double CpCalcCI(double R, double t, double T) { return CpCalcCI(CommittedParameters().one, R, t, T); }
+double CpCalcInitVal(double C0, double t) { return CpCalcInitVal(CommittedParameters().one, C0, t); }
+double CpCalcIV2(double D, double t) { return CpCalcIV2(CommittedParameters().two, D, t); }
+double CpCalcPO2(double D, double t) { return CpCalcPO2(CommittedParameters().two, D, t); }
+double CpCalcCI2(double R, double t, double T) { return CpCalcCI2(CommittedParameters().two, R, t, T); }
 }  // namespace DMdl

@@ -1,18 +1,20 @@
 #pragma once
 // Estimates: the model's concentration at each measured sample and its difference from the measurement, the
-// peak that the graph settings offer as the y-axis maximum, and the whole days the x axis spans. Every
-// concentration comes from the schedule's superposition (ScheduleConcentration, DMdl::DoseContribution), so
-// an estimate agrees with the curve drawn under its mark.
+// peak that the graph settings offer as the y-axis maximum, and the whole days the x axis spans, of the schedule and
+// parameters given (DMdl::ConcentrationInput). Every concentration comes from the schedule's superposition
+// (ScheduleConcentration, DMdl::DoseContribution), so an estimate agrees with the curve drawn under its mark.
 #include <vector>
+
+#include "model/ConcentrationInput.h"
 
 namespace Estimates {
 // The schedule's concentration, mg/L, at a sample taken `hoursAfter` hours after dose `dose`, or NaN when
-// `dose` is not a dose of the schedule (1..DMdl::DosageNumber). It sums, in row order, rows 1..dose and every
+// `dose` is not a dose of the schedule (1..DosageNumber). It sums, in row order, rows 1..dose and every
 // later row given strictly before the sample's time: a sample taken after a later dose also carries that
 // dose, while a trough taken at the very time of the next dose does not. A sample timed before its own dose (a
 // negative time, as a file may hold) is taken at that moment against the last dose given by then, as the curve is;
 // before the first dose it is 0.
-double AtSample(int dose, double hoursAfter);
+double AtSample(const DMdl::ConcentrationInput& in, int dose, double hoursAfter);
 
 struct SampleEstimate {
   // The sample's dose is in the schedule: it has an estimate and counts in the sum of squares.
@@ -22,23 +24,23 @@ struct SampleEstimate {
 };
 
 struct SampleEstimates {
-  std::vector<SampleEstimate> samples;  // one per DMdl::MsrData(1..MsrDataNum), in order
+  std::vector<SampleEstimate> samples;  // one per measured sample MsrData(1..MsrDataNum), in order
   double sumOfSquares = 0;              // of the counted residuals; not finite when one of them is not
 };
 
-// The estimate of every measured sample in the display unit (`unitFactor` × mg/L), each also kept in its
-// Measure::EstCP (NaN for a sample whose dose is not in the schedule).
-SampleEstimates EstimateSamples(double unitFactor);
+// The estimate of every measured sample of the input in the display unit (`unitFactor` × mg/L); NaN for a sample
+// whose dose is not in the schedule.
+SampleEstimates EstimateSamples(const DMdl::ConcentrationInput& in, double unitFactor);
 
 // The highest concentration, mg/L, over doses first..last (intersected with the schedule), sampled every
 // `stepTenths` tenths of an hour from each dose's time up to and including the next row's time, every sample
 // summing rows 1..dose. Strictly greater values win, starting from 0, so the peak is never below 0; an empty
 // range gives 0. Not a number when a sample is not finite (the parameters before a commit, a volume of 0): such a
 // model has no peak, and its label shows "---". A step below one tenth counts as one.
-double Peak(int first, int last, int stepTenths);
+double Peak(const DMdl::ConcentrationInput& in, int first, int last, int stepTenths);
 
 // The x axis's length in whole days for doses first..last (intersected with the schedule): the hours from the
 // first dose to the row after the last, in whole hours, divided by 24 toward zero; one more day in
 // point-to-point mode. An empty range spans 0 hours.
-int AxisDays(int first, int last, bool pointToPoint);
+int AxisDays(const DMdl::ConcentrationInput& in, int first, int last, bool pointToPoint);
 }  // namespace Estimates

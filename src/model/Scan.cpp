@@ -6,8 +6,7 @@
 
 #include "base/Format.h"
 #include "base/Numbers.h"
-#include "model/DMdl.h"
-#include "model/ModuleGW.h"
+#include "model/Route.h"
 #include "model/ParameterFormulas.h"
 #include "model/ScheduleConcentration.h"
 
@@ -23,8 +22,9 @@ double Ratio(double a, double b) {
   return std::isfinite(a) && std::isfinite(b) ? a / b : std::numeric_limits<double>::quiet_NaN();
 }
 
-ScheduleConcentration::DoseRange CalculatedDoses() {
-  return ScheduleConcentration::Doses(ModuleGW::CalcStrtDoseNum, ModuleGW::CalcEndDoseNum);
+ScheduleConcentration::DoseRange CalculatedDoses(const DMdl::ConcentrationInput& in,
+                                                 const ScheduleConcentration::CurveGrid& grid) {
+  return ScheduleConcentration::Doses(in, grid.firstDose, grid.lastDose);
 }
 }  // namespace
 
@@ -49,26 +49,26 @@ DragTurn Turn(bool moves, double now, double readyAt) {
   return now < readyAt ? DragTurn::Hold : DragTurn::Move;
 }
 
-double OriginHours() {
-  const ScheduleConcentration::DoseRange range = CalculatedDoses();
-  return range.Empty() ? 0 : DMdl::Sch(range.first).DosePnt;
+double OriginHours(const DMdl::ConcentrationInput& in, const ScheduleConcentration::CurveGrid& grid) {
+  const ScheduleConcentration::DoseRange range = CalculatedDoses(in, grid);
+  return range.Empty() ? 0 : in.Sch(range.first).DosePnt;
 }
 
-ReadOut ReadOutAt(double hours) {
+ReadOut ReadOutAt(const DMdl::ConcentrationInput& in, const ScheduleConcentration::CurveGrid& grid, double hours) {
   ReadOut r;
-  r.dose = ScheduleConcentration::DoseAt(CalculatedDoses(), hours);
+  r.dose = ScheduleConcentration::DoseAt(in, CalculatedDoses(in, grid), hours);
   // Row 0 is all zero: no route, and the time itself as the time since it.
-  const schedule& row = DMdl::Sch(r.dose);
+  const schedule& row = in.Sch(r.dose);
   r.route = row.Root;
   r.elapsed = hours - row.DosePnt;
-  r.conc = r.dose == 0 ? 0 : ScheduleConcentration::At(r.dose, hours) * ModuleGW::ConvFactor;
+  r.conc = r.dose == 0 ? 0 : ScheduleConcentration::At(in, r.dose, hours) * grid.unitFactor;
   return r;
 }
 
 ReadOutText Texts(const ReadOut& readOut) {
   ReadOutText t;
   t.dose = Str(readOut.dose);
-  if (readOut.dose != 0 && DMdl::RootStr.InBounds(readOut.route)) t.route = DMdl::RootStr(readOut.route);
+  if (readOut.dose != 0) t.route = DMdl::RouteNameOfCode(readOut.route);
   t.elapsed = Format(readOut.elapsed, "####.0");
   t.conc = Format(readOut.conc, "###.#0");
   return t;

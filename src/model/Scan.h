@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "model/ConcentrationInput.h"
+#include "model/ScheduleConcentration.h"
+
 namespace Scan {
 
 // ---------------------------------------------------------------- the concentration scan
@@ -36,21 +39,21 @@ enum class DragTurn {
 // may (seconds on the pacing clock).
 DragTurn Turn(bool moves, double now, double readyAt);
 
-// The read-out at `hours` on the schedule's time axis, with the current model and graph settings: the dose of the
-// calculated dose range whose interval holds the time (0 when none does: before the first dose or from the end of
+// The read-out at `hours` on the schedule's time axis, of the input's schedule and model on the graph's grid: the dose
+// of the grid's dose range whose interval holds the time (0 when none does: before the first dose or from the end of
 // the last interval on), its route, the hours since it (the time itself for dose 0) and the concentration of doses
-// 1..dose summed, in the display unit (0 for dose 0). Reads no schedule row past the dose count + 1.
+// 1..dose summed, in the grid's display unit (0 for dose 0). Reads no schedule row past the dose count + 1.
 struct ReadOut {
   int dose = 0;
   int route = 0;
   double elapsed = 0;
   double conc = 0;
 };
-ReadOut ReadOutAt(double hours);
+ReadOut ReadOutAt(const DMdl::ConcentrationInput& in, const ScheduleConcentration::CurveGrid& grid, double hours);
 
-// The time on the schedule's axis of the cursor's 0: the first calculated dose's time, or 0 when the range is
-// empty.
-double OriginHours();
+// The time on the schedule's axis of the cursor's 0: the time of the first dose of the grid's range, or 0 when the
+// range is empty.
+double OriginHours(const DMdl::ConcentrationInput& in, const ScheduleConcentration::CurveGrid& grid);
 
 // The read-out's texts: the dose number, the route's name (empty for no route), the hours after the dose
 // ("####.0") and the concentration ("###.#0", "---" when it cannot be computed).

@@ -6,6 +6,7 @@
 
 #include "base/Numbers.h"
 #include "model/DMdl.h"
+#include "model/Equations.h"
 #include "model/ModuleGW.h"
 
 namespace ScheduleConcentration {
@@ -13,55 +14,58 @@ namespace {
 // The schedule holds at most 255 doses; slot 256 is then the end point.
 constexpr int kMaxDoses = 255;
 
-int DoseCount() { return std::clamp(DMdl::DosageNumber, 0, kMaxDoses); }
+int DoseCount(const DMdl::ConcentrationInput& in) { return std::clamp(in.DosageNumber, 0, kMaxDoses); }
 
 unsigned long long sums = 0;
 
 // Rows 1..lastRow, each at the time that `elapsed` gives for it, summed in row order.
 template <typename Elapsed>
-double Sum(int lastRow, Elapsed elapsed) {
+double Sum(const DMdl::ConcentrationInput& in, int lastRow, Elapsed elapsed) {
   ++sums;
-  const int last = std::min(lastRow, DoseCount());
+  const int last = std::min(lastRow, DoseCount(in));
   double sum = 0;
-  for (int i = 1; i <= last; ++i) sum += DMdl::DoseContribution(i, elapsed(DMdl::Sch(i).DosePnt));
+  for (int i = 1; i <= last; ++i) sum += DMdl::DoseContribution(in, i, elapsed(in.Sch(i).DosePnt));
   return sum;
 }
 }  // namespace
 
 unsigned long long DirectSums() { return sums; }
 
-DoseRange Doses(int first, int last) { return {std::max(first, 1), std::min(last, DoseCount())}; }
-
-double At(int lastRow, double hours) {
-  return Sum(lastRow, [hours](double dosePnt) { return hours - dosePnt; });
+DoseRange Doses(const DMdl::ConcentrationInput& in, int first, int last) {
+  return {std::max(first, 1), std::min(last, DoseCount(in))};
 }
 
-double AtTenths(int lastRow, int tenths) {
-  return Sum(lastRow, [tenths](double dosePnt) { return (tenths - 10 * dosePnt) / 10; });
+double At(const DMdl::ConcentrationInput& in, int lastRow, double hours) {
+  return Sum(in, lastRow, [hours](double dosePnt) { return hours - dosePnt; });
 }
 
-int DoseAt(const DoseRange& range, double hours) {
-  const DoseRange r = Doses(range.first, range.last);
+double AtTenths(const DMdl::ConcentrationInput& in, int lastRow, int tenths) {
+  return Sum(in, lastRow, [tenths](double dosePnt) { return (tenths - 10 * dosePnt) / 10; });
+}
+
+int DoseAt(const DMdl::ConcentrationInput& in, const DoseRange& range, double hours) {
+  const DoseRange r = Doses(in, range.first, range.last);
   for (int k = r.first; k <= r.last; ++k)
-    if (DMdl::Sch(k).DosePnt <= hours && hours < DMdl::Sch(k + 1).DosePnt) return k;
+    if (in.Sch(k).DosePnt <= hours && hours < in.Sch(k + 1).DosePnt) return k;
   return 0;
 }
 
-void ForEachCurvePoint(const CurveGrid& grid, const std::function<void(const CurvePoint&)>& point) {
-  const DoseRange range = Doses(grid.firstDose, grid.lastDose);
+void ForEachCurvePoint(const DMdl::ConcentrationInput& in, const CurveGrid& grid,
+                       const std::function<void(const CurvePoint&)>& point) {
+  const DoseRange range = Doses(in, grid.firstDose, grid.lastDose);
   if (range.Empty()) return;
   const int step = std::max(grid.stepTenths, 1);
-  const int origin = grid.pointToPoint ? ToInteger(10 * DMdl::Sch(range.first).DosePnt) : 0;
+  const int origin = grid.pointToPoint ? ToInteger(10 * in.Sch(range.first).DosePnt) : 0;
   for (int dose = range.first; dose <= range.last; ++dose) {
-    const double next = 10 * DMdl::Sch(dose + 1).DosePnt;
-    for (int T = ToInteger(10 * DMdl::Sch(dose).DosePnt); T <= next;) {
+    const double next = 10 * in.Sch(dose + 1).DosePnt;
+    for (int T = ToInteger(10 * in.Sch(dose).DosePnt); T <= next;) {
       if (!grid.pointToPoint && grid.axisEndHours < T / 10.0) return;
       CurvePoint p;
       p.dose = dose;
       p.tenths = T;
       // Subtracted in doubles: the two ends of a long schedule can lie further apart than an int holds.
       p.axisHours = (double(T) - origin) / 10;
-      p.conc = AtTenths(dose, T);
+      p.conc = AtTenths(in, dose, T);
       p.shown = p.conc * grid.unitFactor;
       p.plotted = PlottedValue(p.shown, grid.logMinimum);
       point(p);

@@ -3,12 +3,16 @@
 // curve, the estimates at the samples, the peak and the scan get their numbers, so that the screen, the
 // printed report and a saved picture agree.
 //
+// Each takes the schedule and the parameters as one value (DMdl::ConcentrationInput) and reads no model state; only
+// CommittedGrid, at the end, reads the committed graph settings.
 // Every sum adds DMdl::DoseContribution of rows 1, 2, ... in row order, each at the time elapsed since its own
 // DosePnt (a row later in time than the moment gives its equation's value at a negative time, as the
-// equations do). Nothing here reads a row past DMdl::DosageNumber + 1, the end point that DMdl::SimEnP keeps.
+// equations do). Nothing here reads a row past the input's DosageNumber + 1, the end point that DMdl::SimEnP keeps.
 // Concentrations are in mg/L unless said otherwise; no value is checked, so a non-finite one passes through.
 #include <cmath>
 #include <functional>
+
+#include "model/ConcentrationInput.h"
 
 namespace ScheduleConcentration {
 // A run of dose numbers, first to last inclusive; empty when first > last.
@@ -18,16 +22,16 @@ struct DoseRange {
   bool Empty() const { return first > last; }
 };
 
-// A dose range as typed or committed, intersected with the doses of the schedule (1..DMdl::DosageNumber,
-// at most 255). The range 0..0 before the first graph commit, and any range when there are no doses, is empty.
-DoseRange Doses(int first, int last);
+// A dose range as typed or committed, intersected with the doses of the schedule (1..DosageNumber, at most 255).
+// The range 0..0 before the first graph commit, and any range when there are no doses, is empty.
+DoseRange Doses(const DMdl::ConcentrationInput& in, int first, int last);
 
-// Rows 1..lastRow (at most DMdl::DosageNumber) summed at `hours` from the schedule origin: row i at
+// Rows 1..lastRow (at most DosageNumber) summed at `hours` from the schedule origin: row i at
 // hours − Sch(i).DosePnt. 0 when there are no rows. For the estimates at the samples and the scan.
-double At(int lastRow, double hours);
+double At(const DMdl::ConcentrationInput& in, int lastRow, double hours);
 
 // The same on the curve's grid of tenths of an hour: row i at (tenths − 10 × Sch(i).DosePnt) / 10.
-double AtTenths(int lastRow, int tenths);
+double AtTenths(const DMdl::ConcentrationInput& in, int lastRow, int tenths);
 
 // How many sums of rows (At, AtTenths) have been taken since the program started: the fast evaluations below take
 // one only where finite terms come near overflow, so a count that moves shows they fell back on the direct sum.
@@ -35,7 +39,7 @@ unsigned long long DirectSums();
 
 // The dose of `range` whose interval holds `hours`: the first k with Sch(k).DosePnt ≤ hours < Sch(k + 1).DosePnt,
 // or 0 when none does (before the first dose, at or after the end of the last interval, or an empty range).
-int DoseAt(const DoseRange& range, double hours);
+int DoseAt(const DMdl::ConcentrationInput& in, const DoseRange& range, double hours);
 
 // What the curve and the peak sample. The time axis and the concentration axis are given as plain numbers so
 // that every window (and the report) that draws a curve makes the same points.
@@ -70,7 +74,8 @@ struct CurvePoint {
 //
 // The points are the curve's numbers only: where the polyline starts, the pixel mapping, and breaking the
 // line at a point whose plotted value is not finite are the drawing's.
-void ForEachCurvePoint(const CurveGrid& grid, const std::function<void(const CurvePoint&)>& point);
+void ForEachCurvePoint(const DMdl::ConcentrationInput& in, const CurveGrid& grid,
+                       const std::function<void(const CurvePoint&)>& point);
 
 // The same points in the same order, at a cost that grows with points plus doses rather than their product:
 // the rows whose formula no longer changes are carried from point to point and from dose to dose as sums of
@@ -79,18 +84,20 @@ void ForEachCurvePoint(const CurveGrid& grid, const std::function<void(const Cur
 // (2.2e-308) where every term has underflowed below it (such a sum is 0), and is non-finite exactly where it is.
 // A row that is not finite (a volume of 0, the all-zero parameters before a commit) is not evaluated again at
 // every point, nor is the rest of a dose once every term in it has underflowed.
-void ForEachCurvePointFast(const CurveGrid& grid, const std::function<void(const CurvePoint&)>& point);
+void ForEachCurvePointFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid,
+                           const std::function<void(const CurvePoint&)>& point);
 
 // The points of ForEachCurvePointFast that a drawing needs, in the same order and with the same values: where the
 // rest of a dose's points are all within `flat` of 0 in the display unit (less than that in size), or all
 // non-finite, only the first and the last of them are given. A curve drawn through those points is the one drawn
 // through all of them when every value within `flat` of 0 lands on the same height. What the curve draws with.
-void ForEachDrawnPointFast(const CurveGrid& grid, double flat, const std::function<void(const CurvePoint&)>& point);
+void ForEachDrawnPointFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid, double flat,
+                           const std::function<void(const CurvePoint&)>& point);
 
 // The largest value (mg/L) of ForEachCurvePointFast's points, strictly greater values winning from 0: 0 when there
 // are no points or none is above 0, and not a number when any point is not finite (the model then has no peak).
 // The rest of a dose is not evaluated once the carried sums show that it cannot win.
-double PeakFast(const CurveGrid& grid);
+double PeakFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid);
 
 // What a shown value is plotted at: raised to `logMinimum` when that is above 0 and the value below it. A value that
 // is not finite stays so: it is never drawn, not even at the bottom of a logarithmic axis.

@@ -2,9 +2,11 @@
 //
 // A row whose formula no longer changes (at a non-negative elapsed time, and past its end for an infusion) is a
 // combination Σ c_j·P_j(τ) of the divided differences P_j of x ↦ e^{−x·τ} over a chain of rate constants
-// x_0..x_j (signs taken so that all are positive for τ ≥ 0). By the product rule for divided differences,
-// P_n(τ + h) = Σ_{i≤n} P_i(τ)·P_{i..n}(h): moving on by h is a fixed triangular map with positive entries, the
-// same for every row of the chain, so the rows are summed into one accumulator per chain and moved together.
+// x_0..x_j (signs taken so that all are positive for τ ≥ 0): its settled terms, which DMdl::DoseTerms gives from
+// the same description of the route and model as the equation that the direct sum evaluates. By the product rule
+// for divided differences, P_n(τ + h) = Σ_{i≤n} P_i(τ)·P_{i..n}(h): moving on by h is a fixed triangular map with
+// positive entries, the same for every row of the chain, so the rows are summed into one accumulator per chain and
+// moved together.
 // All entries positive means no cancellation: each move adds a few roundings relative to the terms.
 //
 // Rows before their own time and running infusions are evaluated by the equations at every point, as the direct
@@ -23,17 +25,19 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "base/Numbers.h"
-#include "model/DMdl.h"
-#include "model/Route.h"
 #include "model/DividedDifferences.h"
+#include "model/Equations.h"
 #include "model/ScheduleConcentration.h"
 
 namespace ScheduleConcentration {
 namespace {
 constexpr int kReanchor = 512;
+// The schedule holds at most 255 doses.
+constexpr int kMaxDoses = 255;
 // Points between two looks at the bound of the rest of a dose.
 constexpr int kBoundEvery = 16;
 // The margin by which the bound must clear a threshold: far above the roundings of the sums.
@@ -42,7 +46,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 using DMdl::Exp::Diff1;
 using DMdl::Exp::Diff2;
-using DMdl::Exp::Integral;
 
 // A chain of up to three rate constants and the sums of its rows' terms at the anchor time:
 // m[j][i] = Σ_rows c_j·P_i for i ≤ j.
@@ -56,9 +59,9 @@ struct Chain {
   Matrix sup{};  // [i][n]: the largest P_{i..n}(h) over h ≥ 0 (infinite when unbounded)
   std::vector<Matrix> table;  // table[n]: the map over n grid steps
 
-  void Set(std::initializer_list<double> rates) {
-    int k = 0;
-    for (double r : rates) x[k++] = r;
+  void Set(const DMdl::RateChain& rates) {
+    const int k = rates.count;
+    for (int i = 0; i < k; ++i) x[std::size_t(i)] = rates.x[std::size_t(i)];
     size = 0;
     while (size < k && std::isfinite(x[size]) && x[size] >= 0) ++size;
     // e^{−x·h} ≤ 1; a first difference is at most 1/max(a, b), the integral of one exponential over the other;
@@ -175,15 +178,17 @@ bool AnyNaN(const std::array<double, 3>& c) { return std::isnan(c[0]) || std::is
 // negative typed interval) are the sums re-taken from every row.
 class Stepper {
  public:
-  explicit Stepper(int stepTenths) : step_(stepTenths) {
-    if (DMdl::CompMdl == 0) {
-      chains_[0].Set({DMdl::Kel, DMdl::Kab});
-    } else {
-      chains_[0].Set({DMdl::alp, DMdl::bt});
-      chains_[1].Set({DMdl::alp, DMdl::Kab2, DMdl::bt});
+  Stepper(const DMdl::ConcentrationInput& in, int stepTenths) : in_(in), step_(stepTenths) {
+    const std::array<DMdl::RateChain, 2> rates = DMdl::RateChains(in.parameters);
+    for (std::size_t k = 0; k < chains_.size(); ++k) {
+      chains_[k].Set(rates[k]);
+      if (chains_[k].size > 0) chains_[k].SetSteps(step_, kReanchor);
     }
-    for (Chain& chain : chains_)
-      if (chain.size > 0) chain.SetSteps(step_, kReanchor);
+    // Each row's terms, taken once: they do not change with the time.
+    const int rows = std::clamp(in.DosageNumber, 0, kMaxDoses);
+    rowTerms_.reserve(std::size_t(rows) + 1);
+    rowTerms_.emplace_back();
+    for (int i = 1; i <= rows; ++i) rowTerms_.push_back(DMdl::DoseTerms(in.parameters, in.Sch(i)));
   }
 
   // The first point of a dose: rows up to `dose` are summed from here on.
@@ -238,7 +243,7 @@ class Stepper {
   }
 
  private:
-  static double Elapsed(int i, int tenths) { return (tenths - 10 * DMdl::Sch(i).DosePnt) / 10; }
+  double Elapsed(int i, int tenths) const { return (tenths - 10 * in_.Sch(i).DosePnt) / 10; }
 
   template <typename MapOf>
   double Sum(int lastRow, int tenths, MapOf mapOf) const {
@@ -250,7 +255,7 @@ class Stepper {
     double directMagnitude = 0;
     if (!direct_.empty() && !AddDirect(tenths, sum, directMagnitude)) return kNaN;
     // Finite terms near overflow: the direct sum decides whether their sum is finite.
-    if (!std::isfinite(sum) || std::abs(sum) > 1e300) return AtTenths(lastRow, tenths);
+    if (!std::isfinite(sum) || std::abs(sum) > 1e300) return AtTenths(in_, lastRow, tenths);
     if (std::abs(sum) < DBL_MIN) {
       // Every term has fallen below the normal numbers: what is left of them is 0.
       double magnitude = directMagnitude;
@@ -265,7 +270,7 @@ class Stepper {
   bool AddDirect(int tenths, double& sum, double& magnitude) const {
     bool finite = true;
     for (int i : direct_) {
-      const double v = DMdl::DoseContribution(i, Elapsed(i, tenths));
+      const double v = DMdl::DoseContribution(in_, i, Elapsed(i, tenths));
       finite = finite && std::isfinite(v);
       sum += v;
       magnitude += std::abs(v);
@@ -324,57 +329,19 @@ class Stepper {
   }
 
   Terms Classify(int i, double t) const {
-    const schedule& s = DMdl::Sch(i);
+    const std::optional<DMdl::SettledTerms>& row = rowTerms_[std::size_t(i)];
     Terms terms;
-    if (s.Root < DMdl::Code(DMdl::Route::Oral) || s.Root > DMdl::kRouteCount) {
+    if (!row) {
       terms.kind = Terms::Nothing;
       return terms;
     }
     // Before the row's own time, and while an infusion runs, the formula may still change: direct.
-    if (!(t >= 0)) return terms;
-    if (s.Root == DMdl::Code(DMdl::Route::Infusion) && t < s.InfSt) return terms;
-    terms.tau = s.Root == DMdl::Code(DMdl::Route::Infusion) ? t - s.InfSt : t;
-    // The equation's factor in front of its exponentials, and how many of the chain's rate constants it uses.
-    double scale = 0;
-    int needs = 0;
-    if (DMdl::CompMdl == 0) {
-      using namespace DMdl;
-      terms.chain = 0;
-      needs = s.Root == DMdl::Code(DMdl::Route::Oral) ? 2 : 1;
-      switch (s.Root) {
-        case Code(Route::Oral): scale = ((Kab * BioA) * s.Dose) / Vd; terms.c = {0, scale, 0}; break;
-        case Code(Route::Bolus): scale = s.Dose / Vd; terms.c = {scale, 0, 0}; break;
-        case Code(Route::Infusion): scale = s.InfRt / Vd; terms.c = {scale * Integral(Kel, s.InfSt), 0, 0}; break;
-        default: scale = s.Dose; terms.c = {scale, 0, 0}; break;
-      }
-    } else {
-      using namespace DMdl;
-      const double spread = k21 - bt;
-      switch (s.Root) {
-        case Code(Route::Oral): {
-          terms.chain = 1;
-          needs = 3;
-          scale = ((BioA2 * s.Dose) * Kab2) / Vd2;
-          terms.c = {0, scale, scale * spread};
-          break;
-        }
-        case Code(Route::Infusion): {
-          terms.chain = 0;
-          needs = 2;
-          scale = s.InfRt / Vd2;
-          terms.c = {scale * (Integral(alp, s.InfSt) + spread * Diff2(alp, bt, 0, s.InfSt)),
-                     scale * (spread * Integral(bt, s.InfSt)), 0};
-          break;
-        }
-        default: {
-          terms.chain = 0;
-          needs = 2;
-          scale = (s.Root == DMdl::Code(DMdl::Route::Bolus) ? s.Dose : s.Dose * Vd2) / Vd2;
-          terms.c = {scale, scale * spread, 0};
-          break;
-        }
-      }
-    }
+    if (!(t >= 0) || t < row->settles) return terms;
+    terms.tau = t - row->settles;
+    terms.chain = row->chain;
+    terms.c = row->c;
+    const double scale = row->scale;
+    const int needs = row->needs;
     const Chain& chain = chains_[terms.chain];
     // The equation multiplies the same factors: a factor of no finite size, or one that is not a number, leaves
     // no later value finite.
@@ -390,7 +357,9 @@ class Stepper {
     return terms;
   }
 
+  const DMdl::ConcentrationInput& in_;
   int step_;
+  std::vector<std::optional<DMdl::SettledTerms>> rowTerms_;  // [row]; none for an unknown route
   std::array<Chain, 2> chains_{};
   std::vector<int> direct_;
   int nonFinite_ = 0;  // rows taken that are not finite from their time on
@@ -400,8 +369,8 @@ class Stepper {
   int taken_ = 0;    // rows 1..taken_ are carried, direct, not finite or nothing
 };
 
-int Origin(const CurveGrid& grid, const DoseRange& range) {
-  return grid.pointToPoint ? ToInteger(10 * DMdl::Sch(range.first).DosePnt) : 0;
+int Origin(const DMdl::ConcentrationInput& in, const CurveGrid& grid, const DoseRange& range) {
+  return grid.pointToPoint ? ToInteger(10 * in.Sch(range.first).DosePnt) : 0;
 }
 
 CurvePoint MakePoint(const CurveGrid& grid, int origin, int dose, int tenths, double conc) {
@@ -453,17 +422,17 @@ enum class Next { Point, RestOfDose, Stop };
 // Walks the grid's points in order. `visit.Point` gets each point and says whether to go on, to pass over the
 // rest of its dose (after `visit.Rest` has had the dose's last point's time), or to stop.
 template <typename Visit>
-void Walk(const CurveGrid& grid, Visit& visit) {
-  const DoseRange range = Doses(grid.firstDose, grid.lastDose);
+void Walk(const DMdl::ConcentrationInput& in, const CurveGrid& grid, Visit& visit) {
+  const DoseRange range = Doses(in, grid.firstDose, grid.lastDose);
   if (range.Empty()) return;
   const int step = std::max(grid.stepTenths, 1);
-  const int origin = Origin(grid, range);
-  Stepper stepper(step);
+  const int origin = Origin(in, grid, range);
+  Stepper stepper(in, step);
   const long long axisEnd = AxisEndTenths(grid);
   for (int dose = range.first; dose <= range.last; ++dose) {
-    const double next = 10 * DMdl::Sch(dose + 1).DosePnt;
+    const double next = 10 * in.Sch(dose + 1).DosePnt;
     bool first = true;
-    for (int T = ToInteger(10 * DMdl::Sch(dose).DosePnt); T <= next;) {
+    for (int T = ToInteger(10 * in.Sch(dose).DosePnt); T <= next;) {
       if (T > axisEnd) return;
       if (first)
         stepper.StartDose(dose, T);
@@ -549,21 +518,22 @@ struct LargestValue {
 };
 }  // namespace
 
-void ForEachCurvePointFast(const CurveGrid& grid, const std::function<void(const CurvePoint&)>& point) {
+void ForEachCurvePointFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid,
+                           const std::function<void(const CurvePoint&)>& point) {
   EveryPoint visit{point};
-  Walk(grid, visit);
+  Walk(in, grid, visit);
 }
 
-void ForEachDrawnPointFast(const CurveGrid& grid, double flat,
+void ForEachDrawnPointFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid, double flat,
                            const std::function<void(const CurvePoint&)>& point) {
   const double factor = std::abs(grid.unitFactor);
   DrawnPoints visit{point, flat > 0 && factor > 0 ? flat / factor : 0};
-  Walk(grid, visit);
+  Walk(in, grid, visit);
 }
 
-double PeakFast(const CurveGrid& grid) {
+double PeakFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid) {
   LargestValue visit;
-  Walk(grid, visit);
+  Walk(in, grid, visit);
   return visit.finite ? visit.peak : kNaN;
 }
 }  // namespace ScheduleConcentration

@@ -159,10 +159,10 @@ void PrefWindow::OK_Action() {
 void PrefWindow::RenewDataWindowXaxis() {
   DataWindow* data = DataWindow::Existing();
   if (!data) return;
-  const int first = IntegerIn(*data->DosageFrom);
-  const int last = std::min(IntegerIn(*data->DosageTo), DMdl::DosageNumber);
+  const int first = IntegerIn(*data->GraphSettings.DosageFrom);
+  const int last = std::min(IntegerIn(*data->GraphSettings.DosageTo), DMdl::DosageNumber);
   if (first < 1 || first > last) return;
-  data->XmaxCalc(first, last);
+  data->GraphSettings.XmaxCalc(first, last);
 }
 
 void PrefWindow::cancel_Action() { Close(); }

@@ -130,6 +130,13 @@ class Window {
 
   QWidget* Content() const;  // the content area, for the layer
 
+  // Binds a member function of the window, or of a page of it, to a control's event:
+  // Bind(ok.Action, this, &MyWindow::OK_Action). Public, as a page is no window.
+  template <class W, class R, class... A>
+  static void Bind(std::function<R(A...)>& event, W* window, R (W::*handler)(A...)) {
+    event = [window, handler](A... args) -> R { return (window->*handler)(args...); };
+  }
+
  protected:
   Window();
 
@@ -164,13 +171,6 @@ class Window {
   // panel. A name (with its index) is given once per window, and a name is either an array or a single control.
   template <class C>
   C& Create(const std::string& name, Place where, ::Control* container = nullptr, int index = -1, int page = 1);
-
-  // Binds a member function of the window, or of a page of it, to a control's event:
-  // Bind(ok.Action, this, &MyWindow::OK_Action).
-  template <class W, class R, class... A>
-  static void Bind(std::function<R(A...)>& event, W* window, R (W::*handler)(A...)) {
-    event = [window, handler](A... args) -> R { return (window->*handler)(args...); };
-  }
 
   // Runs the construction steps and the Open events (called by WindowClass).
   void Build(std::type_index type);

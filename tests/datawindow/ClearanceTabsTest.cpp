@@ -60,24 +60,24 @@ class ClearanceTabsTest : public DataWindowTest {
   // The page of `model` with a body weight (and for two compartments a bioavailability), then its clearance
   // button, as the user opens the estimators. The panel is disabled until then.
   void OpenEstimators(int model, const std::string& weight = "60") {
-    w->CLTabPanel->SetEnabled(false);
+    w->Clearance.CLTabPanel->SetEnabled(false);
     DMdl::CompMdl = model;
     if (model == 0) {
-      w->BodyWeight1->SetText(weight);
-      ASSERT_TRUE(w->CLSetButton1->Press());
+      w->Parameters.BodyWeight1->SetText(weight);
+      ASSERT_TRUE(w->Parameters.CLSetButton1->Press());
     } else {
-      w->BodyWeight2->SetText(weight);
-      w->BioAvail2->SetText("0.9");
-      ASSERT_TRUE(w->CLSetButton2->Press());
+      w->Parameters.BodyWeight2->SetText(weight);
+      w->Parameters.BioAvail2->SetText("0.9");
+      ASSERT_TRUE(w->Parameters.CLSetButton2->Press());
     }
   }
 
   // A Cockcroft-Gault estimate for a man of 40 years, 60 kg, serum creatinine 1.0: 83.333 mL/min.
   void CalculateCreatinineClearance() {
-    w->CCbwField->SetText("60");
-    w->CCyearField->SetText("40");
-    w->CCscField->SetText("1.0");
-    w->calcButton->Press();
+    w->Clearance.CCbwField->SetText("60");
+    w->Clearance.CCyearField->SetText("40");
+    w->Clearance.CCscField->SetText("1.0");
+    w->Clearance.calcButton->Press();
   }
 };
 
@@ -85,33 +85,38 @@ TEST_F(ClearanceTabsTest, SetUpPreparesEveryTabForTheCurrentModel) {
   for (int model : {0, 1}) {
     SCOPED_TRACE(model);
     // Leftovers of an earlier use: every Set button enabled, the albumin box on.
-    for (PushButton* b : {w->CLcrSetButton, w->DgxSetBottum, w->VCMSetButton, w->CIBSetButton, w->TEICOSetButton})
+    for (PushButton* b : {w->Clearance.CLcrSetButton, w->Clearance.DgxSetBottum, w->Clearance.VCMSetButton,
+                          w->Clearance.CIBSetButton, w->Clearance.TEICOSetButton})
       b->SetEnabled(true);
-    w->TEICOAlbCB->SetValue(true);
-    w->TEICOAlb->SetEnabled(false);
+    w->Clearance.TEICOAlbCB->SetValue(true);
+    w->Clearance.TEICOAlb->SetEnabled(false);
     OpenEstimators(model, "72");
     const bool two = model == 1;
 
-    EXPECT_TRUE(w->CLTabPanel->Enabled());
-    for (PushButton* b : {w->CLcrSetButton, w->DgxSetBottum, w->VCMSetButton, w->CIBSetButton, w->TEICOSetButton})
+    EXPECT_TRUE(w->Clearance.CLTabPanel->Enabled());
+    for (PushButton* b : {w->Clearance.CLcrSetButton, w->Clearance.DgxSetBottum, w->Clearance.VCMSetButton,
+                          w->Clearance.CIBSetButton, w->Clearance.TEICOSetButton})
       EXPECT_FALSE(b->Enabled()) << b->Name();
-    EXPECT_TRUE(w->TEICOAlb->Enabled());  // it follows its box
-    EXPECT_EQ(w->Comp1Button->Value(), !two);
-    EXPECT_EQ(w->Comp2Button->Value(), two);
-    EXPECT_EQ(w->Comp1PopupMenu->Enabled(), !two);
-    EXPECT_EQ(w->Comp2PopupMenu->Enabled(), two);
-    for (Control* c : std::vector<Control*>{w->CIBCLcrUse, w->CIBCLcr, w->CIBClCalcBtn, w->TEICOClCalcBtn})
+    EXPECT_TRUE(w->Clearance.TEICOAlb->Enabled());  // it follows its box
+    EXPECT_EQ(w->Clearance.Comp1Button->Value(), !two);
+    EXPECT_EQ(w->Clearance.Comp2Button->Value(), two);
+    EXPECT_EQ(w->Clearance.Comp1PopupMenu->Enabled(), !two);
+    EXPECT_EQ(w->Clearance.Comp2PopupMenu->Enabled(), two);
+    for (Control* c : std::vector<Control*>{w->Clearance.CIBCLcrUse, w->Clearance.CIBCLcr, w->Clearance.CIBClCalcBtn,
+                                            w->Clearance.TEICOClCalcBtn})
       EXPECT_EQ(c->Enabled(), two) << c->Name();
-    EXPECT_EQ(Texts({w->CCbwField, w->DgxBw, w->VcmBwt}), std::vector<std::string>(3, "72"));
+    EXPECT_EQ(Texts({w->Clearance.CCbwField, w->Clearance.DgxBw, w->Clearance.VcmBwt}),
+              std::vector<std::string>(3, "72"));
     if (two) {
-      EXPECT_EQ(Texts({w->CIBBw, w->TEICOBw, w->BioA}), (std::vector<std::string>{"72", "72", "0.9"}));
+      EXPECT_EQ(Texts({w->Clearance.CIBBw, w->Clearance.TEICOBw, w->Clearance.BioA}),
+                (std::vector<std::string>{"72", "72", "0.9"}));
     }
     EXPECT_EQ(w->TEICOCalcEq->Text(), "CL(L/hr) = 0.00498 × Clcr(mL/min) + 0.00426 × 体重");
-    EXPECT_EQ(w->Comp1EstEq(3), "CL(mL/min/kg) = 0.0075 ×\u3000Cl(mL/min/kg) + 0.04  Vd=0.47(L/kg)");
-    EXPECT_EQ(w->Comp1EstEq(4), "CL(L/hr) = 年齢と体重にて計算   Vd=0.522(L/kg)");
-    w->TEICOAlbCB->SetValue(false);
-    w->CLSetButton1_Action();
-    EXPECT_FALSE(w->TEICOAlb->Enabled());
+    EXPECT_EQ(w->Clearance.Comp1EstEq(3), "CL(mL/min/kg) = 0.0075 ×\u3000Cl(mL/min/kg) + 0.04  Vd=0.47(L/kg)");
+    EXPECT_EQ(w->Clearance.Comp1EstEq(4), "CL(L/hr) = 年齢と体重にて計算   Vd=0.522(L/kg)");
+    w->Clearance.TEICOAlbCB->SetValue(false);
+    w->Parameters.CLSetButton1_Action();
+    EXPECT_FALSE(w->Clearance.TEICOAlb->Enabled());
   }
 }
 
@@ -119,13 +124,15 @@ TEST_F(ClearanceTabsTest, TheWeightTypedOnTheCreatinineTabReachesTheCurrentModel
   for (int model : {0, 1}) {
     SCOPED_TRACE(model);
     OpenEstimators(model, "50");
-    w->BodyWeight1->SetText("50");
-    w->BodyWeight2->SetText("50");
-    for (EditField* f : {w->DgxBw, w->VcmBwt, w->CIBBw, w->TEICOBw}) f->SetText("50");
-    w->CCbwField->SetText("64");
+    w->Parameters.BodyWeight1->SetText("50");
+    w->Parameters.BodyWeight2->SetText("50");
+    for (EditField* f : {w->Clearance.DgxBw, w->Clearance.VcmBwt, w->Clearance.CIBBw, w->Clearance.TEICOBw})
+      f->SetText("50");
+    w->Clearance.CCbwField->SetText("64");
     const std::string one = model == 0 ? "64" : "50";
     const std::string two = model == 1 ? "64" : "50";
-    EXPECT_EQ(Texts({w->BodyWeight1, w->DgxBw, w->BodyWeight2, w->CIBBw, w->TEICOBw, w->VcmBwt}),
+    EXPECT_EQ(Texts({w->Parameters.BodyWeight1, w->Clearance.DgxBw, w->Parameters.BodyWeight2, w->Clearance.CIBBw,
+                     w->Clearance.TEICOBw, w->Clearance.VcmBwt}),
               (std::vector<std::string>{one, one, two, two, two, "64"}));
   }
 }
@@ -135,119 +142,119 @@ TEST_F(ClearanceTabsTest, EachTabShowsTheWorkedExamples) {
   struct Case {
     const char* example;
     int model;
-    std::function<void(DataWindow&)> enter;
-    PushButton* DataWindow::*button;
-    std::vector<EditField* DataWindow::*> fields;
+    std::function<void(ClearanceTabs&)> enter;
+    PushButton* ClearanceTabs::*button;
+    std::vector<EditField* ClearanceTabs::*> fields;
     std::vector<std::string> shown;
   };
-  using W = DataWindow;
+  using T = ClearanceTabs;
   const std::vector<Case> cases = {
       {"Cockcroft-Gault female", 0,
-       [](W& w) {
-         w.FemaleButton->SetValue(true);
-         w.CCbwField->SetText("60"), w.CCyearField->SetText("40"), w.CCscField->SetText("1.0");
+       [](T& t) {
+         t.FemaleButton->SetValue(true);
+         t.CCbwField->SetText("60"), t.CCyearField->SetText("40"), t.CCscField->SetText("1.0");
        },
-       &W::calcButton, {&W::CCrmLmin, &W::CCrLhr, &W::CCrLhrkg, &W::CLcrforVCM},
+       &T::calcButton, {&T::CCrmLmin, &T::CCrLhr, &T::CCrLhrkg, &T::CLcrforVCM},
        {"66.667", "4.000", "0.067", "4.000"}},
       {"Jelliffe male", 0,
-       [](W& w) {
-         w.EstEqMenu->SetListIndex(1);
-         w.CCbwField->SetText("60"), w.CCyearField->SetText("40"), w.CCscField->SetText("1.0");
+       [](T& t) {
+         t.EstEqMenu->SetListIndex(1);
+         t.CCbwField->SetText("60"), t.CCyearField->SetText("40"), t.CCscField->SetText("1.0");
        },
-       &W::calcButton, {&W::CCrmLmin}, {"70.286"}},
+       &T::calcButton, {&T::CCrmLmin}, {"70.286"}},
       {"children", 0,
-       [](W& w) {
-         w.EstEqMenu->SetListIndex(2);
-         w.FemaleButton->SetValue(true);  // no part in the children's equation
-         w.CCbwField->SetText("20"), w.CCyearField->SetText("5"), w.CCscField->SetText("0.4");
-         w.CCHtField->SetText("110");
+       [](T& t) {
+         t.EstEqMenu->SetListIndex(2);
+         t.FemaleButton->SetValue(true);  // no part in the children's equation
+         t.CCbwField->SetText("20"), t.CCyearField->SetText("5"), t.CCscField->SetText("0.4");
+         t.CCHtField->SetText("110");
        },
-       &W::calcButton, {&W::CCrmLmin, &W::CCrLhr, &W::CCrLhrkg, &W::CLcrforVCM},
+       &T::calcButton, {&T::CCrmLmin, &T::CCrLhr, &T::CCrLhrkg, &T::CLcrforVCM},
        {"59.135", "3.548", "0.177", "3.548"}},
-      {"digoxin", 0, [](W& w) { w.DgxCCr->SetText("80"); }, &W::DxClCalcButton,
-       {&W::DgxCLmLmin, &W::DgxCLLhrkg, &W::DgxVdL, &W::DgxVdLkg}, {"128.000", "0.128", "476.000", "7.933"}},
+      {"digoxin", 0, [](T& t) { t.DgxCCr->SetText("80"); }, &T::DxClCalcButton,
+       {&T::DgxCLmLmin, &T::DgxCLLhrkg, &T::DgxVdL, &T::DgxVdLkg}, {"128.000", "0.128", "476.000", "7.933"}},
       {"digoxin with heart failure", 0,
-       [](W& w) {
-         w.CHF->SetValue(true);
-         w.DgxCCr->SetText("80");
+       [](T& t) {
+         t.CHF->SetValue(true);
+         t.DgxCCr->SetText("80");
        },
-       &W::DxClCalcButton, {&W::DgxCLmLmin, &W::DgxCLLhrkg, &W::DgxVdL}, {"91.800", "0.092", "476.000"}},
-      {"vancomycin Burton", 0, [](W& w) { w.CLcrforVCM->SetText("6"); }, &W::VCMCalcBtn,
-       {&W::VCMClLhr, &W::VCMClLhrkg, &W::VCMVdL, &W::VCMVdLkg}, {"4.190", "0.070", "28.200", "0.470"}},
+       &T::DxClCalcButton, {&T::DgxCLmLmin, &T::DgxCLLhrkg, &T::DgxVdL}, {"91.800", "0.092", "476.000"}},
+      {"vancomycin Burton", 0, [](T& t) { t.CLcrforVCM->SetText("6"); }, &T::VCMCalcBtn,
+       {&T::VCMClLhr, &T::VCMClLhrkg, &T::VCMVdL, &T::VCMVdLkg}, {"4.190", "0.070", "28.200", "0.470"}},
       {"vancomycin Ducharme", 0,
-       [](W& w) {
-         w.Comp1PopupMenu->SetListIndex(1);
-         w.CLcrforVCM->SetText("6");
+       [](T& t) {
+         t.Comp1PopupMenu->SetListIndex(1);
+         t.CLcrforVCM->SetText("6");
        },
-       &W::VCMCalcBtn, {&W::VCMClLhr, &W::VCMVdL}, {"5.760", "41.400"}},
+       &T::VCMCalcBtn, {&T::VCMClLhr, &T::VCMVdL}, {"5.760", "41.400"}},
       {"vancomycin Matzke", 0,
-       [](W& w) {
-         w.Comp1PopupMenu->SetListIndex(2);
-         w.CLcrforVCM->SetText("6");
+       [](T& t) {
+         t.Comp1PopupMenu->SetListIndex(2);
+         t.CLcrforVCM->SetText("6");
        },
-       &W::VCMCalcBtn, {&W::VCMClLhr, &W::VCMVdL}, {"4.354", "52.200"}},
+       &T::VCMCalcBtn, {&T::VCMClLhr, &T::VCMVdL}, {"4.354", "52.200"}},
       {"vancomycin Uaamnuichai", 0,
-       [](W& w) {
-         w.Comp1PopupMenu->SetListIndex(3);
-         w.CLcrforVCM->SetText("6");
+       [](T& t) {
+         t.Comp1PopupMenu->SetListIndex(3);
+         t.CLcrforVCM->SetText("6");
        },
-       &W::VCMCalcBtn, {&W::VCMClLhr, &W::VCMVdL}, {"2.844", "28.200"}},
+       &T::VCMCalcBtn, {&T::VCMClLhr, &T::VCMVdL}, {"2.844", "28.200"}},
       {"vancomycin children at half a year", 0,
-       [](W& w) {
-         w.CCbwField->SetText("20");
-         w.Comp1PopupMenu->SetListIndex(4);
-         w.CLcrforVCM->SetText("6");
-         w.AgeOfChild->SetText("0.5");
+       [](T& t) {
+         t.CCbwField->SetText("20");
+         t.Comp1PopupMenu->SetListIndex(4);
+         t.CLcrforVCM->SetText("6");
+         t.AgeOfChild->SetText("0.5");
        },
-       &W::VCMCalcBtn, {&W::VCMClLhr, &W::VCMVdL, &W::VCMVdLkg}, {"1.761", "10.440", "0.522"}},
+       &T::VCMCalcBtn, {&T::VCMClLhr, &T::VCMVdL, &T::VCMVdLkg}, {"1.761", "10.440", "0.522"}},
       {"vancomycin children at 11 years", 0,
-       [](W& w) {
-         w.CCbwField->SetText("20");
-         w.Comp1PopupMenu->SetListIndex(4);
-         w.CLcrforVCM->SetText("6");
-         w.AgeOfChild->SetText("11");
+       [](T& t) {
+         t.CCbwField->SetText("20");
+         t.Comp1PopupMenu->SetListIndex(4);
+         t.CLcrforVCM->SetText("6");
+         t.AgeOfChild->SetText("11");
        },
-       &W::VCMCalcBtn, {&W::VCMClLhr}, {"1.364"}},
-      {"vancomycin two compartments, TDM society", 1, [](W& w) { w.CLcrforVCM->SetText("6"); }, &W::VCMCalcBtn,
-       {&W::VCMClLhr, &W::VCMVdL, &W::VCMVdLkg}, {"4.780", "17.520", "0.292"}},
+       &T::VCMCalcBtn, {&T::VCMClLhr}, {"1.364"}},
+      {"vancomycin two compartments, TDM society", 1, [](T& t) { t.CLcrforVCM->SetText("6"); }, &T::VCMCalcBtn,
+       {&T::VCMClLhr, &T::VCMVdL, &T::VCMVdLkg}, {"4.780", "17.520", "0.292"}},
       {"vancomycin two compartments, Rodvold", 1,
-       [](W& w) {
-         w.Comp2PopupMenu->SetListIndex(1);
-         w.CLcrforVCM->SetText("6");
+       [](T& t) {
+         t.Comp2PopupMenu->SetListIndex(1);
+         t.CLcrforVCM->SetText("6");
        },
-       &W::VCMCalcBtn, {&W::VCMClLhr, &W::VCMVdL}, {"4.680", "12.600"}},
+       &T::VCMCalcBtn, {&T::VCMClLhr, &T::VCMVdL}, {"4.680", "12.600"}},
       {"vancomycin two compartments, Hurst", 1,
-       [](W& w) {
-         w.Comp2PopupMenu->SetListIndex(2);
-         w.CLcrforVCM->SetText("6");
+       [](T& t) {
+         t.Comp2PopupMenu->SetListIndex(2);
+         t.CLcrforVCM->SetText("6");
        },
-       &W::VCMCalcBtn, {&W::VCMClLhr, &W::VCMVdL}, {"5.309", "8.400"}},
-      {"cibenzoline", 1, [](W& w) { w.CIBCLcr->SetText("50"); }, &W::CIBClCalcBtn, {&W::CIBClLhr, &W::CIBClLhrkg},
+       &T::VCMCalcBtn, {&T::VCMClLhr, &T::VCMVdL}, {"5.309", "8.400"}},
+      {"cibenzoline", 1, [](T& t) { t.CIBCLcr->SetText("50"); }, &T::CIBClCalcBtn, {&T::CIBClLhr, &T::CIBClLhrkg},
        {"20.718", "0.345"}},
       {"teicoplanin", 1,
-       [](W& w) {
-         w.CCbwField->SetText("50");
-         w.TEICOCLcr->SetText("60");
+       [](T& t) {
+         t.CCbwField->SetText("50");
+         t.TEICOCLcr->SetText("60");
        },
-       &W::TEICOClCalcBtn, {&W::TEICOClLhr, &W::TEICOClLhrkg}, {"0.512", "0.010"}},
+       &T::TEICOClCalcBtn, {&T::TEICOClLhr, &T::TEICOClLhrkg}, {"0.512", "0.010"}},
       {"teicoplanin with albumin", 1,
-       [](W& w) {
-         w.CCbwField->SetText("50");
-         w.TEICOCLcr->SetText("60");
-         w.TEICOAlbCB->SetValue(true);
-         w.TEICOAlb->SetText("3");
+       [](T& t) {
+         t.CCbwField->SetText("50");
+         t.TEICOCLcr->SetText("60");
+         t.TEICOAlbCB->SetValue(true);
+         t.TEICOAlb->SetText("3");
        },
-       &W::TEICOClCalcBtn, {&W::TEICOClLhr}, {"0.468"}},
+       &T::TEICOClCalcBtn, {&T::TEICOClLhr}, {"0.468"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.example);
     Reopen();
     OpenEstimators(c.model);
-    c.enter(*w);
-    PushButton& button = *(w->*c.button);
+    c.enter(w->Clearance);
+    PushButton& button = *(w->Clearance.*c.button);
     ASSERT_TRUE(button.Press());
     std::vector<std::string> shown;
-    for (EditField* DataWindow::*field : c.fields) shown.push_back((w->*field)->Text());
+    for (EditField* ClearanceTabs::*field : c.fields) shown.push_back((w->Clearance.*field)->Text());
     EXPECT_EQ(shown, c.shown);
     EXPECT_TRUE(NoMessages());
   }
@@ -255,17 +262,17 @@ TEST_F(ClearanceTabsTest, EachTabShowsTheWorkedExamples) {
 
 TEST_F(ClearanceTabsTest, TheAdultEquationsWarnBelowEighteenAndStillCalculate) {
   OpenEstimators(0);
-  w->CCbwField->SetText("60");
-  w->CCscField->SetText("1.0");
-  w->CCyearField->SetText("17");
+  w->Clearance.CCbwField->SetText("60");
+  w->Clearance.CCscField->SetText("1.0");
+  w->Clearance.CCyearField->SetText("17");
   Harness::AcknowledgeMsgBox();
-  w->calcButton->Press();
+  w->Clearance.calcButton->Press();
   EXPECT_EQ(Shown("MsgBox"), std::vector<std::string>{"小児のクレアチニンクリアランス推定には不適です。"});
-  EXPECT_EQ(w->CCrmLmin->Text(), "102.500");
-  EXPECT_TRUE(w->CLcrSetButton->Enabled());
-  w->CCyearField->SetText("18");
-  w->calcButton->Press();  // no second message: none is scripted
-  EXPECT_EQ(w->CCrmLmin->Text(), "101.667");
+  EXPECT_EQ(w->Clearance.CCrmLmin->Text(), "102.500");
+  EXPECT_TRUE(w->Clearance.CLcrSetButton->Enabled());
+  w->Clearance.CCyearField->SetText("18");
+  w->Clearance.calcButton->Press();  // no second message: none is scripted
+  EXPECT_EQ(w->Clearance.CCrmLmin->Text(), "101.667");
 }
 
 // A failed check: its message in the warning dialog, the focus in the field, the earlier results and the Set
@@ -274,99 +281,100 @@ TEST_F(ClearanceTabsTest, EachCheckNamesTheMissingEntryAndChangesNothing) {
   struct Case {
     const char* example;
     int model;
-    std::function<void(DataWindow&)> enter;
-    PushButton* DataWindow::*button;
+    std::function<void(ClearanceTabs&)> enter;
+    PushButton* ClearanceTabs::*button;
     std::string message;
-    EditField* DataWindow::*focus;
-    EditField* DataWindow::*result;
+    EditField* ClearanceTabs::*focus;
+    EditField* ClearanceTabs::*result;
   };
-  using W = DataWindow;
-  const auto adult = [](W& w) {
-    w.CCbwField->SetText("60"), w.CCyearField->SetText("40"), w.CCscField->SetText("1");
+  using T = ClearanceTabs;
+  const auto adult = [](T& t) {
+    t.CCbwField->SetText("60"), t.CCyearField->SetText("40"), t.CCscField->SetText("1");
   };
   const std::vector<Case> cases = {
-      {"no weight", 0, [adult](W& w) { adult(w), w.CCbwField->SetText(""); }, &W::calcButton, "体重を入力して下さい",
-       &W::CCbwField, &W::CCrmLmin},
-      {"no age", 0, [adult](W& w) { adult(w), w.CCyearField->SetText(""); }, &W::calcButton, "年令を入力して下さい",
-       &W::CCyearField, &W::CCrmLmin},
-      {"no serum creatinine", 0, [adult](W& w) { adult(w), w.CCscField->SetText(""); }, &W::calcButton,
-       "血清クレアチニン値を入力して下さい", &W::CCscField, &W::CCrmLmin},
-      {"digoxin without weight", 0, [](W& w) { w.DgxBw->SetText(""), w.DgxCCr->SetText("80"); }, &W::DxClCalcButton,
-       "体重を入力して下さい", &W::DgxBw, &W::DgxCLmLmin},
-      {"digoxin without creatinine clearance", 0, [](W&) {}, &W::DxClCalcButton, kEnterCLcr, &W::DgxCCr,
-       &W::DgxCLmLmin},
-      {"vancomycin without creatinine clearance", 0, [](W&) {}, &W::VCMCalcBtn, kEnterCLcr, &W::CLcrforVCM,
-       &W::VCMClLhr},
+      {"no weight", 0, [adult](T& t) { adult(t), t.CCbwField->SetText(""); }, &T::calcButton, "体重を入力して下さい",
+       &T::CCbwField, &T::CCrmLmin},
+      {"no age", 0, [adult](T& t) { adult(t), t.CCyearField->SetText(""); }, &T::calcButton, "年令を入力して下さい",
+       &T::CCyearField, &T::CCrmLmin},
+      {"no serum creatinine", 0, [adult](T& t) { adult(t), t.CCscField->SetText(""); }, &T::calcButton,
+       "血清クレアチニン値を入力して下さい", &T::CCscField, &T::CCrmLmin},
+      {"digoxin without weight", 0, [](T& t) { t.DgxBw->SetText(""), t.DgxCCr->SetText("80"); }, &T::DxClCalcButton,
+       "体重を入力して下さい", &T::DgxBw, &T::DgxCLmLmin},
+      {"digoxin without creatinine clearance", 0, [](T&) {}, &T::DxClCalcButton, kEnterCLcr, &T::DgxCCr,
+       &T::DgxCLmLmin},
+      {"vancomycin without creatinine clearance", 0, [](T&) {}, &T::VCMCalcBtn, kEnterCLcr, &T::CLcrforVCM,
+       &T::VCMClLhr},
       {"children's vancomycin without age", 0,
-       [](W& w) { w.Comp1PopupMenu->SetListIndex(4), w.CLcrforVCM->SetText("6"), w.AgeOfChild->SetText(""); },
-       &W::VCMCalcBtn, "年齢（Age）を入力してください", &W::AgeOfChild, &W::VCMClLhr},
-      {"cibenzoline without creatinine clearance", 1, [](W&) {}, &W::CIBClCalcBtn, kEnterCLcr, &W::CIBCLcr,
-       &W::CIBClLhr},
-      {"teicoplanin without creatinine clearance", 1, [](W&) {}, &W::TEICOClCalcBtn, kEnterCLcr, &W::TEICOCLcr,
-       &W::TEICOClLhr},
+       [](T& t) { t.Comp1PopupMenu->SetListIndex(4), t.CLcrforVCM->SetText("6"), t.AgeOfChild->SetText(""); },
+       &T::VCMCalcBtn, "年齢（Age）を入力してください", &T::AgeOfChild, &T::VCMClLhr},
+      {"cibenzoline without creatinine clearance", 1, [](T&) {}, &T::CIBClCalcBtn, kEnterCLcr, &T::CIBCLcr,
+       &T::CIBClLhr},
+      {"teicoplanin without creatinine clearance", 1, [](T&) {}, &T::TEICOClCalcBtn, kEnterCLcr, &T::TEICOCLcr,
+       &T::TEICOClLhr},
       {"teicoplanin without albumin", 1,
-       [](W& w) { w.TEICOCLcr->SetText("60"), w.TEICOAlbCB->SetValue(true), w.TEICOAlb->SetText(""); },
-       &W::TEICOClCalcBtn, "アルブミン値を入力して下さい", &W::TEICOAlb, &W::TEICOClLhr},
+       [](T& t) { t.TEICOCLcr->SetText("60"), t.TEICOAlbCB->SetValue(true), t.TEICOAlb->SetText(""); },
+       &T::TEICOClCalcBtn, "アルブミン値を入力して下さい", &T::TEICOAlb, &T::TEICOClLhr},
       // An empty number field that the equation reads is asked for (before, it was read as 0 and gave "---").
-      {"vancomycin without a body weight", 1, [](W& w) { w.CCbwField->SetText(""), w.CLcrforVCM->SetText("6"); },
-       &W::VCMCalcBtn, "体重を入力して下さい", &W::VcmBwt, &W::VCMClLhr},
+      {"vancomycin without a body weight", 1, [](T& t) { t.CCbwField->SetText(""), t.CLcrforVCM->SetText("6"); },
+       &T::VCMCalcBtn, "体重を入力して下さい", &T::VcmBwt, &T::VCMClLhr},
       {"children's creatinine clearance without a height", 0,
-       [adult](W& w) { adult(w), w.EstEqMenu->SetListIndex(2), w.CCHtField->SetText(""); }, &W::calcButton,
-       "身長を入力して下さい", &W::CCHtField, &W::CCrmLmin},
-      {"cibenzoline without bioavailability", 1, [](W& w) { w.BioA->SetText(""), w.CIBCLcr->SetText("50"); },
-       &W::CIBClCalcBtn, "生物学的利用率を入力して下さい", &W::BioA, &W::CIBClLhr},
+       [adult](T& t) { adult(t), t.EstEqMenu->SetListIndex(2), t.CCHtField->SetText(""); }, &T::calcButton,
+       "身長を入力して下さい", &T::CCHtField, &T::CCrmLmin},
+      {"cibenzoline without bioavailability", 1, [](T& t) { t.BioA->SetText(""), t.CIBCLcr->SetText("50"); },
+       &T::CIBClCalcBtn, "生物学的利用率を入力して下さい", &T::BioA, &T::CIBClLhr},
       // A text that is not wholly a number: before, "1,2" was read as 1 (72.917 mL/min instead of 60.764) and "abc"
       // as an age of 0, which warned of a child and gave a result.
-      {"serum creatinine with a decimal comma", 0, [adult](W& w) { adult(w), w.CCscField->SetText("1,2"); },
-       &W::calcButton, "血清クレアチニン値には半角の数値を入力して下さい", &W::CCscField, &W::CCrmLmin},
-      {"age as a word", 0, [adult](W& w) { adult(w), w.CCyearField->SetText("abc"); }, &W::calcButton,
-       "年齢には半角の数値を入力して下さい", &W::CCyearField, &W::CCrmLmin},
-      {"weight in full-width digits", 0, [adult](W& w) { adult(w), w.CCbwField->SetText("６０"); }, &W::calcButton,
-       "体重には半角の数値を入力して下さい", &W::CCbwField, &W::CCrmLmin},
+      {"serum creatinine with a decimal comma", 0, [adult](T& t) { adult(t), t.CCscField->SetText("1,2"); },
+       &T::calcButton, "血清クレアチニン値には半角の数値を入力して下さい", &T::CCscField, &T::CCrmLmin},
+      {"age as a word", 0, [adult](T& t) { adult(t), t.CCyearField->SetText("abc"); }, &T::calcButton,
+       "年齢には半角の数値を入力して下さい", &T::CCyearField, &T::CCrmLmin},
+      {"weight in full-width digits", 0, [adult](T& t) { adult(t), t.CCbwField->SetText("６０"); }, &T::calcButton,
+       "体重には半角の数値を入力して下さい", &T::CCbwField, &T::CCrmLmin},
       {"children's height as a word", 0,
-       [adult](W& w) { adult(w), w.EstEqMenu->SetListIndex(2), w.CCHtField->SetText("110cm"); }, &W::calcButton,
-       "身長には半角の数値を入力して下さい", &W::CCHtField, &W::CCrmLmin},
+       [adult](T& t) { adult(t), t.EstEqMenu->SetListIndex(2), t.CCHtField->SetText("110cm"); }, &T::calcButton,
+       "身長には半角の数値を入力して下さい", &T::CCHtField, &T::CCrmLmin},
       {"digoxin creatinine clearance with two points", 0,
-       [](W& w) { w.DgxBw->SetText("60"), w.DgxCCr->SetText("80.1.2"); }, &W::DxClCalcButton,
-       "クレアチニン・クリアランスには半角の数値を入力して下さい", &W::DgxCCr, &W::DgxCLmLmin},
-      {"vancomycin creatinine clearance beyond every number", 0, [](W& w) { w.CLcrforVCM->SetText("1e400"); },
-       &W::VCMCalcBtn, "クレアチニン・クリアランスには半角の数値を入力して下さい", &W::CLcrforVCM, &W::VCMClLhr},
+       [](T& t) { t.DgxBw->SetText("60"), t.DgxCCr->SetText("80.1.2"); }, &T::DxClCalcButton,
+       "クレアチニン・クリアランスには半角の数値を入力して下さい", &T::DgxCCr, &T::DgxCLmLmin},
+      {"vancomycin creatinine clearance beyond every number", 0, [](T& t) { t.CLcrforVCM->SetText("1e400"); },
+       &T::VCMCalcBtn, "クレアチニン・クリアランスには半角の数値を入力して下さい", &T::CLcrforVCM, &T::VCMClLhr},
       {"children's vancomycin, age as a clock time", 0,
-       [](W& w) { w.Comp1PopupMenu->SetListIndex(4), w.CLcrforVCM->SetText("6"), w.CCyearField->SetText("8:30"); },
-       &W::VCMCalcBtn, "年齢には半角の数値を入力して下さい", &W::AgeOfChild, &W::VCMClLhr},
-      {"cibenzoline creatinine clearance as infinity", 1, [](W& w) { w.CIBCLcr->SetText("∞"); }, &W::CIBClCalcBtn,
-       "クレアチニン・クリアランスには半角の数値を入力して下さい", &W::CIBCLcr, &W::CIBClLhr},
+       [](T& t) { t.Comp1PopupMenu->SetListIndex(4), t.CLcrforVCM->SetText("6"), t.CCyearField->SetText("8:30"); },
+       &T::VCMCalcBtn, "年齢には半角の数値を入力して下さい", &T::AgeOfChild, &T::VCMClLhr},
+      {"cibenzoline creatinine clearance as infinity", 1, [](T& t) { t.CIBCLcr->SetText("∞"); }, &T::CIBClCalcBtn,
+       "クレアチニン・クリアランスには半角の数値を入力して下さい", &T::CIBCLcr, &T::CIBClLhr},
       {"teicoplanin albumin with a decimal comma", 1,
-       [](W& w) { w.TEICOCLcr->SetText("60"), w.TEICOAlbCB->SetValue(true), w.TEICOAlb->SetText("3,5"); },
-       &W::TEICOClCalcBtn, "アルブミン値には半角の数値を入力して下さい", &W::TEICOAlb, &W::TEICOClLhr},
+       [](T& t) { t.TEICOCLcr->SetText("60"), t.TEICOAlbCB->SetValue(true), t.TEICOAlb->SetText("3,5"); },
+       &T::TEICOClCalcBtn, "アルブミン値には半角の数値を入力して下さい", &T::TEICOAlb, &T::TEICOClLhr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.example);
     Reopen();
     OpenEstimators(c.model);
-    c.enter(*w);
-    (w->*c.result)->SetText("earlier");
-    w->CLTabPanel->SetValue((w->*c.focus)->Page() - 1);
-    PushButton& button = *(w->*c.button);
+    c.enter(w->Clearance);
+    (w->Clearance.*c.result)->SetText("earlier");
+    w->Clearance.CLTabPanel->SetValue((w->Clearance.*c.focus)->Page() - 1);
+    PushButton& button = *(w->Clearance.*c.button);
     Harness::PressButton("AlartWindow", "OKButton");
     ASSERT_TRUE(button.Press());
     EXPECT_EQ(Shown("AlartWindow"), std::vector<std::string>{c.message});
-    EXPECT_TRUE(HoldsTheFocus(*(w->*c.focus)));
-    EXPECT_EQ((w->*c.result)->Text(), "earlier");
-    for (PushButton* b : {w->CLcrSetButton, w->DgxSetBottum, w->VCMSetButton, w->CIBSetButton, w->TEICOSetButton})
+    EXPECT_TRUE(HoldsTheFocus(*(w->Clearance.*c.focus)));
+    EXPECT_EQ((w->Clearance.*c.result)->Text(), "earlier");
+    for (PushButton* b : {w->Clearance.CLcrSetButton, w->Clearance.DgxSetBottum, w->Clearance.VCMSetButton,
+                          w->Clearance.CIBSetButton, w->Clearance.TEICOSetButton})
       EXPECT_FALSE(b->Enabled()) << b->Name();
   }
 }
 
 TEST_F(ClearanceTabsTest, AnEmptyAgeIsRequiredOnlyByTheChildrensEquation) {
   OpenEstimators(1);
-  w->CLcrforVCM->SetText("6");
-  w->VCMCalcBtn->Press();  // two compartments
-  EXPECT_EQ(w->VCMClLhr->Text(), "4.780");
-  w->Comp1Button->SetValue(true);
-  w->Comp1PopupMenu->SetListIndex(3);
-  w->VCMCalcBtn->Press();
-  EXPECT_EQ(w->VCMClLhr->Text(), "2.844");
+  w->Clearance.CLcrforVCM->SetText("6");
+  w->Clearance.VCMCalcBtn->Press();  // two compartments
+  EXPECT_EQ(w->Clearance.VCMClLhr->Text(), "4.780");
+  w->Clearance.Comp1Button->SetValue(true);
+  w->Clearance.Comp1PopupMenu->SetListIndex(3);
+  w->Clearance.VCMCalcBtn->Press();
+  EXPECT_EQ(w->Clearance.VCMClLhr->Text(), "2.844");
   EXPECT_TRUE(NoMessages());
 }
 
@@ -376,105 +384,108 @@ TEST_F(ClearanceTabsTest, ResultsThatAreNoEstimateShowDashesAndCannotBeSet) {
   struct Case {
     const char* example;
     int model;
-    std::function<void(DataWindow&)> enter;
-    PushButton* DataWindow::*button;
-    PushButton* DataWindow::*set;
-    std::vector<EditField* DataWindow::*> fields;
+    std::function<void(ClearanceTabs&)> enter;
+    PushButton* ClearanceTabs::*button;
+    PushButton* ClearanceTabs::*set;
+    std::vector<EditField* ClearanceTabs::*> fields;
     std::vector<std::string> shown;
     std::string message;
   };
-  using W = DataWindow;
+  using T = ClearanceTabs;
   const std::vector<Case> cases = {
       {"children's vancomycin at 30 years", 0,
-       [](W& w) { w.Comp1PopupMenu->SetListIndex(4), w.CLcrforVCM->SetText("6"), w.AgeOfChild->SetText("30"); },
-       &W::VCMCalcBtn, &W::VCMSetButton, {&W::VCMClLhr, &W::VCMClLhrkg, &W::VCMVdL, &W::VCMVdLkg},
+       [](T& t) { t.Comp1PopupMenu->SetListIndex(4), t.CLcrforVCM->SetText("6"), t.AgeOfChild->SetText("30"); },
+       &T::VCMCalcBtn, &T::VCMSetButton, {&T::VCMClLhr, &T::VCMClLhrkg, &T::VCMVdL, &T::VCMVdLkg},
        {"---", "---", "31.320", "0.522"}, kNoEstimateForChildAge},
       {"Cockcroft-Gault with a zero serum creatinine", 0,
-       [](W& w) { w.CCbwField->SetText("60"), w.CCyearField->SetText("40"), w.CCscField->SetText("0"); },
-       &W::calcButton, &W::CLcrSetButton, {&W::CCrmLmin, &W::CCrLhrkg}, {"---", "---"}, kNoEstimate},
-      {"digoxin with a weight of 0", 0, [](W& w) { w.CCbwField->SetText("0"), w.DgxCCr->SetText("80"); },
-       &W::DxClCalcButton, &W::DgxSetBottum, {&W::DgxCLmLmin, &W::DgxCLLhrkg, &W::DgxVdL, &W::DgxVdLkg},
+       [](T& t) { t.CCbwField->SetText("60"), t.CCyearField->SetText("40"), t.CCscField->SetText("0"); },
+       &T::calcButton, &T::CLcrSetButton, {&T::CCrmLmin, &T::CCrLhrkg}, {"---", "---"}, kNoEstimate},
+      {"digoxin with a weight of 0", 0, [](T& t) { t.CCbwField->SetText("0"), t.DgxCCr->SetText("80"); },
+       &T::DxClCalcButton, &T::DgxSetBottum, {&T::DgxCLmLmin, &T::DgxCLLhrkg, &T::DgxVdL, &T::DgxVdLkg},
        {"80.000", "---", "248.000", "---"}, kNoEstimateForWeight},
       {"teicoplanin with an albumin of 0", 1,
-       [](W& w) { w.TEICOCLcr->SetText("60"), w.TEICOAlbCB->SetValue(true), w.TEICOAlb->SetText("0"); },
-       &W::TEICOClCalcBtn, &W::TEICOSetButton, {&W::TEICOClLhr, &W::TEICOClLhrkg}, {"---", "---"}, kNoEstimate},
+       [](T& t) { t.TEICOCLcr->SetText("60"), t.TEICOAlbCB->SetValue(true), t.TEICOAlb->SetText("0"); },
+       &T::TEICOClCalcBtn, &T::TEICOSetButton, {&T::TEICOClLhr, &T::TEICOClLhrkg}, {"---", "---"}, kNoEstimate},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.example);
     Reopen();
     OpenEstimators(c.model);
-    (w->*c.set)->SetEnabled(true);
-    const std::string clearance1 = w->Clearance1->Text(), clearance2 = w->Clearance2->Text();
-    c.enter(*w);
+    (w->Clearance.*c.set)->SetEnabled(true);
+    const std::string clearance1 = w->Parameters.Clearance1->Text(), clearance2 = w->Parameters.Clearance2->Text();
+    c.enter(w->Clearance);
     Harness::AcknowledgeMsgBox();
-    ASSERT_TRUE((w->*c.button)->Press());
+    ASSERT_TRUE((w->Clearance.*c.button)->Press());
     std::vector<std::string> shown;
-    for (EditField* DataWindow::*field : c.fields) shown.push_back((w->*field)->Text());
+    for (EditField* ClearanceTabs::*field : c.fields) shown.push_back((w->Clearance.*field)->Text());
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(Shown("MsgBox"), std::vector<std::string>{c.message});
-    EXPECT_FALSE((w->*c.set)->Enabled());
+    EXPECT_FALSE((w->Clearance.*c.set)->Enabled());
     // Even pressed by code, a Set button copies no "---".
-    (w->*c.set)->SetEnabled(true);
-    (w->*c.set)->Press();
-    EXPECT_EQ(w->Clearance1->Text(), clearance1);
-    EXPECT_EQ(w->Clearance2->Text(), clearance2);
+    (w->Clearance.*c.set)->SetEnabled(true);
+    (w->Clearance.*c.set)->Press();
+    EXPECT_EQ(w->Parameters.Clearance1->Text(), clearance1);
+    EXPECT_EQ(w->Parameters.Clearance2->Text(), clearance2);
   }
 }
 
 TEST_F(ClearanceTabsTest, EachSetButtonWritesItsPageWhateverTheModel) {
   OpenEstimators(1);
   // The cibenzoline and teicoplanin Set buttons wait for a result under the two-compartment model.
-  EXPECT_FALSE(w->CIBSetButton->Press());
-  EXPECT_FALSE(w->TEICOSetButton->Press());
+  EXPECT_FALSE(w->Clearance.CIBSetButton->Press());
+  EXPECT_FALSE(w->Clearance.TEICOSetButton->Press());
 
   CalculateCreatinineClearance();
-  ASSERT_TRUE(w->CLcrSetButton->Press());
-  EXPECT_EQ(w->Clearance1->Text(), "0.083");  // the one-compartment page, under the two-compartment model
+  ASSERT_TRUE(w->Clearance.CLcrSetButton->Press());
+  EXPECT_EQ(w->Parameters.Clearance1->Text(), "0.083");  // the one-compartment page, under the two-compartment model
 
-  w->DgxCCr->SetText("80");
-  w->DxClCalcButton->Press();
-  ASSERT_TRUE(w->DgxSetBottum->Press());
-  EXPECT_EQ(Texts({w->Clearance1, w->VolDistr1}), (std::vector<std::string>{"0.128", "7.933"}));
+  w->Clearance.DgxCCr->SetText("80");
+  w->Clearance.DxClCalcButton->Press();
+  ASSERT_TRUE(w->Clearance.DgxSetBottum->Press());
+  EXPECT_EQ(Texts({w->Parameters.Clearance1, w->Parameters.VolDistr1}), (std::vector<std::string>{"0.128", "7.933"}));
 
-  w->CLcrforVCM->SetText("6");
-  w->VCMCalcBtn->Press();  // two compartments, TDM society
-  ASSERT_TRUE(w->VCMSetButton->Press());
-  EXPECT_EQ(Texts({w->Clearance2, w->VolDistr2}), (std::vector<std::string>{"0.080", "0.292"}));
-  w->Comp1Button->SetValue(true);
-  EXPECT_FALSE(w->VCMSetButton->Enabled());  // that result was of the other model
-  w->VCMCalcBtn->Press();                    // Burton
-  ASSERT_TRUE(w->VCMSetButton->Press());
-  EXPECT_EQ(Texts({w->Clearance1, w->VolDistr1}), (std::vector<std::string>{"0.070", "0.470"}));
-  EXPECT_EQ(Texts({w->Clearance2, w->VolDistr2}), (std::vector<std::string>{"0.080", "0.292"}));
+  w->Clearance.CLcrforVCM->SetText("6");
+  w->Clearance.VCMCalcBtn->Press();  // two compartments, TDM society
+  ASSERT_TRUE(w->Clearance.VCMSetButton->Press());
+  EXPECT_EQ(Texts({w->Parameters.Clearance2, w->Parameters.VolDistr2}), (std::vector<std::string>{"0.080", "0.292"}));
+  w->Clearance.Comp1Button->SetValue(true);
+  EXPECT_FALSE(w->Clearance.VCMSetButton->Enabled());  // that result was of the other model
+  w->Clearance.VCMCalcBtn->Press();                    // Burton
+  ASSERT_TRUE(w->Clearance.VCMSetButton->Press());
+  EXPECT_EQ(Texts({w->Parameters.Clearance1, w->Parameters.VolDistr1}), (std::vector<std::string>{"0.070", "0.470"}));
+  EXPECT_EQ(Texts({w->Parameters.Clearance2, w->Parameters.VolDistr2}), (std::vector<std::string>{"0.080", "0.292"}));
 
-  w->Comp2Button->SetValue(true);
-  w->CIBCLcr->SetText("50");
-  w->CIBClCalcBtn->Press();
-  ASSERT_TRUE(w->CIBSetButton->Press());
-  EXPECT_EQ(w->Clearance2->Text(), "0.345");
-  w->TEICOCLcr->SetText("60");
-  w->TEICOClCalcBtn->Press();
-  ASSERT_TRUE(w->TEICOSetButton->Press());
-  EXPECT_EQ(w->Clearance2->Text(), "0.009");
-  EXPECT_EQ(w->VolDistr2->Text(), "0.292");
+  w->Clearance.Comp2Button->SetValue(true);
+  w->Clearance.CIBCLcr->SetText("50");
+  w->Clearance.CIBClCalcBtn->Press();
+  ASSERT_TRUE(w->Clearance.CIBSetButton->Press());
+  EXPECT_EQ(w->Parameters.Clearance2->Text(), "0.345");
+  w->Clearance.TEICOCLcr->SetText("60");
+  w->Clearance.TEICOClCalcBtn->Press();
+  ASSERT_TRUE(w->Clearance.TEICOSetButton->Press());
+  EXPECT_EQ(w->Parameters.Clearance2->Text(), "0.009");
+  EXPECT_EQ(w->Parameters.VolDistr2->Text(), "0.292");
   EXPECT_TRUE(NoMessages());
 }
 
 TEST_F(ClearanceTabsTest, ClearEmptiesItsTabAndDisablesItsSetButton) {
   OpenEstimators(0);
   CalculateCreatinineClearance();
-  w->DgxCCr->SetText("80");
-  w->DxClCalcButton->Press();
-  w->ClearButton->Press();
-  EXPECT_EQ(Texts({w->CCyearField, w->CCscField, w->CCrLhrkg, w->CCrLhr, w->CCrmLmin, w->CLcrforVCM}),
+  w->Clearance.DgxCCr->SetText("80");
+  w->Clearance.DxClCalcButton->Press();
+  w->Clearance.ClearButton->Press();
+  EXPECT_EQ(Texts({w->Clearance.CCyearField, w->Clearance.CCscField, w->Clearance.CCrLhrkg, w->Clearance.CCrLhr,
+                   w->Clearance.CCrmLmin, w->Clearance.CLcrforVCM}),
             std::vector<std::string>(6, ""));
-  EXPECT_EQ(w->CCbwField->Text(), "60");
-  EXPECT_FALSE(w->CLcrSetButton->Enabled());
-  EXPECT_TRUE(w->DgxSetBottum->Enabled());
-  w->ClearButton2->Press();
-  EXPECT_EQ(Texts({w->DgxCCr, w->DgxCLLhrkg, w->DgxCLmLmin, w->DgxVdL, w->DgxVdLkg}), std::vector<std::string>(5, ""));
-  EXPECT_FALSE(w->DgxSetBottum->Enabled());
-  EXPECT_EQ(w->Clearance1->Text(), "");
+  EXPECT_EQ(w->Clearance.CCbwField->Text(), "60");
+  EXPECT_FALSE(w->Clearance.CLcrSetButton->Enabled());
+  EXPECT_TRUE(w->Clearance.DgxSetBottum->Enabled());
+  w->Clearance.ClearButton2->Press();
+  EXPECT_EQ(Texts({w->Clearance.DgxCCr, w->Clearance.DgxCLLhrkg, w->Clearance.DgxCLmLmin, w->Clearance.DgxVdL,
+                   w->Clearance.DgxVdLkg}),
+            std::vector<std::string>(5, ""));
+  EXPECT_FALSE(w->Clearance.DgxSetBottum->Enabled());
+  EXPECT_EQ(w->Parameters.Clearance1->Text(), "");
 }
 
 // The digoxin Clear empties a creatinine clearance taken over from the CLcr tab and leaves the box on: the next
@@ -482,51 +493,53 @@ TEST_F(ClearanceTabsTest, ClearEmptiesItsTabAndDisablesItsSetButton) {
 TEST_F(ClearanceTabsTest, DigoxinAfterClearAsksForTheCreatinineClearanceEvenWithTheBoxOn) {
   OpenEstimators(0);
   CalculateCreatinineClearance();
-  w->CGClUse->Press();
-  w->ClearButton2->Press();
-  ASSERT_TRUE(w->CGClUse->Value());
+  w->Clearance.CGClUse->Press();
+  w->Clearance.ClearButton2->Press();
+  ASSERT_TRUE(w->Clearance.CGClUse->Value());
   Harness::PressButton("AlartWindow", "OKButton");
-  w->DxClCalcButton->Press();
+  w->Clearance.DxClCalcButton->Press();
   EXPECT_EQ(Shown("AlartWindow"), std::vector<std::string>{kEnterCLcr});
-  EXPECT_EQ(w->DgxCLmLmin->Text(), "");
-  EXPECT_FALSE(w->DgxSetBottum->Enabled());
+  EXPECT_EQ(w->Clearance.DgxCLmLmin->Text(), "");
+  EXPECT_FALSE(w->Clearance.DgxSetBottum->Enabled());
 }
 
 // Cibenzoline and teicoplanin are two-compartment drugs: with the vancomycin tab's one-compartment radio on,
 // their calculations give the note and change nothing.
 TEST_F(ClearanceTabsTest, TwoCompartmentDrugsComputeNothingUnderTheOneCompartmentRadio) {
   OpenEstimators(1);
-  w->CIBCLcr->SetText("50");
-  w->TEICOCLcr->SetText("60");
-  w->CIBClCalcBtn->Press();
-  w->TEICOClCalcBtn->Press();
-  w->Comp1Button->SetValue(true);
-  w->CIBCLcr->SetText("10");
-  w->TEICOCLcr->SetText("10");
+  w->Clearance.CIBCLcr->SetText("50");
+  w->Clearance.TEICOCLcr->SetText("60");
+  w->Clearance.CIBClCalcBtn->Press();
+  w->Clearance.TEICOClCalcBtn->Press();
+  w->Clearance.Comp1Button->SetValue(true);
+  w->Clearance.CIBCLcr->SetText("10");
+  w->Clearance.TEICOCLcr->SetText("10");
   Harness::AcknowledgeMsgBox();
   Harness::AcknowledgeMsgBox();
-  w->CIBClCalcBtn->Press();
-  w->TEICOClCalcBtn->Press();
+  w->Clearance.CIBClCalcBtn->Press();
+  w->Clearance.TEICOClCalcBtn->Press();
   EXPECT_EQ(Shown("MsgBox"), (std::vector<std::string>{"Cibenzolineは2-Compartment Modelでシミュレーションします",
                                                          "Teicoplaninは2-Compartment Modelでシミュレーションします"}));
-  EXPECT_EQ(Texts({w->CIBClLhr, w->CIBClLhrkg, w->TEICOClLhr}), (std::vector<std::string>{"20.718", "0.345", "0.554"}));
-  EXPECT_TRUE(w->CIBSetButton->Enabled());
-  EXPECT_TRUE(w->TEICOSetButton->Enabled());
+  EXPECT_EQ(Texts({w->Clearance.CIBClLhr, w->Clearance.CIBClLhrkg, w->Clearance.TEICOClLhr}),
+            (std::vector<std::string>{"20.718", "0.345", "0.554"}));
+  EXPECT_TRUE(w->Clearance.CIBSetButton->Enabled());
+  EXPECT_TRUE(w->Clearance.TEICOSetButton->Enabled());
 }
 
 // The three use-CLcr boxes take the CLcr tab's mL/min result. Without one, the note shows once (the box clearing
 // itself fires its Action again) and the field keeps its text and state.
 TEST_F(ClearanceTabsTest, UseCreatinineClearanceBoxesTakeTheResultOrSayItIsMissingOnce) {
   struct Case {
-    CheckBox* DataWindow::*box;
-    EditField* DataWindow::*field;
+    CheckBox* ClearanceTabs::*box;
+    EditField* ClearanceTabs::*field;
   };
-  for (const Case& c : {Case{&DataWindow::CGClUse, &DataWindow::DgxCCr}, Case{&DataWindow::CIBCLcrUse, &DataWindow::CIBCLcr},
-                        Case{&DataWindow::TEICOCLcrUse, &DataWindow::TEICOCLcr}}) {
+  for (const Case& c : {Case{&ClearanceTabs::CGClUse, &ClearanceTabs::DgxCCr},
+                        Case{&ClearanceTabs::CIBCLcrUse, &ClearanceTabs::CIBCLcr},
+                        Case{&ClearanceTabs::TEICOCLcrUse, &ClearanceTabs::TEICOCLcr}}) {
     Reopen();
     OpenEstimators(1);
-    CheckBox& box = *(w->*c.box);
-    EditField& field = *(w->*c.field);
+    CheckBox& box = *(w->Clearance.*c.box);
+    EditField& field = *(w->Clearance.*c.field);
     SCOPED_TRACE(box.Name());
 
     field.SetText("45");
@@ -541,8 +554,8 @@ TEST_F(ClearanceTabsTest, UseCreatinineClearanceBoxesTakeTheResultOrSayItIsMissi
     box.Press();
     EXPECT_EQ(field.Text(), "83.333");
     EXPECT_TRUE(field.ReadOnly());
-    w->CCscField->SetText("2");
-    w->calcButton->Press();
+    w->Clearance.CCscField->SetText("2");
+    w->Clearance.calcButton->Press();
     EXPECT_EQ(field.Text(), "83.333");  // taken once, at the click
     box.Press();
     EXPECT_EQ(field.Text(), "");
@@ -550,7 +563,7 @@ TEST_F(ClearanceTabsTest, UseCreatinineClearanceBoxesTakeTheResultOrSayItIsMissi
 
     // Switching off after the CLcr tab was cleared: the note, and the copy stays in place, locked.
     box.Press();
-    w->ClearButton->Press();
+    w->Clearance.ClearButton->Press();
     Harness::AcknowledgeMsgBox();
     box.Press();
     EXPECT_FALSE(box.Value());
@@ -558,11 +571,11 @@ TEST_F(ClearanceTabsTest, UseCreatinineClearanceBoxesTakeTheResultOrSayItIsMissi
     EXPECT_TRUE(field.ReadOnly());
 
     // A refused estimate is no result to take.
-    w->CCyearField->SetText("40");
-    w->CCscField->SetText("0");
+    w->Clearance.CCyearField->SetText("40");
+    w->Clearance.CCscField->SetText("0");
     Harness::AcknowledgeMsgBox();
-    w->calcButton->Press();
-    ASSERT_EQ(w->CCrmLmin->Text(), "---");
+    w->Clearance.calcButton->Press();
+    ASSERT_EQ(w->Clearance.CCrmLmin->Text(), "---");
     Harness::AcknowledgeMsgBox();
     box.Press();
     EXPECT_FALSE(box.Value());
@@ -572,36 +585,38 @@ TEST_F(ClearanceTabsTest, UseCreatinineClearanceBoxesTakeTheResultOrSayItIsMissi
 
 TEST_F(ClearanceTabsTest, ChoicesEnableTheirFieldsAndCaptions) {
   OpenEstimators(0);
-  w->CCyearField->SetText("7");
-  w->CLTabPanel->SetValue(2);
-  EXPECT_EQ(w->AgeOfChild->Text(), "7");
+  w->Clearance.CCyearField->SetText("7");
+  w->Clearance.CLTabPanel->SetValue(2);
+  EXPECT_EQ(w->Clearance.AgeOfChild->Text(), "7");
 
-  w->EstEqMenu->SetListIndex(2);
-  EXPECT_TRUE(w->CCHtField->Enabled() && w->HtText->Enabled() && w->CmText->Enabled());
-  EXPECT_FALSE(w->SexGroupBox->Enabled() || w->MaleButton->Enabled() || w->FemaleButton->Enabled());
-  w->EstEqMenu->SetListIndex(0);
-  EXPECT_FALSE(w->CCHtField->Enabled());
-  EXPECT_TRUE(w->MaleButton->Enabled());
+  w->Clearance.EstEqMenu->SetListIndex(2);
+  EXPECT_TRUE(w->Clearance.CCHtField->Enabled() && w->Clearance.HtText->Enabled() && w->Clearance.CmText->Enabled());
+  EXPECT_FALSE(w->Clearance.SexGroupBox->Enabled() || w->Clearance.MaleButton->Enabled() ||
+               w->Clearance.FemaleButton->Enabled());
+  w->Clearance.EstEqMenu->SetListIndex(0);
+  EXPECT_FALSE(w->Clearance.CCHtField->Enabled());
+  EXPECT_TRUE(w->Clearance.MaleButton->Enabled());
 
-  w->Comp1PopupMenu->SetListIndex(4);
-  EXPECT_EQ(w->CLCalcEq->Text(), "CL(L/hr) = 年齢と体重にて計算   Vd=0.522(L/kg)");
-  EXPECT_TRUE(w->AgeOfChild->Enabled() && w->AgeText->Enabled() && w->YearsText->Enabled());
-  w->Comp1PopupMenu->SetListIndex(1);
-  EXPECT_EQ(w->CLCalcEq->Text(), "CL(mL/min) = 0.771 × Clcr(mL/min) + 18.9   Vd=0.69(L/kg)");
-  EXPECT_FALSE(w->AgeOfChild->Enabled());
+  w->Clearance.Comp1PopupMenu->SetListIndex(4);
+  EXPECT_EQ(w->Clearance.CLCalcEq->Text(), "CL(L/hr) = 年齢と体重にて計算   Vd=0.522(L/kg)");
+  EXPECT_TRUE(w->Clearance.AgeOfChild->Enabled() && w->Clearance.AgeText->Enabled() &&
+              w->Clearance.YearsText->Enabled());
+  w->Clearance.Comp1PopupMenu->SetListIndex(1);
+  EXPECT_EQ(w->Clearance.CLCalcEq->Text(), "CL(mL/min) = 0.771 × Clcr(mL/min) + 18.9   Vd=0.69(L/kg)");
+  EXPECT_FALSE(w->Clearance.AgeOfChild->Enabled());
 
-  w->Comp2Button->SetValue(true);
-  EXPECT_TRUE(w->Comp2PopupMenu->Enabled());
-  EXPECT_FALSE(w->Comp1PopupMenu->Enabled());
+  w->Clearance.Comp2Button->SetValue(true);
+  EXPECT_TRUE(w->Clearance.Comp2PopupMenu->Enabled());
+  EXPECT_FALSE(w->Clearance.Comp1PopupMenu->Enabled());
 
-  w->TEICOAlb->SetText("3.5");
-  w->TEICOAlbCB->SetValue(true);
-  EXPECT_TRUE(w->TEICOAlb->Enabled());
-  EXPECT_EQ(w->TEICOCalcEq1->Text(), "CL(L/hr) = 0.0117 × Clcr(mL/min)/Alb値 + 0.00468 × 体重");
-  w->TEICOAlbCB->SetValue(false);
-  EXPECT_FALSE(w->TEICOAlb->Enabled());
-  EXPECT_EQ(w->TEICOAlb->Text(), "3.5");
-  EXPECT_EQ(w->TEICOCalcEq1->Text(), "CL(L/hr) = 0.00498 × Clcr(mL/min) + 0.00426 × 体重");
+  w->Clearance.TEICOAlb->SetText("3.5");
+  w->Clearance.TEICOAlbCB->SetValue(true);
+  EXPECT_TRUE(w->Clearance.TEICOAlb->Enabled());
+  EXPECT_EQ(w->Clearance.TEICOCalcEq1->Text(), "CL(L/hr) = 0.0117 × Clcr(mL/min)/Alb値 + 0.00468 × 体重");
+  w->Clearance.TEICOAlbCB->SetValue(false);
+  EXPECT_FALSE(w->Clearance.TEICOAlb->Enabled());
+  EXPECT_EQ(w->Clearance.TEICOAlb->Text(), "3.5");
+  EXPECT_EQ(w->Clearance.TEICOCalcEq1->Text(), "CL(L/hr) = 0.00498 × Clcr(mL/min) + 0.00426 × 体重");
 }
 
 }  // namespace

@@ -127,17 +127,21 @@ TEST_F(DataWindowAccessibilityTest, EveryEntryFieldIsHeardByItsLabelAndUnit) {
 // say so; a client cannot write into them.
 TEST_F(DataWindowAccessibilityTest, TheComputedParametersReportReadOnlyInEachMode) {
   using Modes = std::vector<bool>;
-  auto modes = [&] { return Modes{ReadOnly(*w->Clearance1), ReadOnly(*w->Keliminate1), ReadOnly(*w->HalfLife1)}; };
+  auto modes = [&] {
+    return Modes{ReadOnly(*w->Parameters.Clearance1), ReadOnly(*w->Parameters.Keliminate1),
+                 ReadOnly(*w->Parameters.HalfLife1)};
+  };
   EXPECT_EQ(modes(), (Modes{false, true, true}));
-  w->KdRadioButton1->SetValue(true);
+  w->Parameters.KdRadioButton1->SetValue(true);
   EXPECT_EQ(modes(), (Modes{true, false, true}));
-  w->ThRadioButton1->SetValue(true);
+  w->Parameters.ThRadioButton1->SetValue(true);
   EXPECT_EQ(modes(), (Modes{true, true, false}));
-  EXPECT_FALSE(Accessible::SetText(*w->Keliminate1, "0.2"));
-  EXPECT_EQ(w->Keliminate1->Text(), "");
+  EXPECT_FALSE(Accessible::SetText(*w->Parameters.Keliminate1, "0.2"));
+  EXPECT_EQ(w->Parameters.Keliminate1->Text(), "");
 
-  w->ERadioButton->SetValue(true);  // α and β typed, k12 and k21 computed
-  EXPECT_EQ((Modes{ReadOnly(*w->Rc12), ReadOnly(*w->Rc21), ReadOnly(*w->alpha), ReadOnly(*w->beta)}),
+  w->Parameters.ERadioButton->SetValue(true);  // α and β typed, k12 and k21 computed
+  EXPECT_EQ((Modes{ReadOnly(*w->Parameters.Rc12), ReadOnly(*w->Parameters.Rc21), ReadOnly(*w->Parameters.alpha),
+                   ReadOnly(*w->Parameters.beta)}),
             (Modes{true, true, false, false}));
 }
 
@@ -146,21 +150,21 @@ TEST_F(DataWindowAccessibilityTest, TheDoseRangeSetByAToolUpdatesTheAxisDays) {
   ThreeOralDosesEvery12Hours();
   w->DataSetPanel->SetValue(0);
   w->DataSetPanel->SetValue(3);
-  ASSERT_TRUE(Harness::Click(*w->PointToPoint));
-  ASSERT_TRUE(Accessible::SetText(*w->DosageFrom, "2"));
-  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(2, 3, true)));
-  ASSERT_TRUE(Accessible::SetText(*w->DosageTo, "9"));  // past the schedule: taken back to its last dose
-  EXPECT_EQ(w->DosageTo->Text(), "3");
-  ASSERT_TRUE(Accessible::SetText(*w->DosageFrom, "3"));
-  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(3, 3, true)));
+  ASSERT_TRUE(Harness::Click(*w->GraphSettings.PointToPoint));
+  ASSERT_TRUE(Accessible::SetText(*w->GraphSettings.DosageFrom, "2"));
+  EXPECT_EQ(w->GraphSettings.Xaxis->Text(), Str(Estimates::AxisDays(DMdl::CommittedInput(), 2, 3, true)));
+  ASSERT_TRUE(Accessible::SetText(*w->GraphSettings.DosageTo, "9"));  // past the schedule: taken back to its last dose
+  EXPECT_EQ(w->GraphSettings.DosageTo->Text(), "3");
+  ASSERT_TRUE(Accessible::SetText(*w->GraphSettings.DosageFrom, "3"));
+  EXPECT_EQ(w->GraphSettings.Xaxis->Text(), Str(Estimates::AxisDays(DMdl::CommittedInput(), 3, 3, true)));
 }
 
 // Committing a parameter page with a missing field warns; pressed through the accessibility action, the press
 // returns before the warning is shown (here, with no answer scripted yet, showing it at once would fail).
 TEST_F(DataWindowAccessibilityTest, APressThatWarnsReturnsBeforeTheWarning) {
   w->DataSetPanel->SetValue(2);
-  w->PkPrmSetEndBtn->SetEnabled(true);
-  ASSERT_TRUE(Accessible::DoAction(*w->PkPrmSetEndBtn, "Press"));
+  w->Parameters.PkPrmSetEndBtn->SetEnabled(true);
+  ASSERT_TRUE(Accessible::DoAction(*w->Parameters.PkPrmSetEndBtn, "Press"));
   EXPECT_TRUE(Harness::Messages().empty());
   Harness::PressButton("AlartWindow", "OKButton");
   Harness::RunQueued();

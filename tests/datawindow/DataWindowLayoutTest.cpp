@@ -78,8 +78,8 @@ TEST_F(DataWindowLayoutTest, EveryControlIsFoundByItsNameAndLiesInItsContainer) 
     EXPECT_EQ(w->Control("SchFName", i), w->SchFName[i]);
     EXPECT_EQ(PageOf(*w->SchFName[i]), i + 1);
   }
-  EXPECT_EQ(w->ControlOf<EditField>("DosageFrom"), w->DosageFrom);
-  EXPECT_EQ(w->ControlOf<PopupMenu>("YaxisLogMin"), w->YaxisLogMin);
+  EXPECT_EQ(w->ControlOf<EditField>("DosageFrom"), w->GraphSettings.DosageFrom);
+  EXPECT_EQ(w->ControlOf<PopupMenu>("YaxisLogMin"), w->GraphSettings.YaxisLogMin);
   EXPECT_EQ(w->ControlOf<StaticText>("TEICOCalcEq"), w->TEICOCalcEq);
 }
 
@@ -137,58 +137,58 @@ TEST_F(DataWindowLayoutTest, DesignStatesOthersRelyOn) {
     int index;
     std::string text;
   };
-  for (const PopupCase& p : std::vector<PopupCase>{{w->RootMenu, 3, 1, "急速静注"},
-                                                   {w->YearPM, 1, 0, "西暦"},
-                                                   {w->MonthPM, 1, 0, "月"},
-                                                   {w->DayPM, 1, 0, "日"},
-                                                   {w->TimePM, 1, 0, "時"},
-                                                   {w->MinPM, 1, 0, "分"},
-                                                   {w->DoseNumPopMenu, 1, 0, "1回目"},
-                                                   {w->OrderSlctMenu, 3, 0, "μg/mL"},
-                                                   {w->CalcTimeMenu, 10, 0, "0.1"},
-                                                   {w->XaxisStep, 5, 4, "12 hr"},
-                                                   {w->YaxMajorCnt, 9, 3, "5"},
-                                                   {w->YaxisLogMin, 3, 2, "0.01"}}) {
+  for (const PopupCase& p : std::vector<PopupCase>{{w->Schedule.RootMenu, 3, 1, "急速静注"},
+                                                   {w->Schedule.YearPM, 1, 0, "西暦"},
+                                                   {w->Schedule.MonthPM, 1, 0, "月"},
+                                                   {w->Schedule.DayPM, 1, 0, "日"},
+                                                   {w->Schedule.TimePM, 1, 0, "時"},
+                                                   {w->Schedule.MinPM, 1, 0, "分"},
+                                                   {w->Measured.DoseNumPopMenu, 1, 0, "1回目"},
+                                                   {w->GraphSettings.OrderSlctMenu, 3, 0, "μg/mL"},
+                                                   {w->GraphSettings.CalcTimeMenu, 10, 0, "0.1"},
+                                                   {w->GraphSettings.XaxisStep, 5, 4, "12 hr"},
+                                                   {w->GraphSettings.YaxMajorCnt, 9, 3, "5"},
+                                                   {w->GraphSettings.YaxisLogMin, 3, 2, "0.01"}}) {
     SCOPED_TRACE(p.popup->Name());
     EXPECT_EQ(p.popup->ListCount(), p.items);
     EXPECT_EQ(p.popup->ListIndex(), p.index);
     EXPECT_EQ(p.popup->Text(), p.text);
   }
-  EXPECT_EQ(w->CalcTimeMenu->List(9), "24.0");
+  EXPECT_EQ(w->GraphSettings.CalcTimeMenu->List(9), "24.0");
 
   // Lists: columns, headings, and the schedule list's one design row of blanks.
-  EXPECT_EQ(w->ScheduleListBox->ColumnCount(), 7);
-  EXPECT_FALSE(w->ScheduleListBox->HasHeading());
-  EXPECT_EQ(w->ScheduleListBox->ColumnWidths(), "5%,25%,16%,13%,13%,15%,13%");
-  EXPECT_EQ(w->ScheduleListBox->ListCount(), 1);
-  EXPECT_EQ(w->MeasuredDataList->ColumnCount(), 6);
-  ASSERT_TRUE(w->MeasuredDataList->HasHeading());
-  EXPECT_EQ(w->MeasuredDataList->ListCount(), 0);
+  EXPECT_EQ(w->Schedule.ScheduleListBox->ColumnCount(), 7);
+  EXPECT_FALSE(w->Schedule.ScheduleListBox->HasHeading());
+  EXPECT_EQ(w->Schedule.ScheduleListBox->ColumnWidths(), "5%,25%,16%,13%,13%,15%,13%");
+  EXPECT_EQ(w->Schedule.ScheduleListBox->ListCount(), 1);
+  EXPECT_EQ(w->Measured.MeasuredDataList->ColumnCount(), 6);
+  ASSERT_TRUE(w->Measured.MeasuredDataList->HasHeading());
+  EXPECT_EQ(w->Measured.MeasuredDataList->ListCount(), 0);
   const std::vector<std::string> headings = {"No.", "投与回", "時間後", "実測値", "推定値", "差"};
-  for (int col = 0; col < 6; ++col) EXPECT_EQ(w->MeasuredDataList->Heading(col), headings[col]);
+  for (int col = 0; col < 6; ++col) EXPECT_EQ(w->Measured.MeasuredDataList->Heading(col), headings[col]);
 
   // Radios, check boxes, the overlay toggle, read-only and disabled controls.
-  EXPECT_TRUE(w->TauIpt->Value());
-  EXPECT_FALSE(w->DateIpt->Value());
-  EXPECT_TRUE(w->sqareButton->Value());
-  EXPECT_FALSE(w->logButton->Value());
-  EXPECT_TRUE(w->MsrDataPlot->Value());
-  EXPECT_FALSE(w->RangeSet->Value());
-  EXPECT_FALSE(w->PointToPoint->Value());
-  EXPECT_FALSE(w->OverWriteMode->Enabled());
-  EXPECT_EQ(w->OverWriteMode->ButtonType(), BevelButton::Type::Toggle);
-  EXPECT_FALSE(w->OverWriteMode->Value());
-  EXPECT_EQ(w->OverWriteMode->Caption(), "OFF");
-  EXPECT_TRUE(w->SumOfSqr->ReadOnly());
+  EXPECT_TRUE(w->Schedule.TauIpt->Value());
+  EXPECT_FALSE(w->Schedule.DateIpt->Value());
+  EXPECT_TRUE(w->GraphSettings.sqareButton->Value());
+  EXPECT_FALSE(w->GraphSettings.logButton->Value());
+  EXPECT_TRUE(w->GraphSettings.MsrDataPlot->Value());
+  EXPECT_FALSE(w->GraphSettings.RangeSet->Value());
+  EXPECT_FALSE(w->GraphSettings.PointToPoint->Value());
+  EXPECT_FALSE(w->GraphSettings.OverWriteMode->Enabled());
+  EXPECT_EQ(w->GraphSettings.OverWriteMode->ButtonType(), BevelButton::Type::Toggle);
+  EXPECT_FALSE(w->GraphSettings.OverWriteMode->Value());
+  EXPECT_EQ(w->GraphSettings.OverWriteMode->Caption(), "OFF");
+  EXPECT_TRUE(w->Measured.SumOfSqr->ReadOnly());
   for (const auto& c : w->Controls()) {
     if (auto* field = dynamic_cast<EditField*>(c.get()); field && PageOf(*c) != 3) {
       EXPECT_EQ(field->Alignment(), Align::Center) << field->Name();
     }
   }
-  EXPECT_EQ(w->YaxisEditField->Text(), "Cp");
-  EXPECT_EQ(w->XaxisEditField->Text(), "Time(day)");
-  EXPECT_EQ(w->helptext->Text(), "追加モード");
-  EXPECT_EQ(w->MPhelptext->Text(), "追加モード");
+  EXPECT_EQ(w->GraphSettings.YaxisEditField->Text(), "Cp");
+  EXPECT_EQ(w->GraphSettings.XaxisEditField->Text(), "Time(day)");
+  EXPECT_EQ(w->Schedule.helptext->Text(), "追加モード");
+  EXPECT_EQ(w->Measured.MPhelptext->Text(), "追加モード");
 
   // One default button per page, so Return commits the page's own entry.
   std::map<int, std::vector<std::string>> defaults;
@@ -199,14 +199,14 @@ TEST_F(DataWindowLayoutTest, DesignStatesOthersRelyOn) {
   EXPECT_EQ(defaults[4], std::vector<std::string>{"GrpSetEndBtn"});
 
   // The swatches show the design colours until the window's Open sets its own.
-  EXPECT_EQ(w->PlotColor->FillColor(), RGB(255, 0, 0));
-  EXPECT_EQ(w->SetColor->FillColor(), RGB(255, 255, 153));
-  EXPECT_EQ(w->LineColor->FillColor(), RGB(0, 153, 153));
+  EXPECT_EQ(w->GraphSettings.PlotColor->FillColor(), RGB(255, 0, 0));
+  EXPECT_EQ(w->GraphSettings.SetColor->FillColor(), RGB(255, 255, 153));
+  EXPECT_EQ(w->GraphSettings.LineColor->FillColor(), RGB(0, 153, 153));
 
   // The preferences dialog and the graph read these by their places in the x-axis group.
-  EXPECT_EQ(w->DosageFrom->Container(), w->GroupBox9);
-  EXPECT_EQ(w->Xaxis->Container(), w->GroupBox9);
-  EXPECT_EQ(w->YaxisLogMin->Container(), w->YaxisSetting);
+  EXPECT_EQ(w->GraphSettings.DosageFrom->Container(), w->GraphSettings.GroupBox9);
+  EXPECT_EQ(w->GraphSettings.Xaxis->Container(), w->GraphSettings.GroupBox9);
+  EXPECT_EQ(w->GraphSettings.YaxisLogMin->Container(), w->GraphSettings.YaxisSetting);
   EXPECT_EQ(w->SchFName[0]->Width(), 317);
   EXPECT_EQ(w->SchFName[3]->Width(), 290);
   EXPECT_EQ(w->SchFName[2]->Text(), "スケジュールファイル");
@@ -218,18 +218,18 @@ TEST_F(DataWindowLayoutTest, TheDoseRateLabelLiesUnderTheScheduleList) {
   auto at = [&](const Control* c) {
     return std::find_if(controls.begin(), controls.end(), [&](const auto& p) { return p.get() == c; });
   };
-  EXPECT_LT(at(w->DoseRateText), at(w->ScheduleListBox));
-  const QWidget* label = w->DoseRateText->Widget();
-  const QWidget* list = w->ScheduleListBox->Widget();
+  EXPECT_LT(at(w->Schedule.DoseRateText), at(w->Schedule.ScheduleListBox));
+  const QWidget* label = w->Schedule.DoseRateText->Widget();
+  const QWidget* list = w->Schedule.ScheduleListBox->Widget();
   EXPECT_TRUE(list->geometry().contains(label->geometry()));
 }
 
 // Bevel buttons and arrows are clicked, never tabbed to.
 TEST_F(DataWindowLayoutTest, BevelButtonsAndArrowsTakeNoFocus) {
-  EXPECT_FALSE(w->OverWriteMode->AcceptFocus());
-  EXPECT_FALSE(w->plotphaiArrows->AcceptFocus());
-  EXPECT_EQ(w->OverWriteMode->Widget()->focusPolicy(), Qt::NoFocus);
-  EXPECT_EQ(w->plotphaiArrows->Widget()->focusPolicy(), Qt::NoFocus);
+  EXPECT_FALSE(w->GraphSettings.OverWriteMode->AcceptFocus());
+  EXPECT_FALSE(w->GraphSettings.plotphaiArrows->AcceptFocus());
+  EXPECT_EQ(w->GraphSettings.OverWriteMode->Widget()->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(w->GraphSettings.plotphaiArrows->Widget()->focusPolicy(), Qt::NoFocus);
 }
 
 // Tab moves through the entry row and the buttons in the order the user reads them.
@@ -256,7 +256,8 @@ TEST_F(DataWindowLayoutTest, KeyboardOrderOfTheScheduleAndMeasuredPages) {
 // A dose number beyond the schedule, a year after the last listed one: such an index changes nothing and never
 // reads past the items.
 TEST_F(DataWindowLayoutTest, AnIndexOutsideTheItemsChangesNothing) {
-  for (PopupMenu* popup : {w->YearPM, w->DoseNumPopMenu, w->RootMenu, w->YaxisLogMin}) {
+  for (PopupMenu* popup :
+       {w->Schedule.YearPM, w->Measured.DoseNumPopMenu, w->Schedule.RootMenu, w->GraphSettings.YaxisLogMin}) {
     SCOPED_TRACE(popup->Name());
     const int before = popup->ListIndex();
     for (int index : {popup->ListCount(), 61, 300, -2}) {
@@ -265,7 +266,7 @@ TEST_F(DataWindowLayoutTest, AnIndexOutsideTheItemsChangesNothing) {
     }
     EXPECT_EQ(popup->List(300), "");
   }
-  for (Listbox* list : {w->ScheduleListBox, w->MeasuredDataList}) {
+  for (Listbox* list : {w->Schedule.ScheduleListBox, w->Measured.MeasuredDataList}) {
     SCOPED_TRACE(list->Name());
     list->SetListIndex(256);
     EXPECT_EQ(list->ListIndex(), -1);

@@ -15,23 +15,23 @@ TEST_F(DataWindowLifecycleTest, OpensOncePerBuildAndComesBackFreshAfterClose) {
   DataWindow* first = DataWindow::ImplicitInstance();
   EXPECT_EQ(first->Title(), "Simulation Data Setting");
   EXPECT_EQ(first->DataSetPanel->Value(), 0);
-  EXPECT_EQ(first->DosageFrom->Text(), "1");  // written by the window's Open
-  first->DosageFrom->SetText("7");
-  first->SetName(63) = "set";
-  first->Comp1EstEq(10) = "eq";
-  EXPECT_TRUE(first->DateTime(256).has_value());  // a new date in every slot
-  first->DateTime(256).reset();
+  EXPECT_EQ(first->GraphSettings.DosageFrom->Text(), "1");  // written by the window's Open
+  first->GraphSettings.DosageFrom->SetText("7");
+  first->Parameters.SetName(63) = "set";
+  first->Clearance.Comp1EstEq(10) = "eq";
+  EXPECT_TRUE(first->Schedule.DateTime(256).has_value());  // a new date in every slot
+  first->Schedule.DateTime(256).reset();
 
   EXPECT_EQ(DataWindow::ImplicitInstance(), first);
-  EXPECT_EQ(first->DosageFrom->Text(), "7");  // no second Open
+  EXPECT_EQ(first->GraphSettings.DosageFrom->Text(), "7");  // no second Open
 
   ASSERT_TRUE(first->Close());
   EXPECT_EQ(DataWindow::Existing(), nullptr);
   DataWindow* second = DataWindow::ImplicitInstance();
-  EXPECT_EQ(second->DosageFrom->Text(), "1");
-  EXPECT_EQ(second->SetName(63), "");
-  EXPECT_EQ(second->Comp1EstEq(10), "");
-  EXPECT_TRUE(second->DateTime(256).has_value());
-  EXPECT_THROW(second->SetName(64), std::out_of_range);
-  EXPECT_THROW(second->DateTime(257), std::out_of_range);
+  EXPECT_EQ(second->GraphSettings.DosageFrom->Text(), "1");
+  EXPECT_EQ(second->Parameters.SetName(63), "");
+  EXPECT_EQ(second->Clearance.Comp1EstEq(10), "");
+  EXPECT_TRUE(second->Schedule.DateTime(256).has_value());
+  EXPECT_THROW(second->Parameters.SetName(64), std::out_of_range);
+  EXPECT_THROW(second->Schedule.DateTime(257), std::out_of_range);
 }

@@ -56,7 +56,7 @@ class GraphSettingsTest : public DataWindowTest {
   // Every check of the set button passes.
   void AcceptablePage() {
     EnterPage();
-    w->Yaxis->SetText("10");
+    w->GraphSettings.Yaxis->SetText("10");
   }
 };
 
@@ -70,44 +70,50 @@ TEST_F(GraphSettingsTest, ControlsWriteTheirSettingsAtOnce) {
     std::function<void()> expect;
   };
   const std::vector<Case> cases = {
-      {"logarithmic axis", [&] { ASSERT_TRUE(Harness::Click(*w->logButton)); },
+      {"logarithmic axis", [&] { ASSERT_TRUE(Harness::Click(*w->GraphSettings.logButton)); },
        [&] {
          EXPECT_TRUE(DMdl::logscaleFlag);
-         EXPECT_TRUE(w->YaxisLogMin->Enabled());
-         EXPECT_TRUE(w->YaxMajorCnt->Enabled());
+         EXPECT_TRUE(w->GraphSettings.YaxisLogMin->Enabled());
+         EXPECT_TRUE(w->GraphSettings.YaxMajorCnt->Enabled());
        }},
-      {"linear axis", [&] { ASSERT_TRUE(Harness::Click(*w->sqareButton)); },
+      {"linear axis", [&] { ASSERT_TRUE(Harness::Click(*w->GraphSettings.sqareButton)); },
        [&] {
          EXPECT_FALSE(DMdl::logscaleFlag);
-         EXPECT_FALSE(w->YaxisLogMin->Enabled());
-         EXPECT_TRUE(w->YaxMajorCnt->Enabled());
+         EXPECT_FALSE(w->GraphSettings.YaxisLogMin->Enabled());
+         EXPECT_TRUE(w->GraphSettings.YaxMajorCnt->Enabled());
        }},
-      {"no measured points", [&] { ASSERT_TRUE(Harness::Click(*w->MsrDataPlot)); },
+      {"no measured points", [&] { ASSERT_TRUE(Harness::Click(*w->GraphSettings.MsrDataPlot)); },
        [&] { EXPECT_FALSE(ModuleGW::PlotFlag); }},
-      {"measured points", [&] { ASSERT_TRUE(Harness::Click(*w->MsrDataPlot)); },
+      {"measured points", [&] { ASSERT_TRUE(Harness::Click(*w->GraphSettings.MsrDataPlot)); },
        [&] { EXPECT_TRUE(ModuleGW::PlotFlag); }},
-      {"range band on", [&] { ASSERT_TRUE(Harness::Click(*w->RangeSet)); },
+      {"range band on", [&] { ASSERT_TRUE(Harness::Click(*w->GraphSettings.RangeSet)); },
        [&] {
          EXPECT_TRUE(ModuleGW::RangeSetIs);
-         EXPECT_TRUE(w->UpLvl->Enabled());
-         EXPECT_TRUE(w->LwLvl->Enabled());
-         EXPECT_TRUE(HoldsTheFocus(*w->LwLvl));
+         EXPECT_TRUE(w->GraphSettings.UpLvl->Enabled());
+         EXPECT_TRUE(w->GraphSettings.LwLvl->Enabled());
+         EXPECT_TRUE(HoldsTheFocus(*w->GraphSettings.LwLvl));
        }},
-      {"range band off", [&] { ASSERT_TRUE(Harness::Click(*w->RangeSet)); },
+      {"range band off", [&] { ASSERT_TRUE(Harness::Click(*w->GraphSettings.RangeSet)); },
        [&] {
          EXPECT_FALSE(ModuleGW::RangeSetIs);
-         EXPECT_FALSE(w->UpLvl->Enabled());
-         EXPECT_FALSE(w->LwLvl->Enabled());
+         EXPECT_FALSE(w->GraphSettings.UpLvl->Enabled());
+         EXPECT_FALSE(w->GraphSettings.LwLvl->Enabled());
        }},
-      {"ng/mL", [&] { w->OrderSlctMenu->SetListIndex(1); }, [&] { EXPECT_EQ(ModuleGW::ConvFactor, 1000); }},
-      {"mEq/L", [&] { w->OrderSlctMenu->SetListIndex(2); }, [&] { EXPECT_EQ(ModuleGW::ConvFactor, 0.027); }},
-      {"μg/mL", [&] { w->OrderSlctMenu->SetListIndex(0); }, [&] { EXPECT_EQ(ModuleGW::ConvFactor, 1); }},
-      {"step 24.0", [&] { w->CalcTimeMenu->SetListIndex(9); }, [&] { EXPECT_EQ(ModuleGW::CalcTimeStep, 240); }},
-      {"step 0.5", [&] { w->CalcTimeMenu->SetListIndex(2); }, [&] { EXPECT_EQ(ModuleGW::CalcTimeStep, 5); }},
-      {"no step chosen", [&] { w->CalcTimeMenu->SetListIndex(-1); }, [&] { EXPECT_EQ(ModuleGW::CalcTimeStep, 5); }},
-      {"dose range on", [&] { ASSERT_TRUE(Harness::Click(*w->PointToPoint)); },
+      {"ng/mL", [&] { w->GraphSettings.OrderSlctMenu->SetListIndex(1); },
+       [&] { EXPECT_EQ(ModuleGW::ConvFactor, 1000); }},
+      {"mEq/L", [&] { w->GraphSettings.OrderSlctMenu->SetListIndex(2); },
+       [&] { EXPECT_EQ(ModuleGW::ConvFactor, 0.027); }},
+      {"μg/mL", [&] { w->GraphSettings.OrderSlctMenu->SetListIndex(0); },
+       [&] { EXPECT_EQ(ModuleGW::ConvFactor, 1); }},
+      {"step 24.0", [&] { w->GraphSettings.CalcTimeMenu->SetListIndex(9); },
+       [&] { EXPECT_EQ(ModuleGW::CalcTimeStep, 240); }},
+      {"step 0.5", [&] { w->GraphSettings.CalcTimeMenu->SetListIndex(2); },
+       [&] { EXPECT_EQ(ModuleGW::CalcTimeStep, 5); }},
+      {"no step chosen", [&] { w->GraphSettings.CalcTimeMenu->SetListIndex(-1); },
+       [&] { EXPECT_EQ(ModuleGW::CalcTimeStep, 5); }},
+      {"dose range on", [&] { ASSERT_TRUE(Harness::Click(*w->GraphSettings.PointToPoint)); },
        [&] { EXPECT_TRUE(ModuleGW::PointToPointIs); }},
-      {"dose range off", [&] { ASSERT_TRUE(Harness::Click(*w->PointToPoint)); },
+      {"dose range off", [&] { ASSERT_TRUE(Harness::Click(*w->GraphSettings.PointToPoint)); },
        [&] { EXPECT_FALSE(ModuleGW::PointToPointIs); }},
   };
   for (const Case& c : cases) {
@@ -134,92 +140,93 @@ TEST_F(GraphSettingsTest, EnteringThePageWithALongScheduleShowsThePeakOrNone) {
   boluses(1000);
   const unsigned long long before = ScheduleConcentration::DirectSums();
   EnterPage();
-  EXPECT_EQ(w->EstMaxCp->Text(), "--- μg/mL");
+  EXPECT_EQ(w->GraphSettings.EstMaxCp->Text(), "--- μg/mL");
 
   Commit(kExampleOne);  // 100 mg in 20 L: 5 mg/L at each dose, gone 8,000 h later
   boluses(8000);
   EnterPage();
-  EXPECT_EQ(w->EstMaxCp->Text(), "5.0000  μg/mL");
+  EXPECT_EQ(w->GraphSettings.EstMaxCp->Text(), "5.0000  μg/mL");
   EXPECT_EQ(ScheduleConcentration::DirectSums(), before);
 }
 
 TEST_F(GraphSettingsTest, EnteringThePageRefreshesTheRangeThePeakAndTheAxisLength) {
-  const std::string peakAll = GraphSettings::PeakText(Estimates::Peak(1, 3, 1), 1, "#.##00 ", "μg/mL");
-  const std::string days = Str(Estimates::AxisDays(1, 3, false));
+  const std::string peakAll = GraphSettings::PeakText(Estimates::Peak(DMdl::CommittedInput(), 1, 3, 1), 1, "#.##00 ", "μg/mL");
+  const std::string days = Str(Estimates::AxisDays(DMdl::CommittedInput(), 1, 3, false));
 
   // The range follows the schedule while no range is chosen.
-  w->DosageFrom->SetText("2");
-  w->DosageTo->SetText("2");
-  w->Xaxis->SetText("99");
+  w->GraphSettings.DosageFrom->SetText("2");
+  w->GraphSettings.DosageTo->SetText("2");
+  w->GraphSettings.Xaxis->SetText("99");
   EnterPage();
-  EXPECT_EQ((Texts{w->DosageFrom->Text(), w->DosageTo->Text()}), (Texts{"1", "3"}));
-  EXPECT_EQ(w->EstMaxCp->Text(), peakAll);
-  EXPECT_EQ(w->Xaxis->Text(), days);
+  EXPECT_EQ((Texts{w->GraphSettings.DosageFrom->Text(), w->GraphSettings.DosageTo->Text()}), (Texts{"1", "3"}));
+  EXPECT_EQ(w->GraphSettings.EstMaxCp->Text(), peakAll);
+  EXPECT_EQ(w->GraphSettings.Xaxis->Text(), days);
 
   // A chosen range is kept and the peak is that of the range.
-  w->PointToPoint->SetValue(true);
-  w->DosageFrom->SetText("2");
-  w->DosageTo->SetText("3");
+  w->GraphSettings.PointToPoint->SetValue(true);
+  w->GraphSettings.DosageFrom->SetText("2");
+  w->GraphSettings.DosageTo->SetText("3");
   EnterPage();
-  EXPECT_EQ((Texts{w->DosageFrom->Text(), w->DosageTo->Text()}), (Texts{"2", "3"}));
-  EXPECT_EQ(w->EstMaxCp->Text(), GraphSettings::PeakText(Estimates::Peak(2, 3, 1), 1, "#.##00 ", "μg/mL"));
-  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(2, 3, true)));
-  w->PointToPoint->SetValue(false);
+  EXPECT_EQ((Texts{w->GraphSettings.DosageFrom->Text(), w->GraphSettings.DosageTo->Text()}), (Texts{"2", "3"}));
+  EXPECT_EQ(w->GraphSettings.EstMaxCp->Text(),
+            GraphSettings::PeakText(Estimates::Peak(DMdl::CommittedInput(), 2, 3, 1), 1, "#.##00 ", "μg/mL"));
+  EXPECT_EQ(w->GraphSettings.Xaxis->Text(), Str(Estimates::AxisDays(DMdl::CommittedInput(), 2, 3, true)));
+  w->GraphSettings.PointToPoint->SetValue(false);
 
   // Overwrite mode keeps the committed axis length and the whole schedule.
   DMdl::OverWriteFlag = true;
-  w->Xaxis->SetText("7");
-  w->EstMaxCp->SetText("");
+  w->GraphSettings.Xaxis->SetText("7");
+  w->GraphSettings.EstMaxCp->SetText("");
   EnterPage();
-  EXPECT_EQ((Texts{w->DosageFrom->Text(), w->DosageTo->Text()}), (Texts{"1", "3"}));
-  EXPECT_EQ(w->EstMaxCp->Text(), peakAll);
-  EXPECT_EQ(w->Xaxis->Text(), "7");
+  EXPECT_EQ((Texts{w->GraphSettings.DosageFrom->Text(), w->GraphSettings.DosageTo->Text()}), (Texts{"1", "3"}));
+  EXPECT_EQ(w->GraphSettings.EstMaxCp->Text(), peakAll);
+  EXPECT_EQ(w->GraphSettings.Xaxis->Text(), "7");
   DMdl::OverWriteFlag = false;
 
   // The schedule and parameter pages refresh nothing here.
   for (int page : {0, 2}) {
-    w->DosageFrom->SetText("5");
-    w->Xaxis->SetText("8");
+    w->GraphSettings.DosageFrom->SetText("5");
+    w->GraphSettings.Xaxis->SetText("8");
     w->DataSetPanel->SetValue(page);
-    EXPECT_EQ(w->DosageFrom->Text(), "5");
-    EXPECT_EQ(w->Xaxis->Text(), "8");
+    EXPECT_EQ(w->GraphSettings.DosageFrom->Text(), "5");
+    EXPECT_EQ(w->GraphSettings.Xaxis->Text(), "8");
   }
 }
 
 TEST_F(GraphSettingsTest, TheUnitRelabelsThePeakFoundWithoutSeekingItAgain) {
   EnterPage();
-  w->MxCp = 1.5;  // not the schedule's peak: a new search would show another value
-  w->OrderSlctMenu->SetListIndex(1);
-  EXPECT_EQ(w->EstMaxCp->Text(), "1500.0000  ng/mL");
-  w->OrderSlctMenu->SetListIndex(2);
-  EXPECT_EQ(w->EstMaxCp->Text(), "0.0405  mEq/L");
-  EXPECT_EQ(w->MxCp, 1.5);
+  w->GraphSettings.MxCp = 1.5;  // not the schedule's peak: a new search would show another value
+  w->GraphSettings.OrderSlctMenu->SetListIndex(1);
+  EXPECT_EQ(w->GraphSettings.EstMaxCp->Text(), "1500.0000  ng/mL");
+  w->GraphSettings.OrderSlctMenu->SetListIndex(2);
+  EXPECT_EQ(w->GraphSettings.EstMaxCp->Text(), "0.0405  mEq/L");
+  EXPECT_EQ(w->GraphSettings.MxCp, 1.5);
 }
 
 TEST_F(GraphSettingsTest, TheDoseRangeBoxOpensTheDoseFieldsAndHoldsOverlaysBack) {
   EnterPage();
-  w->OverWriteMode->SetEnabled(true);  // as after a commit
-  ASSERT_TRUE(Harness::Click(*w->PointToPoint));
-  EXPECT_TRUE(w->DosageFrom->Enabled());
-  EXPECT_TRUE(w->DosageTo->Enabled());
-  EXPECT_FALSE(w->OverWriteMode->Enabled());
-  EXPECT_EQ(w->EstMaxCp->Text(), GraphSettings::PeakText(Estimates::Peak(1, 3, 1), 1, "#.## ", "μg/mL"));
-  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(1, 3, true)));
+  w->GraphSettings.OverWriteMode->SetEnabled(true);  // as after a commit
+  ASSERT_TRUE(Harness::Click(*w->GraphSettings.PointToPoint));
+  EXPECT_TRUE(w->GraphSettings.DosageFrom->Enabled());
+  EXPECT_TRUE(w->GraphSettings.DosageTo->Enabled());
+  EXPECT_FALSE(w->GraphSettings.OverWriteMode->Enabled());
+  EXPECT_EQ(w->GraphSettings.EstMaxCp->Text(), GraphSettings::PeakText(Estimates::Peak(DMdl::CommittedInput(), 1, 3, 1), 1, "#.## ", "μg/mL"));
+  EXPECT_EQ(w->GraphSettings.Xaxis->Text(), Str(Estimates::AxisDays(DMdl::CommittedInput(), 1, 3, true)));
 
   // A last dose past the schedule is taken back to its last dose as it is typed.
-  w->DosageTo->SetText("");
-  Harness::Type(*w->DosageTo, "9");
-  EXPECT_EQ(w->DosageTo->Text(), "3");
-  w->DosageFrom->SetText("");
-  Harness::Type(*w->DosageFrom, "2");
-  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(2, 3, true)));
+  w->GraphSettings.DosageTo->SetText("");
+  Harness::Type(*w->GraphSettings.DosageTo, "9");
+  EXPECT_EQ(w->GraphSettings.DosageTo->Text(), "3");
+  w->GraphSettings.DosageFrom->SetText("");
+  Harness::Type(*w->GraphSettings.DosageFrom, "2");
+  EXPECT_EQ(w->GraphSettings.Xaxis->Text(), Str(Estimates::AxisDays(DMdl::CommittedInput(), 2, 3, true)));
 
-  ASSERT_TRUE(Harness::Click(*w->PointToPoint));
-  EXPECT_EQ((Texts{w->DosageFrom->Text(), w->DosageTo->Text()}), (Texts{"1", "3"}));
-  EXPECT_FALSE(w->DosageFrom->Enabled());
-  EXPECT_FALSE(w->DosageTo->Enabled());
-  EXPECT_FALSE(w->OverWriteMode->Enabled());  // only the next commit offers overlays again
-  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(1, 3, false)));
+  ASSERT_TRUE(Harness::Click(*w->GraphSettings.PointToPoint));
+  EXPECT_EQ((Texts{w->GraphSettings.DosageFrom->Text(), w->GraphSettings.DosageTo->Text()}), (Texts{"1", "3"}));
+  EXPECT_FALSE(w->GraphSettings.DosageFrom->Enabled());
+  EXPECT_FALSE(w->GraphSettings.DosageTo->Enabled());
+  EXPECT_FALSE(w->GraphSettings.OverWriteMode->Enabled());  // only the next commit offers overlays again
+  EXPECT_EQ(w->GraphSettings.Xaxis->Text(), Str(Estimates::AxisDays(DMdl::CommittedInput(), 1, 3, false)));
 }
 
 // ================================================================ colours and marker
@@ -234,11 +241,11 @@ TEST_F(GraphSettingsTest, SwatchesPickTheirColoursOnlyWhileTheirSwitchIsOnAndACa
     std::function<void(bool)> setSwitch;
   };
   const std::vector<Swatch> swatches = {
-      {"実測値表示色の設定", w->PlotColor, &w->PltColor, &ModuleGW::PlotColor,
-       [&](bool on) { w->MsrDataPlot->SetValue(on); }},
-      {"濃度範囲色の設定", w->SetColor, &w->RngColor, &ModuleGW::RangeColor,
-       [&](bool on) { w->RangeSet->SetValue(on); }},
-      {"重ね書き色の設定", w->LineColor, &w->OvrWrtColor, &ModuleGW::OverWriteColor,
+      {"実測値表示色の設定", w->GraphSettings.PlotColor, &w->GraphSettings.PltColor, &ModuleGW::PlotColor,
+       [&](bool on) { w->GraphSettings.MsrDataPlot->SetValue(on); }},
+      {"濃度範囲色の設定", w->GraphSettings.SetColor, &w->GraphSettings.RngColor, &ModuleGW::RangeColor,
+       [&](bool on) { w->GraphSettings.RangeSet->SetValue(on); }},
+      {"重ね書き色の設定", w->GraphSettings.LineColor, &w->GraphSettings.OvrWrtColor, &ModuleGW::OverWriteColor,
        [&](bool on) { DMdl::OverWriteFlag = on; }},
   };
   const Color graphBefore = RGB(9, 9, 9);  // the graph may hold another colour than the page
@@ -283,27 +290,27 @@ TEST_F(GraphSettingsTest, MarkerArrowsWriteTheFieldAndTheGraphAndNeverGoBelowOne
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + (c.up ? " up" : " down"));
-    w->plotph->SetText(c.typed);
+    w->GraphSettings.plotph->SetText(c.typed);
     if (c.up)
-      w->plotphaiArrows->PushUp();
+      w->GraphSettings.plotphaiArrows->PushUp();
     else
-      w->plotphaiArrows->PushDown();
-    EXPECT_EQ(w->plotph->Text(), Str(c.size));
+      w->GraphSettings.plotphaiArrows->PushDown();
+    EXPECT_EQ(w->GraphSettings.plotph->Text(), Str(c.size));
     EXPECT_EQ(ModuleGW::plotphai, c.size);
   }
   // A diameter that is not a number is refused, not stepped from 0.
   for (const bool up : {true, false}) {
-    w->plotph->SetText("6");
-    w->plotphaiArrows->PushUp();
-    w->plotph->SetText("7mm");
+    w->GraphSettings.plotph->SetText("6");
+    w->GraphSettings.plotphaiArrows->PushUp();
+    w->GraphSettings.plotph->SetText("7mm");
     Harness::PressButton("AlartWindow", "OKButton");
     if (up)
-      w->plotphaiArrows->PushUp();
+      w->GraphSettings.plotphaiArrows->PushUp();
     else
-      w->plotphaiArrows->PushDown();
+      w->GraphSettings.plotphaiArrows->PushDown();
     EXPECT_EQ(Alerts().back(), "直径には半角の数値を入力して下さい");
-    EXPECT_TRUE(HoldsTheFocus(*w->plotph));
-    EXPECT_EQ(w->plotph->Text(), "7mm");
+    EXPECT_TRUE(HoldsTheFocus(*w->GraphSettings.plotph));
+    EXPECT_EQ(w->GraphSettings.plotph->Text(), "7mm");
     EXPECT_EQ(ModuleGW::plotphai, 7);
   }
 }
@@ -315,56 +322,56 @@ TEST_F(GraphSettingsTest, SetButtonRefusesAPageThatFailsACheckAndStoresNothing) 
     const char* name;
     std::function<void()> spoil;
     const char* message;
-    EditField* DataWindow::*focus;
+    EditField* GraphSettingsPage::*focus;
   };
   const auto range = [&](const char* up, const char* low) {
-    w->RangeSet->SetValue(true);
-    w->UpLvl->SetText(up);
-    w->LwLvl->SetText(low);
+    w->GraphSettings.RangeSet->SetValue(true);
+    w->GraphSettings.UpLvl->SetText(up);
+    w->GraphSettings.LwLvl->SetText(low);
   };
   const auto doses = [&](const char* first, const char* last) {
-    w->PointToPoint->SetValue(true);
-    w->DosageFrom->SetText(first);
-    w->DosageTo->SetText(last);
+    w->GraphSettings.PointToPoint->SetValue(true);
+    w->GraphSettings.DosageFrom->SetText(first);
+    w->GraphSettings.DosageTo->SetText(last);
   };
   const std::vector<Case> cases = {
-      {"no y maximum", [&] { w->Yaxis->SetText(""); }, "Ｙ軸最大値が入力されていません", &DataWindow::Yaxis},
-      {"y maximum 0", [&] { w->Yaxis->SetText("0"); }, "Ｙ軸最大値には0より大きい数値を入力して下さい",
-       &DataWindow::Yaxis},
-      {"y maximum not a number", [&] { w->Yaxis->SetText("abc"); }, "Ｙ軸最大値には半角の数値を入力して下さい",
-       &DataWindow::Yaxis},
-      {"y maximum with a decimal comma", [&] { w->Yaxis->SetText("12,5"); }, "Ｙ軸最大値には半角の数値を入力して下さい",
-       &DataWindow::Yaxis},
+      {"no y maximum", [&] { w->GraphSettings.Yaxis->SetText(""); }, "Ｙ軸最大値が入力されていません", &GraphSettingsPage::Yaxis},
+      {"y maximum 0", [&] { w->GraphSettings.Yaxis->SetText("0"); }, "Ｙ軸最大値には0より大きい数値を入力して下さい",
+       &GraphSettingsPage::Yaxis},
+      {"y maximum not a number", [&] { w->GraphSettings.Yaxis->SetText("abc"); }, "Ｙ軸最大値には半角の数値を入力して下さい",
+       &GraphSettingsPage::Yaxis},
+      {"y maximum with a decimal comma", [&] { w->GraphSettings.Yaxis->SetText("12,5"); }, "Ｙ軸最大値には半角の数値を入力して下さい",
+       &GraphSettingsPage::Yaxis},
       {"upper level as a word", [&] { range("eight", "1"); }, "Upper Levelには半角の数値を入力して下さい",
-       &DataWindow::UpLvl},
+       &GraphSettingsPage::UpLvl},
       {"y maximum negative, no x title",
        [&] {
-         w->Yaxis->SetText("-5");
-         w->XaxisEditField->SetText("");
+         w->GraphSettings.Yaxis->SetText("-5");
+         w->GraphSettings.XaxisEditField->SetText("");
        },
-       "Ｙ軸最大値には0より大きい数値を入力して下さい", &DataWindow::Yaxis},
-      {"no x title", [&] { w->XaxisEditField->SetText(""); }, "Ｘ軸タイトルが入力されていません",
-       &DataWindow::XaxisEditField},
-      {"no y title", [&] { w->YaxisEditField->SetText(""); }, "Ｙ軸タイトルが入力されていません",
-       &DataWindow::YaxisEditField},
-      {"no upper level", [&] { range("", "1"); }, "Upper Levelの設定値を入力して下さい。", &DataWindow::UpLvl},
-      {"no lower level", [&] { range("5", ""); }, "Lower Levelの設定値を入力して下さい。", &DataWindow::LwLvl},
+       "Ｙ軸最大値には0より大きい数値を入力して下さい", &GraphSettingsPage::Yaxis},
+      {"no x title", [&] { w->GraphSettings.XaxisEditField->SetText(""); }, "Ｘ軸タイトルが入力されていません",
+       &GraphSettingsPage::XaxisEditField},
+      {"no y title", [&] { w->GraphSettings.YaxisEditField->SetText(""); }, "Ｙ軸タイトルが入力されていません",
+       &GraphSettingsPage::YaxisEditField},
+      {"no upper level", [&] { range("", "1"); }, "Upper Levelの設定値を入力して下さい。", &GraphSettingsPage::UpLvl},
+      {"no lower level", [&] { range("5", ""); }, "Lower Levelの設定値を入力して下さい。", &GraphSettingsPage::LwLvl},
       {"upper level above the axis", [&] { range("12", "1"); }, "濃度範囲表示のUpper LevelがＹ軸最大値を越えています。",
-       &DataWindow::UpLvl},
+       &GraphSettingsPage::UpLvl},
       {"lower level above the upper", [&] { range("5", "6"); },
-       "濃度範囲表示のLower LevelはUpper Level以上の数値は設定できません", &DataWindow::LwLvl},
-      {"no last dose", [&] { doses("1", ""); }, "計算終了の投与回を入力し下さい", &DataWindow::DosageTo},
-      {"no first dose", [&] { doses("", "2"); }, "計算開始の投与回を入力して下さい。", &DataWindow::DosageFrom},
+       "濃度範囲表示のLower LevelはUpper Level以上の数値は設定できません", &GraphSettingsPage::LwLvl},
+      {"no last dose", [&] { doses("1", ""); }, "計算終了の投与回を入力し下さい", &GraphSettingsPage::DosageTo},
+      {"no first dose", [&] { doses("", "2"); }, "計算開始の投与回を入力して下さい。", &GraphSettingsPage::DosageFrom},
       {"first dose 0", [&] { doses("0", "2"); }, "計算開始の投与回には1以上の数値を設定して下さい",
-       &DataWindow::DosageFrom},
+       &GraphSettingsPage::DosageFrom},
       {"first dose not a number", [&] { doses("x", "2"); }, "計算開始の投与回には半角の数値を入力して下さい",
-       &DataWindow::DosageFrom},
+       &GraphSettingsPage::DosageFrom},
       {"last dose in full-width digits", [&] { doses("1", "２"); }, "計算終了の投与回には半角の数値を入力して下さい",
-       &DataWindow::DosageTo},
+       &GraphSettingsPage::DosageTo},
       {"last dose past the schedule", [&] { doses("1", "4"); }, "計算終了の投与回が投与回数を越えています",
-       &DataWindow::DosageTo},
+       &GraphSettingsPage::DosageTo},
       {"first dose after the last", [&] { doses("3", "2"); },
-       "投与回範囲指定の計算開始回は、計算終了回以上の数値を設定できません", &DataWindow::DosageTo},
+       "投与回範囲指定の計算開始回は、計算終了回以上の数値を設定できません", &GraphSettingsPage::DosageTo},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -374,15 +381,15 @@ TEST_F(GraphSettingsTest, SetButtonRefusesAPageThatFailsACheckAndStoresNothing) 
     ModuleGW::XaxisTitle = "kept";
     ModuleGW::CalcStrtDoseNum = -1;
     Harness::PressButton("AlartWindow", "OKButton");
-    ASSERT_TRUE(Harness::Click(*w->GrpSetEndBtn));
+    ASSERT_TRUE(Harness::Click(*w->GraphSettings.GrpSetEndBtn));
     EXPECT_EQ(Alerts(), Texts{c.message});
-    EXPECT_TRUE(HoldsTheFocus(*(w->*c.focus)));
+    EXPECT_TRUE(HoldsTheFocus(*(w->GraphSettings.*c.focus)));
     EXPECT_EQ(ModuleGW::YaxisMaxsize, -1);
     EXPECT_EQ(ModuleGW::XaxisTitle, "kept");
     EXPECT_EQ(ModuleGW::CalcStrtDoseNum, -1);
     EXPECT_FALSE(DMdl::GraphSetFlag);
     EXPECT_FALSE(GraphWindow::Existing());
-    EXPECT_FALSE(w->OverWriteMode->Enabled());
+    EXPECT_FALSE(w->GraphSettings.OverWriteMode->Enabled());
     // Back to a clean page.
     Harness::Reset();
     w = DataWindow::ImplicitInstance();
@@ -392,13 +399,13 @@ TEST_F(GraphSettingsTest, SetButtonRefusesAPageThatFailsACheckAndStoresNothing) 
 
 TEST_F(GraphSettingsTest, EqualLevelsAndAOneDoseRangePass) {
   AcceptablePage();
-  w->RangeSet->SetValue(true);
-  w->UpLvl->SetText("10");
-  w->LwLvl->SetText("10");
-  w->PointToPoint->SetValue(true);
-  w->DosageFrom->SetText("3");
-  w->DosageTo->SetText("3");
-  ASSERT_TRUE(Harness::Click(*w->GrpSetEndBtn));
+  w->GraphSettings.RangeSet->SetValue(true);
+  w->GraphSettings.UpLvl->SetText("10");
+  w->GraphSettings.LwLvl->SetText("10");
+  w->GraphSettings.PointToPoint->SetValue(true);
+  w->GraphSettings.DosageFrom->SetText("3");
+  w->GraphSettings.DosageTo->SetText("3");
+  ASSERT_TRUE(Harness::Click(*w->GraphSettings.GrpSetEndBtn));
   EXPECT_TRUE(Alerts().empty());
   EXPECT_TRUE(DMdl::GraphSetFlag);
   EXPECT_EQ(ModuleGW::RngLwLvl, 10);
@@ -407,20 +414,20 @@ TEST_F(GraphSettingsTest, EqualLevelsAndAOneDoseRangePass) {
 
 TEST_F(GraphSettingsTest, SetButtonStoresThePageAndShowsTheGraph) {
   AcceptablePage();
-  w->Yaxis->SetText("12.5");
-  w->XaxisEditField->SetText("Hours");
-  w->YaxisEditField->SetText("Conc");
-  w->OrderSlctMenu->SetListIndex(1);
-  w->RangeSet->SetValue(true);
-  w->UpLvl->SetText("8");
-  w->LwLvl->SetText("2.5");
-  w->RngColor = RGB(1, 2, 3);
-  w->PltColor = RGB(4, 5, 6);
-  w->YaxMajorCnt->SetListIndex(5);  // "7"
-  w->XaxisStep->SetListIndex(2);    // "6 hr"
-  const int days = ToInteger(Val(w->Xaxis->Text()));
+  w->GraphSettings.Yaxis->SetText("12.5");
+  w->GraphSettings.XaxisEditField->SetText("Hours");
+  w->GraphSettings.YaxisEditField->SetText("Conc");
+  w->GraphSettings.OrderSlctMenu->SetListIndex(1);
+  w->GraphSettings.RangeSet->SetValue(true);
+  w->GraphSettings.UpLvl->SetText("8");
+  w->GraphSettings.LwLvl->SetText("2.5");
+  w->GraphSettings.RngColor = RGB(1, 2, 3);
+  w->GraphSettings.PltColor = RGB(4, 5, 6);
+  w->GraphSettings.YaxMajorCnt->SetListIndex(5);  // "7"
+  w->GraphSettings.XaxisStep->SetListIndex(2);    // "6 hr"
+  const int days = ToInteger(Val(w->GraphSettings.Xaxis->Text()));
   ASSERT_GT(days, 0);
-  ASSERT_TRUE(Harness::Click(*w->GrpSetEndBtn));
+  ASSERT_TRUE(Harness::Click(*w->GraphSettings.GrpSetEndBtn));
 
   EXPECT_EQ(ModuleGW::YaxisMaxsize, 12.5);
   EXPECT_EQ(ModuleGW::XaxisMaxsize, days);
@@ -439,22 +446,22 @@ TEST_F(GraphSettingsTest, SetButtonStoresThePageAndShowsTheGraph) {
   GraphWindow* graph = GraphWindow::Existing();
   ASSERT_TRUE(graph);
   EXPECT_TRUE(graph->Visible());
-  EXPECT_TRUE(w->OverWriteMode->Enabled());
+  EXPECT_TRUE(w->GraphSettings.OverWriteMode->Enabled());
 
   // Without the band its empty levels are stored as 0, as is a level that is not a number, never its leading
   // part; with a chosen range, overlays are not offered.
-  w->RangeSet->SetValue(false);
-  w->UpLvl->SetText("");
-  w->LwLvl->SetText("2,5");
-  w->PointToPoint->SetValue(true);
-  w->DosageFrom->SetText("2");
-  w->DosageTo->SetText("3");
-  ASSERT_TRUE(Harness::Click(*w->GrpSetEndBtn));
+  w->GraphSettings.RangeSet->SetValue(false);
+  w->GraphSettings.UpLvl->SetText("");
+  w->GraphSettings.LwLvl->SetText("2,5");
+  w->GraphSettings.PointToPoint->SetValue(true);
+  w->GraphSettings.DosageFrom->SetText("2");
+  w->GraphSettings.DosageTo->SetText("3");
+  ASSERT_TRUE(Harness::Click(*w->GraphSettings.GrpSetEndBtn));
   EXPECT_EQ(ModuleGW::RngUpLvl, 0);
   EXPECT_EQ(ModuleGW::RngLwLvl, 0);
   EXPECT_EQ(ModuleGW::CalcStrtDoseNum, 2);
   EXPECT_EQ(ModuleGW::CalcEndDoseNum, 3);
-  EXPECT_FALSE(w->OverWriteMode->Enabled());
+  EXPECT_FALSE(w->GraphSettings.OverWriteMode->Enabled());
   EXPECT_TRUE(Alerts().empty());
 }
 

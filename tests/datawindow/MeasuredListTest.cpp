@@ -48,14 +48,14 @@ class MeasuredListTest : public SchedulePageTest {
  protected:
   // A schedule of `doses` rows, as the schedule page leaves it.
   void Schedule(int doses) {
-    w->ScheduleListBox->DeleteAllRows();
+    w->Schedule.ScheduleListBox->DeleteAllRows();
     for (int k = 1; k <= doses; ++k) {
-      w->ScheduleListBox->AddRow(Str(k));
-      w->ScheduleListBox->SetCell(k - 1, 2, DMdl::RootStr(1));
-      w->ScheduleListBox->SetCell(k - 1, 3, k == 1 ? "0" : "12");
-      w->ScheduleListBox->SetCell(k - 1, 4, "100");
+      w->Schedule.ScheduleListBox->AddRow(Str(k));
+      w->Schedule.ScheduleListBox->SetCell(k - 1, 2, DMdl::RootStr(1));
+      w->Schedule.ScheduleListBox->SetCell(k - 1, 3, k == 1 ? "0" : "12");
+      w->Schedule.ScheduleListBox->SetCell(k - 1, 4, "100");
     }
-    w->SettingProcess();
+    w->Schedule.SettingProcess();
   }
   // Enters the measured page from the schedule page, as a click on its tab does.
   void EnterPage() {
@@ -64,61 +64,64 @@ class MeasuredListTest : public SchedulePageTest {
   }
   // Samples as a file leaves them: rows in the list, copied into the model, nothing unsaved.
   void Load(const Rows& rows) {
-    w->MeasuredDataList->DeleteAllRows();
+    w->Measured.MeasuredDataList->DeleteAllRows();
     for (const std::string& row : rows) {
       const std::vector<std::string> cells = Split(row);
-      const int r = w->MeasuredDataList->ListCount();
-      w->MeasuredDataList->AddRow(cells[0]);
-      for (std::size_t c = 1; c < cells.size(); ++c) w->MeasuredDataList->SetCell(r, int(c), cells[c]);
+      const int r = w->Measured.MeasuredDataList->ListCount();
+      w->Measured.MeasuredDataList->AddRow(cells[0]);
+      for (std::size_t c = 1; c < cells.size(); ++c) w->Measured.MeasuredDataList->SetCell(r, int(c), cells[c]);
     }
-    w->MeasuredDataSet();
+    w->Measured.MeasuredDataSet();
     DMdl::DataHasChange = false;
     DMdl::GraphSetFlag = true;
   }
   Rows ListRows(int columns = 6) const {
     Rows rows;
-    for (int r = 0; r < w->MeasuredDataList->ListCount(); ++r) {
-      std::string row = w->MeasuredDataList->Cell(r, 0);
-      for (int c = 1; c < columns; ++c) row += "|" + w->MeasuredDataList->Cell(r, c);
+    for (int r = 0; r < w->Measured.MeasuredDataList->ListCount(); ++r) {
+      std::string row = w->Measured.MeasuredDataList->Cell(r, 0);
+      for (int c = 1; c < columns; ++c) row += "|" + w->Measured.MeasuredDataList->Cell(r, c);
       rows.push_back(row);
     }
     return rows;
   }
   void Entry(int doseItem, const std::string& time, const std::string& conc) {
-    w->DoseNumPopMenu->SetListIndex(doseItem);
-    w->time->SetText(time);
-    w->conc->SetText(conc);
+    w->Measured.DoseNumPopMenu->SetListIndex(doseItem);
+    w->Measured.time->SetText(time);
+    w->Measured.conc->SetText(conc);
   }
   // The model holds the rows in their shown order.
   void ExpectModelFollowsList() const {
-    const int n = w->MeasuredDataList->ListCount();
+    const int n = w->Measured.MeasuredDataList->ListCount();
     ASSERT_EQ(DMdl::MsrDataNum, n);
     for (int k = 1; k <= n; ++k) {
       SCOPED_TRACE(k);
-      EXPECT_EQ(DMdl::MsrData(k).DoseNum, ToInteger(Val(w->MeasuredDataList->Cell(k - 1, 1))));
-      EXPECT_EQ(DMdl::MsrData(k).time, Val(w->MeasuredDataList->Cell(k - 1, 2)));
-      EXPECT_EQ(DMdl::MsrData(k).conc, Val(w->MeasuredDataList->Cell(k - 1, 3)));
+      EXPECT_EQ(DMdl::MsrData(k).DoseNum, ToInteger(Val(w->Measured.MeasuredDataList->Cell(k - 1, 1))));
+      EXPECT_EQ(DMdl::MsrData(k).time, Val(w->Measured.MeasuredDataList->Cell(k - 1, 2)));
+      EXPECT_EQ(DMdl::MsrData(k).conc, Val(w->Measured.MeasuredDataList->Cell(k - 1, 3)));
     }
   }
   void ExpectAddMode() const {
-    EXPECT_EQ(w->MeasuredDataList->ListIndex(), -1);
-    EXPECT_EQ(w->MPhelptext->Text(), "追加モード");
-    EXPECT_FALSE(w->MPEditModeFlag);
-    EXPECT_TRUE(w->MsrAppndBtn->Enabled());
-    for (PushButton* b : {w->MPColtButton, w->MPInsButton, w->MPDelButton, w->MPEditCnclButton})
+    EXPECT_EQ(w->Measured.MeasuredDataList->ListIndex(), -1);
+    EXPECT_EQ(w->Measured.MPhelptext->Text(), "追加モード");
+    EXPECT_FALSE(w->Measured.MPEditModeFlag);
+    EXPECT_TRUE(w->Measured.MsrAppndBtn->Enabled());
+    const MeasuredPage& page = w->Measured;
+    for (PushButton* b : {page.MPColtButton, page.MPInsButton, page.MPDelButton, page.MPEditCnclButton})
       EXPECT_FALSE(b->Enabled());
   }
   void ExpectEditMode() const {
-    EXPECT_GE(w->MeasuredDataList->ListIndex(), 0);
-    EXPECT_EQ(w->MPhelptext->Text(), "編集モード");
-    EXPECT_TRUE(w->MPEditModeFlag);
-    EXPECT_FALSE(w->MsrAppndBtn->Enabled());
-    for (PushButton* b : {w->MPColtButton, w->MPInsButton, w->MPDelButton, w->MPEditCnclButton})
+    EXPECT_GE(w->Measured.MeasuredDataList->ListIndex(), 0);
+    EXPECT_EQ(w->Measured.MPhelptext->Text(), "編集モード");
+    EXPECT_TRUE(w->Measured.MPEditModeFlag);
+    EXPECT_FALSE(w->Measured.MsrAppndBtn->Enabled());
+    const MeasuredPage& page = w->Measured;
+    for (PushButton* b : {page.MPColtButton, page.MPInsButton, page.MPDelButton, page.MPEditCnclButton})
       EXPECT_TRUE(b->Enabled());
   }
   std::vector<std::string> PopupItems() const {
     std::vector<std::string> items;
-    for (int i = 0; i < w->DoseNumPopMenu->ListCount(); ++i) items.push_back(w->DoseNumPopMenu->List(i));
+    const PopupMenu& popup = *w->Measured.DoseNumPopMenu;
+    for (int i = 0; i < popup.ListCount(); ++i) items.push_back(popup.List(i));
     return items;
   }
 };
@@ -129,21 +132,21 @@ TEST_F(MeasuredListTest, AppendAddsTheEntryAsTypedKeepsTheFieldsAndCopiesTheMode
   Schedule(3);
   EnterPage();
   Entry(1, "1.50", "12.30");
-  w->MsrAppndBtn_Action();
+  w->Measured.MsrAppndBtn_Action();
   EXPECT_EQ(ListRows(), Rows{"1|2|1.50|12.30||"});
   ExpectModelFollowsList();
   EXPECT_EQ(DMdl::MsrData(1).DoseNum, 2);
   EXPECT_EQ(DMdl::MsrData(1).time, 1.5);
   EXPECT_TRUE(DMdl::DataHasChange);
   // The fields stay for the next sample, the focus in the time.
-  EXPECT_EQ(w->time->Text(), "1.50");
-  EXPECT_EQ(w->conc->Text(), "12.30");
-  EXPECT_EQ(w->DoseNumPopMenu->ListIndex(), 1);
-  EXPECT_TRUE(HoldsTheFocus(*w->time));
+  EXPECT_EQ(w->Measured.time->Text(), "1.50");
+  EXPECT_EQ(w->Measured.conc->Text(), "12.30");
+  EXPECT_EQ(w->Measured.DoseNumPopMenu->ListIndex(), 1);
+  EXPECT_TRUE(HoldsTheFocus(*w->Measured.time));
   ExpectAddMode();
 
   Entry(2, "3", "8.1");
-  w->MsrAppndBtn_Action();
+  w->Measured.MsrAppndBtn_Action();
   EXPECT_EQ(ListRows(), (Rows{"1|2|1.50|12.30||", "2|3|3|8.1||"}));
   ExpectModelFollowsList();
   EXPECT_TRUE(Shown().empty());
@@ -157,29 +160,29 @@ TEST_F(MeasuredListTest, ATextThatIsNoNumberIsRefusedAndNothingChanges) {
     const char* time;
     const char* conc;
     const char* message;
-    EditField* DataWindow::*focus;
+    EditField* MeasuredPage::*focus;
   };
   const std::vector<Case> cases = {
-      {"8:30", "12.3", "時間には半角の数値を入力して下さい", &DataWindow::time},
-      {"1.5", "abc", "濃度値には半角の数値を入力して下さい", &DataWindow::conc},
-      {"1.5", "１２", "濃度値には半角の数値を入力して下さい", &DataWindow::conc},
-      {"nan", "12", "時間には半角の数値を入力して下さい", &DataWindow::time},
-      {"1.5", "12\n13", "濃度値には半角の数値を入力して下さい", &DataWindow::conc},
+      {"8:30", "12.3", "時間には半角の数値を入力して下さい", &MeasuredPage::time},
+      {"1.5", "abc", "濃度値には半角の数値を入力して下さい", &MeasuredPage::conc},
+      {"1.5", "１２", "濃度値には半角の数値を入力して下さい", &MeasuredPage::conc},
+      {"nan", "12", "時間には半角の数値を入力して下さい", &MeasuredPage::time},
+      {"1.5", "12\n13", "濃度値には半角の数値を入力して下さい", &MeasuredPage::conc},
   };
   Schedule(2);
   EnterPage();
-  for (PushButton* DataWindow::*button : {&DataWindow::MsrAppndBtn, &DataWindow::MPColtButton,
-                                          &DataWindow::MPInsButton}) {
+  for (PushButton* MeasuredPage::*button : {&MeasuredPage::MsrAppndBtn, &MeasuredPage::MPColtButton,
+                                            &MeasuredPage::MPInsButton}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.time) + "|" + c.conc + "|" + (w->*button)->Name());
+      SCOPED_TRACE(std::string(c.time) + "|" + c.conc + "|" + (w->Measured.*button)->Name());
       Load({"1|1|1|10||"});
-      if (button != &DataWindow::MsrAppndBtn) w->MeasuredDataList->SetListIndex(0);
+      if (button != &MeasuredPage::MsrAppndBtn) w->Measured.MeasuredDataList->SetListIndex(0);
       Entry(1, c.time, c.conc);
       const std::size_t before = Harness::Messages().size();
       Harness::PressButton("AlartWindow", "OKButton");
-      (w->*button)->Push();
+      (w->Measured.*button)->Push();
       EXPECT_EQ(Shown(before), std::vector<std::string>{c.message});
-      EXPECT_TRUE(HoldsTheFocus(*(w->*c.focus)));
+      EXPECT_TRUE(HoldsTheFocus(*(w->Measured.*c.focus)));
       EXPECT_EQ(ListRows(), Rows{"1|1|1|10||"});
       ExpectModelFollowsList();
       EXPECT_FALSE(DMdl::DataHasChange);
@@ -187,9 +190,9 @@ TEST_F(MeasuredListTest, ATextThatIsNoNumberIsRefusedAndNothingChanges) {
   }
   // A naked decimal point is listed with its leading zero; the rest as typed.
   Load({});
-  w->MPEditCnclButton_Action();
+  w->Measured.MPEditCnclButton_Action();
   Entry(0, ".5", "12.30");
-  w->MsrAppndBtn->Push();
+  w->Measured.MsrAppndBtn->Push();
   EXPECT_EQ(ListRows(4), Rows{"1|1|0.5|12.30"});
   ExpectModelFollowsList();
 }
@@ -198,14 +201,14 @@ TEST_F(MeasuredListTest, ATextThatIsNoNumberIsRefusedAndNothingChanges) {
 TEST_F(MeasuredListTest, ByKeyboardAndMouseASampleIsAddedSelectedAndDeleted) {
   Schedule(2);
   EnterPage();
-  Harness::Type(*w->time, "2");
-  Harness::Type(*w->conc, "15.5");
+  Harness::Type(*w->Measured.time, "2");
+  Harness::Type(*w->Measured.conc, "15.5");
   Harness::PressKey(*w, "Return");
   EXPECT_EQ(ListRows(4), Rows{"1|1|2|15.5"});
   ExpectModelFollowsList();
-  ASSERT_TRUE(Harness::ClickRow(*w->MeasuredDataList, 0));
+  ASSERT_TRUE(Harness::ClickRow(*w->Measured.MeasuredDataList, 0));
   ExpectEditMode();
-  ASSERT_TRUE(Harness::Click(*w->MPDelButton));
+  ASSERT_TRUE(Harness::Click(*w->Measured.MPDelButton));
   EXPECT_TRUE(ListRows().empty());
   EXPECT_EQ(DMdl::MsrDataNum, 0);
   ExpectAddMode();
@@ -216,9 +219,9 @@ TEST_F(MeasuredListTest, MeasuredEditsLeaveTheGraphSettingsCommitted) {
   EnterPage();
   DMdl::GraphSetFlag = true;
   Entry(0, "1", "2");
-  w->MsrAppndBtn_Action();
-  w->MeasuredDataList->SetListIndex(0);
-  w->MPDelButton_Action();
+  w->Measured.MsrAppndBtn_Action();
+  w->Measured.MeasuredDataList->SetListIndex(0);
+  w->Measured.MPDelButton_Action();
   EXPECT_TRUE(DMdl::GraphSetFlag);
   EXPECT_TRUE(DMdl::DataHasChange);
 }
@@ -252,22 +255,22 @@ TEST_F(MeasuredListTest, CommandsOnTheFirstMiddleAndLastRowRewriteTheListAndTheM
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(int(c.command)) + " row " + std::to_string(c.row));
     Load(start);
-    w->MeasuredDataList->SetListIndex(c.row);
+    w->Measured.MeasuredDataList->SetListIndex(c.row);
     ExpectEditMode();
     Entry(1, "4.25", "7.0");
     switch (c.command) {
-      case Command::Correct: w->MPColtButton_Action(); break;
-      case Command::Insert: w->MPInsButton_Action(); break;
-      case Command::Delete: w->MPDelButton_Action(); break;
+      case Command::Correct: w->Measured.MPColtButton_Action(); break;
+      case Command::Insert: w->Measured.MPInsButton_Action(); break;
+      case Command::Delete: w->Measured.MPDelButton_Action(); break;
     }
     EXPECT_EQ(ListRows(), c.expected);
     ExpectModelFollowsList();
     EXPECT_TRUE(DMdl::DataHasChange);
     ExpectAddMode();
     // Leaving edit mode empties the entry and goes back to the first dose.
-    EXPECT_EQ(w->time->Text(), "");
-    EXPECT_EQ(w->conc->Text(), "");
-    EXPECT_EQ(w->DoseNumPopMenu->ListIndex(), 0);
+    EXPECT_EQ(w->Measured.time->Text(), "");
+    EXPECT_EQ(w->Measured.conc->Text(), "");
+    EXPECT_EQ(w->Measured.DoseNumPopMenu->ListIndex(), 0);
   }
   EXPECT_TRUE(Shown().empty());
 }
@@ -276,8 +279,8 @@ TEST_F(MeasuredListTest, DeletingTheOnlyEntryEmptiesTheModel) {
   Schedule(1);
   EnterPage();
   Load({"1|1|2|5"});
-  w->MeasuredDataList->SetListIndex(0);
-  w->MPDelButton_Action();
+  w->Measured.MeasuredDataList->SetListIndex(0);
+  w->Measured.MPDelButton_Action();
   EXPECT_TRUE(ListRows().empty());
   EXPECT_EQ(DMdl::MsrDataNum, 0);
   ExpectAddMode();
@@ -287,24 +290,24 @@ TEST_F(MeasuredListTest, SelectingLoadsTheRowAndLeavingEditModeChangesNothing) {
   Schedule(3);
   EnterPage();
   Load({"1|1|1|10", "2|3|6.5|4.2"});
-  w->MeasuredDataList->SetListIndex(1);
+  w->Measured.MeasuredDataList->SetListIndex(1);
   ExpectEditMode();
-  EXPECT_EQ(w->DoseNumPopMenu->ListIndex(), 2);
-  EXPECT_EQ(w->time->Text(), "6.5");
-  EXPECT_EQ(w->conc->Text(), "4.2");
+  EXPECT_EQ(w->Measured.DoseNumPopMenu->ListIndex(), 2);
+  EXPECT_EQ(w->Measured.time->Text(), "6.5");
+  EXPECT_EQ(w->Measured.conc->Text(), "4.2");
   // Clearing the selection keeps the texts.
-  w->MeasuredDataList->SetListIndex(-1);
+  w->Measured.MeasuredDataList->SetListIndex(-1);
   ExpectAddMode();
-  EXPECT_EQ(w->time->Text(), "6.5");
+  EXPECT_EQ(w->Measured.time->Text(), "6.5");
 
   // Leave edit, and Append pressed in edit mode (Return in a field), both only end edit mode.
-  const std::vector<std::function<void()>> leaves = {[this] { w->MPEditCnclButton_Action(); },
-                                                      [this] { w->MsrAppndBtn_Action(); }};
+  const std::vector<std::function<void()>> leaves = {[this] { w->Measured.MPEditCnclButton_Action(); },
+                                                      [this] { w->Measured.MsrAppndBtn_Action(); }};
   for (const auto& leave : leaves) {
-    w->MeasuredDataList->SetListIndex(0);
+    w->Measured.MeasuredDataList->SetListIndex(0);
     leave();
     ExpectAddMode();
-    EXPECT_EQ(w->time->Text(), "");
+    EXPECT_EQ(w->Measured.time->Text(), "");
     EXPECT_EQ(ListRows(4), (Rows{"1|1|1|10", "2|3|6.5|4.2"}));
     EXPECT_FALSE(DMdl::DataHasChange);
   }
@@ -317,11 +320,11 @@ TEST_F(MeasuredListTest, AnEmptyFieldIsRefusedBeforeAnythingChangesAndEditModeSt
   EnterPage();
   const Rows start = {"1|1|1|10", "2|2|2|20"};
   Load(start);
-  const std::vector<std::function<void()>> commands = {[this] { w->MPColtButton_Action(); },
-                                                        [this] { w->MPInsButton_Action(); }};
+  const std::vector<std::function<void()>> commands = {[this] { w->Measured.MPColtButton_Action(); },
+                                                        [this] { w->Measured.MPInsButton_Action(); }};
   for (const auto& command : commands) {
-    w->MeasuredDataList->SetListIndex(1);
-    w->conc->SetText("");
+    w->Measured.MeasuredDataList->SetListIndex(1);
+    w->Measured.conc->SetText("");
     const std::size_t before = Harness::Messages().size();
     Harness::PressButton("AlartWindow", "OKButton");
     command();
@@ -330,7 +333,7 @@ TEST_F(MeasuredListTest, AnEmptyFieldIsRefusedBeforeAnythingChangesAndEditModeSt
     EXPECT_EQ(DMdl::MsrDataNum, 2);
     EXPECT_FALSE(DMdl::DataHasChange);
     ExpectEditMode();
-    w->MPEditCnclButton_Action();
+    w->Measured.MPEditCnclButton_Action();
   }
 }
 
@@ -343,30 +346,30 @@ TEST_F(MeasuredListTest, ANegativeTimeIsRefusedToBeEnteredAgainstTheDoseBefore) 
   const Rows start = {"1|1|1|10", "2|2|2|20"};
   Load(start);
   const std::vector<std::pair<std::string, std::function<void()>>> commands = {
-      {"append", [this] { w->MsrAppndBtn_Action(); }},
-      {"correct", [this] { w->MeasuredDataList->SetListIndex(1); w->MPColtButton_Action(); }},
-      {"insert", [this] { w->MeasuredDataList->SetListIndex(1); w->MPInsButton_Action(); }}};
+      {"append", [this] { w->Measured.MsrAppndBtn_Action(); }},
+      {"correct", [this] { w->Measured.MeasuredDataList->SetListIndex(1); w->Measured.MPColtButton_Action(); }},
+      {"insert", [this] { w->Measured.MeasuredDataList->SetListIndex(1); w->Measured.MPInsButton_Action(); }}};
   for (const auto& [what, command] : commands) {
     SCOPED_TRACE(what);
     for (const char* time : {"-0.5", "-12"}) {
-      if (what != "append") w->MeasuredDataList->SetListIndex(1);
+      if (what != "append") w->Measured.MeasuredDataList->SetListIndex(1);
       Entry(4, time, "7.022");
       const std::size_t before = Harness::Messages().size();
       Harness::PressButton("AlartWindow", "OKButton");
       command();
       EXPECT_EQ(Shown(before), std::vector<std::string>{kNegative});
-      EXPECT_TRUE(HoldsTheFocus(*w->time));
+      EXPECT_TRUE(HoldsTheFocus(*w->Measured.time));
       EXPECT_EQ(ListRows(4), start);
       EXPECT_EQ(DMdl::MsrDataNum, 2);
       EXPECT_FALSE(DMdl::DataHasChange);
-      if (what != "append") w->MPEditCnclButton_Action();
+      if (what != "append") w->Measured.MPEditCnclButton_Action();
     }
   }
   const std::size_t before = Harness::Messages().size();
   Entry(4, "-0", "7");
-  w->MsrAppndBtn_Action();
+  w->Measured.MsrAppndBtn_Action();
   Entry(4, "0", "7");
-  w->MsrAppndBtn_Action();
+  w->Measured.MsrAppndBtn_Action();
   EXPECT_EQ(ListRows(4), (Rows{"1|1|1|10", "2|2|2|20", "3|5|-0|7", "4|5|0|7"}));
   EXPECT_TRUE(Shown(before).empty());
 }
@@ -379,33 +382,33 @@ TEST_F(MeasuredListTest, The256thSampleIsRefusedByAppendAndInsertButAnEmptyTimeI
   Load(full);
   Entry(0, "1", "2");
   Harness::PressButton("AlartWindow", "OKButton");
-  w->MsrAppndBtn_Action();
-  w->MeasuredDataList->SetListIndex(254);
+  w->Measured.MsrAppndBtn_Action();
+  w->Measured.MeasuredDataList->SetListIndex(254);
   Entry(0, "1", "2");
   Harness::PressButton("AlartWindow", "OKButton");
-  w->MPInsButton_Action();
+  w->Measured.MPInsButton_Action();
   EXPECT_EQ(Shown(), (std::vector<std::string>{kFull, kFull}));
-  EXPECT_EQ(w->MeasuredDataList->ListCount(), 255);
+  EXPECT_EQ(w->Measured.MeasuredDataList->ListCount(), 255);
   EXPECT_EQ(DMdl::MsrDataNum, 255);
   EXPECT_FALSE(DMdl::DataHasChange);
   ExpectEditMode();
   // Correct needs no room.
-  w->MPColtButton_Action();
-  EXPECT_EQ(w->MeasuredDataList->Cell(254, 2), "1");
+  w->Measured.MPColtButton_Action();
+  EXPECT_EQ(w->Measured.MeasuredDataList->Cell(254, 2), "1");
   ExpectModelFollowsList();
 
-  w->time->SetText("");
+  w->Measured.time->SetText("");
   Harness::PressButton("AlartWindow", "OKButton");
-  w->MsrAppndBtn_Action();
+  w->Measured.MsrAppndBtn_Action();
   EXPECT_EQ(Shown().back(), kNoTime);
-  EXPECT_TRUE(HoldsTheFocus(*w->time));
+  EXPECT_TRUE(HoldsTheFocus(*w->Measured.time));
 
   // With one row fewer there is room again.
-  w->MeasuredDataList->SetListIndex(0);
-  w->MPDelButton_Action();
+  w->Measured.MeasuredDataList->SetListIndex(0);
+  w->Measured.MPDelButton_Action();
   Entry(0, "1", "2");
-  w->MsrAppndBtn_Action();
-  EXPECT_EQ(w->MeasuredDataList->ListCount(), 255);
+  w->Measured.MsrAppndBtn_Action();
+  EXPECT_EQ(w->Measured.MeasuredDataList->ListCount(), 255);
   EXPECT_EQ(DMdl::MsrDataNum, 255);
 }
 
@@ -421,12 +424,12 @@ TEST_F(MeasuredListTest, EnteringThePageOffersTheScheduleDosesAndChoosesTheFirst
     Schedule(c.doses);
     EnterPage();
     EXPECT_EQ(PopupItems(), c.items);
-    EXPECT_EQ(w->DoseNumPopMenu->ListIndex(), 0);
+    EXPECT_EQ(w->Measured.DoseNumPopMenu->ListIndex(), 0);
   }
   // A dose chosen for the next sample gives way to the first when the page is shown again.
-  w->DoseNumPopMenu->SetListIndex(2);
+  w->Measured.DoseNumPopMenu->SetListIndex(2);
   EnterPage();
-  EXPECT_EQ(w->DoseNumPopMenu->ListIndex(), 0);
+  EXPECT_EQ(w->Measured.DoseNumPopMenu->ListIndex(), 0);
   EXPECT_EQ(DMdl::MsrPopItems(400).size(), 255u);
 }
 
@@ -434,29 +437,29 @@ TEST_F(MeasuredListTest, EnteringThePageWhileEditingKeepsTheDoseThatCorrectWillW
   Schedule(3);
   EnterPage();
   Load({"1|3|2|20", "2|1|4|10"});
-  w->MeasuredDataList->SetListIndex(0);
+  w->Measured.MeasuredDataList->SetListIndex(0);
   EnterPage();
   EXPECT_EQ(PopupItems().size(), 3u);
-  EXPECT_EQ(w->DoseNumPopMenu->ListIndex(), 2);
+  EXPECT_EQ(w->Measured.DoseNumPopMenu->ListIndex(), 2);
   ExpectEditMode();
-  w->MPColtButton_Action();
-  EXPECT_EQ(w->MeasuredDataList->Cell(0, 1), "3");
+  w->Measured.MPColtButton_Action();
+  EXPECT_EQ(w->Measured.MeasuredDataList->Cell(0, 1), "3");
 
   // The user's own choice in edit mode survives a visit to another page.
-  w->MeasuredDataList->SetListIndex(1);
-  w->DoseNumPopMenu->SetListIndex(1);
+  w->Measured.MeasuredDataList->SetListIndex(1);
+  w->Measured.DoseNumPopMenu->SetListIndex(1);
   EnterPage();
-  EXPECT_EQ(w->DoseNumPopMenu->ListIndex(), 1);
+  EXPECT_EQ(w->Measured.DoseNumPopMenu->ListIndex(), 1);
 
   // The schedule shortened meanwhile: the row's dose is gone, so none is shown and Correct keeps the number.
-  w->MeasuredDataList->SetListIndex(-1);
-  w->MeasuredDataList->SetListIndex(0);
-  ASSERT_EQ(w->DoseNumPopMenu->ListIndex(), 2);
+  w->Measured.MeasuredDataList->SetListIndex(-1);
+  w->Measured.MeasuredDataList->SetListIndex(0);
+  ASSERT_EQ(w->Measured.DoseNumPopMenu->ListIndex(), 2);
   Schedule(2);
   EnterPage();
-  EXPECT_EQ(w->DoseNumPopMenu->ListIndex(), -1);
-  w->conc->SetText("25");
-  w->MPColtButton_Action();
+  EXPECT_EQ(w->Measured.DoseNumPopMenu->ListIndex(), -1);
+  w->Measured.conc->SetText("25");
+  w->Measured.MPColtButton_Action();
   EXPECT_EQ(ListRows(4), (Rows{"1|3|2|25", "2|1|4|10"}));
   ExpectModelFollowsList();
 }
@@ -468,39 +471,39 @@ TEST_F(MeasuredListTest, ADoseNumberOutsideTheScheduleShowsNoneIsKeptByCorrectAn
   for (const std::string& stray : strays) {
     SCOPED_TRACE(stray);
     Load({"1|" + stray + "|2|20", "2|2|4|10"});
-    w->MeasuredDataList->SetListIndex(0);
-    EXPECT_EQ(w->DoseNumPopMenu->ListIndex(), -1);
-    EXPECT_EQ(w->time->Text(), "2");
+    w->Measured.MeasuredDataList->SetListIndex(0);
+    EXPECT_EQ(w->Measured.DoseNumPopMenu->ListIndex(), -1);
+    EXPECT_EQ(w->Measured.time->Text(), "2");
 
     // Insert needs a dose number; nothing changes and edit mode stays.
     const std::size_t before = Harness::Messages().size();
     Harness::PressButton("AlartWindow", "OKButton");
-    w->MPInsButton_Action();
+    w->Measured.MPInsButton_Action();
     EXPECT_EQ(Shown(before), std::vector<std::string>{kChooseDoseNum});
-    EXPECT_TRUE(HoldsTheFocus(*w->DoseNumPopMenu));
-    EXPECT_EQ(w->MeasuredDataList->ListCount(), 2);
+    EXPECT_TRUE(HoldsTheFocus(*w->Measured.DoseNumPopMenu));
+    EXPECT_EQ(w->Measured.MeasuredDataList->ListCount(), 2);
     ExpectEditMode();
 
     // Correct without a choice rewrites time and concentration and keeps the row's own number as it stands.
-    w->time->SetText("2.5");
-    w->MPColtButton_Action();
+    w->Measured.time->SetText("2.5");
+    w->Measured.MPColtButton_Action();
     EXPECT_EQ(ListRows(4), (Rows{"1|" + stray + "|2.5|20", "2|2|4|10"}));
     ExpectModelFollowsList();
 
     // Out of edit mode with none chosen, Append is refused too.
-    w->MeasuredDataList->SetListIndex(0);
-    w->MeasuredDataList->SetListIndex(-1);
-    ASSERT_EQ(w->DoseNumPopMenu->ListIndex(), -1);
+    w->Measured.MeasuredDataList->SetListIndex(0);
+    w->Measured.MeasuredDataList->SetListIndex(-1);
+    ASSERT_EQ(w->Measured.DoseNumPopMenu->ListIndex(), -1);
     Harness::PressButton("AlartWindow", "OKButton");
-    w->MsrAppndBtn_Action();
+    w->Measured.MsrAppndBtn_Action();
     EXPECT_EQ(Shown(before).back(), kChooseDoseNum);
-    EXPECT_EQ(w->MeasuredDataList->ListCount(), 2);
+    EXPECT_EQ(w->Measured.MeasuredDataList->ListCount(), 2);
 
     // A dose picked by the user is written.
-    w->MeasuredDataList->SetListIndex(0);
-    w->DoseNumPopMenu->SetListIndex(0);
-    w->MPColtButton_Action();
-    EXPECT_EQ(w->MeasuredDataList->Cell(0, 1), "1");
+    w->Measured.MeasuredDataList->SetListIndex(0);
+    w->Measured.DoseNumPopMenu->SetListIndex(0);
+    w->Measured.MPColtButton_Action();
+    EXPECT_EQ(w->Measured.MeasuredDataList->Cell(0, 1), "1");
     ExpectModelFollowsList();
   }
 }
@@ -536,7 +539,7 @@ TEST_F(MeasuredListTest, AHeadingSortsNumericallyKeepsEqualKeysInOrderAndTheMode
   for (const Case& c : cases) {
     SCOPED_TRACE(c.column);
     Load(start);
-    ASSERT_TRUE(Harness::ClickHeading(*w->MeasuredDataList, c.column));
+    ASSERT_TRUE(Harness::ClickHeading(*w->Measured.MeasuredDataList, c.column));
     EXPECT_EQ(ListRows(1), c.numbers);
     // Whole rows move, the graph's columns with them; the model is copied again, but a sort is no edit.
     for (int r = 0; r < 4; ++r)
@@ -544,7 +547,7 @@ TEST_F(MeasuredListTest, AHeadingSortsNumericallyKeepsEqualKeysInOrderAndTheMode
     ExpectModelFollowsList();
     EXPECT_FALSE(DMdl::DataHasChange);
 
-    ASSERT_TRUE(Harness::ClickHeading(*w->MeasuredDataList, c.column));
+    ASSERT_TRUE(Harness::ClickHeading(*w->Measured.MeasuredDataList, c.column));
     EXPECT_EQ(ListRows(1), c.reversed);
     ExpectModelFollowsList();
   }
@@ -554,11 +557,11 @@ TEST_F(MeasuredListTest, AfterSortingTheEditedRowIsTheOneSelectedAndNewRowsFollo
   Schedule(2);
   EnterPage();
   Load({"1|1|10|5", "2|1|2|7", "3|2|1.5|9"});
-  w->MeasuredDataList->SetListIndex(0);  // time 10
-  ASSERT_TRUE(Harness::ClickHeading(*w->MeasuredDataList, 2));
-  EXPECT_EQ(w->MeasuredDataList->ListIndex(), 2);
-  w->conc->SetText("6");
-  w->MPColtButton_Action();
+  w->Measured.MeasuredDataList->SetListIndex(0);  // time 10
+  ASSERT_TRUE(Harness::ClickHeading(*w->Measured.MeasuredDataList, 2));
+  EXPECT_EQ(w->Measured.MeasuredDataList->ListIndex(), 2);
+  w->Measured.conc->SetText("6");
+  w->Measured.MPColtButton_Action();
   EXPECT_EQ(ListRows(4), (Rows{"3|2|1.5|9", "2|1|2|7", "1|1|10|6"}));
   ExpectModelFollowsList();
   EXPECT_EQ(DMdl::MsrData(3).conc, 6);

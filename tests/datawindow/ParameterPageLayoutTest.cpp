@@ -26,8 +26,8 @@ class ParameterPageLayoutTest : public DataWindowDesignTest {
   // on a CLTabPanel tab; "" elsewhere in the window.
   std::string Where(const Control& c) const {
     auto [panel, page] = PanelPageOf(c);
-    if (panel == w->PkPanel) return "Pk" + std::to_string(page - 1);
-    if (panel == w->CLTabPanel) return "CL" + std::to_string(page);
+    if (panel == w->Parameters.PkPanel) return "Pk" + std::to_string(page - 1);
+    if (panel == w->Clearance.CLTabPanel) return "CL" + std::to_string(page);
     if (panel == w->DataSetPanel && page == 3) return "page";
     return "";
   }
@@ -77,7 +77,7 @@ TEST_F(ParameterPageLayoutTest, EachPanelPageAndTabHoldsItsControlsByKind) {
 // window coordinates, through panel pages and group boxes), lies within its container, and on CLTabPanel below
 // the tabs, which would otherwise hide it.
 TEST_F(ParameterPageLayoutTest, EveryControlIsFoundByItsNameAndStandsAtItsDesignPlaceInsideItsContainer) {
-  const QTabBar* tabs = w->CLTabPanel->Widget()->findChild<QTabBar*>();
+  const QTabBar* tabs = w->Clearance.CLTabPanel->Widget()->findChild<QTabBar*>();
   ASSERT_NE(tabs, nullptr);
   const int belowTabs = tabs->mapTo(w->Content(), QPoint(0, tabs->height())).y();
   for (Control* c : Page3()) {
@@ -101,28 +101,28 @@ TEST_F(ParameterPageLayoutTest, EveryControlIsFoundByItsNameAndStandsAtItsDesign
     }
   }
   // The boxes that hold controls on page 3, and what they hold.
-  EXPECT_EQ(w->StaticText42->Container(), w->GroupBox3);
-  EXPECT_EQ(w->StaticText27->Container(), w->GroupBox4);
-  EXPECT_EQ(w->KRadioButton->Container(), w->PkPanel);
-  EXPECT_EQ(w->MaleButton->Container(), w->SexGroupBox);
-  EXPECT_EQ(w->CCrLhrkg->Container(), w->GroupBox6);
-  EXPECT_EQ(w->CHF->Container(), w->GroupBox7);
+  EXPECT_EQ(w->Parameters.StaticText42->Container(), w->Parameters.GroupBox3);
+  EXPECT_EQ(w->Parameters.StaticText27->Container(), w->Parameters.GroupBox4);
+  EXPECT_EQ(w->Parameters.KRadioButton->Container(), w->Parameters.PkPanel);
+  EXPECT_EQ(w->Clearance.MaleButton->Container(), w->Clearance.SexGroupBox);
+  EXPECT_EQ(w->Clearance.CCrLhrkg->Container(), w->Clearance.GroupBox6);
+  EXPECT_EQ(w->Clearance.CHF->Container(), w->Clearance.GroupBox7);
 }
 
 // For every combination of the window's tab, the model page and the clearance tab, exactly the controls whose
 // panels all show their pages are visible: 7 on the page, 34 or 44 on the model page, 28/26/28/20/22 on the tab.
 TEST_F(ParameterPageLayoutTest, AControlShowsOnlyWithItsPageItsModelPageAndItsTab) {
   const std::vector<int> onTab = {28, 26, 28, 20, 22};
-  ASSERT_EQ(w->PkPanel->PanelCount(), 2);
-  ASSERT_EQ(w->CLTabPanel->TabCount(), 5);
+  ASSERT_EQ(w->Parameters.PkPanel->PanelCount(), 2);
+  ASSERT_EQ(w->Clearance.CLTabPanel->TabCount(), 5);
   for (int tab = 0; tab < 4; ++tab)
     for (int model = 0; model < 2; ++model)
       for (int cl = 0; cl < 5; ++cl) {
         SCOPED_TRACE("tab " + std::to_string(tab) + ", model page " + std::to_string(model) + ", clearance tab " +
                      std::to_string(cl));
         w->DataSetPanel->SetValue(tab);
-        w->PkPanel->SetValue(model);
-        w->CLTabPanel->SetValue(cl);
+        w->Parameters.PkPanel->SetValue(model);
+        w->Clearance.CLTabPanel->SetValue(cl);
         int visibleOnPage3 = 0;
         for (const auto& c : w->Controls()) {
           const bool visible = c->Widget()->isVisibleTo(w->Content());
@@ -158,32 +158,32 @@ TEST_F(ParameterPageLayoutTest, EachPartOfThePageBindsItsEvents) {
   // The cases that differ from their neighbours.
   using Events = std::vector<std::string>;
   const std::map<Control*, Events> cases = {
-      {w->BodyWeight1, {"SelChange"}},      // no dependants: only the commit button's enabling
-      {w->BioAvail2, {"SelChange"}},
-      {w->Clearance1, {"TextChange", "SelChange", "LostFocus", "KeyDown"}},
-      {w->Rc10, {"TextChange", "SelChange"}},  // computed, never typed
-      {w->SetNameField1, {}},
-      {w->SetNameField2, {}},
-      {w->CCbwField, {"TextChange", "SelChange"}},
-      {w->CCyearField, {}},
-      {w->Comp2PopupMenu, {}},
-      {w->EstEqMenu, {"Change"}},
-      {w->TEICOAlb, {}},
-      {w->FemaleButton, {}},
-      {w->CHF, {}},
-      {w->CLSetButton1, {"Action"}},
+      {w->Parameters.BodyWeight1, {"SelChange"}},  // no dependants: only the commit button's enabling
+      {w->Parameters.BioAvail2, {"SelChange"}},
+      {w->Parameters.Clearance1, {"TextChange", "SelChange", "LostFocus", "KeyDown"}},
+      {w->Parameters.Rc10, {"TextChange", "SelChange"}},  // computed, never typed
+      {w->Parameters.SetNameField1, {}},
+      {w->Parameters.SetNameField2, {}},
+      {w->Clearance.CCbwField, {"TextChange", "SelChange"}},
+      {w->Clearance.CCyearField, {}},
+      {w->Clearance.Comp2PopupMenu, {}},
+      {w->Clearance.EstEqMenu, {"Change"}},
+      {w->Clearance.TEICOAlb, {}},
+      {w->Clearance.FemaleButton, {}},
+      {w->Clearance.CHF, {}},
+      {w->Parameters.CLSetButton1, {"Action"}},
   };
   for (const auto& [control, expected] : cases) EXPECT_EQ(BoundEvents(*control), expected) << control->Name();
 }
 
 // What the parameter and clearance handlers and the window's Open take for granted before anything has run.
 TEST_F(ParameterPageLayoutTest, DesignStatesTheHandlersRelyOn) {
-  EXPECT_EQ(w->PkPanel->Value(), 0);
-  EXPECT_EQ(w->CLTabPanel->Value(), 0);
+  EXPECT_EQ(w->Parameters.PkPanel->Value(), 0);
+  EXPECT_EQ(w->Clearance.CLTabPanel->Value(), 0);
   const std::vector<std::string> tabs = {"CLcr", "Digoxin", "Vancomycin", "Cibenzoline", "Teicoplanin"};
-  for (int t = 0; t < 5; ++t) EXPECT_EQ(w->CLTabPanel->Caption(t), tabs[t]);
-  EXPECT_FALSE(w->CLTabPanel->Bold());
-  EXPECT_EQ(w->CLTabPanel->TextSize(), 12);
+  for (int t = 0; t < 5; ++t) EXPECT_EQ(w->Clearance.CLTabPanel->Caption(t), tabs[t]);
+  EXPECT_FALSE(w->Clearance.CLTabPanel->Bold());
+  EXPECT_EQ(w->Clearance.CLTabPanel->TextSize(), 12);
 
   // The three popups: items and the first chosen. The two-compartment popup's design text ends in a line break,
   // which adds no fourth item: the calculation knows the three.
@@ -192,16 +192,16 @@ TEST_F(ParameterPageLayoutTest, DesignStatesTheHandlersRelyOn) {
     std::vector<std::string> items;
   };
   for (const PopupCase& p : std::vector<PopupCase>{
-           {w->EstEqMenu, {"Cockcroft-Gault", "Jellife", "小　児"}},
-           {w->Comp1PopupMenu,
+           {w->Clearance.EstEqMenu, {"Cockcroft-Gault", "Jellife", "小　児"}},
+           {w->Clearance.Comp1PopupMenu,
             {"Burton 報告値", "Ducharme 報告値", "Matzke 報告値", "Uaamnuichai 報告値", "TDM研究会 日本人小児"}},
-           {w->Comp2PopupMenu, {"VCM-TDM研究会（成人）", "Rodvold 報告値", "Hurst 報告値"}}}) {
+           {w->Clearance.Comp2PopupMenu, {"VCM-TDM研究会（成人）", "Rodvold 報告値", "Hurst 報告値"}}}) {
     SCOPED_TRACE(p.popup->Name());
     ASSERT_EQ(p.popup->ListCount(), static_cast<int>(p.items.size()));
     for (int i = 0; i < p.popup->ListCount(); ++i) EXPECT_EQ(p.popup->List(i), p.items[i]);
     EXPECT_EQ(p.popup->ListIndex(), 0);
   }
-  EXPECT_EQ(w->CLCalcEq->Text(), "CL(L/hr) = 0.69 × CLcr(L/hr) + 0.05    Vd=0.47(L/kg)");
+  EXPECT_EQ(w->Clearance.CLCalcEq->Text(), "CL(L/hr) = 0.69 × CLcr(L/hr) + 0.05    Vd=0.47(L/kg)");
 
   using Names = std::set<std::string>;
   EXPECT_EQ(NamesOf<RadioButton>([](const RadioButton& r) { return r.Value(); }),
@@ -216,8 +216,8 @@ TEST_F(ParameterPageLayoutTest, DesignStatesTheHandlersRelyOn) {
   // The page's commit button and each tab's calculate button.
   EXPECT_EQ(NamesOf<PushButton>([](const PushButton& b) { return b.Default(); }),
             (Names{"PkPrmSetEndBtn", "calcButton", "DxClCalcButton", "VCMCalcBtn", "CIBClCalcBtn", "TEICOClCalcBtn"}));
-  EXPECT_EQ(w->DxClCalcButton->Caption(), "計算");
-  EXPECT_EQ(w->VCMCalcBtn->Caption(), "計　算");
+  EXPECT_EQ(w->Clearance.DxClCalcButton->Caption(), "計算");
+  EXPECT_EQ(w->Clearance.VCMCalcBtn->Caption(), "計　算");
 
   // Each Part's own defaults: right-aligned fields and bold buttons beside the model pages, centred fields and
   // plain buttons (unless a row says bold) on the tabs.
@@ -225,60 +225,60 @@ TEST_F(ParameterPageLayoutTest, DesignStatesTheHandlersRelyOn) {
     SCOPED_TRACE(c->Name());
     const bool onTab = Where(*c).starts_with("CL");
     if (auto* field = dynamic_cast<EditField*>(c)) {
-      const bool setName = field == w->SetNameField1 || field == w->SetNameField2;
+      const bool setName = field == w->Parameters.SetNameField1 || field == w->Parameters.SetNameField2;
       EXPECT_EQ(field->Alignment(), onTab || setName ? Align::Center : Align::Right);
     }
     if (auto* button = dynamic_cast<PushButton*>(c)) {
-      EXPECT_EQ(button->Bold(), button != w->ClearButton && button != w->ClearButton2);
+      EXPECT_EQ(button->Bold(), button != w->Clearance.ClearButton && button != w->Clearance.ClearButton2);
     }
     if (auto* bevel = dynamic_cast<BevelButton*>(c)) {
       EXPECT_FALSE(bevel->AcceptFocus());
       EXPECT_EQ(bevel->Widget()->focusPolicy(), Qt::NoFocus);
-      EXPECT_EQ(bevel->Bold(), bevel == w->OneCompButton || bevel == w->TwoCompButton);
+      EXPECT_EQ(bevel->Bold(), bevel == w->Parameters.OneCompButton || bevel == w->Parameters.TwoCompButton);
     }
   }
-  EXPECT_EQ(w->PkPrmSetEndBtn->TextSize(), 16);
-  for (Listbox* list : {w->ParameterList1, w->ParameterList2}) {
+  EXPECT_EQ(w->Parameters.PkPrmSetEndBtn->TextSize(), 16);
+  for (Listbox* list : {w->Parameters.ParameterList1, w->Parameters.ParameterList2}) {
     EXPECT_EQ(list->ColumnCount(), 1);
     EXPECT_FALSE(list->HasHeading());
     EXPECT_EQ(list->ListCount(), 0);
     EXPECT_EQ(list->TextSize(), 11);
   }
   const Color blue = Color::FromRGB24(0x0100C1);
-  EXPECT_EQ(w->StaticText24->TextColor(), blue);  // field labels of the two-compartment page
-  EXPECT_EQ(w->StaticText35->TextColor(), blue);
-  EXPECT_EQ(w->StaticText28->TextColor(), RGB(0, 0, 0));  // its units
-  EXPECT_EQ(w->StaticText6->TextColor(), RGB(0, 0, 0));   // the one-compartment page's labels
+  EXPECT_EQ(w->Parameters.StaticText24->TextColor(), blue);  // field labels of the two-compartment page
+  EXPECT_EQ(w->Parameters.StaticText35->TextColor(), blue);
+  EXPECT_EQ(w->Parameters.StaticText28->TextColor(), RGB(0, 0, 0));  // its units
+  EXPECT_EQ(w->Parameters.StaticText6->TextColor(), RGB(0, 0, 0));   // the one-compartment page's labels
 
   // Serum albumin is entered in g/dL, the unit of the equation that uses it. The field is enabled in the design
   // although its check box is clear; the panel's initialisation disables it.
-  EXPECT_EQ(w->StaticText108->Text(), "g/dL");
-  EXPECT_TRUE(w->TEICOAlb->Enabled());
-  EXPECT_FALSE(w->TEICOAlbCB->Value());
+  EXPECT_EQ(w->Clearance.StaticText108->Text(), "g/dL");
+  EXPECT_TRUE(w->Clearance.TEICOAlb->Enabled());
+  EXPECT_FALSE(w->Clearance.TEICOAlbCB->Value());
 }
 
 // Each page of PkPanel and each tab (or its group box) is a radio group of its own.
 TEST_F(ParameterPageLayoutTest, EachModelPageAndEachTabIsItsOwnRadioGroup) {
-  w->ThRadioButton1->SetValue(true);
-  EXPECT_FALSE(w->CLRadioButton1->Value());
-  EXPECT_FALSE(w->KdRadioButton1->Value());
-  EXPECT_TRUE(w->KRadioButton->Value());
+  w->Parameters.ThRadioButton1->SetValue(true);
+  EXPECT_FALSE(w->Parameters.CLRadioButton1->Value());
+  EXPECT_FALSE(w->Parameters.KdRadioButton1->Value());
+  EXPECT_TRUE(w->Parameters.KRadioButton->Value());
 
-  w->ERadioButton->SetValue(true);
-  EXPECT_FALSE(w->KRadioButton->Value());
-  EXPECT_TRUE(w->ThRadioButton1->Value());
+  w->Parameters.ERadioButton->SetValue(true);
+  EXPECT_FALSE(w->Parameters.KRadioButton->Value());
+  EXPECT_TRUE(w->Parameters.ThRadioButton1->Value());
 
-  w->Comp1Button->SetValue(true);
-  EXPECT_FALSE(w->Comp2Button->Value());
-  w->FemaleButton->SetValue(true);
-  EXPECT_FALSE(w->MaleButton->Value());
-  w->CHF->SetValue(true);
-  EXPECT_FALSE(w->NonCHF->Value());
+  w->Clearance.Comp1Button->SetValue(true);
+  EXPECT_FALSE(w->Clearance.Comp2Button->Value());
+  w->Clearance.FemaleButton->SetValue(true);
+  EXPECT_FALSE(w->Clearance.MaleButton->Value());
+  w->Clearance.CHF->SetValue(true);
+  EXPECT_FALSE(w->Clearance.NonCHF->Value());
   // None of them reached another group.
-  EXPECT_TRUE(w->Comp1Button->Value());
-  EXPECT_TRUE(w->FemaleButton->Value());
-  EXPECT_TRUE(w->ERadioButton->Value());
-  EXPECT_TRUE(w->ThRadioButton1->Value());
+  EXPECT_TRUE(w->Clearance.Comp1Button->Value());
+  EXPECT_TRUE(w->Clearance.FemaleButton->Value());
+  EXPECT_TRUE(w->Parameters.ERadioButton->Value());
+  EXPECT_TRUE(w->Parameters.ThRadioButton1->Value());
 }
 
 // On the CLcr tab Tab goes from the age to the weight (which stands left of it), then the serum creatinine, and
@@ -320,12 +320,12 @@ TEST_F(ParameterPageLayoutTest, ReturnPressesTheCommitButtonInTheParametersAndTh
   TempFolder::Put(DMdl::DefaultParamFile, "0\n");
   DataWindow* open = DataWindow::ImplicitInstance();
   std::vector<std::string> pressed;
-  for (PushButton* b : {open->PkPrmSetEndBtn, open->calcButton, open->DxClCalcButton, open->VCMCalcBtn,
-                        open->CIBClCalcBtn, open->TEICOClCalcBtn}) {
+  for (PushButton* b : {open->Parameters.PkPrmSetEndBtn, open->Clearance.calcButton, open->Clearance.DxClCalcButton,
+                        open->Clearance.VCMCalcBtn, open->Clearance.CIBClCalcBtn, open->Clearance.TEICOClCalcBtn}) {
     b->SetEnabled(true);
     b->Action = [&pressed, b] { pressed.push_back(b->Name()); };
   }
-  open->CLTabPanel->SetEnabled(true);
+  open->Clearance.CLTabPanel->SetEnabled(true);
   open->DataSetPanel->SetValue(2);
 
   struct Case {
@@ -334,18 +334,18 @@ TEST_F(ParameterPageLayoutTest, ReturnPressesTheCommitButtonInTheParametersAndTh
     EditField* focus;
     std::string expected;
   };
-  for (const Case& c : std::vector<Case>{{0, 0, open->Clearance1, "PkPrmSetEndBtn"},
-                                         {1, 0, open->alpha, "PkPrmSetEndBtn"},
-                                         {0, 0, open->CCbwField, "calcButton"},
-                                         {0, 0, open->CCrLhr, "calcButton"},  // inside the results box
-                                         {0, 1, open->DgxCCr, "DxClCalcButton"},
-                                         {1, 2, open->CLcrforVCM, "VCMCalcBtn"},
-                                         {1, 3, open->CIBCLcr, "CIBClCalcBtn"},
-                                         {1, 4, open->TEICOAlb, "TEICOClCalcBtn"}}) {
+  for (const Case& c : std::vector<Case>{{0, 0, open->Parameters.Clearance1, "PkPrmSetEndBtn"},
+                                         {1, 0, open->Parameters.alpha, "PkPrmSetEndBtn"},
+                                         {0, 0, open->Clearance.CCbwField, "calcButton"},
+                                         {0, 0, open->Clearance.CCrLhr, "calcButton"},  // inside the results box
+                                         {0, 1, open->Clearance.DgxCCr, "DxClCalcButton"},
+                                         {1, 2, open->Clearance.CLcrforVCM, "VCMCalcBtn"},
+                                         {1, 3, open->Clearance.CIBCLcr, "CIBClCalcBtn"},
+                                         {1, 4, open->Clearance.TEICOAlb, "TEICOClCalcBtn"}}) {
     SCOPED_TRACE(c.focus->Name());
     pressed.clear();
-    open->PkPanel->SetValue(c.modelPage);
-    open->CLTabPanel->SetValue(c.tab);
+    open->Parameters.PkPanel->SetValue(c.modelPage);
+    open->Clearance.CLTabPanel->SetValue(c.tab);
     c.focus->SetEnabled(true);
     c.focus->SetFocus();
     ASSERT_TRUE(c.focus->HasFocus());
@@ -355,9 +355,9 @@ TEST_F(ParameterPageLayoutTest, ReturnPressesTheCommitButtonInTheParametersAndTh
 
   // The one-compartment model disables the cibenzoline calculation: Return there presses nothing at all.
   pressed.clear();
-  open->CLTabPanel->SetValue(3);
-  open->CIBClCalcBtn->SetEnabled(false);
-  open->CIBCLcr->SetFocus();
+  open->Clearance.CLTabPanel->SetValue(3);
+  open->Clearance.CIBClCalcBtn->SetEnabled(false);
+  open->Clearance.CIBCLcr->SetFocus();
   Harness::PressKey(*open, "Return");
   EXPECT_TRUE(pressed.empty());
 }

@@ -24,20 +24,21 @@ class ParameterPageTest : public DataWindowTest {
     DataWindowTest::SetUp();
     w->DataSetPanel->SetValue(2);
     // The pages as a freshly opened window has them: CL and k12/k21 input modes, nothing to commit.
-    w->CLRadioButton1->SetValue(true);
-    w->CLRadioButton1_Action();
-    w->KRadioButton->SetValue(true);
-    w->KRadioButton_Action();
-    w->PkPrmSetEndBtn->SetEnabled(false);
+    w->Parameters.CLRadioButton1->SetValue(true);
+    w->Parameters.CLRadioButton1_Action();
+    w->Parameters.KRadioButton->SetValue(true);
+    w->Parameters.KRadioButton_Action();
+    w->Parameters.PkPrmSetEndBtn->SetEnabled(false);
   }
 
   // The one-compartment fields CL, Ke, t1/2.
   std::vector<std::string> OneComp() const {
-    return {w->Clearance1->Text(), w->Keliminate1->Text(), w->HalfLife1->Text()};
+    return {w->Parameters.Clearance1->Text(), w->Parameters.Keliminate1->Text(), w->Parameters.HalfLife1->Text()};
   }
   // The two-compartment rates k10, k12, k21, α, β.
   std::vector<std::string> Rates() const {
-    return {w->Rc10->Text(), w->Rc12->Text(), w->Rc21->Text(), w->alpha->Text(), w->beta->Text()};
+    return {w->Parameters.Rc10->Text(), w->Parameters.Rc12->Text(), w->Parameters.Rc21->Text(),
+            w->Parameters.alpha->Text(), w->Parameters.beta->Text()};
   }
 };
 
@@ -48,14 +49,14 @@ using Texts = std::vector<std::string>;
 TEST_F(ParameterPageTest, OneCompartmentRecomputesPerModeWithItsFormatsAndStoresUnroundedValues) {
   struct Case {
     const char* what;
-    RadioButton* DataWindow::*mode;
-    EditField* DataWindow::*typed;
+    RadioButton* ParameterPage::*mode;
+    EditField* ParameterPage::*typed;
     const char* volume;
     const char* text;
     Texts shown;  // CL, Ke, t1/2
     double clr, kel, thalf;
   };
-  using W = DataWindow;
+  using W = ParameterPage;
   const double inf = INFINITY;
   const std::vector<Case> cases = {
       {"CL mode", &W::CLRadioButton1, &W::Clearance1, "2", "0.5", {"0.5", "0.25", "2.77"}, 0.5, 0.25, 2.772},
@@ -74,10 +75,12 @@ TEST_F(ParameterPageTest, OneCompartmentRecomputesPerModeWithItsFormatsAndStores
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (EditField* f : {w->Clearance1, w->VolDistr1, w->Keliminate1, w->HalfLife1}) f->SetText("");
-    (w->*c.mode)->SetValue(true);
-    w->VolDistr1->SetText(c.volume);
-    (w->*c.typed)->SetText(c.text);
+    for (EditField* f :
+         {w->Parameters.Clearance1, w->Parameters.VolDistr1, w->Parameters.Keliminate1, w->Parameters.HalfLife1})
+      f->SetText("");
+    (w->Parameters.*c.mode)->SetValue(true);
+    w->Parameters.VolDistr1->SetText(c.volume);
+    (w->Parameters.*c.typed)->SetText(c.text);
     EXPECT_EQ(OneComp(), c.shown);
     EXPECT_EQ(DMdl::VolD, Val(c.volume));
     for (auto [stored, expected] :
@@ -94,75 +97,75 @@ TEST_F(ParameterPageTest, OneCompartmentRecomputesPerModeWithItsFormatsAndStores
 }
 
 TEST_F(ParameterPageTest, TheVolumeRecomputesInEveryModeAndTheOtherFieldsOnlyInTheirOwn) {
-  w->VolDistr1->SetText("2");
-  w->Clearance1->SetText("0.5");
+  w->Parameters.VolDistr1->SetText("2");
+  w->Parameters.Clearance1->SetText("0.5");
   ASSERT_EQ(OneComp(), (Texts{"0.5", "0.25", "2.77"}));
 
   // Switching modes changes no text; the next event recomputes from the displayed, rounded value.
-  w->KdRadioButton1->SetValue(true);
+  w->Parameters.KdRadioButton1->SetValue(true);
   EXPECT_EQ(OneComp(), (Texts{"0.5", "0.25", "2.77"}));
-  w->VolDistr1->SetText("4");
+  w->Parameters.VolDistr1->SetText("4");
   EXPECT_EQ(OneComp(), (Texts{"1.0000", "0.25", "2.77"}));
-  w->HalfLife1->SetText("10");  // not an input in this mode
-  w->Clearance1->SetText("3");
+  w->Parameters.HalfLife1->SetText("10");  // not an input in this mode
+  w->Parameters.Clearance1->SetText("3");
   EXPECT_EQ(OneComp(), (Texts{"3", "0.25", "10"}));
 
-  w->ThRadioButton1->SetValue(true);
-  w->VolDistr1->SetText("2");
+  w->Parameters.ThRadioButton1->SetValue(true);
+  w->Parameters.VolDistr1->SetText("2");
   EXPECT_EQ(OneComp(), (Texts{"0.1386", "0.0693", "10"}));
   EXPECT_DOUBLE_EQ(DMdl::Kel, 0.0693);
-  w->Keliminate1->SetText("1");  // nor this one
+  w->Parameters.Keliminate1->SetText("1");  // nor this one
   EXPECT_EQ(OneComp(), (Texts{"0.1386", "1", "10"}));
 
-  w->CLRadioButton1->SetValue(true);
-  w->VolDistr1->SetText("0.5");
+  w->Parameters.CLRadioButton1->SetValue(true);
+  w->Parameters.VolDistr1->SetText("0.5");
   EXPECT_EQ(OneComp(), (Texts{"0.1386", "0.2772", "2.50"}));
 }
 
 // A text that is not a number is not taken as 0: its results show "---", the model holds NaN for it and for them
 // (never a number a curve could be drawn with), and no field keeps the result of the text it replaced.
 TEST_F(ParameterPageTest, ATextThatIsNotANumberLeavesNoStaleResultOnTheOneCompartmentPage) {
-  w->VolDistr1->SetText("2");
+  w->Parameters.VolDistr1->SetText("2");
   for (const char* text : {"abc", "-", ".", "---", " ", "1,2", "0.5abc", "8:30", "０.５", "1e400"}) {
     SCOPED_TRACE(text);
-    w->Clearance1->SetText("0.5");
+    w->Parameters.Clearance1->SetText("0.5");
     ASSERT_EQ(OneComp(), (Texts{"0.5", "0.25", "2.77"}));
-    w->Clearance1->SetText(text);
+    w->Parameters.Clearance1->SetText(text);
     EXPECT_EQ(OneComp(), (Texts{text, "---", "---"}));
     EXPECT_TRUE(std::isnan(DMdl::Clr));
     EXPECT_TRUE(std::isnan(DMdl::Kel));
     EXPECT_TRUE(std::isnan(DMdl::Thalf));
   }
   // The volume likewise, in the Ke mode.
-  w->KdRadioButton1->SetValue(true);
-  w->Keliminate1->SetText("0.25");
-  w->VolDistr1->SetText("x");
+  w->Parameters.KdRadioButton1->SetValue(true);
+  w->Parameters.Keliminate1->SetText("0.25");
+  w->Parameters.VolDistr1->SetText("x");
   EXPECT_EQ(OneComp(), (Texts{"---", "0.25", "2.77"}));
   // A number followed by anything is no number either, never its leading part.
-  w->VolDistr1->SetText("2kg");
+  w->Parameters.VolDistr1->SetText("2kg");
   EXPECT_EQ(OneComp(), (Texts{"---", "0.25", "2.77"}));
-  w->VolDistr1->SetText(" 2 ");
+  w->Parameters.VolDistr1->SetText(" 2 ");
   EXPECT_EQ(OneComp(), (Texts{"0.5000", "0.25", "2.77"}));
 }
 
 // An empty input computes nothing and stores nothing; the fields it would compute are emptied rather than left
 // with the results of the text that was removed.
 TEST_F(ParameterPageTest, AnEmptiedInputEmptiesItsResultsAndKeepsTheModel) {
-  w->Clearance1->SetText("0.5");
+  w->Parameters.Clearance1->SetText("0.5");
   EXPECT_EQ(OneComp(), (Texts{"0.5", "", ""}));  // no volume yet: nothing computed
   EXPECT_EQ(DMdl::Clr, 0);
 
-  w->VolDistr1->SetText("2");
+  w->Parameters.VolDistr1->SetText("2");
   ASSERT_EQ(OneComp(), (Texts{"0.5", "0.25", "2.77"}));
-  w->Clearance1->SetText("");
+  w->Parameters.Clearance1->SetText("");
   EXPECT_EQ(OneComp(), (Texts{"", "", ""}));
   EXPECT_EQ(DMdl::Clr, 0.5);
   EXPECT_EQ(DMdl::Kel, 0.25);
 
-  w->ThRadioButton1->SetValue(true);
-  w->HalfLife1->SetText("2.772");
+  w->Parameters.ThRadioButton1->SetValue(true);
+  w->Parameters.HalfLife1->SetText("2.772");
   ASSERT_EQ(OneComp(), (Texts{"0.5000", "0.25", "2.772"}));
-  w->VolDistr1->SetText("");
+  w->Parameters.VolDistr1->SetText("");
   EXPECT_EQ(OneComp(), (Texts{"", "", "2.772"}));
   EXPECT_EQ(DMdl::VolD, 2);
 }
@@ -170,67 +173,81 @@ TEST_F(ParameterPageTest, AnEmptiedInputEmptiesItsResultsAndKeepsTheModel) {
 // The user's path: each key runs the recomputation at KeyDown on the text before it and again at the TextChange
 // and SelChange after it, so the results always match the text shown.
 TEST_F(ParameterPageTest, TypingRecomputesKeyByKeyAndEnablesTheCommitButton) {
-  w->VolDistr1->SetText("2");
-  EXPECT_FALSE(w->PkPrmSetEndBtn->Enabled());
-  Harness::Type(*w->Clearance1, "0.5");
+  w->Parameters.VolDistr1->SetText("2");
+  EXPECT_FALSE(w->Parameters.PkPrmSetEndBtn->Enabled());
+  Harness::Type(*w->Parameters.Clearance1, "0.5");
   EXPECT_EQ(OneComp(), (Texts{"0.5", "0.25", "2.77"}));
-  EXPECT_TRUE(w->PkPrmSetEndBtn->Enabled());
+  EXPECT_TRUE(w->Parameters.PkPrmSetEndBtn->Enabled());
   Harness::PressKey(*w, "Backspace");
   EXPECT_EQ(OneComp(), (Texts{"0.", "0", "---"}));
   Harness::PressKey(*w, "Backspace");
   Harness::PressKey(*w, "Backspace");
   EXPECT_EQ(OneComp(), (Texts{"", "", ""}));
 
-  w->KdRadioButton1->SetValue(true);
-  Harness::Type(*w->Keliminate1, "0.1");
+  w->Parameters.KdRadioButton1->SetValue(true);
+  Harness::Type(*w->Parameters.Keliminate1, "0.1");
   EXPECT_EQ(OneComp(), (Texts{"0.2000", "0.1", "6.93"}));
 
   // Leaving an input field recomputes too: here after a mode change, which recomputes nothing by itself.
-  w->CLRadioButton1->SetValue(true);
-  w->HalfLife1->SetText("6.93");
-  Harness::Type(*w->VolDistr1, "");
-  w->ThRadioButton1->SetValue(true);
+  w->Parameters.CLRadioButton1->SetValue(true);
+  w->Parameters.HalfLife1->SetText("6.93");
+  Harness::Type(*w->Parameters.VolDistr1, "");
+  w->Parameters.ThRadioButton1->SetValue(true);
   EXPECT_EQ(OneComp(), (Texts{"0.2000", "0.1", "6.93"}));
-  Harness::Type(*w->BodyWeight1, "");
+  Harness::Type(*w->Parameters.BodyWeight1, "");
   EXPECT_EQ(OneComp(), (Texts{"0.2000", "0.1", "6.93"}));
   EXPECT_DOUBLE_EQ(DMdl::Kel, 0.1);
 }
 
 TEST_F(ParameterPageTest, CommitButtonIsEnabledByWorkInTheParameterFieldsOnly) {
   // Typing in the set name or writing a field by code without a recomputation enables nothing.
-  Harness::Type(*w->SetNameField1, "set");
-  w->BodyWeight1->SetText("60");
-  w->Clearance2->SetText("0.1");
-  w->Rc12->SetText("0.4");
-  EXPECT_FALSE(w->PkPrmSetEndBtn->Enabled());
+  Harness::Type(*w->Parameters.SetNameField1, "set");
+  w->Parameters.BodyWeight1->SetText("60");
+  w->Parameters.Clearance2->SetText("0.1");
+  w->Parameters.Rc12->SetText("0.4");
+  EXPECT_FALSE(w->Parameters.PkPrmSetEndBtn->Enabled());
 
   // Every parameter field enables it when the user works in it, moving the caret even in a read-only field.
   struct Field {
     EditField* field;
     int page;
   };
-  for (const Field& f : std::vector<Field>{{w->BodyWeight1, 0}, {w->Kabsorb1, 0}, {w->Clearance1, 0},
-                                           {w->VolDistr1, 0}, {w->Keliminate1, 0}, {w->BioAvail1, 0},
-                                           {w->HalfLife1, 0}, {w->BodyWeight2, 1}, {w->Clearance2, 1},
-                                           {w->VolDistr2, 1}, {w->Rc10, 1}, {w->Rc12, 1}, {w->Rc21, 1},
-                                           {w->alpha, 1}, {w->beta, 1}, {w->Kabsorb2, 1}, {w->BioAvail2, 1}}) {
+  for (const Field& f : std::vector<Field>{{w->Parameters.BodyWeight1, 0},
+                                           {w->Parameters.Kabsorb1, 0},
+                                           {w->Parameters.Clearance1, 0},
+                                           {w->Parameters.VolDistr1, 0},
+                                           {w->Parameters.Keliminate1, 0},
+                                           {w->Parameters.BioAvail1, 0},
+                                           {w->Parameters.HalfLife1, 0},
+                                           {w->Parameters.BodyWeight2, 1},
+                                           {w->Parameters.Clearance2, 1},
+                                           {w->Parameters.VolDistr2, 1},
+                                           {w->Parameters.Rc10, 1},
+                                           {w->Parameters.Rc12, 1},
+                                           {w->Parameters.Rc21, 1},
+                                           {w->Parameters.alpha, 1},
+                                           {w->Parameters.beta, 1},
+                                           {w->Parameters.Kabsorb2, 1},
+                                           {w->Parameters.BioAvail2, 1}}) {
     SCOPED_TRACE(f.field->Name());
-    w->PkPanel->SetValue(f.page);
+    w->Parameters.PkPanel->SetValue(f.page);
     f.field->SetText("12");
-    w->PkPrmSetEndBtn->SetEnabled(false);
+    w->Parameters.PkPrmSetEndBtn->SetEnabled(false);
     ASSERT_TRUE(Harness::Click(*f.field));
-    EXPECT_TRUE(w->PkPrmSetEndBtn->Enabled());
+    EXPECT_TRUE(w->Parameters.PkPrmSetEndBtn->Enabled());
   }
 
   // A Kel written by a recomputation enables it, even when its text stays the same.
-  for (EditField* f : {w->Clearance1, w->VolDistr1, w->Keliminate1, w->HalfLife1}) f->SetText("");
-  w->CLRadioButton1->SetValue(true);
-  w->VolDistr1->SetText("2");
-  w->Clearance1->SetText("0.5");
-  w->PkPrmSetEndBtn->SetEnabled(false);
-  w->Clearance1->SetText("0.50001");
-  EXPECT_EQ(w->Keliminate1->Text(), "0.25");
-  EXPECT_TRUE(w->PkPrmSetEndBtn->Enabled());
+  for (EditField* f :
+       {w->Parameters.Clearance1, w->Parameters.VolDistr1, w->Parameters.Keliminate1, w->Parameters.HalfLife1})
+    f->SetText("");
+  w->Parameters.CLRadioButton1->SetValue(true);
+  w->Parameters.VolDistr1->SetText("2");
+  w->Parameters.Clearance1->SetText("0.5");
+  w->Parameters.PkPrmSetEndBtn->SetEnabled(false);
+  w->Parameters.Clearance1->SetText("0.50001");
+  EXPECT_EQ(w->Parameters.Keliminate1->Text(), "0.25");
+  EXPECT_TRUE(w->Parameters.PkPrmSetEndBtn->Enabled());
 }
 
 TEST_F(ParameterPageTest, ModeRadiosChooseTheTypedFieldsAndTheClearanceButton) {
@@ -238,51 +255,55 @@ TEST_F(ParameterPageTest, ModeRadiosChooseTheTypedFieldsAndTheClearanceButton) {
     RadioButton* radio;
     bool clReadOnly, keReadOnly, thReadOnly, clButton;
   };
-  for (const Case& c : std::vector<Case>{{w->KdRadioButton1, true, false, true, false},
-                                         {w->ThRadioButton1, true, true, false, false},
-                                         {w->CLRadioButton1, false, true, true, true}}) {
+  for (const Case& c : std::vector<Case>{{w->Parameters.KdRadioButton1, true, false, true, false},
+                                         {w->Parameters.ThRadioButton1, true, true, false, false},
+                                         {w->Parameters.CLRadioButton1, false, true, true, true}}) {
     SCOPED_TRACE(c.radio->Name());
     ASSERT_TRUE(Harness::Click(*c.radio));
-    EXPECT_EQ(w->Clearance1->ReadOnly(), c.clReadOnly);
-    EXPECT_EQ(w->Keliminate1->ReadOnly(), c.keReadOnly);
-    EXPECT_EQ(w->HalfLife1->ReadOnly(), c.thReadOnly);
-    EXPECT_EQ(w->CLSetButton1->Enabled(), c.clButton);
-    for (EditField* f : {w->VolDistr1, w->BodyWeight1, w->Kabsorb1, w->BioAvail1}) EXPECT_FALSE(f->ReadOnly());
+    EXPECT_EQ(w->Parameters.Clearance1->ReadOnly(), c.clReadOnly);
+    EXPECT_EQ(w->Parameters.Keliminate1->ReadOnly(), c.keReadOnly);
+    EXPECT_EQ(w->Parameters.HalfLife1->ReadOnly(), c.thReadOnly);
+    EXPECT_EQ(w->Parameters.CLSetButton1->Enabled(), c.clButton);
+    for (EditField* f :
+         {w->Parameters.VolDistr1, w->Parameters.BodyWeight1, w->Parameters.Kabsorb1, w->Parameters.BioAvail1})
+      EXPECT_FALSE(f->ReadOnly());
   }
 
-  w->PkPanel->SetValue(1);
-  ASSERT_TRUE(Harness::Click(*w->ERadioButton));
-  EXPECT_EQ((std::vector<bool>{w->Rc12->ReadOnly(), w->Rc21->ReadOnly(), w->alpha->ReadOnly(), w->beta->ReadOnly()}),
+  w->Parameters.PkPanel->SetValue(1);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.ERadioButton));
+  EXPECT_EQ((std::vector<bool>{w->Parameters.Rc12->ReadOnly(), w->Parameters.Rc21->ReadOnly(),
+                               w->Parameters.alpha->ReadOnly(), w->Parameters.beta->ReadOnly()}),
             (std::vector<bool>{true, true, false, false}));
-  ASSERT_TRUE(Harness::Click(*w->KRadioButton));
-  EXPECT_EQ((std::vector<bool>{w->Rc12->ReadOnly(), w->Rc21->ReadOnly(), w->alpha->ReadOnly(), w->beta->ReadOnly()}),
+  ASSERT_TRUE(Harness::Click(*w->Parameters.KRadioButton));
+  EXPECT_EQ((std::vector<bool>{w->Parameters.Rc12->ReadOnly(), w->Parameters.Rc21->ReadOnly(),
+                               w->Parameters.alpha->ReadOnly(), w->Parameters.beta->ReadOnly()}),
             (std::vector<bool>{false, false, true, true}));
-  EXPECT_TRUE(w->CLSetButton2->Enabled());
-  EXPECT_TRUE(w->Rc10->ReadOnly());
+  EXPECT_TRUE(w->Parameters.CLSetButton2->Enabled());
+  EXPECT_TRUE(w->Parameters.Rc10->ReadOnly());
 }
 
 // ================================================================ two-compartment page
 
 TEST_F(ParameterPageTest, TwoCompartmentRecomputesPerModeWithItsFormat) {
-  w->Rc10->SetText("0.25");
-  w->Rc21->SetText("0.4");
-  w->Rc12->SetText("0.45");
+  w->Parameters.Rc10->SetText("0.25");
+  w->Parameters.Rc21->SetText("0.4");
+  w->Parameters.Rc12->SetText("0.45");
   EXPECT_EQ(Rates(), (Texts{"0.25", "0.45", "0.4", "1", "0.1"}));
   EXPECT_NEAR(DMdl::alp, 1.0, 1e-15);
   EXPECT_NEAR(DMdl::bt, 0.1, 1e-15);
   EXPECT_EQ(DMdl::k12, 0.45);
   EXPECT_EQ(DMdl::k21, 0.4);
 
-  w->ERadioButton->SetValue(true);
+  w->Parameters.ERadioButton->SetValue(true);
   EXPECT_EQ(Rates(), (Texts{"0.25", "0.45", "0.4", "1", "0.1"}));  // switching recomputes nothing
-  w->alpha->SetText("1.2");
+  w->Parameters.alpha->SetText("1.2");
   EXPECT_EQ(Rates(), (Texts{"0.25", "0.57", "0.48", "1.2", "0.1"}));
   EXPECT_NEAR(DMdl::k21, 0.48, 1e-15);
   EXPECT_NEAR(DMdl::k12, 0.57, 1e-15);
 
   // Back in the k12/k21 mode the computed k21 is read as shown; α and β are rounded to four places.
-  w->KRadioButton->SetValue(true);
-  w->Rc12->SetText("0.3");
+  w->Parameters.KRadioButton->SetValue(true);
+  w->Parameters.Rc12->SetText("0.3");
   EXPECT_EQ(Rates(), (Texts{"0.25", "0.3", "0.48", "0.8961", "0.1339"}));
   EXPECT_NEAR(DMdl::alp, 0.8960839802458246, 1e-15);
 }
@@ -290,118 +311,118 @@ TEST_F(ParameterPageTest, TwoCompartmentRecomputesPerModeWithItsFormat) {
 // k10 follows CL and Vc in both modes; in the k12/k21 mode α and β follow it at once, from k10 as shown (rounded),
 // which the model then holds; in the α/β mode k21 and k12 follow it the same way.
 TEST_F(ParameterPageTest, KTenCascadesToTheRatesOfTheCurrentMode) {
-  w->Rc12->SetText("0.45");
-  w->Rc21->SetText("0.4");
-  w->Clearance2->SetText("0.1");
+  w->Parameters.Rc12->SetText("0.45");
+  w->Parameters.Rc21->SetText("0.4");
+  w->Parameters.Clearance2->SetText("0.1");
   EXPECT_EQ(Rates(), (Texts{"", "0.45", "0.4", "", ""}));
-  w->VolDistr2->SetText("0.4");
+  w->Parameters.VolDistr2->SetText("0.4");
   EXPECT_EQ(Rates(), (Texts{"0.25", "0.45", "0.4", "1", "0.1"}));
 
-  w->VolDistr2->SetText("0.3");
-  EXPECT_EQ(w->Rc10->Text(), "0.3333");
+  w->Parameters.VolDistr2->SetText("0.3");
+  EXPECT_EQ(w->Parameters.Rc10->Text(), "0.3333");
   EXPECT_EQ(DMdl::k10, 0.3333);
-  EXPECT_EQ(w->alpha->Text(), "1.0572");
+  EXPECT_EQ(w->Parameters.alpha->Text(), "1.0572");
   // A k10 that rounds to the text already shown still leaves the rounded value in the model.
-  w->Clearance2->SetText("0.10000001");
-  EXPECT_EQ(w->Rc10->Text(), "0.3333");
+  w->Parameters.Clearance2->SetText("0.10000001");
+  EXPECT_EQ(w->Parameters.Rc10->Text(), "0.3333");
   EXPECT_EQ(DMdl::k10, 0.3333);
 
-  w->ERadioButton->SetValue(true);
-  w->alpha->SetText("1");
-  w->beta->SetText("0.1");
-  w->VolDistr2->SetText("0.4");
+  w->Parameters.ERadioButton->SetValue(true);
+  w->Parameters.alpha->SetText("1");
+  w->Parameters.beta->SetText("0.1");
+  w->Parameters.VolDistr2->SetText("0.4");
   EXPECT_EQ(Rates(), (Texts{"0.25", "0.45", "0.4", "1", "0.1"}));
-  w->Clearance2->SetText("0.05");
+  w->Parameters.Clearance2->SetText("0.05");
   EXPECT_EQ(Rates(), (Texts{"0.125", "0.175", "0.8", "1", "0.1"}));
   EXPECT_EQ(DMdl::k10, 0.125);
   EXPECT_NEAR(DMdl::k21, 0.8, 1e-15);
 }
 
 TEST_F(ParameterPageTest, ZeroDivisorsNegativeRootsAndTextsThatAreNotNumbersShowDashesOnTheTwoCompartmentPage) {
-  w->Rc12->SetText("0.45");
-  w->Rc21->SetText("0.4");
-  w->Clearance2->SetText("0.1");
-  w->VolDistr2->SetText("0.4");
+  w->Parameters.Rc12->SetText("0.45");
+  w->Parameters.Rc21->SetText("0.4");
+  w->Parameters.Clearance2->SetText("0.1");
+  w->Parameters.VolDistr2->SetText("0.4");
   ASSERT_EQ(Rates(), (Texts{"0.25", "0.45", "0.4", "1", "0.1"}));
 
   // Vc 0: k10 is infinite and α and β are not computed from the "---" as if it were 0.
-  w->VolDistr2->SetText("0");
+  w->Parameters.VolDistr2->SetText("0");
   EXPECT_EQ(Rates(), (Texts{"---", "0.45", "0.4", "---", "---"}));
   EXPECT_FALSE(std::isfinite(DMdl::k10));
   EXPECT_TRUE(std::isnan(DMdl::alp));
   // Another CL leaves k10's text as it is: α and β still follow it.
-  w->Clearance2->SetText("0.2");
+  w->Parameters.Clearance2->SetText("0.2");
   EXPECT_EQ(Rates(), (Texts{"---", "0.45", "0.4", "---", "---"}));
 
-  w->VolDistr2->SetText("0.4");
-  w->Rc12->SetText("-0.9");  // a negative rate under the root
+  w->Parameters.VolDistr2->SetText("0.4");
+  w->Parameters.Rc12->SetText("-0.9");  // a negative rate under the root
   EXPECT_EQ(Rates(), (Texts{"0.5", "-0.9", "0.4", "---", "---"}));
-  w->Rc12->SetText("abc");
+  w->Parameters.Rc12->SetText("abc");
   EXPECT_EQ(Rates(), (Texts{"0.5", "abc", "0.4", "---", "---"}));
   EXPECT_TRUE(std::isnan(DMdl::k12));
-  w->Rc12->SetText("0.45");
+  w->Parameters.Rc12->SetText("0.45");
   EXPECT_EQ(Rates(), (Texts{"0.5", "0.45", "0.4", "1.1806", "0.1694"}));
 
-  w->ERadioButton->SetValue(true);
-  w->alpha->SetText("1");
-  w->beta->SetText("0.1");
+  w->Parameters.ERadioButton->SetValue(true);
+  w->Parameters.alpha->SetText("1");
+  w->Parameters.beta->SetText("0.1");
   ASSERT_EQ(Rates(), (Texts{"0.5", "0.4", "0.2", "1", "0.1"}));
-  w->Clearance2->SetText("0");  // k10 0: k21 = αβ/0
+  w->Parameters.Clearance2->SetText("0");  // k10 0: k21 = αβ/0
   EXPECT_EQ(Rates(), (Texts{"0", "---", "---", "1", "0.1"}));
   EXPECT_TRUE(std::isinf(DMdl::k21));
-  w->Clearance2->SetText("x");  // no stale k12 and k21 from the k10 before
+  w->Parameters.Clearance2->SetText("x");  // no stale k12 and k21 from the k10 before
   EXPECT_EQ(Rates(), (Texts{"---", "---", "---", "1", "0.1"}));
-  w->Clearance2->SetText("0.2");
-  w->beta->SetText("-");
+  w->Parameters.Clearance2->SetText("0.2");
+  w->Parameters.beta->SetText("-");
   EXPECT_EQ(Rates(), (Texts{"0.5", "---", "---", "1", "-"}));
-  w->beta->SetText("");
+  w->Parameters.beta->SetText("");
   EXPECT_EQ(Rates(), (Texts{"0.5", "", "", "1", ""}));
 }
 
 // Code writes fields as the parameter scan does: CL, Vc, k10, k12, k21 of the two-compartment page and CL, Vd,
 // Ke, Ka of the one-compartment page, in that order, and each write runs the field's chain as typing would.
 TEST_F(ParameterPageTest, ChainsRunWhenCodeWritesTheFieldsInTheScansOrder) {
-  w->Clearance2->SetText("0.1");
-  w->VolDistr2->SetText("0.4");
-  w->Rc10->SetText("0.3");  // a k10 that the user cannot type still moves α and β
-  w->Rc12->SetText("0.45");
-  w->Rc21->SetText("0.4");
+  w->Parameters.Clearance2->SetText("0.1");
+  w->Parameters.VolDistr2->SetText("0.4");
+  w->Parameters.Rc10->SetText("0.3");  // a k10 that the user cannot type still moves α and β
+  w->Parameters.Rc12->SetText("0.45");
+  w->Parameters.Rc21->SetText("0.4");
   EXPECT_EQ(Rates(), (Texts{"0.3", "0.45", "0.4", "1.0339", "0.1161"}));
   EXPECT_EQ(DMdl::k10, 0.3);
-  EXPECT_FALSE(w->PkPrmSetEndBtn->Enabled());  // no two-compartment text change enables it
+  EXPECT_FALSE(w->Parameters.PkPrmSetEndBtn->Enabled());  // no two-compartment text change enables it
 
-  w->VolDistr1->SetText("1");
-  w->Clearance1->SetText("0.2");
-  w->VolDistr1->SetText("2");
-  w->Keliminate1->SetText("0.3");  // in the CL mode a write that stands until the next recomputation
-  w->Kabsorb1->SetText("1.5");
+  w->Parameters.VolDistr1->SetText("1");
+  w->Parameters.Clearance1->SetText("0.2");
+  w->Parameters.VolDistr1->SetText("2");
+  w->Parameters.Keliminate1->SetText("0.3");  // in the CL mode a write that stands until the next recomputation
+  w->Parameters.Kabsorb1->SetText("1.5");
   EXPECT_EQ(OneComp(), (Texts{"0.2", "0.3", "6.93"}));
   EXPECT_EQ(DMdl::Kel, 0.1);
-  EXPECT_TRUE(w->PkPrmSetEndBtn->Enabled());  // Keliminate1's text change
+  EXPECT_TRUE(w->Parameters.PkPrmSetEndBtn->Enabled());  // Keliminate1's text change
 }
 
 // ================================================================ model buttons and New
 
 TEST_F(ParameterPageTest, ModelButtonsShowTheirPageAndChooseTheModelAtOnce) {
-  w->PkPrmSetEndBtn->SetEnabled(true);
-  w->Clearance1->SetText("0.5");
-  ASSERT_TRUE(Harness::Click(*w->TwoCompButton));
-  EXPECT_EQ(w->PkPanel->Value(), 1);
-  EXPECT_TRUE(w->TwoCompButton->Value());
-  EXPECT_FALSE(w->OneCompButton->Value());
+  w->Parameters.PkPrmSetEndBtn->SetEnabled(true);
+  w->Parameters.Clearance1->SetText("0.5");
+  ASSERT_TRUE(Harness::Click(*w->Parameters.TwoCompButton));
+  EXPECT_EQ(w->Parameters.PkPanel->Value(), 1);
+  EXPECT_TRUE(w->Parameters.TwoCompButton->Value());
+  EXPECT_FALSE(w->Parameters.OneCompButton->Value());
   EXPECT_EQ(DMdl::CompMdl, 1);
   EXPECT_FALSE(DMdl::PKSetFlag);
-  EXPECT_TRUE(w->PkPrmSetEndBtn->Enabled());
-  EXPECT_EQ(w->Clearance1->Text(), "0.5");
+  EXPECT_TRUE(w->Parameters.PkPrmSetEndBtn->Enabled());
+  EXPECT_EQ(w->Parameters.Clearance1->Text(), "0.5");
 
-  w->PkPrmSetEndBtn->SetEnabled(false);
-  ASSERT_TRUE(Harness::Click(*w->OneCompButton));
-  EXPECT_EQ(w->PkPanel->Value(), 0);
-  EXPECT_TRUE(w->OneCompButton->Value());
-  EXPECT_FALSE(w->TwoCompButton->Value());
+  w->Parameters.PkPrmSetEndBtn->SetEnabled(false);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.OneCompButton));
+  EXPECT_EQ(w->Parameters.PkPanel->Value(), 0);
+  EXPECT_TRUE(w->Parameters.OneCompButton->Value());
+  EXPECT_FALSE(w->Parameters.TwoCompButton->Value());
   EXPECT_EQ(DMdl::CompMdl, 0);
-  EXPECT_FALSE(w->PkPrmSetEndBtn->Enabled());
-  EXPECT_TRUE(w->CLRadioButton1->Value());
+  EXPECT_FALSE(w->Parameters.PkPrmSetEndBtn->Enabled());
+  EXPECT_TRUE(w->Parameters.CLRadioButton1->Value());
 }
 
 TEST_F(ParameterPageTest, NewButtonsPrepareTheAppendOfANewSet) {
@@ -412,10 +433,12 @@ TEST_F(ParameterPageTest, NewButtonsPrepareTheAppendOfANewSet) {
     EditField *name, *field;
   };
   for (const Case& c :
-       std::vector<Case>{{w->OneCompButton, w->NewButton1, w->PKSet1AppendButton, w->PKSet1EditButton,
-                          w->PKSet1KillButton, w->SetNameField1, w->Clearance1},
-                         {w->TwoCompButton, w->NewButton2, w->PKSet2AppendButton, w->PKSet2EditButton,
-                          w->PKSet2KillButton, w->SetNameField2, w->Clearance2}}) {
+       std::vector<Case>{{w->Parameters.OneCompButton, w->Parameters.NewButton1, w->Parameters.PKSet1AppendButton,
+                          w->Parameters.PKSet1EditButton, w->Parameters.PKSet1KillButton, w->Parameters.SetNameField1,
+                          w->Parameters.Clearance1},
+                         {w->Parameters.TwoCompButton, w->Parameters.NewButton2, w->Parameters.PKSet2AppendButton,
+                          w->Parameters.PKSet2EditButton, w->Parameters.PKSet2KillButton, w->Parameters.SetNameField2,
+                          w->Parameters.Clearance2}}) {
     SCOPED_TRACE(c.newButton->Name());
     c.model->Push();
     c.append->SetEnabled(false);
@@ -431,12 +454,12 @@ TEST_F(ParameterPageTest, NewButtonsPrepareTheAppendOfANewSet) {
 }
 
 TEST_F(ParameterPageTest, OneCompartmentNewKeepsTheFieldsSoThatASetCanBeDerived) {
-  w->VolDistr1->SetText("2");
-  w->Clearance1->SetText("0.5");
-  w->SetNameField1->SetText("VCM");
-  ASSERT_TRUE(Harness::Click(*w->NewButton1));
+  w->Parameters.VolDistr1->SetText("2");
+  w->Parameters.Clearance1->SetText("0.5");
+  w->Parameters.SetNameField1->SetText("VCM");
+  ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
   EXPECT_EQ(OneComp(), (Texts{"0.5", "0.25", "2.77"}));
-  EXPECT_EQ(w->SetNameField1->Text(), "VCM");
+  EXPECT_EQ(w->Parameters.SetNameField1->Text(), "VCM");
 }
 
 }  // namespace

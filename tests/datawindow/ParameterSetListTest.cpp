@@ -71,26 +71,28 @@ class ParameterSetListTest : public DovixTest {
   }
   Texts OnePage() const {
     Texts texts;
-    for (EditField* f : {w->SetNameField1, w->BodyWeight1, w->Kabsorb1, w->Clearance1, w->VolDistr1,
-                         w->Keliminate1, w->BioAvail1, w->HalfLife1})
+    for (EditField* f :
+         {w->Parameters.SetNameField1, w->Parameters.BodyWeight1, w->Parameters.Kabsorb1, w->Parameters.Clearance1,
+          w->Parameters.VolDistr1, w->Parameters.Keliminate1, w->Parameters.BioAvail1, w->Parameters.HalfLife1})
       texts.push_back(f->Text());
     return texts;
   }
   Texts TwoPage() const {
     Texts texts;
-    for (EditField* f : {w->SetNameField2, w->BodyWeight2, w->Clearance2, w->VolDistr2, w->Rc12, w->Rc21, w->Rc10,
-                         w->alpha, w->beta, w->Kabsorb2, w->BioAvail2})
+    for (EditField* f : {w->Parameters.SetNameField2, w->Parameters.BodyWeight2, w->Parameters.Clearance2,
+                         w->Parameters.VolDistr2, w->Parameters.Rc12, w->Parameters.Rc21, w->Parameters.Rc10,
+                         w->Parameters.alpha, w->Parameters.beta, w->Parameters.Kabsorb2, w->Parameters.BioAvail2})
       texts.push_back(f->Text());
     return texts;
   }
   // New, Append, Edit, Delete of a page and the commit button, "1" enabled.
   std::string Buttons1() const {
-    return Flags({w->NewButton1, w->PKSet1AppendButton, w->PKSet1EditButton, w->PKSet1KillButton,
-                  w->PkPrmSetEndBtn});
+    return Flags({w->Parameters.NewButton1, w->Parameters.PKSet1AppendButton, w->Parameters.PKSet1EditButton,
+                  w->Parameters.PKSet1KillButton, w->Parameters.PkPrmSetEndBtn});
   }
   std::string Buttons2() const {
-    return Flags({w->NewButton2, w->PKSet2AppendButton, w->PKSet2EditButton, w->PKSet2KillButton,
-                  w->PkPrmSetEndBtn});
+    return Flags({w->Parameters.NewButton2, w->Parameters.PKSet2AppendButton, w->Parameters.PKSet2EditButton,
+                  w->Parameters.PKSet2KillButton, w->Parameters.PkPrmSetEndBtn});
   }
   static std::string Flags(std::initializer_list<PushButton*> buttons) {
     std::string flags;
@@ -121,31 +123,31 @@ TEST_F(ParameterSetListTest, ChoosingASetFillsThePageAndTheButtonsFollowTheTable
   Open(kABC);
   EXPECT_EQ(Buttons1(), "10000") << "after opening";
 
-  w->ParameterList1->SetListIndex(0);
+  w->Parameters.ParameterList1->SetListIndex(0);
   EXPECT_EQ(OnePage(), kPageA);
   EXPECT_EQ(Buttons1(), "10111") << "after choosing";
   EXPECT_EQ(Buttons2(), "10001") << "the other page's set buttons stay";
 
   // New keeps the one-compartment page, so a set can be derived from the one chosen.
-  ASSERT_TRUE(Harness::Click(*w->NewButton1));
+  ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
   EXPECT_EQ(OnePage(), kPageA);
   EXPECT_EQ(Buttons1(), "11001") << "after New";
-  EXPECT_EQ(w->ParameterList1->ListIndex(), 0);
+  EXPECT_EQ(w->Parameters.ParameterList1->ListIndex(), 0);
 
   // Removing the selection changes no field; Edit and Delete have nothing to act on.
-  w->ParameterList1->SetListIndex(1);
+  w->Parameters.ParameterList1->SetListIndex(1);
   ASSERT_EQ(Buttons1(), "10111");
-  w->ParameterList1->SetListIndex(-1);
+  w->Parameters.ParameterList1->SetListIndex(-1);
   EXPECT_EQ(OnePage(), kPageB);
   EXPECT_EQ(Buttons1(), "10001") << "after the selection is removed";
 
-  ASSERT_TRUE(Harness::Click(*w->TwoCompButton));
-  w->ParameterList2->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.TwoCompButton));
+  w->Parameters.ParameterList2->SetListIndex(0);
   EXPECT_EQ(TwoPage(), kPageT);
   EXPECT_EQ(Buttons2(), "10111");
 
   // New on the two-compartment page starts from empty fields.
-  ASSERT_TRUE(Harness::Click(*w->NewButton2));
+  ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton2));
   EXPECT_EQ(TwoPage(), Texts(11, ""));
   EXPECT_EQ(Buttons2(), "11001");
   EXPECT_TRUE(MessageTexts().empty());
@@ -153,18 +155,18 @@ TEST_F(ParameterSetListTest, ChoosingASetFillsThePageAndTheButtonsFollowTheTable
 
 TEST_F(ParameterSetListTest, EditAndDeleteWithNoSetChosenDoNothing) {
   Open(kABC);
-  w->ParameterList1->SetListIndex(1);
-  w->ParameterList1->SetListIndex(-1);
-  EXPECT_FALSE(Harness::Click(*w->PKSet1EditButton));
-  EXPECT_FALSE(Harness::Click(*w->PKSet1KillButton));
+  w->Parameters.ParameterList1->SetListIndex(1);
+  w->Parameters.ParameterList1->SetListIndex(-1);
+  EXPECT_FALSE(Harness::Click(*w->Parameters.PKSet1EditButton));
+  EXPECT_FALSE(Harness::Click(*w->Parameters.PKSet1KillButton));
   // Run anyway, they ask nothing and touch no set.
-  w->PKSet1EditButton_Action();
-  w->PKSet1KillButton_Action();
-  w->PKSet2EditButton_Action();
-  w->PKSet2KillButton_Action();
+  w->Parameters.PKSet1EditButton_Action();
+  w->Parameters.PKSet1KillButton_Action();
+  w->Parameters.PKSet2EditButton_Action();
+  w->Parameters.PKSet2KillButton_Action();
   EXPECT_TRUE(Harness::Messages().empty());
-  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "B", "C"}));
-  EXPECT_EQ(w->SetName(1), "B");
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C"}));
+  EXPECT_EQ(w->Parameters.SetName(1), "B");
   EXPECT_EQ(DMdl::Prm(1).BW, "70");
 }
 
@@ -172,65 +174,65 @@ TEST_F(ParameterSetListTest, EditAndDeleteWithNoSetChosenDoNothing) {
 
 TEST_F(ParameterSetListTest, EditStoresThePageIntoTheChosenSetOnlyAfterOk) {
   Open(kABC);
-  w->ParameterList1->SetListIndex(1);
-  w->SetNameField1->SetText("B2");
-  w->BodyWeight1->SetText("72");
+  w->Parameters.ParameterList1->SetListIndex(1);
+  w->Parameters.SetNameField1->SetText("B2");
+  w->Parameters.BodyWeight1->SetText("72");
 
   Harness::PressButton("OkCancelWindow", "CancelButton");
-  ASSERT_TRUE(Harness::Click(*w->PKSet1EditButton));
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1EditButton));
   EXPECT_EQ(MessageTexts(), Texts{"OkCancelWindow: パラメータセットの既定値を書き換えますが、よろしいですか？"});
-  EXPECT_EQ(w->SetName(1), "B");
+  EXPECT_EQ(w->Parameters.SetName(1), "B");
   EXPECT_EQ(DMdl::Prm(1).BW, "70");
 
   Harness::PressButton("OkCancelWindow", "OkButton");
-  ASSERT_TRUE(Harness::Click(*w->PKSet1EditButton));
-  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "B2", "C"}));
-  EXPECT_EQ(w->SetName(1), "B2");
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1EditButton));
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B2", "C"}));
+  EXPECT_EQ(w->Parameters.SetName(1), "B2");
   EXPECT_EQ(DMdl::Prm(1).BW, "72");
   EXPECT_EQ(DMdl::Prm(1).Vdst, "0.6");
   EXPECT_EQ(DMdl::Prm(0).BW, "60");
   EXPECT_EQ(Buttons1(), "10111") << "Edit changes no button";
 
   // Edit validates nothing: an empty name is stored and shown.
-  w->SetNameField1->SetText("");
+  w->Parameters.SetNameField1->SetText("");
   Harness::PressButton("OkCancelWindow", "OkButton");
-  w->PKSet1EditButton_Action();
-  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "", "C"}));
+  w->Parameters.PKSet1EditButton_Action();
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "", "C"}));
 }
 
 TEST_F(ParameterSetListTest, DeletingAMiddleSetKeepsNamesAndValuesAlignedAndTheCommitWritesThem) {
   Open(kABC);
-  w->ParameterList1->SetListIndex(1);
+  w->Parameters.ParameterList1->SetListIndex(1);
   Harness::PressButton("OkCancelWindow", "CancelButton");
-  ASSERT_TRUE(Harness::Click(*w->PKSet1KillButton));
-  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "B", "C"}));
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1KillButton));
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C"}));
 
   Harness::PressButton("OkCancelWindow", "OkButton");
-  ASSERT_TRUE(Harness::Click(*w->PKSet1KillButton));
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1KillButton));
   EXPECT_EQ(MessageTexts().back(), "OkCancelWindow: 既定のパラメータセットから削除しますが、よろしいですか？");
-  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "C"}));
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "C"}));
   EXPECT_EQ(OnePage(), Texts(8, ""));
   EXPECT_EQ(Buttons1().substr(0, 4), "1000") << "no set is chosen after a delete";
-  EXPECT_EQ(w->SetName(2), "");
+  EXPECT_EQ(w->Parameters.SetName(2), "");
   EXPECT_EQ(DMdl::Prm(2), Parameter{});
-  EXPECT_EQ(Rows(w->ParameterList2), Texts{"T"});
+  EXPECT_EQ(Rows(w->Parameters.ParameterList2), Texts{"T"});
   EXPECT_EQ(DMdl::Prm2(0).BW2, "50");
 
   // The second row is C, with C's values; the commit writes A and C under their own names.
-  w->ParameterList1->SetListIndex(1);
+  w->Parameters.ParameterList1->SetListIndex(1);
   EXPECT_EQ(OnePage(), kPageC);
-  ASSERT_TRUE(Harness::Click(*w->PkPrmSetEndBtn));
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
   EXPECT_EQ(File(), "2\n" + OneSetLines("A", "60", "0.5") + OneSetLines("C", "80", "0.7") + "1\n" +
                         TwoSetLines("T", "50"));
 
   // Deleting the two-compartment set leaves every one-compartment set.
-  ASSERT_TRUE(Harness::Click(*w->TwoCompButton));
-  w->ParameterList2->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.TwoCompButton));
+  w->Parameters.ParameterList2->SetListIndex(0);
   Harness::PressButton("OkCancelWindow", "OkButton");
-  ASSERT_TRUE(Harness::Click(*w->PKSet2KillButton));
-  EXPECT_EQ(w->ParameterList2->ListCount(), 0);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet2KillButton));
+  EXPECT_EQ(w->Parameters.ParameterList2->ListCount(), 0);
   EXPECT_EQ(TwoPage(), Texts(11, ""));
-  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "C"}));
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "C"}));
   EXPECT_EQ(DMdl::Prm(1).BW, "80");
 }
 
@@ -238,14 +240,14 @@ TEST_F(ParameterSetListTest, DeletingAMiddleSetKeepsNamesAndValuesAlignedAndTheC
 
 TEST_F(ParameterSetListTest, AppendStoresThePageAsANewSetThatIsNotChosen) {
   Open(kABC);
-  w->ParameterList1->SetListIndex(0);
-  ASSERT_TRUE(Harness::Click(*w->NewButton1));
-  w->SetNameField1->SetText("A'");
-  w->BodyWeight1->SetText("65");
-  ASSERT_TRUE(Harness::Click(*w->PKSet1AppendButton));
-  ASSERT_TRUE(Harness::Click(*w->PKSet1AppendButton));  // Append stays enabled: the same set once more
-  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "B", "C", "A'", "A'"}));
-  EXPECT_EQ(w->ParameterList1->ListIndex(), 0);
+  w->Parameters.ParameterList1->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
+  w->Parameters.SetNameField1->SetText("A'");
+  w->Parameters.BodyWeight1->SetText("65");
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));  // Append stays enabled: the same set once more
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "A'", "A'"}));
+  EXPECT_EQ(w->Parameters.ParameterList1->ListIndex(), 0);
   EXPECT_EQ(DMdl::Prm(3).BW, "65");
   EXPECT_EQ(DMdl::Prm(4), DMdl::Prm(3));
   EXPECT_EQ(DMdl::Prm(0).BW, "60") << "the chosen set stays";
@@ -257,63 +259,65 @@ TEST_F(ParameterSetListTest, AppendStoresThePageAsANewSetThatIsNotChosen) {
 // window all show the same name (before, the list kept the break that the file dropped).
 TEST_F(ParameterSetListTest, ASetNamePastedWithALineBreakIsListedAndWrittenAlike) {
   Open(kABC);
-  w->ParameterList1->SetListIndex(0);
-  ASSERT_TRUE(Harness::Click(*w->NewButton1));
-  w->SetNameField1->SetText("朝\n投与");
-  EXPECT_EQ(w->SetNameField1->Text(), "朝 投与");
-  ASSERT_TRUE(Harness::Click(*w->PKSet1AppendButton));
-  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "B", "C", "朝 投与"}));
-  EXPECT_EQ(w->SetName(3), "朝 投与");
-  ASSERT_TRUE(Harness::Click(*w->PkPrmSetEndBtn));
+  w->Parameters.ParameterList1->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
+  w->Parameters.SetNameField1->SetText("朝\n投与");
+  EXPECT_EQ(w->Parameters.SetNameField1->Text(), "朝 投与");
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "朝 投与"}));
+  EXPECT_EQ(w->Parameters.SetName(3), "朝 投与");
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
   EXPECT_NE(File().find("\n朝 投与\n60\n"), std::string::npos) << File();
   Reopen();
-  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "B", "C", "朝 投与"}));
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "朝 投与"}));
 }
 
 TEST_F(ParameterSetListTest, EachListHoldsAtMost64SetsCountedApart) {
   Open(ManySets(63, 63));
-  w->ParameterList1->SetListIndex(0);
-  ASSERT_TRUE(Harness::Click(*w->NewButton1));
-  w->SetNameField1->SetText("64番目");
-  ASSERT_TRUE(Harness::Click(*w->PKSet1AppendButton));
-  EXPECT_EQ(w->ParameterList1->ListCount(), 64);
-  EXPECT_EQ(w->SetName(63), "64番目");
+  w->Parameters.ParameterList1->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
+  w->Parameters.SetNameField1->SetText("64番目");
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
+  EXPECT_EQ(w->Parameters.ParameterList1->ListCount(), 64);
+  EXPECT_EQ(w->Parameters.SetName(63), "64番目");
 
   Harness::AcknowledgeMsgBox();
-  ASSERT_TRUE(Harness::Click(*w->PKSet1AppendButton));
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
   EXPECT_EQ(MessageTexts(), Texts{"MsgBox: これ以上パラメータセットを追加できません"});
-  EXPECT_EQ(w->ParameterList1->ListCount(), 64);
+  EXPECT_EQ(w->Parameters.ParameterList1->ListCount(), 64);
 
   // A full list does not refuse a commit.
-  ASSERT_TRUE(w->PkPrmSetEndBtn->Enabled());
-  ASSERT_TRUE(Harness::Click(*w->PkPrmSetEndBtn));
+  ASSERT_TRUE(w->Parameters.PkPrmSetEndBtn->Enabled());
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
   EXPECT_TRUE(DMdl::PKSetFlag);
 
   // After a delete, one more fits.
-  w->ParameterList1->SetListIndex(10);
+  w->Parameters.ParameterList1->SetListIndex(10);
   Harness::PressButton("OkCancelWindow", "OkButton");
-  ASSERT_TRUE(Harness::Click(*w->PKSet1KillButton));
-  w->ParameterList1->SetListIndex(0);
-  ASSERT_TRUE(Harness::Click(*w->NewButton1));
-  ASSERT_TRUE(Harness::Click(*w->PKSet1AppendButton));
-  EXPECT_EQ(w->ParameterList1->ListCount(), 64);
-  EXPECT_EQ((Texts{w->SetName(9), w->SetName(10), w->SetName(62), w->SetName(63)}),
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1KillButton));
+  w->Parameters.ParameterList1->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
+  EXPECT_EQ(w->Parameters.ParameterList1->ListCount(), 64);
+  EXPECT_EQ((Texts{w->Parameters.SetName(9), w->Parameters.SetName(10), w->Parameters.SetName(62),
+                   w->Parameters.SetName(63)}),
             (Texts{"s9", "s11", "64番目", "s0"}));
 
   // The full one-compartment list does not stop a two-compartment Append; the two-compartment list's own 64 do.
-  ASSERT_TRUE(Harness::Click(*w->TwoCompButton));
-  w->ParameterList2->SetListIndex(0);
-  ASSERT_TRUE(Harness::Click(*w->NewButton2));
+  ASSERT_TRUE(Harness::Click(*w->Parameters.TwoCompButton));
+  w->Parameters.ParameterList2->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton2));
   ASSERT_EQ(TwoPage(), Texts(11, ""));
-  const std::vector<EditField*> fields = {w->SetNameField2, w->BodyWeight2, w->Clearance2, w->VolDistr2,
-                                          w->Rc12,          w->Rc21,        w->Rc10,      w->alpha,
-                                          w->beta,          w->Kabsorb2,    w->BioAvail2};
+  const std::vector<EditField*> fields = {
+      w->Parameters.SetNameField2, w->Parameters.BodyWeight2, w->Parameters.Clearance2, w->Parameters.VolDistr2,
+      w->Parameters.Rc12,          w->Parameters.Rc21,        w->Parameters.Rc10,       w->Parameters.alpha,
+      w->Parameters.beta,          w->Parameters.Kabsorb2,    w->Parameters.BioAvail2};
   for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->SetText(kPageT[i]);
-  ASSERT_TRUE(Harness::Click(*w->PKSet2AppendButton));
-  EXPECT_EQ(w->ParameterList2->ListCount(), 64);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet2AppendButton));
+  EXPECT_EQ(w->Parameters.ParameterList2->ListCount(), 64);
   Harness::AcknowledgeMsgBox();
-  ASSERT_TRUE(Harness::Click(*w->PKSet2AppendButton));
-  EXPECT_EQ(w->ParameterList2->ListCount(), 64);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet2AppendButton));
+  EXPECT_EQ(w->Parameters.ParameterList2->ListCount(), 64);
   EXPECT_EQ(MessageTexts(), (Texts{"MsgBox: これ以上パラメータセットを追加できません", "OkCancelWindow: 既定のパラメータセットから削除しますが、よろしいですか？", "MsgBox: これ以上パラメータセットを追加できません"}));
 }
 
@@ -324,14 +328,14 @@ TEST_F(ParameterSetListTest, CommittingTheOneCompartmentPageSetsItsModelAndRewri
   DMdl::BWght2 = 99;
   DMdl::Vd2 = 98;
   DMdl::k12 = 97;
-  w->ParameterList1->SetListIndex(0);
-  ASSERT_TRUE(Harness::Click(*w->NewButton1));
-  w->SetNameField1->SetText("新しいセット");
-  w->BodyWeight1->SetText("90");
-  ASSERT_TRUE(Harness::Click(*w->PKSet1AppendButton));
+  w->Parameters.ParameterList1->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
+  w->Parameters.SetNameField1->SetText("新しいセット");
+  w->Parameters.BodyWeight1->SetText("90");
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
   // The page as committed is not stored: only Edit and Append store sets.
-  w->BodyWeight1->SetText("60");
-  ASSERT_TRUE(Harness::Click(*w->PkPrmSetEndBtn));
+  w->Parameters.BodyWeight1->SetText("60");
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
 
   EXPECT_EQ((std::vector<double>{DMdl::BWght, DMdl::Kab, DMdl::Clr, DMdl::VolD, DMdl::Kel, DMdl::BioA, DMdl::Thalf}),
             (std::vector<double>{60, 1.2, 0.05, 0.5, 0.1, 0.8, 6.93}));
@@ -339,7 +343,7 @@ TEST_F(ParameterSetListTest, CommittingTheOneCompartmentPageSetsItsModelAndRewri
   EXPECT_EQ((std::vector<double>{DMdl::BWght2, DMdl::Vd2, DMdl::k12}), (std::vector<double>{99, 98, 97}));
   EXPECT_TRUE(DMdl::PKSetFlag);
   EXPECT_EQ(DMdl::CompMdl, 0);
-  EXPECT_FALSE(w->PkPrmSetEndBtn->Enabled());
+  EXPECT_FALSE(w->Parameters.PkPrmSetEndBtn->Enabled());
   const std::string written = "4\n" + OneSetLines("A", "60", "0.5") + OneSetLines("B", "70", "0.6") +
                               OneSetLines("C", "80", "0.7") + OneSetLines("新しいセット", "90", "0.5") + "1\n" +
                               TwoSetLines("T", "50");
@@ -347,14 +351,14 @@ TEST_F(ParameterSetListTest, CommittingTheOneCompartmentPageSetsItsModelAndRewri
   EXPECT_TRUE(MessageTexts().empty());
 
   // Work in a field enables the commit again.
-  Harness::Type(*w->Kabsorb1, "5");
-  EXPECT_TRUE(w->PkPrmSetEndBtn->Enabled());
+  Harness::Type(*w->Parameters.Kabsorb1, "5");
+  EXPECT_TRUE(w->Parameters.PkPrmSetEndBtn->Enabled());
 
   // The next window reads the committed sets back.
   Reopen();
-  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "B", "C", "新しいセット"}));
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "新しいセット"}));
   EXPECT_EQ(DMdl::Prm(3).BW, "90");
-  EXPECT_EQ(Rows(w->ParameterList2), Texts{"T"});
+  EXPECT_EQ(Rows(w->Parameters.ParameterList2), Texts{"T"});
   EXPECT_FALSE(DMdl::PKSetFlag);
 }
 
@@ -363,9 +367,9 @@ TEST_F(ParameterSetListTest, CommittingTheTwoCompartmentPageSetsItsModelOnly) {
   DMdl::BWght = 11;
   DMdl::Vd = 12;
   DMdl::Kel = 13;
-  ASSERT_TRUE(Harness::Click(*w->TwoCompButton));
-  w->ParameterList2->SetListIndex(0);
-  ASSERT_TRUE(Harness::Click(*w->PkPrmSetEndBtn));
+  ASSERT_TRUE(Harness::Click(*w->Parameters.TwoCompButton));
+  w->Parameters.ParameterList2->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
   EXPECT_EQ((std::vector<double>{DMdl::BWght2, DMdl::Clr2, DMdl::VolD2, DMdl::k12, DMdl::k21, DMdl::k10, DMdl::alp,
                                  DMdl::bt, DMdl::Kab2, DMdl::BioA2}),
             (std::vector<double>{50, 0.06, 0.2, 0.5, 0.3, 0.3, 1.02, 0.08, 0.9, 0.7}));
@@ -379,10 +383,10 @@ TEST_F(ParameterSetListTest, CommittingTheTwoCompartmentPageSetsItsModelOnly) {
 TEST_F(ParameterSetListTest, CommittingWithNoStoredSetsWritesTheCountAlone) {
   Open("0\n");
   const std::vector<std::pair<EditField*, const char*>> page = {
-      {w->SetNameField1, "X"}, {w->BodyWeight1, "60"}, {w->Kabsorb1, "1"},  {w->VolDistr1, "0.5"},
-      {w->Clearance1, "0.05"}, {w->BioAvail1, "1"}};
+      {w->Parameters.SetNameField1, "X"}, {w->Parameters.BodyWeight1, "60"},  {w->Parameters.Kabsorb1, "1"},
+      {w->Parameters.VolDistr1, "0.5"},   {w->Parameters.Clearance1, "0.05"}, {w->Parameters.BioAvail1, "1"}};
   for (const auto& [field, text] : page) field->SetText(text);
-  ASSERT_TRUE(Harness::Click(*w->PkPrmSetEndBtn));
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
   EXPECT_EQ(File(), "0\n");
   EXPECT_DOUBLE_EQ(DMdl::Kel, 0.1);
   EXPECT_TRUE(DMdl::PKSetFlag);
@@ -392,12 +396,12 @@ TEST_F(ParameterSetListTest, APageTheModelCannotTakeIsRefusedAndTheModelKeepsIts
   struct Case {
     const char* what;
     bool twoCompartment;
-    EditField* DataWindow::*field;
+    EditField* ParameterPage::*field;
     const char* text;
     const char* message;
-    EditField* DataWindow::*focus;
+    EditField* ParameterPage::*focus;
   };
-  using W = DataWindow;
+  using W = ParameterPage;
   const std::vector<Case> cases = {
       {"weight 0", false, &W::BodyWeight1, "0", "体重には0より大きい値を入力して下さい。", &W::BodyWeight1},
       {"weight negative", false, &W::BodyWeight1, "-60", "体重には0より大きい値を入力して下さい。", &W::BodyWeight1},
@@ -423,31 +427,31 @@ TEST_F(ParameterSetListTest, APageTheModelCannotTakeIsRefusedAndTheModelKeepsIts
     SCOPED_TRACE(c.what);
     Reopen();
     // A first commit: the parameters that a refused commit must keep.
-    Listbox* list = c.twoCompartment ? w->ParameterList2 : w->ParameterList1;
+    Listbox* list = c.twoCompartment ? w->Parameters.ParameterList2 : w->Parameters.ParameterList1;
     if (c.twoCompartment) {
-      ASSERT_TRUE(Harness::Click(*w->TwoCompButton));
+      ASSERT_TRUE(Harness::Click(*w->Parameters.TwoCompButton));
     }
     list->SetListIndex(0);
-    ASSERT_TRUE(Harness::Click(*w->PkPrmSetEndBtn));
+    ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
     const std::vector<double> committed = {DMdl::BWght, DMdl::Vd, DMdl::Kab, DMdl::BioA, DMdl::BWght2, DMdl::Vd2,
                                            DMdl::Kab2, DMdl::BioA2};
     const int model = DMdl::CompMdl;
     std::filesystem::remove(DMdl::DefaultParamFile);
 
-    (w->*c.field)->SetText("");
-    Harness::Type(*(w->*c.field), c.text);  // the user's typing enables the commit again
-    ASSERT_EQ((w->*c.field)->Text(), c.text);
-    ASSERT_TRUE(w->PkPrmSetEndBtn->Enabled());
+    (w->Parameters.*c.field)->SetText("");
+    Harness::Type(*(w->Parameters.*c.field), c.text);  // the user's typing enables the commit again
+    ASSERT_EQ((w->Parameters.*c.field)->Text(), c.text);
+    ASSERT_TRUE(w->Parameters.PkPrmSetEndBtn->Enabled());
     const std::vector<double> live = {DMdl::Clr, DMdl::VolD, DMdl::Kel, DMdl::Thalf, DMdl::Clr2, DMdl::VolD2,
                                       DMdl::k10, DMdl::k12, DMdl::k21, DMdl::alp, DMdl::bt};
     DMdl::PKSetFlag = false;  // as a schedule edit would leave it
     const std::size_t shown = MessageTexts().size();
     Harness::PressButton("AlartWindow", "OKButton");
-    ASSERT_TRUE(Harness::Click(*w->PkPrmSetEndBtn));
+    ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
     ASSERT_EQ(MessageTexts().size(), shown + 1);
     EXPECT_EQ(MessageTexts().back(), std::string("AlartWindow: ") + c.message);
     w->Show();  // active again, as the window manager makes it once the warning has gone
-    EXPECT_TRUE((w->*c.focus)->HasFocus());
+    EXPECT_TRUE((w->Parameters.*c.focus)->HasFocus());
     EXPECT_EQ(committed, (std::vector<double>{DMdl::BWght, DMdl::Vd, DMdl::Kab, DMdl::BioA, DMdl::BWght2, DMdl::Vd2,
                                               DMdl::Kab2, DMdl::BioA2}));
     const std::vector<double> after = {DMdl::Clr, DMdl::VolD, DMdl::Kel, DMdl::Thalf, DMdl::Clr2, DMdl::VolD2,
@@ -456,7 +460,7 @@ TEST_F(ParameterSetListTest, APageTheModelCannotTakeIsRefusedAndTheModelKeepsIts
       EXPECT_TRUE(after[i] == live[i] || (std::isnan(after[i]) && std::isnan(live[i]))) << i;
     EXPECT_FALSE(DMdl::PKSetFlag);
     EXPECT_EQ(DMdl::CompMdl, model);
-    EXPECT_TRUE(w->PkPrmSetEndBtn->Enabled());
+    EXPECT_TRUE(w->Parameters.PkPrmSetEndBtn->Enabled());
     EXPECT_FALSE(std::filesystem::exists(DMdl::DefaultParamFile));
     TempFolder::Put(DMdl::DefaultParamFile, kABC);
   }
@@ -464,46 +468,46 @@ TEST_F(ParameterSetListTest, APageTheModelCannotTakeIsRefusedAndTheModelKeepsIts
 
 TEST_F(ParameterSetListTest, AnAppendTheModelCouldNotTakeIsRefusedInAMessageBox) {
   Open(kABC);
-  w->ParameterList1->SetListIndex(0);
-  ASSERT_TRUE(Harness::Click(*w->NewButton1));
-  w->VolDistr1->SetText("0");  // Kel and t1/2 show "---"
+  w->Parameters.ParameterList1->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
+  w->Parameters.VolDistr1->SetText("0");  // Kel and t1/2 show "---"
   Harness::AcknowledgeMsgBox();
-  ASSERT_TRUE(Harness::Click(*w->PKSet1AppendButton));
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
   EXPECT_EQ(MessageTexts(), Texts{"MsgBox: 分布容積には0より大きい値を入力して下さい。"});
-  EXPECT_TRUE(w->VolDistr1->HasFocus());
-  w->VolDistr1->SetText("0.5");
-  w->Keliminate1->SetText("---");
+  EXPECT_TRUE(w->Parameters.VolDistr1->HasFocus());
+  w->Parameters.VolDistr1->SetText("0.5");
+  w->Parameters.Keliminate1->SetText("---");
   Harness::AcknowledgeMsgBox();
-  ASSERT_TRUE(Harness::Click(*w->PKSet1AppendButton));
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
   EXPECT_EQ(MessageTexts().back(), "MsgBox: 消失速度定数の値が計算できません。入力を確認して下さい。");
-  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "B", "C"}));
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C"}));
   EXPECT_EQ(DMdl::Prm(3), Parameter{});
 }
 
 TEST_F(ParameterSetListTest, AFileThatCannotBeWrittenIsReportedAndTheCommitAndTheSetsStand) {
   Open(kABC);
-  w->ParameterList1->SetListIndex(2);
-  ASSERT_TRUE(Harness::Click(*w->NewButton1));
-  w->SetNameField1->SetText("D");
-  ASSERT_TRUE(Harness::Click(*w->PKSet1AppendButton));
+  w->Parameters.ParameterList1->SetListIndex(2);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
+  w->Parameters.SetNameField1->SetText("D");
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
 
   AtomicFileWriter::SimulateDiskFullForTests(true);
   Harness::PressButton("AlartWindow", "OKButton");
-  ASSERT_TRUE(Harness::Click(*w->PkPrmSetEndBtn));
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
   EXPECT_EQ(MessageTexts(), Texts{"AlartWindow: 薬物動態パラメータファイルを保存できませんでした。"});
   EXPECT_EQ(File(), kABC);
   EXPECT_DOUBLE_EQ(DMdl::Vd, 80 * 0.7);
   EXPECT_TRUE(DMdl::PKSetFlag);
   EXPECT_EQ(DMdl::CompMdl, 0);
-  EXPECT_FALSE(w->PkPrmSetEndBtn->Enabled());
-  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "B", "C", "D"}));
+  EXPECT_FALSE(w->Parameters.PkPrmSetEndBtn->Enabled());
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "D"}));
 
   // The next commit, once the disk takes it, stores the set appended before.
   AtomicFileWriter::SimulateDiskFullForTests(false);
-  w->ParameterList1->SetListIndex(3);
-  ASSERT_TRUE(Harness::Click(*w->PkPrmSetEndBtn));
+  w->Parameters.ParameterList1->SetListIndex(3);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
   Reopen();
-  EXPECT_EQ(Rows(w->ParameterList1), (Texts{"A", "B", "C", "D"}));
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "D"}));
   EXPECT_EQ(DMdl::Prm(3).BW, "80");
 }
 

@@ -56,38 +56,38 @@ enum class Command { Delete, Correct, Insert };
 class ScheduleEditTest : public SchedulePageTest {
  protected:
 
-  std::string Oral() const { return w->RootMenu->List(0); }
+  std::string Oral() const { return w->Schedule.RootMenu->List(0); }
 
   // A schedule as a file leaves it: rows in the list, copied into the model, nothing unsaved.
   void Load(const std::vector<std::vector<std::string>>& rows) {
-    w->ScheduleListBox->DeleteAllRows();
+    w->Schedule.ScheduleListBox->DeleteAllRows();
     for (const auto& cells : rows) {
-      const int n = w->ScheduleListBox->ListCount();
-      w->ScheduleListBox->AddRow(std::to_string(n + 1));
-      for (std::size_t c = 0; c < cells.size(); ++c) w->ScheduleListBox->SetCell(n, int(c) + 1, cells[c]);
+      const int n = w->Schedule.ScheduleListBox->ListCount();
+      w->Schedule.ScheduleListBox->AddRow(std::to_string(n + 1));
+      for (std::size_t c = 0; c < cells.size(); ++c) w->Schedule.ScheduleListBox->SetCell(n, int(c) + 1, cells[c]);
     }
-    w->SettingProcess();
-    w->ScheduleListBox->SetListIndex(-1);
+    w->Schedule.SettingProcess();
+    w->Schedule.ScheduleListBox->SetListIndex(-1);
     // The entry row as for the next dose: the fourth route only while the list is empty.
-    if (!rows.empty() && w->RootMenu->ListCount() == 4) w->RootMenu->RemoveRow(3);
-    w->RootMenu->SetListIndex(0);
-    w->RootMenu_Change();
+    if (!rows.empty() && w->Schedule.RootMenu->ListCount() == 4) w->Schedule.RootMenu->RemoveRow(3);
+    w->Schedule.RootMenu->SetListIndex(0);
+    w->Schedule.RootMenu_Change();
     DMdl::DataHasChange = false;
     DMdl::GraphSetFlag = true;
   }
   void Mode(bool dateMode) {
-    (dateMode ? w->DateIpt : w->TauIpt)->SetValue(true);
+    (dateMode ? w->Schedule.DateIpt : w->Schedule.TauIpt)->SetValue(true);
   }
   void SetPopups(const When& t) {
-    w->YearPM->SetListIndex(ScheduleDates::YearItem(t.year));
-    w->MonthPM->SetListIndex(t.month);
-    w->DayPM->SetListIndex(t.day);
-    w->TimePM->SetListIndex(t.hour + 1);
-    w->MinPM->SetListIndex(t.minute / 5 + 1);
+    w->Schedule.YearPM->SetListIndex(ScheduleDates::YearItem(t.year));
+    w->Schedule.MonthPM->SetListIndex(t.month);
+    w->Schedule.DayPM->SetListIndex(t.day);
+    w->Schedule.TimePM->SetListIndex(t.hour + 1);
+    w->Schedule.MinPM->SetListIndex(t.minute / 5 + 1);
   }
   std::vector<std::string> Column(int column) const {
     std::vector<std::string> cells;
-    for (int r = 0; r < w->ScheduleListBox->ListCount(); ++r) cells.push_back(w->ScheduleListBox->Cell(r, column));
+    for (int r = 0; r < w->Schedule.ScheduleListBox->ListCount(); ++r) cells.push_back(w->Schedule.ScheduleListBox->Cell(r, column));
     return cells;
   }
   // The model's dose times, hours from the first dose.
@@ -99,13 +99,13 @@ class ScheduleEditTest : public SchedulePageTest {
   void ExpectChangedAndInAddMode() {
     EXPECT_TRUE(DMdl::DataHasChange);
     EXPECT_FALSE(DMdl::GraphSetFlag);
-    EXPECT_EQ(w->ScheduleListBox->ListIndex(), -1);
-    EXPECT_EQ(w->helptext->Text(), "追加モード");
-    EXPECT_FALSE(w->ColtButton->Enabled());
-    EXPECT_FALSE(w->DelButton->Enabled());
-    EXPECT_TRUE(w->SchedAppndBtn->Enabled());
-    EXPECT_EQ(w->RootMenu->ListCount(), 3);
-    EXPECT_EQ(w->DNumDisp->Text(), "No. " + std::to_string(w->ScheduleListBox->ListCount() + 1));
+    EXPECT_EQ(w->Schedule.ScheduleListBox->ListIndex(), -1);
+    EXPECT_EQ(w->Schedule.helptext->Text(), "追加モード");
+    EXPECT_FALSE(w->Schedule.ColtButton->Enabled());
+    EXPECT_FALSE(w->Schedule.DelButton->Enabled());
+    EXPECT_TRUE(w->Schedule.SchedAppndBtn->Enabled());
+    EXPECT_EQ(w->Schedule.RootMenu->ListCount(), 3);
+    EXPECT_EQ(w->Schedule.DNumDisp->Text(), "No. " + std::to_string(w->Schedule.ScheduleListBox->ListCount() + 1));
   }
 
 };
@@ -114,9 +114,9 @@ class ScheduleEditTest : public SchedulePageTest {
 
 TEST_F(ScheduleEditTest, IntervalModeAppendsBuildTheScheduleAndTheFirstDoseResetsTheRoute) {
   Mode(false);
-  w->Dose->SetText("100");
-  w->SchedAppndBtn_Action();
-  ASSERT_EQ(w->ScheduleListBox->ListCount(), 1);
+  w->Schedule.Dose->SetText("100");
+  w->Schedule.SchedAppndBtn_Action();
+  ASSERT_EQ(w->Schedule.ScheduleListBox->ListCount(), 1);
   EXPECT_EQ(Column(0), std::vector<std::string>{"1"});
   EXPECT_EQ(Column(1), std::vector<std::string>{kNoDate});
   EXPECT_EQ(Column(2), std::vector<std::string>{Oral()});
@@ -124,59 +124,59 @@ TEST_F(ScheduleEditTest, IntervalModeAppendsBuildTheScheduleAndTheFirstDoseReset
   EXPECT_EQ(Column(4), std::vector<std::string>{"100"});
   EXPECT_EQ(Column(5), std::vector<std::string>{"---"});
   // The route set-up ran although the oral route was already chosen: the fourth route is gone, the dose emptied.
-  EXPECT_EQ(w->Dose->Text(), "");
-  EXPECT_TRUE(w->DoseInt->Enabled());
+  EXPECT_EQ(w->Schedule.Dose->Text(), "");
+  EXPECT_TRUE(w->Schedule.DoseInt->Enabled());
   ExpectChangedAndInAddMode();
   EXPECT_EQ(DMdl::DosageNumber, 1);
 
-  w->Dose->SetText("200");
-  w->DoseInt->SetText("12");
-  w->SchedAppndBtn_Action();
+  w->Schedule.Dose->SetText("200");
+  w->Schedule.DoseInt->SetText("12");
+  w->Schedule.SchedAppndBtn_Action();
   EXPECT_EQ(Column(3), (std::vector<std::string>{"0", "12"}));
   ExpectTimes({0, 12});
   // The fields keep their texts: a further Append repeats the dose.
-  w->SchedAppndBtn_Action();
+  w->Schedule.SchedAppndBtn_Action();
   ExpectTimes({0, 12, 24});
   EXPECT_TRUE(Shown("AlartWindow").empty());
 }
 
 TEST_F(ScheduleEditTest, FirstDoseAsInitialConcentrationLeavesThreeRoutesAndAnOralEntry) {
   Mode(false);
-  ASSERT_EQ(w->RootMenu->ListCount(), 4);
-  w->RootMenu->SetListIndex(3);
-  w->Dose->SetText("8");
-  w->SchedAppndBtn_Action();
-  EXPECT_EQ(w->ScheduleListBox->Cell(0, 2), "初期濃度");
-  EXPECT_EQ(w->RootMenu->ListIndex(), 0);
-  EXPECT_EQ(w->Dose->Text(), "");
-  EXPECT_EQ(w->DoseRate->Text(), "---");
-  EXPECT_EQ(w->InfTime->Text(), "---");
+  ASSERT_EQ(w->Schedule.RootMenu->ListCount(), 4);
+  w->Schedule.RootMenu->SetListIndex(3);
+  w->Schedule.Dose->SetText("8");
+  w->Schedule.SchedAppndBtn_Action();
+  EXPECT_EQ(w->Schedule.ScheduleListBox->Cell(0, 2), "初期濃度");
+  EXPECT_EQ(w->Schedule.RootMenu->ListIndex(), 0);
+  EXPECT_EQ(w->Schedule.Dose->Text(), "");
+  EXPECT_EQ(w->Schedule.DoseRate->Text(), "---");
+  EXPECT_EQ(w->Schedule.InfTime->Text(), "---");
   ExpectChangedAndInAddMode();
   EXPECT_TRUE(DMdl::InitValSetFlag);
 }
 
 TEST_F(ScheduleEditTest, DateModeAppendsMeasureFromTheLastRow) {
   Mode(true);
-  w->Dose->SetText("100");
+  w->Schedule.Dose->SetText("100");
   SetPopups({2024, 1, 5, 9, 0});
-  w->SchedAppndBtn_Action();
+  w->Schedule.SchedAppndBtn_Action();
   // The first dose set the fields up afresh.
-  EXPECT_EQ(w->Dose->Text(), "");
-  w->Dose->SetText("100");
+  EXPECT_EQ(w->Schedule.Dose->Text(), "");
+  w->Schedule.Dose->SetText("100");
   SetPopups({2024, 1, 5, 14, 50});
-  w->SchedAppndBtn_Action();
+  w->Schedule.SchedAppndBtn_Action();
   SetPopups({2024, 1, 6, 14, 50});
-  w->SchedAppndBtn_Action();
+  w->Schedule.SchedAppndBtn_Action();
   EXPECT_EQ(Column(1), (std::vector<std::string>{Text({2024, 1, 5, 9, 0}), Text({2024, 1, 5, 14, 50}),
                                                  Text({2024, 1, 6, 14, 50})}));
   EXPECT_EQ(Column(3), (std::vector<std::string>{"0", "5.8", "24"}));
   EXPECT_EQ(DMdl::DosageNumber, 3);
 
   // After a delete the next Append measures from the row now last, not from the dose appended before.
-  w->ScheduleListBox->SetListIndex(2);
-  w->DelButton_Action();
+  w->Schedule.ScheduleListBox->SetListIndex(2);
+  w->Schedule.DelButton_Action();
   SetPopups({2024, 1, 5, 20, 50});
-  w->SchedAppndBtn_Action();
+  w->Schedule.SchedAppndBtn_Action();
   EXPECT_EQ(Column(3), (std::vector<std::string>{"0", "5.8", "6"}));
   EXPECT_TRUE(Shown("AlartWindow").empty());
 }
@@ -197,15 +197,15 @@ TEST_F(ScheduleEditTest, DateModeAppendToALoadedScheduleMeasuresFromItsLastRow) 
           {c.lastRow, "経　　口", "12", "100", "---", "---"}});
     Mode(true);
     // A stale time from earlier in the window decides nothing.
-    w->OldDT = Date(2030, 1, 1);
-    w->Dose->SetText("100");
+    w->Schedule.OldDT = Date(2030, 1, 1);
+    w->Schedule.Dose->SetText("100");
     SetPopups({2024, 1, 6, 10, 0});
     const std::size_t before = Harness::Messages().size();
     if (c.intervals.empty()) Harness::PressButton("AlartWindow", "OKButton");
-    w->SchedAppndBtn_Action();
+    w->Schedule.SchedAppndBtn_Action();
     if (c.intervals.empty()) {
       EXPECT_EQ(Shown("AlartWindow", before), std::vector<std::string>{kAppendNoDate});
-      EXPECT_EQ(w->ScheduleListBox->ListCount(), 2);
+      EXPECT_EQ(w->Schedule.ScheduleListBox->ListCount(), 2);
       EXPECT_FALSE(DMdl::DataHasChange);
     } else {
       EXPECT_EQ(Column(3), c.intervals);
@@ -218,38 +218,38 @@ TEST_F(ScheduleEditTest, AppendRefusesThe256thDoseAndAFailedCheckChangesNothing)
   std::vector<std::vector<std::string>> rows(254, {kNoDate, "経　　口", "1", "100", "---", "---"});
   Load(rows);
   Mode(false);
-  w->Dose->SetText("100");
-  w->DoseInt->SetText("1");
-  w->SchedAppndBtn_Action();
+  w->Schedule.Dose->SetText("100");
+  w->Schedule.DoseInt->SetText("1");
+  w->Schedule.SchedAppndBtn_Action();
   EXPECT_EQ(DMdl::DosageNumber, 255);
-  EXPECT_EQ(w->ScheduleListBox->Cell(254, 0), "255");
+  EXPECT_EQ(w->Schedule.ScheduleListBox->Cell(254, 0), "255");
 
   DMdl::DataHasChange = false;
   DMdl::GraphSetFlag = true;
   Harness::PressButton("AlartWindow", "OKButton");
-  w->SchedAppndBtn_Action();
+  w->Schedule.SchedAppndBtn_Action();
   EXPECT_EQ(Shown("AlartWindow"), std::vector<std::string>{kFull});
-  EXPECT_EQ(w->ScheduleListBox->ListCount(), 255);
+  EXPECT_EQ(w->Schedule.ScheduleListBox->ListCount(), 255);
   EXPECT_EQ(DMdl::DosageNumber, 255);
   EXPECT_FALSE(DMdl::DataHasChange);
   EXPECT_TRUE(DMdl::GraphSetFlag);
 
   // Insert keeps the same limit.
-  w->ScheduleListBox->SetListIndex(3);
+  w->Schedule.ScheduleListBox->SetListIndex(3);
   Harness::PressButton("AlartWindow", "OKButton");
-  w->InsButton_Action();
+  w->Schedule.InsButton_Action();
   EXPECT_EQ(Shown("AlartWindow"), (std::vector<std::string>{kFull, kFull}));
-  EXPECT_EQ(w->ScheduleListBox->ListCount(), 255);
-  EXPECT_EQ(w->ScheduleListBox->ListIndex(), 3);
+  EXPECT_EQ(w->Schedule.ScheduleListBox->ListCount(), 255);
+  EXPECT_EQ(w->Schedule.ScheduleListBox->ListIndex(), 3);
 
   // A missing field: the message, nothing appended.
-  w->ScheduleListBox->SetListIndex(-1);
+  w->Schedule.ScheduleListBox->SetListIndex(-1);
   Load({{kNoDate, "経　　口", "0", "100", "---", "---"}});
-  w->Dose->SetText("");
+  w->Schedule.Dose->SetText("");
   Harness::PressButton("AlartWindow", "OKButton");
-  w->SchedAppndBtn_Action();
+  w->Schedule.SchedAppndBtn_Action();
   EXPECT_EQ(Shown("AlartWindow").back(), "投与量を入力して下さい");
-  EXPECT_EQ(w->ScheduleListBox->ListCount(), 1);
+  EXPECT_EQ(w->Schedule.ScheduleListBox->ListCount(), 1);
   EXPECT_FALSE(DMdl::DataHasChange);
 }
 
@@ -265,43 +265,43 @@ TEST_F(ScheduleEditTest, ATextThatIsNoNumberIsRefusedAndNothingChanges) {
     const char* rate;
     const char* time;
     const char* message;
-    EditField* DataWindow::*focus;
+    EditField* SchedulePage::*focus;
   };
   const std::vector<Case> cases = {
       {"a word as infusion rate", 2, "12", "", "abc", "1", "点滴速度には半角の数値を入力して下さい",
-       &DataWindow::DoseRate},
+       &SchedulePage::DoseRate},
       {"a clock time as infusion time", 2, "12", "", "250", "8:30", "点滴時間には半角の数値を入力して下さい",
-       &DataWindow::InfTime},
-      {"full-width digits as dose", 0, "12", "１２", "", "", "投与量には半角の数値を入力して下さい", &DataWindow::Dose},
-      {"infinity as dose", 0, "12", "∞", "", "", "投与量には半角の数値を入力して下さい", &DataWindow::Dose},
+       &SchedulePage::InfTime},
+      {"full-width digits as dose", 0, "12", "１２", "", "", "投与量には半角の数値を入力して下さい", &SchedulePage::Dose},
+      {"infinity as dose", 0, "12", "∞", "", "", "投与量には半角の数値を入力して下さい", &SchedulePage::Dose},
       {"a dose beyond every number", 1, "12", "1e400", "", "", "投与量には半角の数値を入力して下さい",
-       &DataWindow::Dose},
+       &SchedulePage::Dose},
       {"a decimal comma as interval", 0, "1,5", "100", "", "", "「,」（カンマ）と改行は入力できません",
-       &DataWindow::DoseInt},
+       &SchedulePage::DoseInt},
       {"two points in the interval", 0, "1.2.3", "100", "", "", "投与間隔には半角の数値を入力して下さい",
-       &DataWindow::DoseInt},
+       &SchedulePage::DoseInt},
       {"two pasted lines as dose", 0, "12", "100\n200", "", "", "投与量には半角の数値を入力して下さい",
-       &DataWindow::Dose},
+       &SchedulePage::Dose},
   };
   for (const bool correcting : {false, true}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.what) + (correcting ? ", Correct" : ", Append"));
       Load({{kNoDate, "経　　口", "0", "100", "---", "---"}, {kNoDate, "経　　口", "12", "100", "---", "---"}});
       Mode(false);
-      if (correcting) w->ScheduleListBox->SetListIndex(1);
-      w->RootMenu->SetListIndex(c.route);
-      w->DoseInt->SetText(c.interval);
+      if (correcting) w->Schedule.ScheduleListBox->SetListIndex(1);
+      w->Schedule.RootMenu->SetListIndex(c.route);
+      w->Schedule.DoseInt->SetText(c.interval);
       if (c.route == 2) {
-        w->DoseRate->SetText(c.rate);
-        w->InfTime->SetText(c.time);
+        w->Schedule.DoseRate->SetText(c.rate);
+        w->Schedule.InfTime->SetText(c.time);
       } else {
-        w->Dose->SetText(c.dose);
+        w->Schedule.Dose->SetText(c.dose);
       }
       const std::size_t before = Harness::Messages().size();
       Harness::PressButton("AlartWindow", "OKButton");
-      (correcting ? w->ColtButton : w->SchedAppndBtn)->Push();
+      (correcting ? w->Schedule.ColtButton : w->Schedule.SchedAppndBtn)->Push();
       EXPECT_EQ(Shown("AlartWindow", before), std::vector<std::string>{c.message});
-      EXPECT_TRUE(HoldsTheFocus(*(w->*c.focus)));
+      EXPECT_TRUE(HoldsTheFocus(*(w->Schedule.*c.focus)));
       EXPECT_EQ(Column(4), (std::vector<std::string>{"100", "100"}));
       EXPECT_EQ(Column(2), (std::vector<std::string>{Oral(), Oral()}));
       ExpectTimes({0, 12});
@@ -313,12 +313,12 @@ TEST_F(ScheduleEditTest, ATextThatIsNoNumberIsRefusedAndNothingChanges) {
   // Blanks around a number, a sign and an exponent are numbers, listed as typed and read as such; a naked decimal
   // point is listed with its leading zero.
   Load({{kNoDate, "経　　口", "0", "100", "---", "---"}});
-  w->DoseInt->SetText(" 12 ");
-  w->Dose->SetText("+1e2");
-  w->SchedAppndBtn->Push();
-  w->DoseInt->SetText(".5");
-  w->Dose->SetText(".25");
-  w->SchedAppndBtn->Push();
+  w->Schedule.DoseInt->SetText(" 12 ");
+  w->Schedule.Dose->SetText("+1e2");
+  w->Schedule.SchedAppndBtn->Push();
+  w->Schedule.DoseInt->SetText(".5");
+  w->Schedule.Dose->SetText(".25");
+  w->Schedule.SchedAppndBtn->Push();
   EXPECT_EQ(Column(3), (std::vector<std::string>{"0", " 12 ", "0.5"}));
   EXPECT_EQ(Column(4), (std::vector<std::string>{"100", "+1e2", "0.25"}));
   ExpectTimes({0, 12, 12.5});
@@ -348,17 +348,17 @@ TEST_F(ScheduleEditTest, AScheduleTooLongForTheCurvesTimeGridIsRefused) {
     SCOPED_TRACE(c.what);
     Load(start);
     Mode(false);
-    if (c.row >= 0) w->ScheduleListBox->SetListIndex(c.row);
-    w->Dose->SetText("100");
-    w->DoseInt->SetText(c.interval);
+    if (c.row >= 0) w->Schedule.ScheduleListBox->SetListIndex(c.row);
+    w->Schedule.Dose->SetText("100");
+    w->Schedule.DoseInt->SetText(c.interval);
     const std::size_t before = Harness::Messages().size();
     Harness::PressButton("AlartWindow", "OKButton");
     if (c.row < 0)
-      w->SchedAppndBtn_Action();
+      w->Schedule.SchedAppndBtn_Action();
     else if (c.command == Command::Correct)
-      w->ColtButton_Action();
+      w->Schedule.ColtButton_Action();
     else
-      w->InsButton_Action();
+      w->Schedule.InsButton_Action();
     EXPECT_EQ(Shown("AlartWindow", before), std::vector<std::string>{kTooLong});
     EXPECT_EQ(Column(3), (std::vector<std::string>{"0", "12"}));
     ExpectTimes({0, 12});
@@ -368,10 +368,10 @@ TEST_F(ScheduleEditTest, AScheduleTooLongForTheCurvesTimeGridIsRefused) {
   // Up to the limit the schedule is taken.
   Load(start);
   Mode(false);
-  w->Dose->SetText("100");
-  w->DoseInt->SetText("199999964");
+  w->Schedule.Dose->SetText("100");
+  w->Schedule.DoseInt->SetText("199999964");
   const std::size_t before = Harness::Messages().size();
-  w->SchedAppndBtn_Action();
+  w->Schedule.SchedAppndBtn_Action();
   EXPECT_TRUE(Shown("AlartWindow", before).empty());
   ExpectTimes({0, 12, 199999976});
 }
@@ -382,13 +382,13 @@ TEST_F(ScheduleEditTest, AnInfusionSetsTheNextIntervalToItsDurationOnlyWhenAsked
     Load({{kNoDate, "経　　口", "0", "100", "---", "---"}});
     Mode(false);
     DMdl::IntAutoSet = autoSet;
-    w->RootMenu->SetListIndex(2);
-    w->DoseInt->SetText("12");
-    w->DoseRate->SetText("250");
-    w->InfTime->SetText("1.5");
-    w->SchedAppndBtn_Action();
-    EXPECT_EQ(w->ScheduleListBox->Cell(1, 6), "1.5");
-    EXPECT_EQ(w->DoseInt->Text(), autoSet ? "1.5" : "12");
+    w->Schedule.RootMenu->SetListIndex(2);
+    w->Schedule.DoseInt->SetText("12");
+    w->Schedule.DoseRate->SetText("250");
+    w->Schedule.InfTime->SetText("1.5");
+    w->Schedule.SchedAppndBtn_Action();
+    EXPECT_EQ(w->Schedule.ScheduleListBox->Cell(1, 6), "1.5");
+    EXPECT_EQ(w->Schedule.DoseInt->Text(), autoSet ? "1.5" : "12");
   }
 }
 
@@ -451,19 +451,19 @@ TEST_F(ScheduleEditTest, EachCommandAtEachPositionInEachModeKeepsListAndModelInS
             {kNoDate, "経　　口", "12", "100", "---", "---"}});
     Mode(c.dateMode);
     const std::size_t before = Harness::Messages().size();
-    w->ScheduleListBox->SetListIndex(c.row);
-    ASSERT_EQ(w->helptext->Text(), "編集モード");
+    w->Schedule.ScheduleListBox->SetListIndex(c.row);
+    ASSERT_EQ(w->Schedule.helptext->Text(), "編集モード");
     if (c.command != Command::Delete) {
       if (c.dateMode)
         SetPopups(c.when);
       else
-        w->DoseInt->SetText("4");
-      w->Dose->SetText("250");
+        w->Schedule.DoseInt->SetText("4");
+      w->Schedule.Dose->SetText("250");
     }
     switch (c.command) {
-      case Command::Delete: w->DelButton_Action(); break;
-      case Command::Correct: w->ColtButton_Action(); break;
-      case Command::Insert: w->InsButton_Action(); break;
+      case Command::Delete: w->Schedule.DelButton_Action(); break;
+      case Command::Correct: w->Schedule.ColtButton_Action(); break;
+      case Command::Insert: w->Schedule.InsButton_Action(); break;
     }
     EXPECT_EQ(Harness::Messages().size(), before);
     EXPECT_EQ(Column(0), c.numbers);
@@ -473,22 +473,22 @@ TEST_F(ScheduleEditTest, EachCommandAtEachPositionInEachModeKeepsListAndModelInS
     ExpectChangedAndInAddMode();
     if (c.command == Command::Delete) continue;
     const int written = c.row;
-    EXPECT_EQ(w->ScheduleListBox->Cell(written, 4), "250");
-    EXPECT_EQ(w->ScheduleListBox->Cell(written, 1), c.dateMode ? Text(c.when) : std::string(kNoDate));
+    EXPECT_EQ(w->Schedule.ScheduleListBox->Cell(written, 4), "250");
+    EXPECT_EQ(w->Schedule.ScheduleListBox->Cell(written, 1), c.dateMode ? Text(c.when) : std::string(kNoDate));
   }
 }
 
 TEST_F(ScheduleEditTest, DeletingTheOnlyDoseOffersTheInitialConcentrationAgain) {
   Load({{kNoDate, "経　　口", "0", "100", "---", "---"}});
-  w->ScheduleListBox->SetListIndex(0);
-  w->DelButton_Action();
-  EXPECT_EQ(w->ScheduleListBox->ListCount(), 0);
+  w->Schedule.ScheduleListBox->SetListIndex(0);
+  w->Schedule.DelButton_Action();
+  EXPECT_EQ(w->Schedule.ScheduleListBox->ListCount(), 0);
   EXPECT_EQ(DMdl::DosageNumber, 0);
-  EXPECT_EQ(w->DNumDisp->Text(), "No. 1");
-  EXPECT_EQ(w->DoseInt->Text(), "0");
-  EXPECT_FALSE(w->DoseInt->Enabled());
-  EXPECT_EQ(w->RootMenu->ListCount(), 4);
-  EXPECT_EQ(w->RootMenu->List(3), "初期濃度");
+  EXPECT_EQ(w->Schedule.DNumDisp->Text(), "No. 1");
+  EXPECT_EQ(w->Schedule.DoseInt->Text(), "0");
+  EXPECT_FALSE(w->Schedule.DoseInt->Enabled());
+  EXPECT_EQ(w->Schedule.RootMenu->ListCount(), 4);
+  EXPECT_EQ(w->Schedule.RootMenu->List(3), "初期濃度");
   EXPECT_TRUE(DMdl::DataHasChange);
   EXPECT_FALSE(DMdl::GraphSetFlag);
 }
@@ -527,17 +527,17 @@ TEST_F(ScheduleEditTest, DateOrderAndCaptionRefusalsChangeNothing) {
           {Text(kThird), "経　　口", "18", "100", "---", "---"}});
     const std::size_t before = Harness::Messages().size();
     Mode(true);
-    w->ScheduleListBox->SetListIndex(c.row);
+    w->Schedule.ScheduleListBox->SetListIndex(c.row);
     SetPopups(c.when);
-    if (c.monthIndex == 0) w->MonthPM->SetListIndex(0);
-    w->Dose->SetText("250");
+    if (c.monthIndex == 0) w->Schedule.MonthPM->SetListIndex(0);
+    w->Schedule.Dose->SetText("250");
     Harness::PressButton("AlartWindow", "OKButton");
-    (c.command == Command::Correct ? w->ColtButton_Action() : w->InsButton_Action());
+    (c.command == Command::Correct ? w->Schedule.ColtButton_Action() : w->Schedule.InsButton_Action());
     EXPECT_EQ(Shown("AlartWindow", before), std::vector<std::string>{c.message});
     EXPECT_EQ(Column(3), (std::vector<std::string>{"0", "6", "18"}));
     EXPECT_EQ(Column(4), (std::vector<std::string>{"100", "100", "100"}));
-    EXPECT_EQ(w->ScheduleListBox->ListIndex(), c.row);
-    EXPECT_EQ(w->helptext->Text(), "編集モード");
+    EXPECT_EQ(w->Schedule.ScheduleListBox->ListIndex(), c.row);
+    EXPECT_EQ(w->Schedule.helptext->Text(), "編集モード");
     EXPECT_FALSE(DMdl::DataHasChange);
     EXPECT_TRUE(DMdl::GraphSetFlag);
   }
@@ -569,14 +569,14 @@ TEST_F(ScheduleEditTest, BesideARowWithoutADateNothingFailsAndNeighboursKeepThei
           {Text({2024, 1, 6, 20, 0}), "経　　口", "12", "100", "---", "---"}});
     Mode(true);
     const std::size_t before = Harness::Messages().size();
-    w->ScheduleListBox->SetListIndex(c.row);
+    w->Schedule.ScheduleListBox->SetListIndex(c.row);
     SetPopups({2024, 1, 6, 10, 0});
-    w->Dose->SetText("250");
+    w->Schedule.Dose->SetText("250");
     if (c.message) Harness::AcknowledgeMsgBox();
     switch (c.command) {
-      case Command::Delete: w->DelButton_Action(); break;
-      case Command::Correct: w->ColtButton_Action(); break;
-      case Command::Insert: w->InsButton_Action(); break;
+      case Command::Delete: w->Schedule.DelButton_Action(); break;
+      case Command::Correct: w->Schedule.ColtButton_Action(); break;
+      case Command::Insert: w->Schedule.InsButton_Action(); break;
     }
     EXPECT_EQ(Shown("MsgBox", before),
               c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
@@ -593,15 +593,15 @@ TEST_F(ScheduleEditTest, BesideARowWithoutADateNothingFailsAndNeighboursKeepThei
 TEST_F(ScheduleEditTest, CorrectingTheFirstRowAsInitialConcentrationLeavesAnOralEntry) {
   Load({{kNoDate, "経　　口", "0", "100", "---", "---"}, {kNoDate, "経　　口", "6", "100", "---", "---"}});
   Mode(false);
-  w->ScheduleListBox->SetListIndex(0);
-  ASSERT_EQ(w->RootMenu->ListCount(), 4);
-  w->RootMenu->SetListIndex(3);
-  w->Dose->SetText("8");
-  w->ColtButton_Action();
-  EXPECT_EQ(w->ScheduleListBox->Cell(0, 2), "初期濃度");
-  EXPECT_EQ(w->ScheduleListBox->Cell(0, 4), "8");
-  EXPECT_EQ(w->RootMenu->ListIndex(), 0);
-  EXPECT_EQ(w->Dose->Text(), "");
+  w->Schedule.ScheduleListBox->SetListIndex(0);
+  ASSERT_EQ(w->Schedule.RootMenu->ListCount(), 4);
+  w->Schedule.RootMenu->SetListIndex(3);
+  w->Schedule.Dose->SetText("8");
+  w->Schedule.ColtButton_Action();
+  EXPECT_EQ(w->Schedule.ScheduleListBox->Cell(0, 2), "初期濃度");
+  EXPECT_EQ(w->Schedule.ScheduleListBox->Cell(0, 4), "8");
+  EXPECT_EQ(w->Schedule.RootMenu->ListIndex(), 0);
+  EXPECT_EQ(w->Schedule.Dose->Text(), "");
   ExpectChangedAndInAddMode();
   EXPECT_TRUE(DMdl::InitValSetFlag);
 }

@@ -20,6 +20,7 @@
 namespace {
 
 using W = DataWindow;
+using S = SchedulePage;
 constexpr const char* kNoComma = "「,」（カンマ）と改行は入力できません";
 constexpr const char* kChooseDate = "投与日時の年・月・日を選択して下さい";
 constexpr const char* kLastRowHasNoDate =
@@ -41,22 +42,22 @@ class ScheduleEntryTest : public SchedulePageTest {
 
   void AddRow(const std::string& date, const std::string& route, const std::string& interval,
               const std::string& dose, const std::string& rate = "---", const std::string& time = "---") {
-    const int n = w->ScheduleListBox->ListCount();
-    w->ScheduleListBox->AddRow(std::to_string(n + 1));
+    const int n = w->Schedule.ScheduleListBox->ListCount();
+    w->Schedule.ScheduleListBox->AddRow(std::to_string(n + 1));
     const std::vector<std::string> cells = {date, route, interval, dose, rate, time};
-    for (int c = 0; c < 6; ++c) w->ScheduleListBox->SetCell(n, c + 1, cells[c]);
+    for (int c = 0; c < 6; ++c) w->Schedule.ScheduleListBox->SetCell(n, c + 1, cells[c]);
     DMdl::DosageNumber = n + 1;
   }
   void SetPopups(const Popups& p) {
-    w->YearPM->SetListIndex(p.year < 0 ? 0 : ScheduleDates::YearItem(p.year));
-    w->MonthPM->SetListIndex(p.month);
-    w->DayPM->SetListIndex(p.day);
-    w->TimePM->SetListIndex(p.hour + 1);
-    w->MinPM->SetListIndex(p.minute / 5 + 1);
+    w->Schedule.YearPM->SetListIndex(p.year < 0 ? 0 : ScheduleDates::YearItem(p.year));
+    w->Schedule.MonthPM->SetListIndex(p.month);
+    w->Schedule.DayPM->SetListIndex(p.day);
+    w->Schedule.TimePM->SetListIndex(p.hour + 1);
+    w->Schedule.MinPM->SetListIndex(p.minute / 5 + 1);
   }
   std::vector<int> PopupIndices() const {
-    return {w->YearPM->ListIndex(), w->MonthPM->ListIndex(), w->DayPM->ListIndex(), w->TimePM->ListIndex(),
-            w->MinPM->ListIndex()};
+    return {w->Schedule.YearPM->ListIndex(), w->Schedule.MonthPM->ListIndex(), w->Schedule.DayPM->ListIndex(), w->Schedule.TimePM->ListIndex(),
+            w->Schedule.MinPM->ListIndex()};
   }
   // Runs a check from a neutral focus; the result, the message, and the control that got the focus (or none).
   struct Outcome {
@@ -65,14 +66,14 @@ class ScheduleEntryTest : public SchedulePageTest {
     bool focusMoved;
   };
   Outcome Check(int group, bool appending, Control* focus) {
-    w->ScheduleListBox->SetFocus();
+    w->Schedule.ScheduleListBox->SetFocus();
     std::string message = "stale";
     const bool failed = w->errCheck(message, group, appending);
     EXPECT_EQ(failed, !message.empty());
     if (focus) {
       EXPECT_TRUE(HoldsTheFocus(*focus)) << message;
     }
-    return {failed, message, !HoldsTheFocus(*w->ScheduleListBox)};
+    return {failed, message, !HoldsTheFocus(*w->Schedule.ScheduleListBox)};
   }
 
 };
@@ -89,43 +90,43 @@ TEST_F(ScheduleEntryTest, ScheduleGroupChecksFieldsByRouteThenTheDateOnlyForADat
     Popups popups;
     bool appending;
     const char* message;
-    EditField* W::*focusField;
-    PopupMenu* W::*focusPopup;
+    EditField* S::*focusField;
+    PopupMenu* S::*focusPopup;
   };
   const Popups at0905{2024, 1, 5, 9, 5};
   const Popups at0900{2024, 1, 5, 9, 0};
   const char* row0905 = "2024/01/05  09時05分";
   const std::vector<Case> cases = {
       {"oral, all empty: dose first", false, 0, {"", "", "=", "="}, row0905, at0905, true, "投与量を入力して下さい",
-       &W::Dose, nullptr},
+       &S::Dose, nullptr},
       {"bolus, no interval", false, 1, {"", "100", "=", "="}, row0905, at0905, true, "投与間隔を入力して下さい",
-       &W::DoseInt, nullptr},
+       &S::DoseInt, nullptr},
       {"infusion, all empty: interval first", false, 2, {"", "=", "", ""}, row0905, at0905, true,
-       "投与間隔を入力して下さい", &W::DoseInt, nullptr},
+       "投与間隔を入力して下さい", &S::DoseInt, nullptr},
       {"infusion, no rate", false, 2, {"12", "=", "", ""}, row0905, at0905, true, "点滴速度を入力して下さい",
-       &W::DoseRate, nullptr},
+       &S::DoseRate, nullptr},
       {"infusion, no time", false, 2, {"12", "=", "50", ""}, row0905, at0905, true, "点滴時間を入力して下さい",
-       &W::InfTime, nullptr},
+       &S::InfTime, nullptr},
       {"initial concentration: asked for, as no concentration is no number", false, 3, {"", "", "=", "="}, row0905,
-       at0905, true, "初期濃度を入力して下さい", &W::Dose, nullptr},
+       at0905, true, "初期濃度を入力して下さい", &S::Dose, nullptr},
       {"initial concentration: a number", false, 3, {"0", "12.5", "=", "="}, row0905, at0905, true, "", nullptr,
        nullptr},
       {"a word is no dose", false, 0, {" ", "abc", "=", "="}, row0905, at0905, true,
-       "投与量には半角の数値を入力して下さい", &W::Dose, nullptr},
+       "投与量には半角の数値を入力して下さい", &S::Dose, nullptr},
       {"blanks are no interval", false, 0, {" ", "100", "=", "="}, row0905, at0905, true,
-       "投与間隔には半角の数値を入力して下さい", &W::DoseInt, nullptr},
+       "投与間隔には半角の数値を入力して下さい", &S::DoseInt, nullptr},
       {"a word is no infusion rate", false, 2, {"12", "=", "abc", "1"}, row0905, at0905, true,
-       "点滴速度には半角の数値を入力して下さい", &W::DoseRate, nullptr},
+       "点滴速度には半角の数値を入力して下さい", &S::DoseRate, nullptr},
       {"a clock time is no infusion time", false, 2, {"12", "=", "50", "8:30"}, row0905, at0905, true,
-       "点滴時間には半角の数値を入力して下さい", &W::InfTime, nullptr},
+       "点滴時間には半角の数値を入力して下さい", &S::InfTime, nullptr},
       {"a word is no initial concentration", false, 3, {"", "abc", "=", "="}, row0905, at0905, true,
-       "初期濃度には半角の数値を入力して下さい", &W::Dose, nullptr},
+       "初期濃度には半角の数値を入力して下さい", &S::Dose, nullptr},
       {"blanks around a number, a sign, an exponent", false, 0, {" 12 ", "+1e2", "=", "="}, row0905, at0905, true, "",
        nullptr, nullptr},
-      {"comma in the dose", false, 0, {"12", "1,5", "=", "="}, row0905, at0905, true, kNoComma, &W::Dose, nullptr},
+      {"comma in the dose", false, 0, {"12", "1,5", "=", "="}, row0905, at0905, true, kNoComma, &S::Dose, nullptr},
       // A one-line field holds a line break as a blank, which no number takes.
       {"line break in the infusion time", false, 2, {"12", "=", "50", "1\n5"}, row0905, at0905, false,
-       "点滴時間には半角の数値を入力して下さい", &W::InfTime, nullptr},
+       "点滴時間には半角の数値を入力して下さい", &S::InfTime, nullptr},
       {"interval mode never judges dates", false, 0, {"12", "100", "=", "="}, row0905, at0900, true, "", nullptr,
        nullptr},
       {"date mode: the interval field is out of use", true, 0, {"", "100", "=", "="}, nullptr, at0905, true, "",
@@ -133,16 +134,16 @@ TEST_F(ScheduleEntryTest, ScheduleGroupChecksFieldsByRouteThenTheDateOnlyForADat
       {"date mode: a comma in the unused interval field", true, 0, {"1,5", "100", "=", "="}, row0905, at0905, true,
        "", nullptr, nullptr},
       {"date mode: year at its caption", true, 0, {"", "100", "=", "="}, nullptr, {-1, 1, 5, 9, 5}, true,
-       kChooseDate, nullptr, &W::YearPM},
+       kChooseDate, nullptr, &S::YearPM},
       {"date mode: month at its caption, also for a correction", true, 0, {"", "100", "=", "="}, row0905,
-       {2024, 0, 5, 9, 5}, false, kChooseDate, nullptr, &W::MonthPM},
+       {2024, 0, 5, 9, 5}, false, kChooseDate, nullptr, &S::MonthPM},
       {"date mode: day at its caption", true, 0, {"", "100", "=", "="}, row0905, {2024, 1, 0, 9, 5}, true,
-       kChooseDate, nullptr, &W::DayPM},
+       kChooseDate, nullptr, &S::DayPM},
       {"date mode: fields before the date", true, 0, {"", "", "=", "="}, row0905, {2024, 1, 0, 9, 5}, true,
-       "投与量を入力して下さい", &W::Dose, nullptr},
+       "投与量を入力して下さい", &S::Dose, nullptr},
       {"append at the last row's minute", true, 0, {"", "100", "=", "="}, row0905, at0905, true, "", nullptr, nullptr},
       {"append before the last row", true, 0, {"", "100", "=", "="}, row0905, at0900, true,
-       "入力した日時が、前回より過去です", nullptr, &W::YearPM},
+       "入力した日時が、前回より過去です", nullptr, &S::YearPM},
       {"a correction is not judged against the last row", true, 0, {"", "100", "=", "="}, row0905, at0900, false, "",
        nullptr, nullptr},
       {"append after a row without a date", true, 0, {"", "100", "=", "="}, kNoDate, at0905, true, kLastRowHasNoDate,
@@ -150,22 +151,22 @@ TEST_F(ScheduleEntryTest, ScheduleGroupChecksFieldsByRouteThenTheDateOnlyForADat
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    w->ScheduleListBox->DeleteAllRows();
+    w->Schedule.ScheduleListBox->DeleteAllRows();
     DMdl::DosageNumber = 0;
     if (c.lastRow) AddRow(c.lastRow, "経　　口", "0", "100");
-    (c.dateMode ? w->DateIpt : w->TauIpt)->SetValue(true);
-    w->RootMenu->SetListIndex(c.route);
-    w->RootMenu_Change();
-    if (c.dateMode) w->DoseInt->SetEnabled(false);
-    EditField* fields[] = {w->DoseInt, w->Dose, w->DoseRate, w->InfTime};
+    (c.dateMode ? w->Schedule.DateIpt : w->Schedule.TauIpt)->SetValue(true);
+    w->Schedule.RootMenu->SetListIndex(c.route);
+    w->Schedule.RootMenu_Change();
+    if (c.dateMode) w->Schedule.DoseInt->SetEnabled(false);
+    EditField* fields[] = {w->Schedule.DoseInt, w->Schedule.Dose, w->Schedule.DoseRate, w->Schedule.InfTime};
     for (int i = 0; i < 4; ++i)
       if (c.fields[i] != "=") fields[i]->SetText(c.fields[i]);
     SetPopups(c.popups);
     // Stale values of an earlier entry decide nothing.
-    w->OldDT = Date(2030, 1, 1);
-    w->NewDT = Date(2000, 1, 1);
-    Control* focus = c.focusField ? static_cast<Control*>(w->*c.focusField)
-                     : c.focusPopup ? static_cast<Control*>(w->*c.focusPopup)
+    w->Schedule.OldDT = Date(2030, 1, 1);
+    w->Schedule.NewDT = Date(2000, 1, 1);
+    Control* focus = c.focusField ? static_cast<Control*>(w->Schedule.*c.focusField)
+                     : c.focusPopup ? static_cast<Control*>(w->Schedule.*c.focusPopup)
                                     : nullptr;
     const Outcome out = Check(1, c.appending, focus);
     EXPECT_EQ(out.message, c.message);
@@ -178,13 +179,13 @@ TEST_F(ScheduleEntryTest, ScheduleGroupChecksFieldsByRouteThenTheDateOnlyForADat
 TEST_F(ScheduleEntryTest, DateModeAppendTakesBothTimesFromTheLastRowAndThePopups) {
   AddRow("2024/01/05  09時05分", "経　　口", "0", "100");
   AddRow("2024/01/05  21時00分", "経　　口", "11.9", "100");
-  w->DateIpt->SetValue(true);
-  w->Dose->SetText("100");
+  w->Schedule.DateIpt->SetValue(true);
+  w->Schedule.Dose->SetText("100");
   SetPopups({2024, 1, 6, 9, 0});
   std::string message;
   EXPECT_FALSE(w->errCheck(message, 1, true));
-  EXPECT_EQ(w->OldDT, Date(2024, 1, 5, 21, 0));
-  EXPECT_EQ(w->NewDT, Date(2024, 1, 6, 9, 0, 0));
+  EXPECT_EQ(w->Schedule.OldDT, Date(2024, 1, 5, 21, 0));
+  EXPECT_EQ(w->Schedule.NewDT, Date(2024, 1, 6, 9, 0, 0));
 }
 
 TEST_F(ScheduleEntryTest, MeasuredGroupChecksTimeThenConcentration) {
@@ -192,44 +193,46 @@ TEST_F(ScheduleEntryTest, MeasuredGroupChecksTimeThenConcentration) {
     const char* time;
     const char* conc;
     const char* message;
-    EditField* W::*focus;
+    EditField* MeasuredPage::*focus;
   };
-  const std::vector<Case> cases = {{"", "", "時間を入力して下さい", &W::time},
-                                   {"1.5", "", "濃度値を入力して下さい", &W::conc},
+  const std::vector<Case> cases = {{"", "", "時間を入力して下さい", &MeasuredPage::time},
+                                   {"1.5", "", "濃度値を入力して下さい", &MeasuredPage::conc},
                                    {"1.5", "12.3", "", nullptr},
-                                   {"x", "-", "時間には半角の数値を入力して下さい", &W::time},
-                                   {"8:30", "12.3", "時間には半角の数値を入力して下さい", &W::time},
-                                   {"1.5", "abc", "濃度値には半角の数値を入力して下さい", &W::conc},
-                                   {"1.5", "１２", "濃度値には半角の数値を入力して下さい", &W::conc},
+                                   {"x", "-", "時間には半角の数値を入力して下さい", &MeasuredPage::time},
+                                   {"8:30", "12.3", "時間には半角の数値を入力して下さい", &MeasuredPage::time},
+                                   {"1.5", "abc", "濃度値には半角の数値を入力して下さい", &MeasuredPage::conc},
+                                   {"1.5", "１２", "濃度値には半角の数値を入力して下さい", &MeasuredPage::conc},
                                    {" 1.5", "-0", "", nullptr},
-                                   {"1,5", "12.3", kNoComma, &W::time},
-                                   {"1.5", "12\r3", "濃度値には半角の数値を入力して下さい", &W::conc}};
+                                   {"1,5", "12.3", kNoComma, &MeasuredPage::time},
+                                   {"1.5", "12\r3", "濃度値には半角の数値を入力して下さい", &MeasuredPage::conc}};
   w->DataSetPanel->SetValue(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.time) + "|" + c.conc);
-    w->time->SetText(c.time);
-    w->conc->SetText(c.conc);
-    w->MsrAppndBtn->SetFocus();
+    w->Measured.time->SetText(c.time);
+    w->Measured.conc->SetText(c.conc);
+    w->Measured.MsrAppndBtn->SetFocus();
     std::string message;
     EXPECT_EQ(w->errCheck(message, 2), *c.message != '\0');
     EXPECT_EQ(message, c.message);
     if (c.focus) {
-      EXPECT_TRUE(HoldsTheFocus(*(w->*c.focus)));
+      EXPECT_TRUE(HoldsTheFocus(*(w->Measured.*c.focus)));
     }
   }
 }
 
 TEST_F(ScheduleEntryTest, ParameterSetGroupChecksEachPageInOrderAndCapacityOnlyForAppend) {
   w->DataSetPanel->SetValue(2);
-  const std::vector<EditField*> one = {w->SetNameField1, w->BodyWeight1, w->Kabsorb1,  w->Clearance1,
-                                       w->VolDistr1,     w->Keliminate1,  w->BioAvail1, w->HalfLife1};
+  const std::vector<EditField*> one = {
+      w->Parameters.SetNameField1, w->Parameters.BodyWeight1, w->Parameters.Kabsorb1,  w->Parameters.Clearance1,
+      w->Parameters.VolDistr1,     w->Parameters.Keliminate1, w->Parameters.BioAvail1, w->Parameters.HalfLife1};
   const std::vector<std::string> oneMessages = {
       "セット名を入力して下さい。", "体重を入力して下さい。",       "吸収速度定数を入力して下さい。",
       "クリアランスを入力して下さい。", "分布容積を入力して下さい。", "消失速度定数を入力して下さい。",
       "生物学的利用率を入力して下さい。", "半減期を入力して下さい。"};
-  const std::vector<EditField*> two = {w->SetNameField2, w->BodyWeight2, w->Kabsorb2,  w->Clearance2, w->VolDistr2,
-                                       w->Rc12,          w->Rc21,        w->Rc10,      w->BioAvail2,  w->alpha,
-                                       w->beta};
+  const std::vector<EditField*> two = {w->Parameters.SetNameField2, w->Parameters.BodyWeight2, w->Parameters.Kabsorb2,
+                                       w->Parameters.Clearance2,    w->Parameters.VolDistr2,   w->Parameters.Rc12,
+                                       w->Parameters.Rc21,          w->Parameters.Rc10,        w->Parameters.BioAvail2,
+                                       w->Parameters.alpha,         w->Parameters.beta};
   const std::vector<std::string> twoMessages = {
       "セット名を入力して下さい。", "体重を入力して下さい。", "吸収速度定数を入力して下さい。",
       "クリアランスを入力して下さい。", "分布容積を入力して下さい。", "K12を入力して下さい。", "K21を入力して下さい。",
@@ -241,10 +244,10 @@ TEST_F(ScheduleEntryTest, ParameterSetGroupChecksEachPageInOrderAndCapacityOnlyF
     EditField* bioavailability;
     Listbox* list;
   };
-  for (const Page& page : {Page{0, one, oneMessages, w->BioAvail1, w->ParameterList1},
-                           Page{1, two, twoMessages, w->BioAvail2, w->ParameterList2}}) {
+  for (const Page& page : {Page{0, one, oneMessages, w->Parameters.BioAvail1, w->Parameters.ParameterList1},
+                           Page{1, two, twoMessages, w->Parameters.BioAvail2, w->Parameters.ParameterList2}}) {
     SCOPED_TRACE(page.value);
-    w->PkPanel->SetValue(page.value);
+    w->Parameters.PkPanel->SetValue(page.value);
     std::string message;
     // Emptied from the last field to the first: each time the first empty one is named, with its focus.
     for (EditField* f : page.fields) f->SetText("0.5");
@@ -287,65 +290,66 @@ TEST_F(ScheduleEntryTest, ParameterSetGroupChecksEachPageInOrderAndCapacityOnlyF
 }
 
 TEST_F(ScheduleEntryTest, GraphSettingsGroupChecksAxesThenLevelsThenDoseRange) {
+  using G = GraphSettingsPage;
   struct Case {
     const char* what;
     std::vector<std::string> texts;  // Yaxis, XaxisEditField, YaxisEditField, UpLvl, LwLvl, DosageFrom, DosageTo
     bool range, points;
     const char* message;
-    EditField* W::*focus;
+    EditField* G::*focus;
   };
   const std::vector<Case> cases = {
-      {"no y maximum", {"", "", "", "", "", "", ""}, true, true, "Ｙ軸最大値が入力されていません", &W::Yaxis},
+      {"no y maximum", {"", "", "", "", "", "", ""}, true, true, "Ｙ軸最大値が入力されていません", &G::Yaxis},
       {"no x title", {"50", "", "", "", "", "", ""}, true, true, "Ｘ軸タイトルが入力されていません",
-       &W::XaxisEditField},
+       &G::XaxisEditField},
       {"no y title", {"50", "t", "", "", "", "", ""}, true, true, "Ｙ軸タイトルが入力されていません",
-       &W::YaxisEditField},
+       &G::YaxisEditField},
       {"levels unchecked without the band", {"50", "t", "c", "", "", "", ""}, false, false, "", nullptr},
       {"no upper level", {"50", "t", "c", "", "", "", ""}, true, false, "Upper Levelの設定値を入力して下さい。",
-       &W::UpLvl},
+       &G::UpLvl},
       {"no lower level", {"50", "t", "c", "20", "", "", ""}, true, false, "Lower Levelの設定値を入力して下さい。",
-       &W::LwLvl},
+       &G::LwLvl},
       {"upper above the axis", {"50", "t", "c", "51", "10", "", ""}, true, false,
-       "濃度範囲表示のUpper LevelがＹ軸最大値を越えています。", &W::UpLvl},
+       "濃度範囲表示のUpper LevelがＹ軸最大値を越えています。", &G::UpLvl},
       {"lower above upper", {"50", "t", "c", "20", "21", "", ""}, true, false,
-       "濃度範囲表示のLower LevelはUpper Level以上の数値は設定できません", &W::LwLvl},
+       "濃度範囲表示のLower LevelはUpper Level以上の数値は設定できません", &G::LwLvl},
       {"equal levels and axis pass", {"50", "t", "c", "50", "50", "", ""}, true, false, "", nullptr},
-      {"no last dose", {"50", "t", "c", "", "", "", ""}, false, true, "計算終了の投与回を入力し下さい", &W::DosageTo},
+      {"no last dose", {"50", "t", "c", "", "", "", ""}, false, true, "計算終了の投与回を入力し下さい", &G::DosageTo},
       {"no first dose", {"50", "t", "c", "", "", "", "3"}, false, true, "計算開始の投与回を入力して下さい。",
-       &W::DosageFrom},
+       &G::DosageFrom},
       {"range reversed", {"50", "t", "c", "", "", "4", "3"}, false, true,
-       "投与回範囲指定の計算開始回は、計算終了回以上の数値を設定できません", &W::DosageTo},
+       "投与回範囲指定の計算開始回は、計算終了回以上の数値を設定できません", &G::DosageTo},
       {"one dose range passes", {"50", "t", "c", "", "", "3", "3"}, false, true, "", nullptr},
       {"a y maximum that is no number", {"5O", "t", "c", "", "", "", ""}, false, false,
-       "Ｙ軸最大値には半角の数値を入力して下さい", &W::Yaxis},
+       "Ｙ軸最大値には半角の数値を入力して下さい", &G::Yaxis},
       {"a full-width y maximum", {"５０", "t", "c", "", "", "", ""}, false, false,
-       "Ｙ軸最大値には半角の数値を入力して下さい", &W::Yaxis},
+       "Ｙ軸最大値には半角の数値を入力して下さい", &G::Yaxis},
       {"an upper level that is no number", {"50", "t", "c", "2,5", "1", "", ""}, true, false,
-       "Upper Levelには半角の数値を入力して下さい", &W::UpLvl},
+       "Upper Levelには半角の数値を入力して下さい", &G::UpLvl},
       {"a lower level that is no number", {"50", "t", "c", "20", "1..5", "", ""}, true, false,
-       "Lower Levelには半角の数値を入力して下さい", &W::LwLvl},
+       "Lower Levelには半角の数値を入力して下さい", &G::LwLvl},
       {"a last dose that is no number", {"50", "t", "c", "", "", "1", "3回"}, false, true,
-       "計算終了の投与回には半角の数値を入力して下さい", &W::DosageTo},
+       "計算終了の投与回には半角の数値を入力して下さい", &G::DosageTo},
       {"a first dose that is no number", {"50", "t", "c", "", "", "one", "3"}, false, true,
-       "計算開始の投与回には半角の数値を入力して下さい", &W::DosageFrom},
+       "計算開始の投与回には半角の数値を入力して下さい", &G::DosageFrom},
   };
   w->DataSetPanel->SetValue(3);
   DMdl::DosageNumber = 4;  // the dose ranges below lie in the schedule
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    w->RangeSet->SetValue(c.range);
-    w->PointToPoint->SetValue(c.points);
-    for (EditField* f : {w->UpLvl, w->LwLvl}) f->SetEnabled(c.range);
-    for (EditField* f : {w->DosageFrom, w->DosageTo}) f->SetEnabled(c.points);
-    EditField* fields[] = {w->Yaxis, w->XaxisEditField, w->YaxisEditField, w->UpLvl, w->LwLvl, w->DosageFrom,
-                           w->DosageTo};
+    w->GraphSettings.RangeSet->SetValue(c.range);
+    w->GraphSettings.PointToPoint->SetValue(c.points);
+    for (EditField* f : {w->GraphSettings.UpLvl, w->GraphSettings.LwLvl}) f->SetEnabled(c.range);
+    for (EditField* f : {w->GraphSettings.DosageFrom, w->GraphSettings.DosageTo}) f->SetEnabled(c.points);
+    const GraphSettingsPage& g = w->GraphSettings;
+    EditField* fields[] = {g.Yaxis, g.XaxisEditField, g.YaxisEditField, g.UpLvl, g.LwLvl, g.DosageFrom, g.DosageTo};
     for (int i = 0; i < 7; ++i) fields[i]->SetText(c.texts[i]);
-    w->GrpSetEndBtn->SetFocus();
+    w->GraphSettings.GrpSetEndBtn->SetFocus();
     std::string message;
     EXPECT_EQ(w->errCheck(message, 4), *c.message != '\0');
     EXPECT_EQ(message, c.message);
     if (c.focus) {
-      EXPECT_TRUE(HoldsTheFocus(*(w->*c.focus)));
+      EXPECT_TRUE(HoldsTheFocus(*(w->GraphSettings.*c.focus)));
     }
   }
   std::string message = "stale";
@@ -357,47 +361,47 @@ TEST_F(ScheduleEntryTest, GraphSettingsGroupChecksAxesThenLevelsThenDoseRange) {
 
 TEST_F(ScheduleEntryTest, ModeRadiosSwitchTheEntryControlsAndLeaveTheRows) {
   AddRow(kNoDate, "経　　口", "12", "100");
-  const std::vector<Control*> dateControls = {w->YearPM,   w->MonthPM, w->DayPM,    w->TimePM,    w->MinPM,
-                                              w->yearText, w->dayText, w->timeText, w->minuteText};
-  w->DateIpt->SetValue(true);
+  const std::vector<Control*> dateControls = {w->Schedule.YearPM,   w->Schedule.MonthPM, w->Schedule.DayPM,    w->Schedule.TimePM,    w->Schedule.MinPM,
+                                              w->Schedule.yearText, w->Schedule.dayText, w->Schedule.timeText, w->Schedule.minuteText};
+  w->Schedule.DateIpt->SetValue(true);
   for (Control* c : dateControls) EXPECT_TRUE(c->Enabled());
-  EXPECT_FALSE(w->DoseInt->Enabled());
-  EXPECT_FALSE(w->tauText->Enabled());
-  EXPECT_TRUE(HoldsTheFocus(*w->YearPM));
-  w->TauIpt->SetValue(true);
+  EXPECT_FALSE(w->Schedule.DoseInt->Enabled());
+  EXPECT_FALSE(w->Schedule.tauText->Enabled());
+  EXPECT_TRUE(HoldsTheFocus(*w->Schedule.YearPM));
+  w->Schedule.TauIpt->SetValue(true);
   for (Control* c : dateControls) EXPECT_FALSE(c->Enabled());
-  EXPECT_TRUE(w->DoseInt->Enabled());
-  EXPECT_TRUE(w->taunitText->Enabled());
-  EXPECT_EQ(w->ScheduleListBox->Cell(0, 1), kNoDate);
-  EXPECT_EQ(w->ScheduleListBox->Cell(0, 3), "12");
+  EXPECT_TRUE(w->Schedule.DoseInt->Enabled());
+  EXPECT_TRUE(w->Schedule.taunitText->Enabled());
+  EXPECT_EQ(w->Schedule.ScheduleListBox->Cell(0, 1), kNoDate);
+  EXPECT_EQ(w->Schedule.ScheduleListBox->Cell(0, 3), "12");
 }
 
 TEST_F(ScheduleEntryTest, DayListFollowsMonthAndYearAndKeepsTheDayWhereItExists) {
   // The current year is chosen at opening.
-  EXPECT_EQ(w->YearPM->Text(), "2024");
-  EXPECT_EQ(w->DayPM->ListIndex(), 0);
-  w->MonthPM->SetListIndex(3);
-  w->DayPM->SetListIndex(31);
-  w->MonthPM->SetListIndex(4);  // April: the 31st becomes the 30th
-  EXPECT_EQ(w->DayPM->ListCount(), 31);
-  EXPECT_EQ(w->DayPM->Text(), "30");
-  w->MonthPM->SetListIndex(2);  // February 2024
-  EXPECT_EQ(w->DayPM->Text(), "29");
-  w->YearPM->SetListIndex(ScheduleDates::YearItem(2023));
-  EXPECT_EQ(w->DayPM->ListCount(), 29);
-  EXPECT_EQ(w->DayPM->Text(), "28");
-  w->MonthPM->SetListIndex(3);  // March keeps the 28th
-  EXPECT_EQ(w->DayPM->Text(), "28");
+  EXPECT_EQ(w->Schedule.YearPM->Text(), "2024");
+  EXPECT_EQ(w->Schedule.DayPM->ListIndex(), 0);
+  w->Schedule.MonthPM->SetListIndex(3);
+  w->Schedule.DayPM->SetListIndex(31);
+  w->Schedule.MonthPM->SetListIndex(4);  // April: the 31st becomes the 30th
+  EXPECT_EQ(w->Schedule.DayPM->ListCount(), 31);
+  EXPECT_EQ(w->Schedule.DayPM->Text(), "30");
+  w->Schedule.MonthPM->SetListIndex(2);  // February 2024
+  EXPECT_EQ(w->Schedule.DayPM->Text(), "29");
+  w->Schedule.YearPM->SetListIndex(ScheduleDates::YearItem(2023));
+  EXPECT_EQ(w->Schedule.DayPM->ListCount(), 29);
+  EXPECT_EQ(w->Schedule.DayPM->Text(), "28");
+  w->Schedule.MonthPM->SetListIndex(3);  // March keeps the 28th
+  EXPECT_EQ(w->Schedule.DayPM->Text(), "28");
   // A year change rebuilds the list even while the day is at its caption, which stays chosen.
-  w->MonthPM->SetListIndex(2);
-  w->YearPM->SetListIndex(ScheduleDates::YearItem(2024));
-  w->DayPM->SetListIndex(0);
-  w->YearPM->SetListIndex(ScheduleDates::YearItem(2023));
-  EXPECT_EQ(w->DayPM->ListCount(), 29);
-  EXPECT_EQ(w->DayPM->ListIndex(), 0);
-  EXPECT_EQ(w->DayPM->List(1), "1");
-  EXPECT_TRUE(w->IsLeapYear(2000));
-  EXPECT_FALSE(w->IsLeapYear(1900));
+  w->Schedule.MonthPM->SetListIndex(2);
+  w->Schedule.YearPM->SetListIndex(ScheduleDates::YearItem(2024));
+  w->Schedule.DayPM->SetListIndex(0);
+  w->Schedule.YearPM->SetListIndex(ScheduleDates::YearItem(2023));
+  EXPECT_EQ(w->Schedule.DayPM->ListCount(), 29);
+  EXPECT_EQ(w->Schedule.DayPM->ListIndex(), 0);
+  EXPECT_EQ(w->Schedule.DayPM->List(1), "1");
+  EXPECT_TRUE(w->Schedule.IsLeapYear(2000));
+  EXPECT_FALSE(w->Schedule.IsLeapYear(1900));
 }
 
 TEST_F(ScheduleEntryTest, YearPopupShowsItsCaptionForAYearItDoesNotList) {
@@ -406,14 +410,14 @@ TEST_F(ScheduleEntryTest, YearPopupShowsItsCaptionForAYearItDoesNotList) {
     DMdl::DefaultParamFile = folder.File("ParameterSet");
     Date::SetClockForTests(Date(year, 3, 1));
     w = DataWindow::ImplicitInstance();
-    EXPECT_EQ(w->YearPM->ListIndex(), item) << year;
+    EXPECT_EQ(w->Schedule.YearPM->ListIndex(), item) << year;
   }
 }
 
 TEST_F(ScheduleEntryTest, DateTimeOfARowConvertsBackOrGivesNone) {
-  EXPECT_EQ(w->DateTimeStrConv("2024/01/05  09時05分"), Date(2024, 1, 5, 9, 5, 0));
-  EXPECT_EQ(w->DateTimeStrConv(kNoDate), std::nullopt);
-  EXPECT_EQ(w->DateTimeStrConv(std::string(29, '-')), std::nullopt);
+  EXPECT_EQ(w->Schedule.DateTimeStrConv("2024/01/05  09時05分"), Date(2024, 1, 5, 9, 5, 0));
+  EXPECT_EQ(w->Schedule.DateTimeStrConv(kNoDate), std::nullopt);
+  EXPECT_EQ(w->Schedule.DateTimeStrConv(std::string(29, '-')), std::nullopt);
 }
 
 // ================================================================ row selection and edit mode
@@ -437,47 +441,47 @@ TEST_F(ScheduleEntryTest, SelectingARowLoadsItPerRouteAndTurnsToEditMode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
-    w->ScheduleListBox->SetListIndex(c.row);
-    EXPECT_EQ(w->DNumDisp->Text(), "No. " + std::to_string(c.row + 1));
-    EXPECT_EQ(w->RootMenu->ListCount(), c.routeItems);
-    EXPECT_EQ(w->RootMenu->ListIndex(), c.routeIndex);
-    EXPECT_EQ((std::vector<std::string>{w->DoseInt->Text(), w->Dose->Text(), w->DoseRate->Text(), w->InfTime->Text()}),
+    w->Schedule.ScheduleListBox->SetListIndex(c.row);
+    EXPECT_EQ(w->Schedule.DNumDisp->Text(), "No. " + std::to_string(c.row + 1));
+    EXPECT_EQ(w->Schedule.RootMenu->ListCount(), c.routeItems);
+    EXPECT_EQ(w->Schedule.RootMenu->ListIndex(), c.routeIndex);
+    EXPECT_EQ((std::vector<std::string>{w->Schedule.DoseInt->Text(), w->Schedule.Dose->Text(), w->Schedule.DoseRate->Text(), w->Schedule.InfTime->Text()}),
               c.fields);
-    EXPECT_EQ(w->Dose->Enabled(), c.doseEnabled);
-    EXPECT_EQ(w->DoseRate->Enabled(), c.rateEnabled);
-    EXPECT_EQ(w->DoseText->Text(), c.doseCaption);
-    EXPECT_EQ(w->InsButton->Enabled(), c.insertEnabled);
-    EXPECT_TRUE(w->ColtButton->Enabled() && w->DelButton->Enabled() && w->EditCancelButton->Enabled());
-    EXPECT_FALSE(w->SchedAppndBtn->Enabled());
-    EXPECT_TRUE(w->EditModeFlag);
-    EXPECT_EQ(w->helptext->Text(), "編集モード");
-    EXPECT_TRUE(HoldsTheFocus(*w->ScheduleListBox));
+    EXPECT_EQ(w->Schedule.Dose->Enabled(), c.doseEnabled);
+    EXPECT_EQ(w->Schedule.DoseRate->Enabled(), c.rateEnabled);
+    EXPECT_EQ(w->Schedule.DoseText->Text(), c.doseCaption);
+    EXPECT_EQ(w->Schedule.InsButton->Enabled(), c.insertEnabled);
+    EXPECT_TRUE(w->Schedule.ColtButton->Enabled() && w->Schedule.DelButton->Enabled() && w->Schedule.EditCancelButton->Enabled());
+    EXPECT_FALSE(w->Schedule.SchedAppndBtn->Enabled());
+    EXPECT_TRUE(w->Schedule.EditModeFlag);
+    EXPECT_EQ(w->Schedule.helptext->Text(), "編集モード");
+    EXPECT_TRUE(HoldsTheFocus(*w->Schedule.ScheduleListBox));
   }
   // Cancel: add mode, the next number, the fields and the fourth route kept.
-  w->ScheduleListBox->SetListIndex(0);
-  w->EditCancelButton_Action();
-  EXPECT_EQ(w->ScheduleListBox->ListIndex(), -1);
-  EXPECT_FALSE(w->EditModeFlag);
-  EXPECT_EQ(w->helptext->Text(), "追加モード");
-  EXPECT_TRUE(w->SchedAppndBtn->Enabled());
-  for (PushButton* b : {w->ColtButton, w->InsButton, w->DelButton, w->EditCancelButton}) EXPECT_FALSE(b->Enabled());
-  EXPECT_EQ(w->DNumDisp->Text(), "No. 4");
-  EXPECT_EQ(w->Dose->Text(), "12.5");
-  EXPECT_EQ(w->RootMenu->ListCount(), 4);
+  w->Schedule.ScheduleListBox->SetListIndex(0);
+  w->Schedule.EditCancelButton_Action();
+  EXPECT_EQ(w->Schedule.ScheduleListBox->ListIndex(), -1);
+  EXPECT_FALSE(w->Schedule.EditModeFlag);
+  EXPECT_EQ(w->Schedule.helptext->Text(), "追加モード");
+  EXPECT_TRUE(w->Schedule.SchedAppndBtn->Enabled());
+  for (PushButton* b : {w->Schedule.ColtButton, w->Schedule.InsButton, w->Schedule.DelButton, w->Schedule.EditCancelButton}) EXPECT_FALSE(b->Enabled());
+  EXPECT_EQ(w->Schedule.DNumDisp->Text(), "No. 4");
+  EXPECT_EQ(w->Schedule.Dose->Text(), "12.5");
+  EXPECT_EQ(w->Schedule.RootMenu->ListCount(), 4);
 }
 
 TEST_F(ScheduleEntryTest, EndingEditModeWithTheListEmptiedStartsAgainAtTheFirstDose) {
   AddRow(kNoDate, "経　　口", "0", "100");
-  w->ScheduleListBox->SetListIndex(0);
-  w->ScheduleListBox->RemoveRow(0);  // as a deletion does: removing the selected row already turns to add mode
-  w->EditCancelButton_Action();
-  EXPECT_FALSE(w->EditModeFlag);
+  w->Schedule.ScheduleListBox->SetListIndex(0);
+  w->Schedule.ScheduleListBox->RemoveRow(0);  // as a deletion does: removing the selected row already turns to add mode
+  w->Schedule.EditCancelButton_Action();
+  EXPECT_FALSE(w->Schedule.EditModeFlag);
   EXPECT_EQ(DMdl::DosageNumber, 0);
-  EXPECT_EQ(w->DNumDisp->Text(), "No. 1");
-  EXPECT_EQ(w->DoseInt->Text(), "0");
-  EXPECT_FALSE(w->DoseInt->Enabled());
-  EXPECT_EQ(w->helptext->Text(), "追加モード");
-  EXPECT_TRUE(w->SchedAppndBtn->Enabled());
+  EXPECT_EQ(w->Schedule.DNumDisp->Text(), "No. 1");
+  EXPECT_EQ(w->Schedule.DoseInt->Text(), "0");
+  EXPECT_FALSE(w->Schedule.DoseInt->Enabled());
+  EXPECT_EQ(w->Schedule.helptext->Text(), "追加モード");
+  EXPECT_TRUE(w->Schedule.SchedAppndBtn->Enabled());
 }
 
 TEST_F(ScheduleEntryTest, SelectingInDateModeLoadsThePopupsOrLeavesThemForRowsWithoutAListedDate) {
@@ -485,20 +489,20 @@ TEST_F(ScheduleEntryTest, SelectingInDateModeLoadsThePopupsOrLeavesThemForRowsWi
   AddRow("2004/02/16  00時07分", "経　　口", "14.6", "100");
   AddRow(kNoDate, "経　　口", "12", "100");
   AddRow("2045/03/01  08時00分", "経　　口", "12", "100");
-  w->DateIpt->SetValue(true);
-  w->ScheduleListBox->SetListIndex(0);
+  w->Schedule.DateIpt->SetValue(true);
+  w->Schedule.ScheduleListBox->SetListIndex(0);
   EXPECT_EQ(PopupIndices(), (std::vector<int>{25, 2, 15, 10, 7}));
-  EXPECT_EQ(w->DayPM->ListCount(), 30);  // February 2004 is a leap month
-  w->ScheduleListBox->SetListIndex(1);   // hour 0 is item 1; minute 07 shows the 05 step
+  EXPECT_EQ(w->Schedule.DayPM->ListCount(), 30);  // February 2004 is a leap month
+  w->Schedule.ScheduleListBox->SetListIndex(1);   // hour 0 is item 1; minute 07 shows the 05 step
   EXPECT_EQ(PopupIndices(), (std::vector<int>{25, 2, 16, 1, 2}));
-  w->ScheduleListBox->SetListIndex(2);  // no date: the popups stay, the row still loads
+  w->Schedule.ScheduleListBox->SetListIndex(2);  // no date: the popups stay, the row still loads
   EXPECT_EQ(PopupIndices(), (std::vector<int>{25, 2, 16, 1, 2}));
-  EXPECT_EQ(w->DoseInt->Text(), "12");
-  EXPECT_TRUE(w->EditModeFlag);
+  EXPECT_EQ(w->Schedule.DoseInt->Text(), "12");
+  EXPECT_TRUE(w->Schedule.EditModeFlag);
   // A year the popup does not list shows the caption, so a correction is refused rather than writing another year.
-  w->ScheduleListBox->SetListIndex(3);
+  w->Schedule.ScheduleListBox->SetListIndex(3);
   EXPECT_EQ(PopupIndices(), (std::vector<int>{0, 3, 1, 9, 1}));
-  EXPECT_EQ(w->PopupDateTime(), std::nullopt);
+  EXPECT_EQ(w->Schedule.PopupDateTime(), std::nullopt);
   std::string message;
   EXPECT_TRUE(w->errCheck(message, 1));
   EXPECT_EQ(message, kChooseDate);
@@ -507,7 +511,7 @@ TEST_F(ScheduleEntryTest, SelectingInDateModeLoadsThePopupsOrLeavesThemForRowsWi
 TEST_F(ScheduleEntryTest, ScheduleListNeverSorts) {
   AddRow(kNoDate, "経　　口", "0", "300");
   AddRow(kNoDate, "経　　口", "12", "100");
-  EXPECT_TRUE(w->ScheduleListBox_SortColumn(4));
+  EXPECT_TRUE(w->Schedule.ScheduleListBox_SortColumn(4));
 }
 
 }  // namespace

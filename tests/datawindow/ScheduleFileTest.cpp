@@ -68,8 +68,8 @@ struct Held {
 Held HeldNow() {
   Held held;
   if (DataWindow* data = DataWindow::Existing()) {
-    held.schedule = Cells(*data->ScheduleListBox, 7);
-    held.measured = Cells(*data->MeasuredDataList, 6);
+    held.schedule = Cells(*data->Schedule.ScheduleListBox, 7);
+    held.measured = Cells(*data->Measured.MeasuredDataList, 6);
   }
   held.model.push_back("doses " + Str(DMdl::DosageNumber) + ", samples " + Str(DMdl::MsrDataNum));
   for (int k = 1; k <= DMdl::DosageNumber + 1; ++k) {
@@ -124,25 +124,25 @@ class ScheduleFileTest : public DovixTest {
 
   // A sample entered on the measured page: the row, the unsaved flag, the copy into the model.
   static void AddSample(DataWindow& data, const std::string& dose, const std::string& time, const std::string& conc) {
-    Listbox& list = *data.MeasuredDataList;
+    Listbox& list = *data.Measured.MeasuredDataList;
     list.AddRow(Str(list.ListCount() + 1));
     const int row = list.ListCount() - 1;
     list.SetCell(row, 1, dose);
     list.SetCell(row, 2, time);
     list.SetCell(row, 3, conc);
     DMdl::DataHasChange = true;
-    data.MeasuredDataSet();
+    data.Measured.MeasuredDataSet();
   }
 
   // A dose appended on the schedule page in interval mode.
   static void AppendDose(DataWindow& data, int route, const std::string& interval, const std::string& dose,
                          const std::string& rate = "", const std::string& duration = "") {
-    data.RootMenu->SetListIndex(route);
-    if (data.DoseInt->Enabled()) data.DoseInt->SetText(interval);
-    if (data.Dose->Enabled()) data.Dose->SetText(dose);
-    if (data.DoseRate->Enabled()) data.DoseRate->SetText(rate);
-    if (data.InfTime->Enabled()) data.InfTime->SetText(duration);
-    data.SchedAppndBtn_Action();
+    data.Schedule.RootMenu->SetListIndex(route);
+    if (data.Schedule.DoseInt->Enabled()) data.Schedule.DoseInt->SetText(interval);
+    if (data.Schedule.Dose->Enabled()) data.Schedule.Dose->SetText(dose);
+    if (data.Schedule.DoseRate->Enabled()) data.Schedule.DoseRate->SetText(rate);
+    if (data.Schedule.InfTime->Enabled()) data.Schedule.InfTime->SetText(duration);
+    data.Schedule.SchedAppndBtn_Action();
   }
 
   TempFolder folder;
@@ -156,9 +156,9 @@ TEST_F(ScheduleFileTest, TheExampleFillsTheListsAndTheModelAndIsWrittenBackByteF
   DataWindow* data = Open("example.dxs", kExample);
   ASSERT_NE(data, nullptr);
   EXPECT_TRUE(data->Visible());
-  EXPECT_EQ(Cells(*data->ScheduleListBox, 7), (Rows{{"1", kNoDate, "急速静注", "0", "500", "---", "---"},
+  EXPECT_EQ(Cells(*data->Schedule.ScheduleListBox, 7), (Rows{{"1", kNoDate, "急速静注", "0", "500", "---", "---"},
                                                    {"2", kNoDate, "点滴静注", "12", "---", "250", "2"}}));
-  EXPECT_EQ(Cells(*data->MeasuredDataList, 6), (Rows{{"1", "2", "1.5", "20.5", "", ""}}));
+  EXPECT_EQ(Cells(*data->Measured.MeasuredDataList, 6), (Rows{{"1", "2", "1.5", "20.5", "", ""}}));
   EXPECT_EQ(DMdl::DosageNumber, 2);
   EXPECT_EQ(DMdl::Sch(1).Root, 2);
   EXPECT_EQ(DMdl::Sch(2).Root, 3);
@@ -169,15 +169,15 @@ TEST_F(ScheduleFileTest, TheExampleFillsTheListsAndTheModelAndIsWrittenBackByteF
   EXPECT_EQ(DMdl::MsrData(1).time, 1.5);
   EXPECT_EQ(DMdl::MsrData(1).conc, 20.5);
   EXPECT_TRUE(DMdl::v2Flag);
-  EXPECT_TRUE(data->TauIpt->Value());
+  EXPECT_TRUE(data->Schedule.TauIpt->Value());
   // Ready for the third dose, which needs an interval and may not be an initial concentration.
-  EXPECT_EQ(data->DNumDisp->Text(), "No. 3");
-  EXPECT_TRUE(data->DoseInt->Enabled());
-  EXPECT_EQ(data->RootMenu->ListCount(), 3);
-  EXPECT_EQ(Items(*data->DoseNumPopMenu), (std::vector<std::string>{"1回目", "2回目"}));
-  EXPECT_EQ(data->DoseNumPopMenu->ListIndex(), 0);
-  EXPECT_EQ(data->MPhelptext->Text(), "追加モード");
-  EXPECT_FALSE(data->MPEditModeFlag);
+  EXPECT_EQ(data->Schedule.DNumDisp->Text(), "No. 3");
+  EXPECT_TRUE(data->Schedule.DoseInt->Enabled());
+  EXPECT_EQ(data->Schedule.RootMenu->ListCount(), 3);
+  EXPECT_EQ(Items(*data->Measured.DoseNumPopMenu), (std::vector<std::string>{"1回目", "2回目"}));
+  EXPECT_EQ(data->Measured.DoseNumPopMenu->ListIndex(), 0);
+  EXPECT_EQ(data->Measured.MPhelptext->Text(), "追加モード");
+  EXPECT_FALSE(data->Measured.MPEditModeFlag);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(data->SchFName[std::size_t(i)]->Text(), "example.dxs") << i;
 
   Harness::ChoosePath(folder.File("copy"));
@@ -230,14 +230,14 @@ TEST_F(ScheduleFileTest, ASavedScheduleWithSamplesOpensAfterARestartAsItWas) {
 TEST_F(ScheduleFileTest, TheFirstDoseOfAFileChoosesTheEntryMode) {
   DataWindow* data = Open("dates.dxs", kDateMode);
   ASSERT_NE(data, nullptr);
-  EXPECT_TRUE(data->DateIpt->Value());
-  EXPECT_TRUE(data->YearPM->Enabled());
-  EXPECT_FALSE(data->DoseInt->Enabled());
-  EXPECT_EQ(data->ScheduleListBox->Cell(1, 1), "2024/06/01  20時30分");
+  EXPECT_TRUE(data->Schedule.DateIpt->Value());
+  EXPECT_TRUE(data->Schedule.YearPM->Enabled());
+  EXPECT_FALSE(data->Schedule.DoseInt->Enabled());
+  EXPECT_EQ(data->Schedule.ScheduleListBox->Cell(1, 1), "2024/06/01  20時30分");
   EXPECT_EQ(DMdl::Sch(2).DosePnt, 12.5);
   EXPECT_EQ(DMdl::MsrDataNum, 0);
-  EXPECT_EQ(data->MeasuredDataList->ListCount(), 0);
-  EXPECT_EQ(Items(*data->DoseNumPopMenu), (std::vector<std::string>{"1回目", "2回目"}));
+  EXPECT_EQ(data->Measured.MeasuredDataList->ListCount(), 0);
+  EXPECT_EQ(Items(*data->Measured.DoseNumPopMenu), (std::vector<std::string>{"1回目", "2回目"}));
   Harness::ChoosePath(folder.File("again.dxs"));
   EXPECT_TRUE(data->SaveData(true, true));
   EXPECT_EQ(TempFolder::Get(folder.File("again.dxs")), kDateMode);
@@ -245,17 +245,17 @@ TEST_F(ScheduleFileTest, TheFirstDoseOfAFileChoosesTheEntryMode) {
   // Laid over the open window, an interval-mode file turns date mode off.
   DMdl::OverWriteFlag = true;
   EXPECT_EQ(Open("example.dxs", kExample), data);
-  EXPECT_TRUE(data->TauIpt->Value());
-  EXPECT_FALSE(data->DateIpt->Value());
-  EXPECT_FALSE(data->YearPM->Enabled());
-  EXPECT_TRUE(data->DoseInt->Enabled());
+  EXPECT_TRUE(data->Schedule.TauIpt->Value());
+  EXPECT_FALSE(data->Schedule.DateIpt->Value());
+  EXPECT_FALSE(data->Schedule.YearPM->Enabled());
+  EXPECT_TRUE(data->Schedule.DoseInt->Enabled());
 
   // The older layout has no date: its doses show hyphens and the mode stays as it is.
-  data->DateIpt->SetValue(true);
+  data->Schedule.DateIpt->SetValue(true);
   Open("old.dxs", "v1.5\n1,急速静注,0,500,---,---\n");
-  EXPECT_EQ(Cells(*data->ScheduleListBox, 7),
+  EXPECT_EQ(Cells(*data->Schedule.ScheduleListBox, 7),
             (Rows{{"1", std::string(29, '-'), "急速静注", "0", "500", "---", "---"}}));
-  EXPECT_TRUE(data->DateIpt->Value());
+  EXPECT_TRUE(data->Schedule.DateIpt->Value());
   EXPECT_FALSE(DMdl::v2Flag);
 }
 
@@ -266,17 +266,17 @@ TEST_F(ScheduleFileTest, AnEmptyScheduleIsWrittenAndReadAsNoDoses) {
   EXPECT_EQ(TempFolder::Get(folder.File("empty.dxs")), "v2.0\n");
   data = Open("empty.dxs", "v2.0\n");
   ASSERT_NE(data, nullptr);
-  EXPECT_EQ(data->ScheduleListBox->ListCount(), 0);
+  EXPECT_EQ(data->Schedule.ScheduleListBox->ListCount(), 0);
   EXPECT_EQ(DMdl::DosageNumber, 0);
-  EXPECT_EQ(data->DNumDisp->Text(), "No. 1");
-  EXPECT_EQ(Items(*data->DoseNumPopMenu), std::vector<std::string>{"1回目"});
-  EXPECT_FALSE(data->DoseInt->Enabled());
-  EXPECT_EQ(data->RootMenu->ListCount(), 4);  // the first dose may be an initial concentration
+  EXPECT_EQ(data->Schedule.DNumDisp->Text(), "No. 1");
+  EXPECT_EQ(Items(*data->Measured.DoseNumPopMenu), std::vector<std::string>{"1回目"});
+  EXPECT_FALSE(data->Schedule.DoseInt->Enabled());
+  EXPECT_EQ(data->Schedule.RootMenu->ListCount(), 4);  // the first dose may be an initial concentration
 
   // A marker with nothing after it adds no sample; blank lines are no rows.
   data = Open("blank.dxs", "v2.0\r\r\n1,- - - - - - - ,急速静注,0,500,---,---\r\r\n\r\nMeasuredData\r\n");
-  EXPECT_EQ(data->ScheduleListBox->ListCount(), 1);
-  EXPECT_EQ(data->MeasuredDataList->ListCount(), 0);
+  EXPECT_EQ(data->Schedule.ScheduleListBox->ListCount(), 1);
+  EXPECT_EQ(data->Measured.MeasuredDataList->ListCount(), 0);
   EXPECT_EQ(DMdl::DosageNumber, 1);
   EXPECT_EQ(DMdl::MsrDataNum, 0);
 }
@@ -293,8 +293,8 @@ TEST_F(ScheduleFileTest, SavingTheScheduleOnlyLeavesTheSamplesUnsaved) {
   EXPECT_EQ(DMdl::SchFileName, "schedule.dxs");
 
   // Without samples there is nothing left out: the schedule is saved, and Save writes no marker either.
-  data->MeasuredDataList->DeleteAllRows();
-  data->MeasuredDataSet();
+  data->Measured.MeasuredDataList->DeleteAllRows();
+  data->Measured.MeasuredDataSet();
   Harness::ChoosePath(folder.File("schedule.dxs"));
   EXPECT_TRUE(data->SaveData(true, false));
   EXPECT_FALSE(DMdl::DataHasChange);
@@ -309,10 +309,10 @@ TEST_F(ScheduleFileTest, ASampleAfterADoseTheScheduleLacksIndexesNothingPastIt) 
   DataWindow* data = Open("far.dxs", "v2.0\n1,- - - - - - - ,急速静注,0,500,---,---\nMeasuredData\n"
                                      "1,300,1,2\n2,-4,1,2\n3,1,1,2\n");
   ASSERT_NE(data, nullptr);
-  EXPECT_EQ(Cells(*data->MeasuredDataList, 2), (Rows{{"1", "300"}, {"2", "-4"}, {"3", "1"}}));
+  EXPECT_EQ(Cells(*data->Measured.MeasuredDataList, 2), (Rows{{"1", "300"}, {"2", "-4"}, {"3", "1"}}));
   EXPECT_EQ(DMdl::MsrData(1).DoseNum, 300);
-  EXPECT_EQ(data->DoseNumPopMenu->ListCount(), 1);
-  const auto estimates = Estimates::EstimateSamples(1.0);
+  EXPECT_EQ(data->Measured.DoseNumPopMenu->ListCount(), 1);
+  const auto estimates = Estimates::EstimateSamples(DMdl::CommittedInput(), 1.0);
   ASSERT_EQ(estimates.samples.size(), 3u);
   EXPECT_FALSE(estimates.samples[0].counted);
   EXPECT_FALSE(estimates.samples[1].counted);
@@ -345,7 +345,7 @@ TEST_F(ScheduleFileTest, AFileThatIsRefusedChangesNothingAndTheProgramGoesOn) {
   };
   DataWindow* data = Open("example.dxs", kExample);
   ASSERT_NE(data, nullptr);
-  data->DosageFrom->SetText("2");  // a mark of this window
+  data->GraphSettings.DosageFrom->SetText("2");  // a mark of this window
   DMdl::PKSetFlag = DMdl::GraphSetFlag = true;
   const Held before = HeldNow();
   for (const Case& c : cases) {
@@ -362,7 +362,7 @@ TEST_F(ScheduleFileTest, AFileThatIsRefusedChangesNothingAndTheProgramGoesOn) {
     DMdl::FileOpen();
     EXPECT_EQ(Shown("AlartWindow").back(), c.message);
     EXPECT_EQ(DataWindow::Existing(), data);
-    EXPECT_EQ(data->DosageFrom->Text(), "2");
+    EXPECT_EQ(data->GraphSettings.DosageFrom->Text(), "2");
     EXPECT_EQ(HeldNow(), before);
     EXPECT_EQ(DMdl::Document->AbsolutePath(), folder.File("example.dxs"));
     EXPECT_EQ(DMdl::SchFileName, "example.dxs");
@@ -386,8 +386,8 @@ TEST_F(ScheduleFileTest, OutsideOverlayModeAFreshWindowTakesTheFileAndTheGraphSt
     AddSample(*data, "1", "2", "3");
     DMdl::DataHasChange = false;
     DMdl::MsrData(1).EstCP = 7;
-    data->DosageFrom->SetText("2");  // a mark of this window
-    data->ScheduleListBox->SetListIndex(1);  // a dose in edit mode
+    data->GraphSettings.DosageFrom->SetText("2");  // a mark of this window
+    data->Schedule.ScheduleListBox->SetListIndex(1);  // a dose in edit mode
     GraphWindow* graph = GraphWindow::ImplicitInstance();
     graph->Show();
     ASSERT_TRUE(DMdl::GraphHasOpn);
@@ -396,22 +396,22 @@ TEST_F(ScheduleFileTest, OutsideOverlayModeAFreshWindowTakesTheFileAndTheGraphSt
     DMdl::OverWriteFlag = overlay;
     data = Open("example.dxs", kExample);
     ASSERT_NE(data, nullptr);
-    EXPECT_EQ(data->DosageFrom->Text(), overlay ? "2" : "1");
+    EXPECT_EQ(data->GraphSettings.DosageFrom->Text(), overlay ? "2" : "1");
     EXPECT_EQ(graph->Visible(), overlay);
     EXPECT_EQ(GraphWindow::Existing(), graph);
     EXPECT_TRUE(DMdl::GraphHasOpn);
     EXPECT_EQ(DMdl::PKSetFlag, overlay);
     EXPECT_EQ(DMdl::GraphSetFlag, overlay);
     // Either way the lists and the model hold the file alone.
-    EXPECT_EQ(Cells(*data->ScheduleListBox, 1), (Rows{{"1"}, {"2"}}));
-    EXPECT_EQ(Cells(*data->MeasuredDataList, 6), (Rows{{"1", "2", "1.5", "20.5", "", ""}}));
+    EXPECT_EQ(Cells(*data->Schedule.ScheduleListBox, 1), (Rows{{"1"}, {"2"}}));
+    EXPECT_EQ(Cells(*data->Measured.MeasuredDataList, 6), (Rows{{"1", "2", "1.5", "20.5", "", ""}}));
     EXPECT_EQ(DMdl::MsrDataNum, 1);
     EXPECT_EQ(DMdl::MsrData(1).EstCP, 0);
     EXPECT_EQ(DMdl::Sch(1).Root, 2);
-    EXPECT_EQ(data->ScheduleListBox->ListIndex(), -1);
-    EXPECT_EQ(data->helptext->Text(), "追加モード");
-    EXPECT_TRUE(data->SchedAppndBtn->Enabled());
-    EXPECT_FALSE(data->DelButton->Enabled());
+    EXPECT_EQ(data->Schedule.ScheduleListBox->ListIndex(), -1);
+    EXPECT_EQ(data->Schedule.helptext->Text(), "追加モード");
+    EXPECT_TRUE(data->Schedule.SchedAppndBtn->Enabled());
+    EXPECT_FALSE(data->Schedule.DelButton->Enabled());
     EXPECT_EQ(data->SchFName[3]->Text(), "example.dxs");
     graph->Close();
     data->Close();
@@ -572,7 +572,7 @@ TEST_F(ScheduleFileTest, TheSaveQuestionBeforeAnOpenStopsItOrLetsItGoOn) {
       EXPECT_EQ(TempFolder::Get(document), edited);
     }
     if (!c.opened) {
-      EXPECT_EQ(Cells(*data->ScheduleListBox, 1), Rows{{"1"}});
+      EXPECT_EQ(Cells(*data->Schedule.ScheduleListBox, 1), Rows{{"1"}});
     }
     if (failWrite) {
       EXPECT_EQ(Shown("AlartWindow").back(), kNotSaved);
@@ -659,7 +659,7 @@ TEST_F(ScheduleFileTest, TheClosingQuestionKeepsOrClosesTheWindowAndGivesBackNew
     EXPECT_EQ(DMdl::DataHasChange, !c.closes);
     EXPECT_EQ(std::filesystem::exists(document), c.written);
     if (!c.closes) {
-      EXPECT_EQ(Cells(*data->ScheduleListBox, 1), Rows{{"1"}});
+      EXPECT_EQ(Cells(*data->Schedule.ScheduleListBox, 1), Rows{{"1"}});
       DMdl::DataHasChange = false;
       data->Close();
     }

@@ -69,11 +69,11 @@ class CommittedNumbersTest : public GraphTest {
   // The parameter page's first set of the model committed.
   static void CommitParameters(DataWindow& w, bool twoCompartment) {
     w.DataSetPanel->SetValue(2);
-    ASSERT_TRUE(Harness::Click(*(twoCompartment ? w.TwoCompButton : w.OneCompButton)));
-    Listbox& sets = *(twoCompartment ? w.ParameterList2 : w.ParameterList1);
+    ASSERT_TRUE(Harness::Click(*(twoCompartment ? w.Parameters.TwoCompButton : w.Parameters.OneCompButton)));
+    Listbox& sets = *(twoCompartment ? w.Parameters.ParameterList2 : w.Parameters.ParameterList1);
     sets.SetListIndex(-1);
     sets.SetListIndex(0);
-    ASSERT_TRUE(Harness::Click(*w.PkPrmSetEndBtn));
+    ASSERT_TRUE(Harness::Click(*w.Parameters.PkPrmSetEndBtn));
     ASSERT_TRUE(Shown("AlartWindow").empty());
   }
 
@@ -81,17 +81,17 @@ class CommittedNumbersTest : public GraphTest {
   static GraphWindow& CommitGraph(DataWindow& w) {
     w.Show();  // the user works in the data window: it is in front
     w.DataSetPanel->SetValue(3);
-    w.Yaxis->SetText("100");
-    EXPECT_TRUE(Harness::Click(*w.GrpSetEndBtn));
+    w.GraphSettings.Yaxis->SetText("100");
+    EXPECT_TRUE(Harness::Click(*w.GraphSettings.GrpSetEndBtn));
     return *GraphWindow::Existing();
   }
 
   // Estimate and difference of each row of the measured list, and the sum of squares.
   static std::vector<std::string> EstimatesShown(DataWindow& w) {
     std::vector<std::string> shown;
-    for (int r = 0; r < w.MeasuredDataList->ListCount(); ++r)
-      shown.push_back(w.MeasuredDataList->Cell(r, 4) + " | " + w.MeasuredDataList->Cell(r, 5));
-    shown.push_back(w.SumOfSqr->Text());
+    for (int r = 0; r < w.Measured.MeasuredDataList->ListCount(); ++r)
+      shown.push_back(w.Measured.MeasuredDataList->Cell(r, 4) + " | " + w.Measured.MeasuredDataList->Cell(r, 5));
+    shown.push_back(w.Measured.SumOfSqr->Text());
     return shown;
   }
 
@@ -101,7 +101,7 @@ class CommittedNumbersTest : public GraphTest {
     double sum = 0;
     for (int i = 1; i <= DMdl::MsrDataNum; ++i) {
       const Measure& m = DMdl::MsrData(i);
-      const double e = Estimates::AtSample(m.DoseNum, m.time) * ModuleGW::ConvFactor;
+      const double e = Estimates::AtSample(DMdl::CommittedInput(), m.DoseNum, m.time) * ModuleGW::ConvFactor;
       expected.push_back(Format(e, "##.000") + " | " + Format(m.conc - e, "##.000"));
       sum += (m.conc - e) * (m.conc - e);
     }
@@ -128,7 +128,7 @@ TEST_F(CommittedNumbersTest, AnotherPatientsFileShowsAndPrintsNothingFromTheEarl
   GraphWindow* g = &CommitGraph(*w);
   ASSERT_TRUE(g->Visible());
   ASSERT_EQ(EstimatesShown(*w), EstimatesOfTheModel());
-  ASSERT_NE(w->MeasuredDataList->Cell(0, 4), "");
+  ASSERT_NE(w->Measured.MeasuredDataList->Cell(0, 4), "");
 
   w = &Open("patient2.dxs");
   EXPECT_FALSE(DMdl::PKSetFlag);
@@ -172,8 +172,8 @@ TEST_F(CommittedNumbersTest, NewDataHidesTheGraphAndPrintsNoEarlierParameter) {
   ASSERT_NE(w, nullptr);
   EXPECT_FALSE(g.Visible());
   EXPECT_FALSE(DMdl::PKSetFlag);
-  EXPECT_EQ(w->MeasuredDataList->ListCount(), 0);
-  EXPECT_EQ(w->SumOfSqr->Text(), "");
+  EXPECT_EQ(w->Measured.MeasuredDataList->ListCount(), 0);
+  EXPECT_EQ(w->Measured.SumOfSqr->Text(), "");
   EXPECT_EQ(BoxValues(g.PrintedReport()), std::vector<std::string>(8, "-"));
 }
 
@@ -184,10 +184,10 @@ TEST_F(CommittedNumbersTest, ASampleBeforeItsDoseInAFileIsEstimatedAtItsMoment) 
   CommitParameters(w, false);
   CommitGraph(w);
   ASSERT_DOUBLE_EQ(DMdl::MsrData(2).time, -0.5);
-  const double trough = Estimates::AtSample(4, 11.5);
+  const double trough = Estimates::AtSample(DMdl::CommittedInput(), 4, 11.5);
   EXPECT_GT(trough, 0);
-  EXPECT_EQ(w.MeasuredDataList->Cell(1, 4), Format(trough, "##.000"));
-  EXPECT_EQ(w.MeasuredDataList->Cell(1, 5), Format(3.2 - trough, "##.000"));
+  EXPECT_EQ(w.Measured.MeasuredDataList->Cell(1, 4), Format(trough, "##.000"));
+  EXPECT_EQ(w.Measured.MeasuredDataList->Cell(1, 5), Format(3.2 - trough, "##.000"));
   EXPECT_EQ(EstimatesShown(w), EstimatesOfTheModel());
 }
 
@@ -199,7 +199,7 @@ TEST_F(CommittedNumbersTest, InOverwriteModeTheEstimatesFollowTheLastCurveDrawn)
   CommitGraph(w);
   const std::vector<std::string> oneCompartment = EstimatesShown(w);
   ASSERT_EQ(oneCompartment, EstimatesOfTheModel());
-  ASSERT_TRUE(Harness::Click(*w.OverWriteMode));
+  ASSERT_TRUE(Harness::Click(*w.GraphSettings.OverWriteMode));
   ASSERT_TRUE(DMdl::OverWriteFlag);
 
   CommitParameters(w, true);
@@ -211,7 +211,7 @@ TEST_F(CommittedNumbersTest, InOverwriteModeTheEstimatesFollowTheLastCurveDrawn)
   EXPECT_TRUE(printed.TwoCompartment);
   EXPECT_EQ(BoxValues(printed)[0], "50");
   ASSERT_EQ(printed.Measured.size(), 1u);
-  EXPECT_EQ(printed.Measured[0][3], w.MeasuredDataList->Cell(0, 4));
+  EXPECT_EQ(printed.Measured[0][3], w.Measured.MeasuredDataList->Cell(0, 4));
   EXPECT_EQ(printed.Measured[0][3], EstimatesOfTheModel()[0].substr(0, printed.Measured[0][3].size()));
 
   // Parameters committed since, with no curve drawn from them: the report still describes the last curve.

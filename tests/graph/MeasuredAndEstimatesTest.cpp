@@ -181,13 +181,13 @@ TEST_F(MeasuredAndEstimatesTest, NoMarkForSamplesOffTheChosenDosesOrWhereNoPosit
 // into the model as the list's page does.
 DataWindow& DataWindowWith(const std::vector<std::vector<std::string>>& rows) {
   DataWindow& w = *DataWindow::ImplicitInstance();
-  Listbox& list = *w.MeasuredDataList;
+  Listbox& list = *w.Measured.MeasuredDataList;
   list.DeleteAllRows();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     list.AddRow(std::to_string(i + 1));
     for (int c = 0; c < 3; ++c) list.SetCell(int(i), c + 1, rows[i][std::size_t(c)]);
   }
-  w.MeasuredDataSet();
+  w.Measured.MeasuredDataSet();
   return w;
 }
 
@@ -219,13 +219,13 @@ TEST_F(EstConcTest, WritesEachEstimateAndDifferenceBesideItsRowAndTheSumOfSquare
   ShownGraph().EstConc();
   const double onDose2 = 142 * (std::exp(-1.2) + 1);  // dose 1 twelve hours on, and dose 2 at its time
   const double trough = 142 * std::exp(-1.2);         // taken at dose 2's time: before that dose
-  EXPECT_EQ(EstimateCells(*w.MeasuredDataList),
+  EXPECT_EQ(EstimateCells(*w.Measured.MeasuredDataList),
             (std::vector<std::string>{"142.000 | 8.000", Format(onDose2, "##.000") + " | " +
                                           Format(150 - onDose2, "##.000"),
                                       "--- | ---",  // no dose 3: no estimate, and not in the sum
                                       Format(trough, "##.000") + " | " + Format(100 - trough, "##.000")}));
   const double sum = 64 + (150 - onDose2) * (150 - onDose2) + (100 - trough) * (100 - trough);
-  EXPECT_EQ(w.SumOfSqr->Text(), Format(sum, "####.0000"));
+  EXPECT_EQ(w.Measured.SumOfSqr->Text(), Format(sum, "####.0000"));
   EXPECT_NEAR(DMdl::MsrData(1).EstCP, 142, 1e-9);
   EXPECT_TRUE(std::isnan(DMdl::MsrData(3).EstCP));
 }
@@ -236,18 +236,18 @@ TEST_F(EstConcTest, ASumThatIsNotFiniteShowsDashesAndNoSamplesSumToZero) {
   DMdl::Vd = 0;  // a volume of 0: the equations divide by it
   GraphWindow& g = ShownGraph();
   g.EstConc();
-  EXPECT_EQ(w.MeasuredDataList->Cell(0, 4), "---");
-  EXPECT_EQ(w.SumOfSqr->Text(), "---");
+  EXPECT_EQ(w.Measured.MeasuredDataList->Cell(0, 4), "---");
+  EXPECT_EQ(w.Measured.SumOfSqr->Text(), "---");
 
   DataWindowWith({});
   g.EstConc();
-  EXPECT_EQ(w.SumOfSqr->Text(), "0.0000");
+  EXPECT_EQ(w.Measured.SumOfSqr->Text(), "0.0000");
 }
 
 TEST_F(EstConcTest, EstimatesFollowTheirSamplesWhenTheListsRowsHaveMoved) {
   DataWindow& w = DataWindowWith({{"1", "1", "5"}, {"2", "1", "9"}, {"2", "3", "1"}});
   TwoBoluses();
-  Listbox& list = *w.MeasuredDataList;
+  Listbox& list = *w.Measured.MeasuredDataList;
   // The rows moved after the copy (sample 3 now first), and a row that holds no sample was added.
   list.RemoveRow(2);
   list.InsertRow(0, "3");
@@ -270,6 +270,6 @@ TEST_F(EstConcTest, WithNoDataWindowTheModelKeepsTheEstimatesAndNoneIsBuilt) {
   Measured({{1, 1, 5, 0}});
   ShownGraph().EstConc();
   EXPECT_EQ(DataWindow::Existing(), nullptr);
-  EXPECT_NEAR(DMdl::MsrData(1).EstCP, Estimates::AtSample(1, 1), 1e-12);
+  EXPECT_NEAR(DMdl::MsrData(1).EstCP, Estimates::AtSample(DMdl::CommittedInput(), 1, 1), 1e-12);
 }
 }  // namespace

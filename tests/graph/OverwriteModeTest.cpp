@@ -35,9 +35,9 @@ class OverwriteModeTest : public GraphTest {
   void Commit() {
     w->DataSetPanel->SetValue(0);
     w->DataSetPanel->SetValue(3);
-    w->Yaxis->SetText("10");
-    ASSERT_TRUE(Harness::Click(*w->GrpSetEndBtn));
-    ASSERT_TRUE(w->OverWriteMode->Enabled());
+    w->GraphSettings.Yaxis->SetText("10");
+    ASSERT_TRUE(Harness::Click(*w->GraphSettings.GrpSetEndBtn));
+    ASSERT_TRUE(w->GraphSettings.OverWriteMode->Enabled());
   }
 
   // The graph window comes to the front again after another window was in front.
@@ -48,9 +48,10 @@ class OverwriteModeTest : public GraphTest {
   }
 
   std::vector<Control*> Frozen() const {
-    return {w->Yaxis,     w->Xaxis,        w->DosageFrom,  w->DosageTo,  w->PointToPoint,
-            w->XaxisStep, w->YaxisSetting, w->sqareButton, w->logButton, w->YaxisLogMin,
-            w->LwLvl,     w->UpLvl,        w->RangeSet,    w->OrderSlctMenu, w->CalcTimeMenu};
+    const GraphSettingsPage& p = w->GraphSettings;
+    return {p.Yaxis,     p.Xaxis,        p.DosageFrom,  p.DosageTo,  p.PointToPoint,
+            p.XaxisStep, p.YaxisSetting, p.sqareButton, p.logButton, p.YaxisLogMin,
+            p.LwLvl,     p.UpLvl,        p.RangeSet,    p.OrderSlctMenu, p.CalcTimeMenu};
   }
 
   DataWindow* w = nullptr;
@@ -63,19 +64,20 @@ TEST_F(OverwriteModeTest, OnFreezesThePageAndTheWindowSizeAndOverlaysCurvesOffGi
   ASSERT_EQ(g.Width(), 700);
   ASSERT_EQ(g.Height(), 465);
 
-  ASSERT_TRUE(Harness::Click(*w->OverWriteMode));
-  EXPECT_EQ(w->OverWriteMode->Caption(), "O N");
+  ASSERT_TRUE(Harness::Click(*w->GraphSettings.OverWriteMode));
+  EXPECT_EQ(w->GraphSettings.OverWriteMode->Caption(), "O N");
   EXPECT_TRUE(DMdl::OverWriteFlag);
   for (Control* c : Frozen()) EXPECT_FALSE(c->Enabled()) << c->Name();
-  EXPECT_FALSE(w->PointToPoint->Value());
-  EXPECT_EQ(w->DosageFrom->Text(), "1");
-  EXPECT_EQ(w->DosageTo->Text(), "3");
+  EXPECT_FALSE(w->GraphSettings.PointToPoint->Value());
+  EXPECT_EQ(w->GraphSettings.DosageFrom->Text(), "1");
+  EXPECT_EQ(w->GraphSettings.DosageTo->Text(), "3");
   EXPECT_FALSE(g.Resizeable());
   EXPECT_EQ(ModuleGW::Ht, 465);
   EXPECT_EQ(ModuleGW::Wd, 700);
-  for (Control* c : {static_cast<Control*>(w->YaxMajorCnt), static_cast<Control*>(w->MsrDataPlot),
-                     static_cast<Control*>(w->plotph), static_cast<Control*>(w->GrpSetEndBtn),
-                     static_cast<Control*>(w->OverWriteMode), static_cast<Control*>(w->XaxisEditField)})
+  const GraphSettingsPage& p = w->GraphSettings;
+  for (Control* c : {static_cast<Control*>(p.YaxMajorCnt), static_cast<Control*>(p.MsrDataPlot),
+                     static_cast<Control*>(p.plotph), static_cast<Control*>(p.GrpSetEndBtn),
+                     static_cast<Control*>(p.OverWriteMode), static_cast<Control*>(p.XaxisEditField)})
     EXPECT_TRUE(c->Enabled()) << c->Name();
 
   // Each return to the graph adds the current curve over the kept picture, in the window's kept size.
@@ -88,14 +90,14 @@ TEST_F(OverwriteModeTest, OnFreezesThePageAndTheWindowSizeAndOverlaysCurvesOffGi
   EXPECT_EQ(g.Height(), 465);
   EXPECT_TRUE(TakeSteps().empty());
 
-  w->Xaxis->SetText("99");
-  ASSERT_TRUE(Harness::Click(*w->OverWriteMode));
-  EXPECT_EQ(w->OverWriteMode->Caption(), "OFF");
+  w->GraphSettings.Xaxis->SetText("99");
+  ASSERT_TRUE(Harness::Click(*w->GraphSettings.OverWriteMode));
+  EXPECT_EQ(w->GraphSettings.OverWriteMode->Caption(), "OFF");
   EXPECT_FALSE(DMdl::OverWriteFlag);
   // All of them, the dose fields and levels too, whatever their boxes show.
   for (Control* c : Frozen()) EXPECT_TRUE(c->Enabled()) << c->Name();
   EXPECT_TRUE(g.Resizeable());
-  EXPECT_EQ(w->Xaxis->Text(), Str(Estimates::AxisDays(1, 3, false)));
+  EXPECT_EQ(w->GraphSettings.Xaxis->Text(), Str(Estimates::AxisDays(DMdl::CommittedInput(), 1, 3, false)));
   UserResize(g, -60, -40);
   EXPECT_EQ(g.Width(), 640);
   EXPECT_EQ(g.Height(), 425);
@@ -110,7 +112,7 @@ TEST_F(OverwriteModeTest, OnWithTheGraphClosedBuildsItHiddenAndItsFirstShowingDr
   ASSERT_FALSE(DMdl::GraphHasOpn);
   steps.clear();
 
-  ASSERT_TRUE(Harness::Click(*w->OverWriteMode));
+  ASSERT_TRUE(Harness::Click(*w->GraphSettings.OverWriteMode));
   GraphWindow* g = GraphWindow::Existing();
   ASSERT_TRUE(g);
   EXPECT_FALSE(g->Visible());
@@ -121,10 +123,10 @@ TEST_F(OverwriteModeTest, OnWithTheGraphClosedBuildsItHiddenAndItsFirstShowingDr
   EXPECT_TRUE(TakeSteps().empty());
 
   // A commit in the mode stores again, shows the graph and offers the mode button again.
-  ASSERT_TRUE(Harness::Click(*w->GrpSetEndBtn));
+  ASSERT_TRUE(Harness::Click(*w->GraphSettings.GrpSetEndBtn));
   EXPECT_TRUE(g->Visible());
   EXPECT_EQ(TakeSteps(), kFull);
-  EXPECT_TRUE(w->OverWriteMode->Enabled());
+  EXPECT_TRUE(w->GraphSettings.OverWriteMode->Enabled());
   Reactivate(*g);
   EXPECT_EQ(TakeSteps(), kOverlay);
 
@@ -140,20 +142,20 @@ TEST_F(OverwriteModeTest, OnWithTheGraphClosedBuildsItHiddenAndItsFirstShowingDr
 // two presses end the mode.
 TEST_F(OverwriteModeTest, ADataWindowMadeInTheModeStartsWithTheButtonOff) {
   Commit();
-  ASSERT_TRUE(Harness::Click(*w->OverWriteMode));
+  ASSERT_TRUE(Harness::Click(*w->GraphSettings.OverWriteMode));
   ASSERT_TRUE(w->Close());
   w = DataWindow::ImplicitInstance();
   EXPECT_TRUE(DMdl::OverWriteFlag);
-  EXPECT_EQ(w->OverWriteMode->Caption(), "OFF");
-  EXPECT_FALSE(w->OverWriteMode->Value());
-  EXPECT_FALSE(w->OverWriteMode->Enabled());
+  EXPECT_EQ(w->GraphSettings.OverWriteMode->Caption(), "OFF");
+  EXPECT_FALSE(w->GraphSettings.OverWriteMode->Value());
+  EXPECT_FALSE(w->GraphSettings.OverWriteMode->Enabled());
   for (int k = 1; k <= 3; ++k) DMdl::Sch(k) = schedule{2, 12.0 * (k - 1), 12, 100, 0, 0, ""};
   DMdl::DosageNumber = 3;
   DMdl::SimEnP();
   Commit();
-  ASSERT_TRUE(Harness::Click(*w->OverWriteMode));
+  ASSERT_TRUE(Harness::Click(*w->GraphSettings.OverWriteMode));
   EXPECT_TRUE(DMdl::OverWriteFlag);
-  ASSERT_TRUE(Harness::Click(*w->OverWriteMode));
+  ASSERT_TRUE(Harness::Click(*w->GraphSettings.OverWriteMode));
   EXPECT_FALSE(DMdl::OverWriteFlag);
   EXPECT_TRUE(GraphWindow::Existing()->Resizeable());
 }

@@ -30,6 +30,7 @@ class PlotCurvePixelsTest : public ModelTest {
     input.XaxisDays = int(std::ceil(DMdl::Sch(DMdl::DosageNumber + 1).DosePnt / 24));
     input.YaxisMax = yMax;
     input.Grid = {1, 255, 1, false, double(input.XaxisDays) * 24, 1, 0};
+    input.Concentration = DMdl::CommittedInput();
     return input;
   }
 
@@ -63,7 +64,7 @@ class PlotCurvePixelsTest : public ModelTest {
       return std::abs(v) < kHeight + PlotScale::Margin && std::abs(v - std::floor(v) - 0.5) < 1e-6;
     };
     bool found = false;
-    SC::ForEachCurvePoint(input.Grid, [&](const SC::CurvePoint& p) {
+    SC::ForEachCurvePoint(DMdl::CommittedInput(), input.Grid, [&](const SC::CurvePoint& p) {
       found |= std::isfinite(p.plotted) && near(place.Y(p.plotted));
     });
     return found;
@@ -192,7 +193,7 @@ TEST_F(PlotCurvePixelsTest, TheBreakingScheduleHasNaNPointsThenVisibleOnes) {
   Add(2, -990, 100);
   Add(2, 1200, 100);
   bool nan = false, visibleAfter = false;
-  SC::ForEachCurvePointFast({1, 255, 1, false, 1e9, 1, 0}, [&](const SC::CurvePoint& p) {
+  SC::ForEachCurvePointFast(DMdl::CommittedInput(), {1, 255, 1, false, 1e9, 1, 0}, [&](const SC::CurvePoint& p) {
     if (std::isnan(p.plotted)) nan = true;
     else if (nan && std::abs(p.plotted) < 20) visibleAfter = true;
   });

@@ -40,6 +40,7 @@ class PlotCurveTest : public ModelTest {
     input.YaxisMax = 10;
     input.OverWriteColor = RGB(0, 153, 153);
     input.Grid = {first, last, step, pointToPoint, 48, 1, 0};
+    input.Concentration = DMdl::CommittedInput();
     return input;
   }
 

@@ -16,6 +16,7 @@
 #include "datawindow/DataWindow.h"
 #include "graph/GraphFixture.h"
 #include "graph/Report.h"
+#include "model/Route.h"
 #include "support/FileSizeLimit.h"
 #include "ui/EditField.h"
 #include "ui/Listbox.h"
@@ -199,7 +200,6 @@ TEST_F(ReportTest, GraphScaleFollowsThePrintableWidth) {
 // curve and marks are drawing calls inside the graph area, laid out as on a 600 × 360 canvas scaled to the page
 // (0.9 on A4), with the axis texts at the design's size scaled alike; no picture is printed.
 TEST_F(ReportTest, TheGraphIsDrawnOnThePageAsVectorDrawing) {
-  DMdl::RootStr(1) = "経口";
   DMdl::Sch(1) = schedule{2, 0, 0, 500, 0, 0, ""};
   DMdl::Sch(2) = schedule{2, 24, 24, 500, 0, 0, ""};
   DMdl::DosageNumber = 2;
@@ -477,8 +477,6 @@ TEST_F(ReportTest, TheMeasuredSectionAndItsBreaks) {
 // With no data window the names are empty and the tables come from the model; none is built.
 TEST_F(ReportTest, WithoutADataWindowTheTablesComeFromTheModel) {
   ASSERT_EQ(DataWindow::Existing(), nullptr);
-  DMdl::RootStr(1) = "経口";
-  DMdl::RootStr(3) = "点滴";
   DMdl::Sch(1) = schedule{1, 0, 0, 200, 0, 0, "2024/01/05 08:00"};
   DMdl::Sch(2) = schedule{3, 12, 12, 0, 500, 1.5, "2024/01/05 20:00"};
   DMdl::DosageNumber = 2;
@@ -489,8 +487,10 @@ TEST_F(ReportTest, WithoutADataWindowTheTablesComeFromTheModel) {
   EXPECT_EQ(DataWindow::Existing(), nullptr);
   EXPECT_EQ(r.SetName, "");
   EXPECT_EQ(r.ScheduleFile, "");
-  EXPECT_THAT(r.Schedule, ElementsAre(std::array<std::string, 6>{"2024/01/05 08:00", "経口", "0", "200", "0", "0"},
-                                      std::array<std::string, 6>{"2024/01/05 20:00", "点滴", "12", "0", "500", "1.5"}));
+  const std::string oral = DMdl::RouteName(DMdl::Route::Oral), infusion = DMdl::RouteName(DMdl::Route::Infusion);
+  EXPECT_THAT(r.Schedule,
+              ElementsAre(std::array<std::string, 6>{"2024/01/05 08:00", oral, "0", "200", "0", "0"},
+                          std::array<std::string, 6>{"2024/01/05 20:00", infusion, "12", "0", "500", "1.5"}));
   EXPECT_TRUE(r.MeasuredSection);
   EXPECT_THAT(r.Measured, ElementsAre(std::array<std::string, 4>{"2", "3.5", "12.25", "10.123"},
                                       std::array<std::string, 4>{"5", "1", "2", "---"}));
@@ -514,17 +514,17 @@ TEST_F(ReportTest, WithADataWindowItsListsArePrintedNeverPastTheirRows) {
   for (int compMdl : {0, 1}) {
     SCOPED_TRACE(compMdl);
     DMdl::CompMdl = compMdl;
-    data.SetNameField1->SetText("一");
-    data.SetNameField2->SetText("二");
+    data.Parameters.SetNameField1->SetText("一");
+    data.Parameters.SetNameField2->SetText("二");
     data.SchFName[0]->SetText("patient.dxs");
-    data.ScheduleListBox->DeleteAllRows();
+    data.Schedule.ScheduleListBox->DeleteAllRows();
     for (int i = 0; i < 2; ++i) {
-      data.ScheduleListBox->AddRow(Str(i + 1));
-      for (int c = 1; c <= 6; ++c) data.ScheduleListBox->SetCell(i, c, "s" + Str(i) + Str(c));
+      data.Schedule.ScheduleListBox->AddRow(Str(i + 1));
+      for (int c = 1; c <= 6; ++c) data.Schedule.ScheduleListBox->SetCell(i, c, "s" + Str(i) + Str(c));
     }
-    data.MeasuredDataList->DeleteAllRows();
-    data.MeasuredDataList->AddRow("1");
-    for (int c = 1; c <= 5; ++c) data.MeasuredDataList->SetCell(0, c, "m" + Str(c));
+    data.Measured.MeasuredDataList->DeleteAllRows();
+    data.Measured.MeasuredDataList->AddRow("1");
+    for (int c = 1; c <= 5; ++c) data.Measured.MeasuredDataList->SetCell(0, c, "m" + Str(c));
     DMdl::DosageNumber = 5;
     DMdl::MsrDataNum = 3;
     const Report r = GatherReport(nullptr, 640, 400);
@@ -562,7 +562,6 @@ class PrintCommandTest : public ReportTest {
     return pages;
   }
   static void LongSchedule(int rows) {
-    DMdl::RootStr(1) = "経口";
     for (int k = 1; k <= rows; ++k) DMdl::Sch(k) = schedule{1, 12.0 * (k - 1), k == 1 ? 0.0 : 12.0, 200, 0, 0, "-- --"};
     DMdl::DosageNumber = rows;
     DMdl::SimEnP();

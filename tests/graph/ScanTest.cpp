@@ -9,6 +9,7 @@
 #include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
 #include "graph/GraphFixture.h"
+#include "model/Route.h"
 #include "model/Scan.h"
 #include "ui/Accessible.h"
 #include "ui/Picture.h"
@@ -16,6 +17,7 @@
 
 namespace {
 constexpr int kBolus = 2;
+const std::string kBolusName = DMdl::RouteName(DMdl::Route::Bolus);
 constexpr int kOral = 1;
 
 // A graph of two days with boluses at 0 and 12 h and an oral dose at 24 h (end point at 48 h); the canvas is
@@ -29,8 +31,6 @@ class ScanTest : public GraphTest {
     DMdl::GraphSetFlag = true;
     DMdl::CompMdl = 0;
     DMdl::Vd = 20, DMdl::Kel = 0.1, DMdl::Kab = 1, DMdl::BioA = 1;
-    DMdl::RootStr(1) = "経口";
-    DMdl::RootStr(2) = "静注";
     DMdl::Sch(1) = schedule{kBolus, 0, 0, 100, 0, 0, ""};
     DMdl::Sch(2) = schedule{kBolus, 12, 12, 100, 0, 0, ""};
     DMdl::Sch(3) = schedule{kOral, 24, 12, 100, 0, 0, ""};
@@ -110,7 +110,7 @@ TEST_F(ScanTest, DragEventsAlternateBetweenAMoveAndAWait) {
   EXPECT_EQ(Screen(g), (std::vector<std::string>{"DrawPicture 0 0 640x400", "DrawLine 85 20 85 350 blue"}));
   RGBSurface picture = ModuleGW::OffBuff->RGBSurface();
   for (int y = 0; y < 400; ++y) EXPECT_NE(picture.Pixel(85, y), RGB(0, 0, 255)) << y;
-  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"1", "静注", "3.0", "3.70"}));  // 5 e^{-0.3}
+  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"1", kBolusName, "3.0", "3.70"}));  // 5 e^{-0.3}
 }
 
 // A redraw of the whole picture (the parameter scan's) covers the cursor while the scan goes on; the next move
@@ -209,9 +209,9 @@ TEST_F(ScanTest, ReadOutAtDoseBoundaries) {
   ASSERT_DOUBLE_EQ(DMdl::Sch(4).DosePnt, 48);
   GraphWindow& g = Scanning();
   g.ScanCpCalc(11.9);
-  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"1", "静注", "11.9", "1.52"}));
+  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"1", kBolusName, "11.9", "1.52"}));
   g.ScanCpCalc(12);
-  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"2", "静注", "0.0", "6.51"}));
+  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"2", kBolusName, "0.0", "6.51"}));
   g.ScanCpCalc(47.9);
   EXPECT_EQ(g.DsNo->Text(), "3");
   g.ScanCpCalc(48);
@@ -279,13 +279,15 @@ TEST_F(ScanTest, ClosingTheAreaStopsARunningScan) {
 TEST_F(ScanTest, SeedingCopiesTheParameterPage) {
   DataWindow& data = *DataWindow::ImplicitInstance();
   const std::vector<std::pair<EditField*, std::string>> page = {
-      {data.Clearance1, "1.5"}, {data.VolDistr1, "0.3"}, {data.Kabsorb1, "1.2"},  {data.Clearance2, "0.9"},
-      {data.VolDistr2, "0.25"}, {data.Rc12, "0.4"},      {data.Rc21, "0.2"}};
+      {data.Parameters.Clearance1, "1.5"}, {data.Parameters.VolDistr1, "0.3"},  {data.Parameters.Kabsorb1, "1.2"},
+      {data.Parameters.Clearance2, "0.9"}, {data.Parameters.VolDistr2, "0.25"}, {data.Parameters.Rc12, "0.4"},
+      {data.Parameters.Rc21, "0.2"}};
   for (const auto& [field, text] : page) field->SetText(text);
-  data.Rc10->SetText("3.6");
-  const std::vector<std::string> shown = {data.Clearance1->Text(), data.VolDistr1->Text(), data.Keliminate1->Text(),
-                                          data.Kabsorb1->Text(),   data.Clearance2->Text(), data.VolDistr2->Text(),
-                                          data.Rc10->Text(),       data.Rc12->Text(),       data.Rc21->Text()};
+  data.Parameters.Rc10->SetText("3.6");
+  const std::vector<std::string> shown = {
+      data.Parameters.Clearance1->Text(), data.Parameters.VolDistr1->Text(),  data.Parameters.Keliminate1->Text(),
+      data.Parameters.Kabsorb1->Text(),   data.Parameters.Clearance2->Text(), data.Parameters.VolDistr2->Text(),
+      data.Parameters.Rc10->Text(),       data.Parameters.Rc12->Text(),       data.Parameters.Rc21->Text()};
   GraphWindow& g = ShownGraph();
   g.CncScnTriangle->Press();
   EXPECT_EQ((std::vector<std::string>{g.PrmScnCL->Text(), g.PrmScnVd->Text(), g.PrmScnKe->Text(), g.PrmScnKa->Text(),
@@ -419,10 +421,10 @@ TEST_F(ParameterScanTest, CopyBackFillsTheParameterPage) {
   g.ScanValSet1->Press();
   DataWindow* data = DataWindow::Existing();
   ASSERT_NE(data, nullptr);
-  EXPECT_EQ(data->Clearance1->Text(), "1.2");
-  EXPECT_EQ(data->VolDistr1->Text(), "0.4");
-  EXPECT_EQ(data->Keliminate1->Text(), "3");
-  EXPECT_EQ(data->Kabsorb1->Text(), "0.7");
+  EXPECT_EQ(data->Parameters.Clearance1->Text(), "1.2");
+  EXPECT_EQ(data->Parameters.VolDistr1->Text(), "0.4");
+  EXPECT_EQ(data->Parameters.Keliminate1->Text(), "3");
+  EXPECT_EQ(data->Parameters.Kabsorb1->Text(), "0.7");
   EXPECT_DOUBLE_EQ(DMdl::Kel, 3);
   EXPECT_DOUBLE_EQ(DMdl::Thalf, 0.231);
 
@@ -432,7 +434,7 @@ TEST_F(ParameterScanTest, CopyBackFillsTheParameterPage) {
   g.PrmScnK12->SetText("0.5");
   g.PrmScnK21->SetText("0.25");
   g.ScanValSet2->Press();
-  EXPECT_EQ(data->Rc12->Text(), "0.5");
+  EXPECT_EQ(data->Parameters.Rc12->Text(), "0.5");
   EXPECT_DOUBLE_EQ(DMdl::k10, 2);
   EXPECT_DOUBLE_EQ(DMdl::k21, 0.25);
   Scan::Parameters expected;

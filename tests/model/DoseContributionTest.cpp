@@ -1,9 +1,13 @@
+#include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ModelFixture.h"
+#include "model/DividedDifferences.h"
+#include "model/Equations.h"
 
 namespace {
 using DoseContributionTest = ModelTest;
@@ -35,17 +39,18 @@ TEST_F(DoseContributionTest, RouteAndModelChooseTheEquation) {
     CompMdl = c.model;
     PutDose(c.route);
     for (double t : {0.0, 1.0, 2.0, 5.0})
-      EXPECT_EQ(DoseContribution(1, t), c.expected(t)) << "model " << c.model << " route " << c.route << " t " << t;
+      EXPECT_EQ(DoseContribution(DMdl::CommittedInput(), 1, t), c.expected(t))
+          << "model " << c.model << " route " << c.route << " t " << t;
   }
 }
 
 TEST_F(DoseContributionTest, InitialConcentrationUnderTwoCompartmentsStartsAtItsLevelAndDecays) {
   DMdl::CompMdl = 1;
   DMdl::Sch(1) = schedule{4, 0, 0, 12.5, 0, 0, ""};
-  EXPECT_NEAR(DMdl::DoseContribution(1, 0), 12.5, 1e-12);
+  EXPECT_NEAR(DMdl::DoseContribution(DMdl::CommittedInput(), 1, 0), 12.5, 1e-12);
   double previous = 12.5;
   for (double t : {1.0, 4.0, 12.0, 48.0}) {
-    const double c = DMdl::DoseContribution(1, t);
+    const double c = DMdl::DoseContribution(DMdl::CommittedInput(), 1, t);
     EXPECT_GT(c, 0) << t;
     EXPECT_LT(c, previous) << t;
     previous = c;
@@ -57,21 +62,56 @@ TEST_F(DoseContributionTest, UnknownRouteGivesZeroNotTheLastTerm) {
   DMdl::Sch(2) = schedule{7, 12, 12, 100, 0, 0, ""};
   for (int model : {0, 1}) {
     DMdl::CompMdl = model;
-    EXPECT_GT(DMdl::DoseContribution(1, 3), 0);
-    EXPECT_EQ(DMdl::DoseContribution(2, 3), 0) << model;
+    EXPECT_GT(DMdl::DoseContribution(DMdl::CommittedInput(), 1, 3), 0);
+    EXPECT_EQ(DMdl::DoseContribution(DMdl::CommittedInput(), 2, 3), 0) << model;
   }
 }
 
 TEST_F(DoseContributionTest, SlotOutsideTheScheduleGivesZero) {
   for (int k = 0; k <= 256; ++k) DMdl::Sch(k) = schedule{2, 0, 0, 100, 0, 0, ""};
-  EXPECT_GT(DMdl::DoseContribution(256, 1), 0);
-  for (int k : {0, -1, 257, 100000}) EXPECT_EQ(DMdl::DoseContribution(k, 1), 0) << k;
+  EXPECT_GT(DMdl::DoseContribution(DMdl::CommittedInput(), 256, 1), 0);
+  for (int k : {0, -1, 257, 100000}) EXPECT_EQ(DMdl::DoseContribution(DMdl::CommittedInput(), k, 1), 0) << k;
 }
 
 TEST_F(DoseContributionTest, NonFiniteResultsPassThrough) {
   DMdl::Vd = 0;
   DMdl::Kab = 0;
   PutDose(1);
-  EXPECT_TRUE(std::isnan(DMdl::DoseContribution(1, 2)));
+  EXPECT_TRUE(std::isnan(DMdl::DoseContribution(DMdl::CommittedInput(), 1, 2)));
 }
 }  // namespace
+
+// The direct sum evaluates a row's equation and the fast curve carries its settled terms: for every route under
+// both models, the terms are the equation from the time it settles on, to rounding.
+TEST(DoseTermsTest, SettledTermsAreTheEquationOfEveryRouteAndModel) {
+  DMdl::ConcentrationInput in;
+  in.parameters.one = {1.0, 0.8, 20, 0.1};
+  in.parameters.two = {1.2, 0.8, 20, 0.2, 0, 0};
+  const double sum = 0.3 + 0.5 + 0.2, root = std::sqrt(sum * sum - 4 * 0.2 * 0.3);
+  in.parameters.two.alp = (sum + root) / 2;
+  in.parameters.two.bt = (sum - root) / 2;
+  for (int model : {0, 1}) {
+    in.parameters.CompMdl = model;
+    const std::array<DMdl::RateChain, 2> chains = DMdl::RateChains(in.parameters);
+    for (int route = 1; route <= 4; ++route) {
+      in.Sch(1) = schedule{route, 0, 0, 100, 50, 2, ""};
+      const std::optional<DMdl::SettledTerms> terms = DMdl::DoseTerms(in.parameters, in.Sch(1));
+      ASSERT_TRUE(terms.has_value());
+      const std::array<double, 3>& x = chains[std::size_t(terms->chain)].x;
+      ASSERT_LE(terms->needs, chains[std::size_t(terms->chain)].count);
+      EXPECT_EQ(terms->settles, route == 3 ? 2 : 0) << model << " " << route;
+      for (double after : {0.0, 0.5, 3.0, 30.0}) {
+        const double tau = after;
+        const double p[3] = {std::exp(-x[0] * tau), DMdl::Exp::Diff1(x[0], x[1], tau),
+                             DMdl::Exp::Diff2(x[0], x[1], x[2], tau)};
+        double carried = 0;
+        for (int j = 0; j < terms->needs; ++j) carried += terms->c[std::size_t(j)] * p[j];
+        const double equation = DMdl::DoseContribution(in, 1, terms->settles + after);
+        EXPECT_NEAR(carried, equation, 1e-13 * std::abs(equation)) << "model " << model << " route " << route
+                                                                    << " at " << after << " h after it settles";
+      }
+    }
+    in.Sch(1).Root = 0;
+    EXPECT_FALSE(DMdl::DoseTerms(in.parameters, in.Sch(1)).has_value());
+  }
+}

@@ -53,7 +53,7 @@ TEST_F(EstimatesTest, SumsTheSamplesDoseAndEveryDoseGivenBeforeTheSample) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_NEAR(Estimates::AtSample(c.dose, c.hoursAfter), c.expected, 1e-12);
+    EXPECT_NEAR(Estimates::AtSample(DMdl::CommittedInput(), c.dose, c.hoursAfter), c.expected, 1e-12);
   }
 }
 
@@ -66,10 +66,11 @@ TEST_F(EstimatesTest, AnEstimateAgreesWithTheCurveAtTheSameTime) {
   for (int dose = 1; dose <= 4; ++dose) {
     for (double after : {-9.0, -6.5, -0.5, 0.5, 3.0, 7.5, 12.0, 20.25, 40.0}) {
       const double t = DMdl::Sch(dose).DosePnt + after;
-      const int curveDose = ScheduleConcentration::DoseAt({1, 4}, t);
+      const int curveDose = ScheduleConcentration::DoseAt(DMdl::CommittedInput(), {1, 4}, t);
       if (curveDose == 0) continue;  // past the end of the last interval: the curve has no value there
       SCOPED_TRACE("dose " + std::to_string(dose) + " + " + std::to_string(after) + " h");
-      EXPECT_NEAR(Estimates::AtSample(dose, after), ScheduleConcentration::At(curveDose, t), 1e-12);
+      const DMdl::ConcentrationInput in = DMdl::CommittedInput();
+      EXPECT_NEAR(Estimates::AtSample(in, dose, after), ScheduleConcentration::At(in, curveDose, t), 1e-12);
     }
   }
 }
@@ -77,14 +78,13 @@ TEST_F(EstimatesTest, AnEstimateAgreesWithTheCurveAtTheSameTime) {
 TEST_F(EstimatesTest, SamplesOnDosesOutsideTheScheduleHaveNoEstimateAndDoNotCount) {
   ThreeBolusesTwelveHoursApart();
   Measured({{1, 5, 6.0, 99}, {0, 5, 1.0, 99}, {4, 1, 1.0, 99}, {300, 1, 1.0, 99}, {-2, 1, 1.0, 99}, {3, 6, 2.0, 99}});
-  const Estimates::SampleEstimates r = Estimates::EstimateSamples(1);
+  const Estimates::SampleEstimates r = Estimates::EstimateSamples(DMdl::CommittedInput(), 1);
   ASSERT_EQ(r.samples.size(), 6u);
   const std::vector<bool> counted = {true, false, false, false, false, true};
   for (std::size_t i = 0; i < counted.size(); ++i) {
     SCOPED_TRACE("sample " + std::to_string(i + 1));
     EXPECT_EQ(r.samples[i].counted, counted[i]);
     EXPECT_EQ(std::isnan(r.samples[i].estimate), !counted[i]);
-    EXPECT_EQ(std::isnan(DMdl::MsrData(int(i) + 1).EstCP), !counted[i]);  // no stale estimate stays
   }
   const double d1 = 6.0 - Bolus(5);
   const double d6 = 2.0 - (Bolus(30) + Bolus(18) + Bolus(6));
@@ -96,39 +96,38 @@ TEST_F(EstimatesTest, SamplesOnDosesOutsideTheScheduleHaveNoEstimateAndDoNotCoun
 TEST_F(EstimatesTest, TheUnitFactorScalesEstimatesResidualsAndTheSum) {
   Add(kBolus, 0, 2.84);  // 0.142 mg/L at the dose
   Measured({{1, 0, 150, 0}});
-  const Estimates::SampleEstimates r = Estimates::EstimateSamples(1000);
+  const Estimates::SampleEstimates r = Estimates::EstimateSamples(DMdl::CommittedInput(), 1000);
   EXPECT_NEAR(r.samples[0].estimate, 142, 1e-9);
   EXPECT_NEAR(r.samples[0].residual, 8, 1e-9);
   EXPECT_NEAR(r.sumOfSquares, 64, 1e-9);
-  EXPECT_NEAR(DMdl::MsrData(1).EstCP, 142, 1e-9);
 }
 
 TEST_F(EstimatesTest, NoSamplesSumToZeroAndANonFiniteEstimateMakesTheSumNonFinite) {
   ThreeBolusesTwelveHoursApart();
   Measured({});
-  EXPECT_EQ(Estimates::EstimateSamples(1).sumOfSquares, 0);
-  EXPECT_TRUE(Estimates::EstimateSamples(1).samples.empty());
+  EXPECT_EQ(Estimates::EstimateSamples(DMdl::CommittedInput(), 1).sumOfSquares, 0);
+  EXPECT_TRUE(Estimates::EstimateSamples(DMdl::CommittedInput(), 1).samples.empty());
 
   DMdl::Vd = 0;  // before any parameter commit
   Measured({{1, 5, 1.0, 0}, {5, 1, 1.0, 0}});
-  const Estimates::SampleEstimates r = Estimates::EstimateSamples(1);
+  const Estimates::SampleEstimates r = Estimates::EstimateSamples(DMdl::CommittedInput(), 1);
   EXPECT_TRUE(r.samples[0].counted);
   EXPECT_FALSE(std::isfinite(r.samples[0].estimate));
   EXPECT_FALSE(std::isfinite(r.sumOfSquares));
 }
 
 TEST_F(EstimatesTest, PeakIsTheStrictMaximumOfTheSampledSumsNeverBelowZeroAndNoneWhenNotFinite) {
-  EXPECT_EQ(Estimates::Peak(1, 0, 1), 0);  // no doses
+  EXPECT_EQ(Estimates::Peak(DMdl::CommittedInput(), 1, 0, 1), 0);  // no doses
 
   Add(kBolus, 0, 200);  // 10 mg/L at the dose
-  EXPECT_DOUBLE_EQ(Estimates::Peak(1, 1, 1), 10);
+  EXPECT_DOUBLE_EQ(Estimates::Peak(DMdl::CommittedInput(), 1, 1, 1), 10);
 
   DMdl::Sch(1).Dose = -200;  // every sum below 0
-  EXPECT_EQ(Estimates::Peak(1, 1, 1), 0);
+  EXPECT_EQ(Estimates::Peak(DMdl::CommittedInput(), 1, 1, 1), 0);
   DMdl::Vd = 0;  // every sum non-finite: there is no peak, and the label shows "---"
-  EXPECT_TRUE(std::isnan(Estimates::Peak(1, 1, 1)));
+  EXPECT_TRUE(std::isnan(Estimates::Peak(DMdl::CommittedInput(), 1, 1, 1)));
   DMdl::Sch(1).Dose = 200;
-  EXPECT_TRUE(std::isnan(Estimates::Peak(1, 1, 1)));
+  EXPECT_TRUE(std::isnan(Estimates::Peak(DMdl::CommittedInput(), 1, 1, 1)));
 }
 
 TEST_F(EstimatesTest, PeakSamplesEachDoseFromItsTimeToTheNextRowWithThePopupsStep) {
@@ -139,24 +138,26 @@ TEST_F(EstimatesTest, PeakSamplesEachDoseFromItsTimeToTheNextRowWithThePopupsSte
   for (int dose = 1; dose <= 4; ++dose) {
     for (double t : {DMdl::Sch(dose).DosePnt, DMdl::Sch(dose).DosePnt + 24}) {
       if (t > DMdl::Sch(dose + 1).DosePnt) continue;
-      atStarts = std::max(atStarts, ScheduleConcentration::At(dose, t));
+      atStarts = std::max(atStarts, ScheduleConcentration::At(DMdl::CommittedInput(), dose, t));
     }
   }
-  EXPECT_DOUBLE_EQ(Estimates::Peak(1, 4, 240), atStarts);
+  EXPECT_DOUBLE_EQ(Estimates::Peak(DMdl::CommittedInput(), 1, 4, 240), atStarts);
 
   // A step of 0.1 h: every tenth of the whole schedule, each summing from dose 1.
   double everyTenth = 0;
   for (int dose = 1; dose <= 4; ++dose)
     for (int tenths = int(10 * DMdl::Sch(dose).DosePnt); tenths <= 10 * DMdl::Sch(dose + 1).DosePnt; ++tenths)
-      everyTenth = std::max(everyTenth, ScheduleConcentration::AtTenths(dose, tenths));
-  EXPECT_DOUBLE_EQ(Estimates::Peak(1, 4, 1), everyTenth);
+      everyTenth = std::max(everyTenth, ScheduleConcentration::AtTenths(DMdl::CommittedInput(), dose, tenths));
+  EXPECT_DOUBLE_EQ(Estimates::Peak(DMdl::CommittedInput(), 1, 4, 1), everyTenth);
   EXPECT_GT(everyTenth, atStarts);
 
   // The range is cut to the schedule; a range from a later dose still sums from dose 1.
-  EXPECT_DOUBLE_EQ(Estimates::Peak(1, 400, 1), everyTenth);
-  EXPECT_DOUBLE_EQ(Estimates::Peak(4, 4, 1), everyTenth);  // the last dose carries the accumulation
-  EXPECT_EQ(Estimates::Peak(300, 400, 1), 0);
-  EXPECT_DOUBLE_EQ(Estimates::Peak(1, 4, 0), everyTenth);  // a step of 0 still ends, as one tenth
+  EXPECT_DOUBLE_EQ(Estimates::Peak(DMdl::CommittedInput(), 1, 400, 1), everyTenth);
+  // The last dose carries the accumulation.
+  EXPECT_DOUBLE_EQ(Estimates::Peak(DMdl::CommittedInput(), 4, 4, 1), everyTenth);
+  EXPECT_EQ(Estimates::Peak(DMdl::CommittedInput(), 300, 400, 1), 0);
+  // A step of 0 still ends, as one tenth.
+  EXPECT_DOUBLE_EQ(Estimates::Peak(DMdl::CommittedInput(), 1, 4, 0), everyTenth);
 }
 
 TEST_F(EstimatesTest, AxisDaysAreWholeDaysOfTheRangeCutToTheSchedule) {
@@ -182,13 +183,13 @@ TEST_F(EstimatesTest, AxisDaysAreWholeDaysOfTheRangeCutToTheSchedule) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.first) + ".." + std::to_string(c.last) + (c.pointToPoint ? " ptp" : ""));
-    EXPECT_EQ(Estimates::AxisDays(c.first, c.last, c.pointToPoint), c.days);
+    EXPECT_EQ(Estimates::AxisDays(DMdl::CommittedInput(), c.first, c.last, c.pointToPoint), c.days);
   }
 
   // A span of exactly 120 hours: 5 days, 6 in point-to-point mode.
   DMdl::SimEndPnt = 84;
   ASSERT_TRUE(DMdl::SimEnP());
-  EXPECT_EQ(Estimates::AxisDays(1, 4, false), 5);
-  EXPECT_EQ(Estimates::AxisDays(1, 4, true), 6);
+  EXPECT_EQ(Estimates::AxisDays(DMdl::CommittedInput(), 1, 4, false), 5);
+  EXPECT_EQ(Estimates::AxisDays(DMdl::CommittedInput(), 1, 4, true), 6);
 }
 }  // namespace

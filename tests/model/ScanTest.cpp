@@ -7,6 +7,7 @@
 
 #include "ModelFixture.h"
 #include "model/ModuleGW.h"
+#include "model/Route.h"
 
 namespace {
 
@@ -87,12 +88,16 @@ class ScanReadOutTest : public ModelTest {
   void SetUp() override {
     ModelTest::SetUp();
     DMdl::SimEndPnt = 12;
-    DMdl::RootStr(1) = "経口";
-    DMdl::RootStr(2) = "静注";
-    DMdl::RootStr(3) = "点滴";
-    DMdl::RootStr(4) = "初期値";
     ModuleGW::XaxisMaxsize = 3;
     ModuleGW::ConvFactor = 1000;
+  }
+
+  // On the committed schedule, parameters and graph settings.
+  static Scan::ReadOut ReadOutAt(double hours) {
+    return Scan::ReadOutAt(DMdl::CommittedInput(), ScheduleConcentration::CommittedGrid(0), hours);
+  }
+  static double OriginHours() {
+    return Scan::OriginHours(DMdl::CommittedInput(), ScheduleConcentration::CommittedGrid(0));
   }
 };
 
@@ -113,7 +118,7 @@ TEST_F(ScanReadOutTest, DoseBoundariesAndTheEndPoint) {
                         {24, 3, 2, 0},     {35.9, 3, 2, 11.9}, {36, 0, 0, 36}, {40, 0, 0, 40},
                         {-1, 0, 0, -1}};
   for (const Case& c : cases) {
-    const Scan::ReadOut r = Scan::ReadOutAt(c.t);
+    const Scan::ReadOut r = ReadOutAt(c.t);
     EXPECT_EQ(r.dose, c.dose) << c.t;
     EXPECT_EQ(r.route, c.route) << c.t;
     EXPECT_NEAR(r.elapsed, c.elapsed, 1e-12) << c.t;
@@ -123,14 +128,14 @@ TEST_F(ScanReadOutTest, DoseBoundariesAndTheEndPoint) {
     if (c.dose >= 3) expected += DMdl::CpCalcIV(100, c.t - 24);
     EXPECT_NEAR(r.conc, 1000 * expected, 1e-9 * (1 + 1000 * expected)) << c.t;
   }
-  const Scan::ReadOutText end = Scan::Texts(Scan::ReadOutAt(36));
+  const Scan::ReadOutText end = Scan::Texts(ReadOutAt(36));
   EXPECT_EQ(end.dose, "0");
   EXPECT_EQ(end.route, "");
   EXPECT_EQ(end.elapsed, "36.0");
   EXPECT_EQ(end.conc, "0.00");
-  const Scan::ReadOutText second = Scan::Texts(Scan::ReadOutAt(12.5));
+  const Scan::ReadOutText second = Scan::Texts(ReadOutAt(12.5));
   EXPECT_EQ(second.dose, "2");
-  EXPECT_EQ(second.route, "経口");
+  EXPECT_EQ(second.route, DMdl::RouteName(DMdl::Route::Oral));
   EXPECT_EQ(second.elapsed, "0.5");
 }
 
@@ -142,22 +147,22 @@ TEST_F(ScanReadOutTest, ChosenRangeAndRangesPastTheSchedule) {
   Add(2, 12, 100);
   ModuleGW::CalcStrtDoseNum = 2;
   ModuleGW::CalcEndDoseNum = 2;
-  EXPECT_DOUBLE_EQ(Scan::OriginHours(), 12);
-  EXPECT_EQ(Scan::ReadOutAt(6).dose, 0);
-  EXPECT_EQ(Scan::ReadOutAt(12).dose, 2);
-  EXPECT_EQ(Scan::ReadOutAt(24).dose, 0);
+  EXPECT_DOUBLE_EQ(OriginHours(), 12);
+  EXPECT_EQ(ReadOutAt(6).dose, 0);
+  EXPECT_EQ(ReadOutAt(12).dose, 2);
+  EXPECT_EQ(ReadOutAt(24).dose, 0);
 
   ModuleGW::CalcStrtDoseNum = 1;
   ModuleGW::CalcEndDoseNum = 300;
   DMdl::Sch(5).DosePnt = 30;  // a stale row past the end point is never read
   DMdl::Sch(5).Root = 2;
-  EXPECT_EQ(Scan::ReadOutAt(35.9).dose, 3);
-  EXPECT_EQ(Scan::ReadOutAt(36).dose, 0);
+  EXPECT_EQ(ReadOutAt(35.9).dose, 3);
+  EXPECT_EQ(ReadOutAt(36).dose, 0);
 
   ModuleGW::CalcStrtDoseNum = 0;
   ModuleGW::CalcEndDoseNum = 0;
-  EXPECT_DOUBLE_EQ(Scan::OriginHours(), 0);
-  EXPECT_EQ(Scan::ReadOutAt(1).dose, 0);
+  EXPECT_DOUBLE_EQ(OriginHours(), 0);
+  EXPECT_EQ(ReadOutAt(1).dose, 0);
 }
 
 // A starting level under the two-compartment model reads as the bolus that gives it.
@@ -168,9 +173,9 @@ TEST_F(ScanReadOutTest, StartingLevelUnderTwoCompartments) {
   ModuleGW::CalcStrtDoseNum = 1;
   ModuleGW::CalcEndDoseNum = 2;
   ModuleGW::ConvFactor = 1;
-  EXPECT_NEAR(Scan::ReadOutAt(0).conc, 5, 1e-12);
+  EXPECT_NEAR(ReadOutAt(0).conc, 5, 1e-12);
   const double expected = DMdl::CpCalcIV2(5 * DMdl::Vd2, 15) + DMdl::CpCalcIV2(100, 3);
-  EXPECT_NEAR(Scan::ReadOutAt(15).conc, expected, 1e-12);
+  EXPECT_NEAR(ReadOutAt(15).conc, expected, 1e-12);
 }
 
 // With a zero volume the concentration cannot be computed: the read-out says so instead of a number.
@@ -179,7 +184,7 @@ TEST_F(ScanReadOutTest, ConcentrationThatCannotBeComputedShowsDashes) {
   ModuleGW::CalcStrtDoseNum = 1;
   ModuleGW::CalcEndDoseNum = 1;
   DMdl::Vd = 0;
-  const Scan::ReadOutText t = Scan::Texts(Scan::ReadOutAt(1));
+  const Scan::ReadOutText t = Scan::Texts(ReadOutAt(1));
   EXPECT_EQ(t.dose, "1");
   EXPECT_EQ(t.conc, "---");
 }

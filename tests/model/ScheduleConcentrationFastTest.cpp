@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ModelFixture.h"
+#include "model/Equations.h"
 #include "model/Estimates.h"
 #include "model/ScheduleConcentration.h"
 
@@ -22,9 +23,9 @@ class CurveFastTest : public ModelTest {
     std::vector<SC::CurvePoint> points;
     const auto keep = [&](const SC::CurvePoint& p) { points.push_back(p); };
     if (fast)
-      SC::ForEachCurvePointFast(grid, keep);
+      SC::ForEachCurvePointFast(DMdl::CommittedInput(), grid, keep);
     else
-      SC::ForEachCurvePoint(grid, keep);
+      SC::ForEachCurvePoint(DMdl::CommittedInput(), grid, keep);
     return points;
   }
 
@@ -36,6 +37,7 @@ class CurveFastTest : public ModelTest {
     const auto fast = Collect(grid, true);
     EXPECT_EQ(fast.size(), direct.size()) << name;
     if (fast.size() != direct.size()) return 0;
+    const DMdl::ConcentrationInput in = DMdl::CommittedInput();
     int failures = 0;
     for (std::size_t n = 0; n < fast.size() && failures < 5; ++n) {
       const SC::CurvePoint& d = direct[n];
@@ -54,7 +56,7 @@ class CurveFastTest : public ModelTest {
       if (!std::isfinite(d.conc)) continue;
       double terms = 0;
       for (int i = 1; i <= d.dose; ++i)
-        terms += std::abs(DMdl::DoseContribution(i, (d.tenths - 10 * DMdl::Sch(i).DosePnt) / 10));
+        terms += std::abs(DMdl::DoseContribution(in, i, (d.tenths - 10 * in.Sch(i).DosePnt) / 10));
       const double bound = 1e-12 * (std::abs(d.conc) + terms) + DBL_MIN;
       if (!(std::abs(f.conc - d.conc) <= bound)) {
         ADD_FAILURE() << at << ": fast " << f.conc << ", direct " << d.conc << ", bound " << bound;
@@ -73,7 +75,7 @@ class CurveFastTest : public ModelTest {
   static std::size_t ExpectDrawnAmong(const SC::CurveGrid& grid, double flat, const std::string& name) {
     const auto direct = Collect(grid, false);
     std::vector<SC::CurvePoint> drawn;
-    SC::ForEachDrawnPointFast(grid, flat, [&](const SC::CurvePoint& p) { drawn.push_back(p); });
+    SC::ForEachDrawnPointFast(DMdl::CommittedInput(), grid, flat, [&](const SC::CurvePoint& p) { drawn.push_back(p); });
     std::size_t n = 0;
     int failures = 0;
     for (const auto& p : drawn) {
@@ -106,11 +108,11 @@ class CurveFastTest : public ModelTest {
     const SC::CurveGrid sampled{grid.firstDose, grid.lastDose, grid.stepTenths, true, 0, 1, 0};
     double largest = 0;
     bool finite = true;
-    SC::ForEachCurvePoint(sampled, [&](const SC::CurvePoint& p) {
+    SC::ForEachCurvePoint(DMdl::CommittedInput(), sampled, [&](const SC::CurvePoint& p) {
       finite = finite && std::isfinite(p.conc);
       if (largest < p.conc) largest = p.conc;
     });
-    const double peak = SC::PeakFast(sampled);
+    const double peak = SC::PeakFast(DMdl::CommittedInput(), sampled);
     if (!finite)
       EXPECT_TRUE(std::isnan(peak)) << name;
     else
@@ -294,9 +296,9 @@ TEST_F(CurveFastTest, LongGapsAgreeWithTheDirectSum) {
       double largest = 0;
       for (const auto& p : direct) largest = std::max(largest, p.conc);
       const unsigned long long before = SC::DirectSums();
-      EXPECT_NEAR(Estimates::Peak(1, 255, c.step), largest, 1e-12 * largest) << name;
+      EXPECT_NEAR(Estimates::Peak(DMdl::CommittedInput(), 1, 255, c.step), largest, 1e-12 * largest) << name;
 
-      SC::ForEachDrawnPointFast(grid, 0.05, [](const SC::CurvePoint&) {});
+      SC::ForEachDrawnPointFast(DMdl::CommittedInput(), grid, 0.05, [](const SC::CurvePoint&) {});
       EXPECT_EQ(SC::DirectSums(), before) << name;
       EXPECT_LT(ExpectDrawnAmong(grid, 0.05, name) * 2, direct.size()) << name;
     }
@@ -319,9 +321,9 @@ TEST_F(CurveFastTest, LongSchedulesNeedNoDirectSum) {
       uncommitted();
       for (int k = 0; k < 255; ++k) Add(route ? route : 1 + k % 4, k == 0 ? 0 : 1000, 100, 40, 3);
       const unsigned long long before = SC::DirectSums();
-      EXPECT_TRUE(std::isnan(Estimates::Peak(1, 255, 1))) << name;
+      EXPECT_TRUE(std::isnan(Estimates::Peak(DMdl::CommittedInput(), 1, 255, 1))) << name;
       std::size_t points = 0, finite = 0;
-      SC::ForEachCurvePointFast({1, 255, 1, false, 1e9, 1, 0}, [&](const SC::CurvePoint& p) {
+      SC::ForEachCurvePointFast(DMdl::CommittedInput(), {1, 255, 1, false, 1e9, 1, 0}, [&](const SC::CurvePoint& p) {
         ++points;
         finite += std::isfinite(p.conc);
       });
@@ -335,15 +337,17 @@ TEST_F(CurveFastTest, LongSchedulesNeedNoDirectSum) {
       DMdl::CompMdl = model;
       for (int k = 0; k < 255; ++k) Add(route ? route : 1 + k % 4, k == 0 ? 0 : 8000, 100, 40, 3);
       double single = 0;  // the first dose's peak: nothing of it is left 8000 h on
-      SC::ForEachCurvePoint({1, 1, 1, true, 0, 1, 0}, [&](const SC::CurvePoint& p) { single = std::max(single, p.conc); });
+      SC::ForEachCurvePoint(DMdl::CommittedInput(), {1, 1, 1, true, 0, 1, 0},
+                            [&](const SC::CurvePoint& p) { single = std::max(single, p.conc); });
       const unsigned long long committed = SC::DirectSums();
-      const double peak = Estimates::Peak(1, 255, 1);
+      const double peak = Estimates::Peak(DMdl::CommittedInput(), 1, 255, 1);
       if (route == 0)
         EXPECT_GE(peak, single) << name;  // another route may rise higher
       else
         EXPECT_NEAR(peak, single, 1e-12 * single) << name;
       std::size_t drawn = 0;
-      SC::ForEachDrawnPointFast({1, 255, 1, false, 1e9, 1, 0}, 0.01, [&](const SC::CurvePoint&) { ++drawn; });
+      SC::ForEachDrawnPointFast(DMdl::CommittedInput(), {1, 255, 1, false, 1e9, 1, 0}, 0.01,
+                                [&](const SC::CurvePoint&) { ++drawn; });
       EXPECT_LT(drawn, 255u * 8000) << name;  // a tenth of the points, at most
       EXPECT_EQ(SC::DirectSums(), committed) << name;
     }
@@ -359,10 +363,10 @@ TEST_F(CurveFastTest, PeakOnBothPaths) {
     for (const auto& [first, last, step] : std::vector<std::tuple<int, int, int>>{{1, 30, 1}, {5, 9, 7}, {30, 30, 3}}) {
       double direct = 0;
       SC::CurveGrid grid{first, last, step, true, 0, 1, 0};
-      SC::ForEachCurvePoint(grid, [&](const SC::CurvePoint& p) {
+      SC::ForEachCurvePoint(DMdl::CommittedInput(), grid, [&](const SC::CurvePoint& p) {
         if (direct < p.conc) direct = p.conc;
       });
-      const double peak = Estimates::Peak(first, last, step);
+      const double peak = Estimates::Peak(DMdl::CommittedInput(), first, last, step);
       EXPECT_NEAR(peak, direct, 1e-12 * direct) << model << " " << first << ".." << last;
       EXPECT_GT(peak, 0);
     }

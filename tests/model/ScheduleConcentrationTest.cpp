@@ -15,7 +15,7 @@ class ScheduleConcentrationTest : public ModelTest {
  protected:
   static std::vector<SC::CurvePoint> Points(const SC::CurveGrid& grid) {
     std::vector<SC::CurvePoint> points;
-    SC::ForEachCurvePoint(grid, [&](const SC::CurvePoint& p) { points.push_back(p); });
+    SC::ForEachCurvePoint(DMdl::CommittedInput(), grid, [&](const SC::CurvePoint& p) { points.push_back(p); });
     return points;
   }
 };
@@ -180,7 +180,7 @@ TEST_F(ScheduleConcentrationTest, DoseRangeIsCutToTheSchedule) {
       {"negative", -5, -1, 1, -1},
   };
   for (const Case& c : cases) {
-    const SC::DoseRange r = SC::Doses(c.first, c.last);
+    const SC::DoseRange r = SC::Doses(DMdl::CommittedInput(), c.first, c.last);
     EXPECT_EQ(r.first, c.expectedFirst) << c.what;
     EXPECT_EQ(r.last, c.expectedLast) << c.what;
     const auto points = Points({c.first, c.last, 1, true, 0, 1, 0});
@@ -197,7 +197,7 @@ TEST_F(ScheduleConcentrationTest, DoseRangeIsCutToTheSchedule) {
   DMdl::DosageNumber = 0;
   EXPECT_TRUE(Points({1, 1, 1, true, 0, 1, 0}).empty());
   DMdl::DosageNumber = 1000;  // never more than the array holds
-  EXPECT_EQ(SC::Doses(1, 1000).last, 255);
+  EXPECT_EQ(SC::Doses(DMdl::CommittedInput(), 1, 1000).last, 255);
 }
 
 TEST_F(ScheduleConcentrationTest, StepBelowATenthCountsAsATenthAndAHugeStepEnds) {
@@ -222,7 +222,7 @@ TEST_F(ScheduleConcentrationTest, TimesBeyondTheIntegerRangeStillEnd) {
   Add(2, 1e12, 100);  // a typed interval far past anything the grid can count in tenths
   std::size_t count = 0;
   int last = 0;
-  SC::ForEachCurvePoint({2, 2, 240, true, 0, 1, 0}, [&](const SC::CurvePoint& p) {
+  SC::ForEachCurvePoint(DMdl::CommittedInput(), {2, 2, 240, true, 0, 1, 0}, [&](const SC::CurvePoint& p) {
     ++count;
     last = p.tenths;
   });
@@ -264,14 +264,14 @@ TEST_F(ScheduleConcentrationTest, ConcentrationAtATimeSumsTheRowsUpToTheDose) {
   expected += CpCalcIV2(5 * Vd2, at - Sch(1).DosePnt);
   expected += CpCalcCI2(30, at - Sch(2).DosePnt, 8);
   expected += CpCalcPO2(200, at - Sch(3).DosePnt);
-  EXPECT_EQ(SC::At(3, at), expected);
-  EXPECT_EQ(SC::At(99, at), expected);
-  EXPECT_EQ(SC::At(0, at), 0);
-  EXPECT_EQ(SC::At(2, 7), CpCalcIV2(5 * Vd2, 7) + CpCalcCI2(30, 1, 8));
-  EXPECT_NEAR(SC::AtTenths(3, 143), SC::At(3, 14.3), 1e-12);
+  EXPECT_EQ(SC::At(DMdl::CommittedInput(), 3, at), expected);
+  EXPECT_EQ(SC::At(DMdl::CommittedInput(), 99, at), expected);
+  EXPECT_EQ(SC::At(DMdl::CommittedInput(), 0, at), 0);
+  EXPECT_EQ(SC::At(DMdl::CommittedInput(), 2, 7), CpCalcIV2(5 * Vd2, 7) + CpCalcCI2(30, 1, 8));
+  EXPECT_NEAR(SC::AtTenths(DMdl::CommittedInput(), 3, 143), SC::At(DMdl::CommittedInput(), 3, 14.3), 1e-12);
 
   DosageNumber = 0;
-  EXPECT_EQ(SC::At(3, at), 0);
+  EXPECT_EQ(SC::At(DMdl::CommittedInput(), 3, at), 0);
 }
 
 TEST_F(ScheduleConcentrationTest, DoseAtFindsTheIntervalOfATime) {
@@ -289,7 +289,7 @@ TEST_F(ScheduleConcentrationTest, DoseAtFindsTheIntervalOfATime) {
       {1, 3, -1, 0},  {2, 3, 5, 0},     {1, 2, 30, 0},  {1, 300, 80, 0}, {0, 0, 5, 0},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(SC::DoseAt({c.first, c.last}, c.hours), c.expected)
+    EXPECT_EQ(SC::DoseAt(DMdl::CommittedInput(), {c.first, c.last}, c.hours), c.expected)
         << c.first << ".." << c.last << " at " << c.hours;
 }
 TEST_F(ScheduleConcentrationTest, CommittedGridReadsTheGraphSettings) {

@@ -81,11 +81,11 @@ class DocumentPathsTest : public ShellTest {
   }
 
   static void OneMoreDose(DataWindow& data) {
-    const int row = data.ScheduleListBox->ListCount();
-    data.ScheduleListBox->AddRow(Str(row + 1));
+    const int row = data.Schedule.ScheduleListBox->ListCount();
+    data.Schedule.ScheduleListBox->AddRow(Str(row + 1));
     const std::vector<std::string> cells = {"- - - - - - - ", "経　　口", row == 0 ? "0" : "12", "500", "---", "---"};
-    for (std::size_t c = 0; c < cells.size(); ++c) data.ScheduleListBox->SetCell(row, int(c + 1), cells[c]);
-    data.SettingProcess();
+    for (std::size_t c = 0; c < cells.size(); ++c) data.Schedule.ScheduleListBox->SetCell(row, int(c + 1), cells[c]);
+    data.Schedule.SettingProcess();
     DMdl::DataHasChange = true;
   }
 

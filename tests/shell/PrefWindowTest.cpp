@@ -262,14 +262,14 @@ TEST_F(PrefWindowTest, OkWithAScheduleRenewsTheDataWindowsXaxisOverAValidDoseRan
     ClearSchedule();
     DMdl::SimEndPnt = 48;
     TwoOralDoses();
-    data->DosageFrom->SetText(row.from);
-    data->DosageTo->SetText(row.to);
-    data->Xaxis->SetText("-");
+    data->GraphSettings.DosageFrom->SetText(row.from);
+    data->GraphSettings.DosageTo->SetText(row.to);
+    data->GraphSettings.Xaxis->SetText("-");
     PrefWindow* w = PrefWindow::ImplicitInstance();
     Press(*w->SimEndPOArrows, true, 12);
     w->OK->Push();
     EXPECT_EQ(DMdl::Sch(3).DosePnt, 72);
-    EXPECT_EQ(data->Xaxis->Text(), row.xaxis);
+    EXPECT_EQ(data->GraphSettings.Xaxis->Text(), row.xaxis);
     EXPECT_EQ(DataWindow::Existing(), data);
   }
 }

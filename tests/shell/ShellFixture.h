@@ -39,10 +39,10 @@ class ShellTest : public DovixTest {
   // It is entered in the data window's list, which a save writes, and copied into the model.
   static void OneUnsavedDose() {
     DataWindow* data = DataWindow::ImplicitInstance();
-    data->ScheduleListBox->AddRow("1");
+    data->Schedule.ScheduleListBox->AddRow("1");
     const std::vector<std::string> cells = {"- - - - - - - ", "経　　口", "0", "500", "---", "---"};
-    for (std::size_t c = 0; c < cells.size(); ++c) data->ScheduleListBox->SetCell(0, int(c + 1), cells[c]);
-    data->SettingProcess();
+    for (std::size_t c = 0; c < cells.size(); ++c) data->Schedule.ScheduleListBox->SetCell(0, int(c + 1), cells[c]);
+    data->Schedule.SettingProcess();
     DMdl::DataHasChange = true;
   }
 

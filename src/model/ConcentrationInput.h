@@ -1,0 +1,43 @@
+#pragma once
+// What the concentration chain reads, as one value: the schedule's rows, the measured samples, the model chosen and
+// its committed parameters. The chain (the equations of Equations.h, ScheduleConcentration, Estimates and the scan's
+// read-out) takes this value and reads no model state, so that a drawing, its estimates and its read-outs come from
+// the same numbers. CommittedInput is the one place where it is built from DMdl's properties.
+#include "model/FixedArray.h"
+#include "model/Records.h"
+
+namespace DMdl {
+// The committed one-compartment parameters that the equations use: ka (1/hr), F, the total volume (L), kel (1/hr).
+struct OneCompartmentParameters {
+  double Kab = 0, BioA = 0, Vd = 0, Kel = 0;
+};
+
+// The committed two-compartment parameters that the equations use: ka (1/hr), F, the central volume (L), and k21,
+// α and β (1/hr).
+struct TwoCompartmentParameters {
+  double Kab2 = 0, BioA2 = 0, Vd2 = 0, k21 = 0, alp = 0, bt = 0;
+};
+
+// The model chosen and the parameters of both models.
+struct ModelParameters {
+  int CompMdl = 0;  // 0 one-compartment, any other two-compartment
+  OneCompartmentParameters one;
+  TwoCompartmentParameters two;
+};
+
+struct ConcentrationInput {
+  ModelParameters parameters;
+  // The schedule's slots as DMdl::Sch holds them: the doses 1..DosageNumber and the end point after the last.
+  FixedArray<schedule, 0, 256> Sch;
+  int DosageNumber = 0;
+  // The measured samples 1..MsrDataNum; their estimates (EstCP) are not read.
+  FixedArray<Measure, 0, 256> MsrData;
+  int MsrDataNum = 0;
+};
+
+// The model choice and the committed parameters as DMdl holds them now.
+ModelParameters CommittedParameters();
+
+// The schedule, the measured samples and the committed parameters as DMdl holds them now.
+ConcentrationInput CommittedInput();
+}  // namespace DMdl
