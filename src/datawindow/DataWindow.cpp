@@ -1,8 +1,6 @@
 #include "datawindow/DataWindow.h"
 
-#include "datawindow/FileOpen.h"
 #include "base/AtomicFileWriter.h"
-#include "graph/GraphWindow.h"
 #include "model/DMdl.h"
 #include "model/Route.h"
 #include "shell/AlartWindow.h"
@@ -12,8 +10,6 @@
 #include "shell/SaveChanges.h"
 #include "ui/Application.h"
 #include "ui/MsgBox.h"
-#include "ui/NilObjectException.h"
-#include "base/Numbers.h"
 #include "ui/SaveAsDialog.h"
 
 void DataWindow::AddMenuHandlers() {
