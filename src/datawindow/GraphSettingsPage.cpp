@@ -260,12 +260,16 @@ bool GraphSettingsPage::Check(std::string& message) {
 
 // ---------------------------------------------------------------- the peak and the axis length
 
-// The peak over the page's dose range at the page's step, in mg/L: the callers apply the unit.
+// The peak over the page's dose range at the page's step, in mg/L: the callers apply the unit. With no set committed
+// for the data in the window it is found as before any commit (none, "---", for a dose): the committed set may be
+// another document's.
 double GraphSettingsPage::MaxCp(double firstDose, double lastDose) {
+  DMdl::ConcentrationInput input = DMdl::CommittedInput();
+  if (!DMdl::PKSetFlag) input.parameters = DMdl::ParametersOf(DMdl::ParameterSet{});
   // Dose i is in the range while i <= lastDose as typed, so a fractional end stops at the whole dose below it.
   const int last = lastDose >= INT_MAX ? INT_MAX : lastDose <= INT_MIN ? INT_MIN : int(std::floor(lastDose));
   const int stepTenths = GraphSettings::CalcTimeStepTenths(CalcTimeMenu->Text());
-  return Estimates::Peak(DMdl::CommittedInput(), ToInteger(firstDose), last, stepTenths);
+  return Estimates::Peak(input, ToInteger(firstDose), last, stepTenths);
 }
 
 void GraphSettingsPage::XmaxCalc(double first, double last) {

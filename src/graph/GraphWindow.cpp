@@ -237,8 +237,8 @@ void GraphWindow::NoteCurveDrawn() {
     return;
   }
   DrawnCurve drawn;
-  drawn.twoCompartment = DMdl::CompMdl != 0;
-  drawn.parameters = ParameterBox(drawn.twoCompartment);
+  drawn.twoCompartment = DMdl::Committed.CompMdl != 0;
+  drawn.parameters = ParameterBox(DMdl::Committed);
   if (DataWindow* data = DataWindow::Existing()) {
     if (EditField* name = drawn.twoCompartment ? data->Parameters.SetNameField2 : data->Parameters.SetNameField1)
       drawn.setName = name->Text();

@@ -151,22 +151,21 @@ void AfterLabel(Graphics& g, const std::string& label, const std::string& text, 
 }
 }  // namespace
 
-std::vector<Report::BoxRow> ParameterBox(bool twoCompartment) {
-  using namespace DMdl;
-  if (!twoCompartment) {
+std::vector<Report::BoxRow> ParameterBox(const DMdl::ParameterSet& set) {
+  if (set.CompMdl == 0) {
     return {
-        {"Body Weight (kg)", Str(BWght), "Vd (L/kg)", Format(VolD, "##.00")},
-        {"Clearance (L/hr/kg)", Str(Clr), "Vd of Total Body(L) ", Format(Vd, "###.00")},
-        {"ka (1/hr)", OrDash(Kab), "Bioavailability (F)", OrDash(BioA)},
-        {"kel (1/hr)", Rounded(Kel, 10000), "Half-life : t1/2  (hr)", Rounded(Thalf, 100)},
+        {"Body Weight (kg)", Str(set.BWght), "Vd (L/kg)", Format(set.VolD, "##.00")},
+        {"Clearance (L/hr/kg)", Str(set.Clr), "Vd of Total Body(L) ", Format(set.Vd, "###.00")},
+        {"ka (1/hr)", OrDash(set.Kab), "Bioavailability (F)", OrDash(set.BioA)},
+        {"kel (1/hr)", Rounded(set.Kel, 10000), "Half-life : t1/2  (hr)", Rounded(set.Thalf, 100)},
     };
   }
   return {
-      {"Body Weight (kg)", Str(BWght2), "K12 (1/hr)", Rounded(k12, 10000)},
-      {"Clearance (L/hr/kg)", Str(Clr2), "K21 (1/hr) ", Rounded(k21, 10000)},
-      {"ka (1/hr)", OrDash(Kab2), "α  (1/hr) ", Rounded(alp, 10000)},
-      {"ke(k10)  (1/hr)", Rounded(k10, 10000), "β  (1/hr) ", Rounded(bt, 10000)},
-      {"Vc (L/kg)", Format(VolD2, "##.00"), "Bioavailability (F)", OrDash(BioA2)},
+      {"Body Weight (kg)", Str(set.BWght2), "K12 (1/hr)", Rounded(set.k12, 10000)},
+      {"Clearance (L/hr/kg)", Str(set.Clr2), "K21 (1/hr) ", Rounded(set.k21, 10000)},
+      {"ka (1/hr)", OrDash(set.Kab2), "α  (1/hr) ", Rounded(set.alp, 10000)},
+      {"ke(k10)  (1/hr)", Rounded(set.k10, 10000), "β  (1/hr) ", Rounded(set.bt, 10000)},
+      {"Vc (L/kg)", Format(set.VolD2, "##.00"), "Bioavailability (F)", OrDash(set.BioA2)},
   };
 }
 
@@ -175,8 +174,9 @@ Report GatherReport(std::shared_ptr<Picture> graph, int graphWidth, int graphHei
   report.Graph = std::move(graph);
   report.GraphWidth = graphWidth;
   report.GraphHeight = graphHeight;
-  report.TwoCompartment = DMdl::CompMdl != 0;
-  report.Parameters = ParameterBox(report.TwoCompartment);
+  // The box, the curve and the estimates come from the one committed set.
+  report.TwoCompartment = DMdl::Committed.CompMdl != 0;
+  report.Parameters = ParameterBox(DMdl::Committed);
   report.MeasuredSection = DMdl::MsrDataNum != 0;
   // Until parameters are committed for the data printed, the model may hold another document's: none of them, and
   // no estimate made from them, is printed.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "graph/Plot.h"
+#include "model/DMdl.h"
 
 class Graphics;
 class Picture;
@@ -49,8 +50,8 @@ struct ReportPage {
   int PageWidth = 0;
 };
 
-// The parameter box of the current model as DMdl holds it now, four rows for one compartment, five for two.
-std::vector<Report::BoxRow> ParameterBox(bool twoCompartment);
+// The parameter box of a set's model, four rows for one compartment, five for two.
+std::vector<Report::BoxRow> ParameterBox(const DMdl::ParameterSet& set);
 
 // The report of the current state, the graph given. The names and the tables come from the open data window; with
 // none open the names are empty and the tables are written from the model. No list is read past its rows. Until

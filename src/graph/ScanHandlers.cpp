@@ -141,7 +141,7 @@ void GraphWindow::CncScnTriangle_Action() {
   Conc->SetText("濃度");
   Root->SetText("投与経路");
   ScnSpd->SetText("移動速度");
-  ParameterScanPanel->SetValue(std::clamp(DMdl::CompMdl, 0, 1));
+  ParameterScanPanel->SetValue(std::clamp(DMdl::Committed.CompMdl, 0, 1));
   // Selecting an already selected radio fires nothing, so the enabled states are set here as well.
   VdBtn->SetValue(true);
   VdBtn_Action();
@@ -170,19 +170,20 @@ void GraphWindow::SeedParameterFields() {
 
 void GraphWindow::SeedParameterFieldsFromModel() {
   using ParameterFormulas::kRatePattern;
-  PrmScnCL->SetText(Str(DMdl::Clr));
-  PrmScnVd->SetText(Str(DMdl::VolD));
-  PrmScnKe->SetText(Format(DMdl::Kel, kRatePattern));
-  PrmScnKa->SetText(Str(DMdl::Kab));
-  PrmScnCL2->SetText(Str(DMdl::Clr2));
-  PrmScnVc2->SetText(Str(DMdl::VolD2));
-  PrmScnKe2->SetText(Format(DMdl::k10, kRatePattern));
-  PrmScnK12->SetText(Str(DMdl::k12));
-  PrmScnK21->SetText(Str(DMdl::k21));
+  const DMdl::ParameterSet& c = DMdl::Committed;
+  PrmScnCL->SetText(Str(c.Clr));
+  PrmScnVd->SetText(Str(c.VolD));
+  PrmScnKe->SetText(Format(c.Kel, kRatePattern));
+  PrmScnKa->SetText(Str(c.Kab));
+  PrmScnCL2->SetText(Str(c.Clr2));
+  PrmScnVc2->SetText(Str(c.VolD2));
+  PrmScnKe2->SetText(Format(c.k10, kRatePattern));
+  PrmScnK12->SetText(Str(c.k12));
+  PrmScnK21->SetText(Str(c.k21));
 }
 
 void GraphWindow::SeedParameterScan() {
-  ParameterScanPanel->SetValue(std::clamp(DMdl::CompMdl, 0, 1));
+  ParameterScanPanel->SetValue(std::clamp(DMdl::Committed.CompMdl, 0, 1));
   if (DMdl::PKSetFlag) {
     SeedParameterFieldsFromModel();
     return;
@@ -203,17 +204,9 @@ void HoldParameter(::Control* heldArrows, ::Control* heldStep, ::Control* freeAr
   freeStep->SetEnabled(true);
 }
 
-Scan::Parameters ModelParameters() {
-  Scan::Parameters p;
-  p.Clr = DMdl::Clr, p.VolD = DMdl::VolD, p.Kel = DMdl::Kel, p.Kab = DMdl::Kab, p.Thalf = DMdl::Thalf;
-  p.Vd = DMdl::Vd, p.BWght = DMdl::BWght;
-  p.Clr2 = DMdl::Clr2, p.VolD2 = DMdl::VolD2, p.k10 = DMdl::k10, p.k12 = DMdl::k12, p.k21 = DMdl::k21;
-  p.alp = DMdl::alp, p.bt = DMdl::bt, p.Vd2 = DMdl::Vd2, p.BWght2 = DMdl::BWght2;
-  return p;
-}
-
-// The body weights are only read.
+// The scan steps the committed set, the one drawn. DMdl's own values take each step too, as they always have.
 void StoreModel(const Scan::Parameters& p) {
+  DMdl::Committed = p;
   DMdl::Clr = p.Clr, DMdl::VolD = p.VolD, DMdl::Kel = p.Kel, DMdl::Kab = p.Kab, DMdl::Thalf = p.Thalf;
   DMdl::Vd = p.Vd;
   DMdl::Clr2 = p.Clr2, DMdl::VolD2 = p.VolD2, DMdl::k10 = p.k10, DMdl::k12 = p.k12, DMdl::k21 = p.k21;
@@ -264,14 +257,14 @@ void GraphWindow::ParameterArrow(Scan::Row row, bool up) {
   // Nothing is stepped from parameters not committed for the data shown, nor in a model other than the one drawn:
   // the area starts over on the drawn model's page instead.
   if (!DMdl::PKSetFlag) return;
-  if (TwoCompartmentRow(row) != (DMdl::CompMdl != 0)) {
+  if (TwoCompartmentRow(row) != (DMdl::Committed.CompMdl != 0)) {
     SeedParameterScan();
     return;
   }
   EditField* field = ParameterField(row);
   const double step = CDbl(ParameterStepMenu(row)->Text());
   field->SetText(Str(Scan::Stepped(CDbl(field->Text()), step, up)));
-  Scan::Parameters p = ModelParameters();
+  Scan::Parameters p = DMdl::Committed;
   Scan::ValueOf(p, row) = CDbl(field->Text());
   const bool volumeHeld = TwoCompartmentRow(row) ? Vc2Btn->Value() : VdBtn->Value();
   const Scan::Followed followed = Scan::Follow(p, row, volumeHeld);
@@ -300,10 +293,10 @@ void GraphWindow::PrmScnK21Arw_Up() { ParameterArrow(Scan::Row::K21, true); }
 void GraphWindow::PrmScnK21Arw_Down() { ParameterArrow(Scan::Row::K21, false); }
 
 void GraphWindow::AlphaBeta() {
-  Scan::Parameters p = ModelParameters();
+  Scan::Parameters p = DMdl::Committed;
   Scan::AlphaBeta(p);
-  DMdl::alp = p.alp;
-  DMdl::bt = p.bt;
+  DMdl::Committed.alp = DMdl::alp = p.alp;
+  DMdl::Committed.bt = DMdl::bt = p.bt;
 }
 
 // The copy-back is asked for to fill the parameter page, so it may open the data window; each write runs the

@@ -3,13 +3,15 @@
 #include "model/DMdl.h"
 
 namespace DMdl {
-ModelParameters CommittedParameters() {
+ModelParameters ParametersOf(const ParameterSet& set) {
   ModelParameters p;
-  p.CompMdl = CompMdl;
-  p.one = {Kab, BioA, Vd, Kel};
-  p.two = {Kab2, BioA2, Vd2, k21, alp, bt};
+  p.CompMdl = set.CompMdl;
+  p.one = {set.Kab, set.BioA, set.Vd, set.Kel};
+  p.two = {set.Kab2, set.BioA2, set.Vd2, set.k21, set.alp, set.bt};
   return p;
 }
+
+ModelParameters CommittedParameters() { return ParametersOf(Committed); }
 
 ConcentrationInput CommittedInput() {
   ConcentrationInput in;

@@ -1,8 +1,8 @@
 #pragma once
 // What the concentration chain reads, as one value: the schedule's rows, the measured samples, the model chosen and
-// its committed parameters. The chain (the equations of Equations.h, ScheduleConcentration, Estimates and the scan's
+// the committed set's parameters. The chain (the equations of Equations.h, ScheduleConcentration, Estimates and the scan's
 // read-out) takes this value and reads no model state, so that a drawing, its estimates and its read-outs come from
-// the same numbers. CommittedInput is the one place where it is built from DMdl's properties.
+// the same numbers. CommittedInput is the one place where it is built from the model's state.
 #include "model/FixedArray.h"
 #include "model/Records.h"
 
@@ -35,9 +35,14 @@ struct ConcentrationInput {
   int MsrDataNum = 0;
 };
 
-// The model choice and the committed parameters as DMdl holds them now.
+struct ParameterSet;
+
+// What the equations use of a whole parameter set.
+ModelParameters ParametersOf(const ParameterSet& set);
+
+// The model and parameters of the set last committed (DMdl::Committed), never the values a page stores as typed.
 ModelParameters CommittedParameters();
 
-// The schedule, the measured samples and the committed parameters as DMdl holds them now.
+// The schedule and the measured samples as DMdl holds them now, with the committed set's parameters.
 ConcentrationInput CommittedInput();
 }  // namespace DMdl

@@ -28,6 +28,7 @@ using RootStrArray = FixedArray<std::string, 0, 10>;
   X(int, DosageNumber) \
   X(int, MsrDataNum) \
   X(int, CompMdl) \
+  X(ParameterSet, Committed) \
   X(double, BWght) \
   X(double, Clr) \
   X(double, Kab) \
@@ -64,6 +65,17 @@ using RootStrArray = FixedArray<std::string, 0, 10>;
 
 #define DMDL_DEFINE(type, name) type name{};
 DMDL_STATE(DMDL_DEFINE)
+
+void CommitModel(int model) {
+  ParameterSet& c = Committed;
+  c.CompMdl = model == 0 ? 0 : 1;
+  if (c.CompMdl == 0) {
+    c.BWght = BWght, c.Clr = Clr, c.Kab = Kab, c.VolD = VolD, c.Kel = Kel, c.BioA = BioA, c.Thalf = Thalf, c.Vd = Vd;
+    return;
+  }
+  c.BWght2 = BWght2, c.Clr2 = Clr2, c.Kab2 = Kab2, c.VolD2 = VolD2, c.BioA2 = BioA2;
+  c.k10 = k10, c.k12 = k12, c.k21 = k21, c.alp = alp, c.bt = bt, c.Vd2 = Vd2;
+}
 
 void Reset() {
 #define DMDL_RESET(type, name) name = type{};

@@ -35,7 +35,7 @@ extern int MsrDataNum;
 // Model choice: 0 one-compartment, 1 two-compartment.
 extern int CompMdl;
 
-// Committed one-compartment parameters (kg, L/hr/kg, 1/hr, L/kg, 1/hr, fraction, hr, L).
+// One-compartment parameters as the page last stored them (kg, L/hr/kg, 1/hr, L/kg, 1/hr, fraction, hr, L).
 extern double BWght;
 extern double Clr;
 extern double Kab;
@@ -45,7 +45,7 @@ extern double BioA;
 extern double Thalf;
 extern double Vd;
 
-// Committed two-compartment parameters (kg, L/hr/kg, 1/hr, L/kg, fraction, 1/hr x5, L).
+// Two-compartment parameters as the page last stored them (kg, L/hr/kg, 1/hr, L/kg, fraction, 1/hr x5, L).
 extern double BWght2;
 extern double Clr2;
 extern double Kab2;
@@ -57,6 +57,22 @@ extern double k21;
 extern double alp;
 extern double bt;
 extern double Vd2;
+
+// Every value of both models' parameters and the model chosen, in the units above.
+struct ParameterSet {
+  int CompMdl = 0;
+  double BWght = 0, Clr = 0, Kab = 0, VolD = 0, Kel = 0, BioA = 0, Thalf = 0, Vd = 0;
+  double BWght2 = 0, Clr2 = 0, Kab2 = 0, VolD2 = 0, BioA2 = 0, k10 = 0, k12 = 0, k21 = 0, alp = 0, bt = 0, Vd2 = 0;
+};
+
+// The set last committed from a parameter page, as the parameter scan has stepped it since: what is drawn,
+// estimated, read out and printed. The pages' recomputations and the model buttons write the values above as the
+// user types; only a commit copies them here, so that no number shown mixes a typed value with a committed one.
+extern ParameterSet Committed;
+
+// The values above of one model (0 one-compartment, else two) become the committed set's, and that model the one
+// drawn; the other model's committed values stay as they were.
+void CommitModel(int model);
 
 // Preferences (kept in the preferences file).
 extern int CScanSpeed;
@@ -78,7 +94,7 @@ extern std::string ScaleUnit;
 extern int XStep;
 extern bool logscaleFlag;
 
-// The single-dose equations of Equations.h on the committed parameters above, read at every call: concentrations in
+// The single-dose equations of Equations.h on the committed set, read at every call: concentrations in
 // mg/L, times in hours since the dose began, doses in mg, rates in mg/hr.
 double CpCalcPO(double D, double t);
 double CpCalcIV(double D, double t);

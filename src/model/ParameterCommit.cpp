@@ -44,6 +44,7 @@ void CommitToModel(const Parameter& page) {
   DMdl::BioA = Val(page.BA);
   DMdl::Thalf = Val(page.Thlf);
   DMdl::Vd = DMdl::BWght * DMdl::VolD;
+  DMdl::CommitModel(0);
 }
 
 void CommitToModel(const Parameter2& page) {
@@ -58,6 +59,7 @@ void CommitToModel(const Parameter2& page) {
   DMdl::alp = Val(page.alpha);
   DMdl::bt = Val(page.beta);
   DMdl::Vd2 = DMdl::BWght2 * DMdl::VolD2;
+  DMdl::CommitModel(1);
 }
 
 }  // namespace ParameterCommit

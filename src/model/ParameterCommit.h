@@ -81,8 +81,8 @@ std::optional<Refusal<Parameter>> RefuseForModel(const Parameter& page);
 std::optional<Refusal<Parameter2>> RefuseForModel(const Parameter2& page);
 
 // The page's values into the model's parameters of that model (each the number at the start of its text, 0 when
-// there is none), with the total volume = body weight × volume per kg; clearance and volume stay per kg. The other
-// model's parameters are left as they are.
+// there is none), with the total volume = body weight × volume per kg; clearance and volume stay per kg. These
+// become the committed set, with that model the one drawn; the other model's parameters are left as they are.
 void CommitToModel(const Parameter& page);
 void CommitToModel(const Parameter2& page);
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/ConcentrationInput.h"
+#include "model/DMdl.h"
 #include "model/ScheduleConcentration.h"
 
 namespace Scan {
@@ -74,11 +75,8 @@ double Stepped(double value, double step, bool up);
 // The rows of the two pages.
 enum class Row { CL, Kel, V, Ka, CL2, K10, Vc, K12, K21 };
 
-// The parameters that the scan reads and writes; what the single-dose equations use.
-struct Parameters {
-  double Clr = 0, VolD = 0, Kel = 0, Kab = 0, Thalf = 0, Vd = 0, BWght = 0;
-  double Clr2 = 0, VolD2 = 0, k10 = 0, k12 = 0, k21 = 0, alp = 0, bt = 0, Vd2 = 0, BWght2 = 0;
-};
+// The parameters that the scan reads and writes: the committed set, whose single-dose equations draw the curve.
+using Parameters = DMdl::ParameterSet;
 
 // The model value of a row.
 double& ValueOf(Parameters& p, Row row);

@@ -277,3 +277,77 @@ TEST_F(CommittedNumbersTest, WithNothingCommittedTheScanAreaIsEmptyAndItsArrowsS
   EXPECT_EQ((std::vector<std::string>{g.DsNo->Text(), g.Tm->Text(), g.Conc->Text()}),
             (std::vector<std::string>{"2", "1.5", ""}));
 }
+
+namespace {
+// The curve as the graph window would draw it now, as drawing calls.
+std::vector<std::string> CurveDrawn(GraphWindow& g) {
+  RecordingGraphics curve(g.Canvas1->Width(), g.Canvas1->Height());
+  DrawCurve(curve, GraphWindow::CurrentPlotInput(false));
+  return curve.Lines();
+}
+}  // namespace
+
+// A value typed on the parameter page, or the other model's button pressed, without a commit: the graph set again
+// draws, estimates and prints the set last committed, never the page's recomputed rate with the old volume.
+TEST_F(CommittedNumbersTest, TypingOrAModelButtonWithoutACommitChangesNothingDrawnOrPrinted) {
+  DataWindow& w = Open("patient1.dxs");
+  CommitParameters(w, false);
+  GraphWindow& g = CommitGraph(w);
+  const std::vector<std::string> estimates = EstimatesShown(w);
+  const std::vector<std::string> curve = CurveDrawn(g);
+  const std::vector<std::string> box = BoxValues(g.PrintedReport());
+  ASSERT_FALSE(curve.empty());
+  ASSERT_EQ(box[1], "0.50");
+  ASSERT_EQ(box[3], "30.00");
+
+  w.DataSetPanel->SetValue(2);
+  ASSERT_TRUE(Harness::Click(*w.Parameters.CLRadioButton1));
+  w.Parameters.VolDistr1->SetText("0.6");
+  ASSERT_NEAR(DMdl::Kel, 0.05 / 0.6, 1e-4) << "the page stores what it computes as the user types";
+  CommitGraph(w);
+  EXPECT_EQ(EstimatesShown(w), estimates);
+  EXPECT_EQ(CurveDrawn(g), curve);
+  EXPECT_EQ(BoxValues(g.PrintedReport()), box);
+
+  w.DataSetPanel->SetValue(2);
+  ASSERT_TRUE(Harness::Click(*w.Parameters.TwoCompButton));
+  ASSERT_EQ(DMdl::CompMdl, 1);
+  CommitGraph(w);
+  EXPECT_EQ(EstimatesShown(w), estimates);
+  EXPECT_EQ(CurveDrawn(g), curve);
+  const Report printed = g.PrintedReport();
+  EXPECT_FALSE(printed.TwoCompartment);
+  EXPECT_EQ(BoxValues(printed), box);
+
+  // The commit makes the typed value the one drawn.
+  w.DataSetPanel->SetValue(2);
+  ASSERT_TRUE(Harness::Click(*w.Parameters.OneCompButton));
+  w.Parameters.VolDistr1->SetText("0.6");
+  ASSERT_TRUE(Harness::Click(*w.Parameters.PkPrmSetEndBtn));
+  CommitGraph(w);
+  EXPECT_EQ(BoxValues(g.PrintedReport())[1], "0.60");
+  EXPECT_EQ(BoxValues(g.PrintedReport())[3], "36.00");
+  EXPECT_NE(EstimatesShown(w), estimates);
+  EXPECT_EQ(EstimatesShown(w), EstimatesOfTheModel());
+}
+
+// The graph-settings page's peak comes from the committed set: not from a value typed since, and, for a file
+// opened after another patient's commit, from no set at all, as in a fresh program.
+TEST_F(CommittedNumbersTest, ThePeakOfTheGraphSettingsPageComesFromTheCommittedSetOfTheDataShown) {
+  TempFolder::Put(appFolder.File("bolus.dxs"), "v2.0\n1,- - - - - - - ,急速静注,0,600,---,---\n");
+  DataWindow* w = &Open("bolus.dxs");
+  w->DataSetPanel->SetValue(3);
+  EXPECT_EQ(w->GraphSettings.EstMaxCp->Text(), "--- μg/mL");
+
+  CommitParameters(*w, false);  // 60 kg × 0.5 L/kg: 600 mg in 30 L
+  w->DataSetPanel->SetValue(3);
+  EXPECT_EQ(w->GraphSettings.EstMaxCp->Text(), "20.0000  μg/mL");
+  w->DataSetPanel->SetValue(2);
+  w->Parameters.VolDistr1->SetText("0.6");
+  w->DataSetPanel->SetValue(3);
+  EXPECT_EQ(w->GraphSettings.EstMaxCp->Text(), "20.0000  μg/mL");
+
+  w = &Open("bolus.dxs");
+  w->DataSetPanel->SetValue(3);
+  EXPECT_EQ(w->GraphSettings.EstMaxCp->Text(), "--- μg/mL");
+}

@@ -202,9 +202,9 @@ class EstConcTest : public MeasuredAndEstimatesTest {
   // Committed after the data window opened: one compartment, Vd 20, kel 0.1; boluses of 2.84 at 0 and 12 h (0.142 mg/L each at its dose).
   static void TwoBoluses() {
     DMdl::PKSetFlag = true;
-    DMdl::CompMdl = 0;
-    DMdl::Vd = 20;
-    DMdl::Kel = 0.1;
+    DMdl::Committed.CompMdl = 0;
+    DMdl::Committed.Vd = 20;
+    DMdl::Committed.Kel = 0.1;
     DMdl::Sch(1) = schedule{kBolus, 0, 0, 2.84, 0, 0, ""};
     DMdl::Sch(2) = schedule{kBolus, 12, 12, 2.84, 0, 0, ""};
     DMdl::DosageNumber = 2;
@@ -233,7 +233,7 @@ TEST_F(EstConcTest, WritesEachEstimateAndDifferenceBesideItsRowAndTheSumOfSquare
 TEST_F(EstConcTest, ASumThatIsNotFiniteShowsDashesAndNoSamplesSumToZero) {
   DataWindow& w = DataWindowWith({{"1", "1", "5"}});
   TwoBoluses();
-  DMdl::Vd = 0;  // a volume of 0: the equations divide by it
+  DMdl::Committed.Vd = 0;  // a volume of 0: the equations divide by it
   GraphWindow& g = ShownGraph();
   g.EstConc();
   EXPECT_EQ(w.Measured.MeasuredDataList->Cell(0, 4), "---");

@@ -171,7 +171,7 @@ TEST_F(PlotCurvePixelsTest, GatheredColumnsDrawTheSamePixelsAsEverySegment) {
   };
   for (const Case& c : cases) {
     ModelTest::SetUp();
-    DMdl::CompMdl = c.model;
+    DMdl::Committed.CompMdl = c.model;
     c.schedule();
     const PlotInput input = c.input();
     const auto gathered = Draw([&](Graphics& g) { DrawCurve(g, input); });
@@ -187,7 +187,7 @@ TEST_F(PlotCurvePixelsTest, GatheredColumnsDrawTheSamePixelsAsEverySegment) {
 
 // The NaN case does break the curve and come back: the comparison above covers the breaks.
 TEST_F(PlotCurvePixelsTest, TheBreakingScheduleHasNaNPointsThenVisibleOnes) {
-  DMdl::CompMdl = 1;
+  DMdl::Committed.CompMdl = 1;
   Add(1, 0, 100);
   Add(1, 1000, 100);
   Add(2, -990, 100);

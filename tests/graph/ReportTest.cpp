@@ -87,9 +87,16 @@ std::vector<std::string> Texts(const std::vector<Op>& page) {
   return texts;
 }
 
+// The committed set with its model chosen.
+DMdl::ParameterSet CommittedAs(bool two) {
+  DMdl::ParameterSet set = DMdl::Committed;
+  set.CompMdl = two ? 1 : 0;
+  return set;
+}
+
 Report ScheduleOf(int rows, bool measuredSection = false, int measuredRows = 0) {
   Report r;
-  r.Parameters = ParameterBox(false);
+  r.Parameters = ParameterBox(CommittedAs(false));
   for (int i = 0; i < rows; ++i)
     r.Schedule.push_back({"2024/01/05 08:00", "経口", "12", "200", "", ""});
   r.MeasuredSection = measuredSection;
@@ -103,15 +110,15 @@ class ReportTest : public GraphTest {
     GraphTest::SetUp();
     // Parameters committed for the data printed.
     DMdl::PKSetFlag = true;
-    DMdl::CompMdl = 0;
-    DMdl::BWght = 60;
-    DMdl::Clr = 0.05;
-    DMdl::Kab = 0;
-    DMdl::VolD = 0.7;
-    DMdl::Vd = 42;
-    DMdl::BioA = 0.0001;
-    DMdl::Kel = 0.0714285714;
-    DMdl::Thalf = 9.70406;
+    DMdl::Committed.CompMdl = 0;
+    DMdl::Committed.BWght = 60;
+    DMdl::Committed.Clr = 0.05;
+    DMdl::Committed.Kab = 0;
+    DMdl::Committed.VolD = 0.7;
+    DMdl::Committed.Vd = 42;
+    DMdl::Committed.BioA = 0.0001;
+    DMdl::Committed.Kel = 0.0714285714;
+    DMdl::Committed.Thalf = 9.70406;
   }
 
   static std::unique_ptr<RecordingGraphics> Drawn(const Report& report, const ReportPage& page = kA4) {
@@ -268,7 +275,7 @@ TEST_F(ReportTest, ParameterBoxesOfBothModels) {
   using Row = std::array<std::string, 4>;
   const auto rows = [](bool two) {
     std::vector<Row> texts;
-    for (const auto& row : ParameterBox(two)) texts.push_back({row.LeftLabel, row.LeftValue, row.RightLabel, row.RightValue});
+    for (const auto& row : ParameterBox(CommittedAs(two))) texts.push_back({row.LeftLabel, row.LeftValue, row.RightLabel, row.RightValue});
     return texts;
   };
   EXPECT_THAT(rows(false), ElementsAre(Row{"Body Weight (kg)", "60", "Vd (L/kg)", "0.70"},
@@ -277,17 +284,17 @@ TEST_F(ReportTest, ParameterBoxesOfBothModels) {
                                        Row{"kel (1/hr)", "0.0714", "Half-life : t1/2  (hr)", "9.7"}))
       << "ka of 0 as a dash, any other F through Str; kel to four decimals, the half-life to two";
 
-  DMdl::CompMdl = 1;
-  DMdl::BWght2 = 55.5;
-  DMdl::Clr2 = 0.0123456;
-  DMdl::Kab2 = 0.123456789;
-  DMdl::VolD2 = 0.25;
-  DMdl::BioA2 = 0;
-  DMdl::k10 = 0.123456;
-  DMdl::k12 = 0.98766;
-  DMdl::k21 = 0.00004;
-  DMdl::alp = 1.5;
-  DMdl::bt = 0.02346;
+  DMdl::Committed.CompMdl = 1;
+  DMdl::Committed.BWght2 = 55.5;
+  DMdl::Committed.Clr2 = 0.0123456;
+  DMdl::Committed.Kab2 = 0.123456789;
+  DMdl::Committed.VolD2 = 0.25;
+  DMdl::Committed.BioA2 = 0;
+  DMdl::Committed.k10 = 0.123456;
+  DMdl::Committed.k12 = 0.98766;
+  DMdl::Committed.k21 = 0.00004;
+  DMdl::Committed.alp = 1.5;
+  DMdl::Committed.bt = 0.02346;
   EXPECT_THAT(rows(true), ElementsAre(Row{"Body Weight (kg)", "55.5", "K12 (1/hr)", "0.9877"},
                                       Row{"Clearance (L/hr/kg)", "0.0123456", "K21 (1/hr) ", "0"},
                                       Row{"ka (1/hr)", "0.123456789", "α  (1/hr) ", "1.5"},
@@ -295,18 +302,18 @@ TEST_F(ReportTest, ParameterBoxesOfBothModels) {
                                       Row{"Vc (L/kg)", "0.25", "Bioavailability (F)", "-"}))
       << "ka unrounded through Str, F of 0 as a dash";
   // Values that are not numbers print the marker, never a number.
-  DMdl::alp = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_EQ(ParameterBox(true)[2].RightValue, "---");
+  DMdl::Committed.alp = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(ParameterBox(CommittedAs(true))[2].RightValue, "---");
 }
 
 // Four rows and the schedule section 92 below the box top, or five rows and 108 below.
 TEST_F(ReportTest, TheBoxSizeMovesTheScheduleSection) {
   for (const bool two : {false, true}) {
     SCOPED_TRACE(two);
-    DMdl::CompMdl = two ? 1 : 0;
+    DMdl::Committed.CompMdl = two ? 1 : 0;
     Report r = ScheduleOf(1);
     r.TwoCompartment = two;
-    r.Parameters = ParameterBox(two);
+    r.Parameters = ParameterBox(CommittedAs(two));
     const auto g = Drawn(r);
     const auto page = Pages(*g)[0];
     const int T = 444;
@@ -396,7 +403,7 @@ TEST_F(ReportTest, ShortPaperMovesTheParameterSectionToTheNextPage) {
     SCOPED_TRACE(two);
     Report r = ScheduleOf(3);
     r.TwoCompartment = two;
-    r.Parameters = ParameterBox(two);
+    r.Parameters = ParameterBox(CommittedAs(two));
     r.Graph = NewPicture(640, 400, 32);
     r.GraphWidth = 640;
     r.GraphHeight = 400;
@@ -513,7 +520,7 @@ TEST_F(ReportTest, WithADataWindowItsListsArePrintedNeverPastTheirRows) {
   DMdl::PKSetFlag = true;  // committed for the window's data
   for (int compMdl : {0, 1}) {
     SCOPED_TRACE(compMdl);
-    DMdl::CompMdl = compMdl;
+    DMdl::Committed.CompMdl = compMdl;
     data.Parameters.SetNameField1->SetText("一");
     data.Parameters.SetNameField2->SetText("二");
     data.SchFName[0]->SetText("patient.dxs");

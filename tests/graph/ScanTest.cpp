@@ -29,8 +29,8 @@ class ScanTest : public GraphTest {
     Clock::SetForTests(1000.0);
     DMdl::PKSetFlag = true;
     DMdl::GraphSetFlag = true;
-    DMdl::CompMdl = 0;
-    DMdl::Vd = 20, DMdl::Kel = 0.1, DMdl::Kab = 1, DMdl::BioA = 1;
+    DMdl::Committed.CompMdl = 0;
+    DMdl::Committed.Vd = 20, DMdl::Committed.Kel = 0.1, DMdl::Committed.Kab = 1, DMdl::Committed.BioA = 1;
     DMdl::Sch(1) = schedule{kBolus, 0, 0, 100, 0, 0, ""};
     DMdl::Sch(2) = schedule{kBolus, 12, 12, 100, 0, 0, ""};
     DMdl::Sch(3) = schedule{kOral, 24, 12, 100, 0, 0, ""};
@@ -234,7 +234,7 @@ TEST_F(ScanTest, OpeningTheAreaPreparesBothScansAndClosingStoresTheSpeed) {
   DMdl::CScanSpeed = 700;
   DMdl::ScanMaxValue = 1000;
   DMdl::ScaleUnit = "ng/mL";
-  DMdl::CompMdl = 1;
+  DMdl::Committed.CompMdl = 1;
   GraphWindow& g = ShownGraph();
   const int height = g.Height();
   g.DsNo->SetText("2");
@@ -300,8 +300,9 @@ TEST_F(ScanTest, SeedingCopiesTheParameterPage) {
 
 // With no data window the fields take the model's values, and no window is built.
 TEST_F(ScanTest, SeedingWithoutADataWindowTakesTheModel) {
-  DMdl::Clr = 1.5, DMdl::VolD = 0.3, DMdl::Kel = 5, DMdl::Kab = 1.2;
-  DMdl::Clr2 = 0.9, DMdl::VolD2 = 0.25, DMdl::k10 = 3.6, DMdl::k12 = 0.4, DMdl::k21 = 0.2;
+  DMdl::Committed.Clr = 1.5, DMdl::Committed.VolD = 0.3, DMdl::Committed.Kel = 5, DMdl::Committed.Kab = 1.2;
+  DMdl::Committed.Clr2 = 0.9, DMdl::Committed.VolD2 = 0.25, DMdl::Committed.k10 = 3.6;
+  DMdl::Committed.k12 = 0.4, DMdl::Committed.k21 = 0.2;
   GraphWindow& g = ShownGraph();
   g.CncScnTriangle->Press();
   EXPECT_EQ(DataWindow::Existing(), nullptr);
@@ -316,10 +317,12 @@ TEST_F(ScanTest, SeedingWithoutADataWindowTakesTheModel) {
 class ParameterScanTest : public ScanTest {
  protected:
   GraphWindow& Opened() {
-    DMdl::BWght = 60;
-    DMdl::Clr = 2, DMdl::VolD = 0.5, DMdl::Kel = 4, DMdl::Vd = 30, DMdl::Thalf = 0.17325;
-    DMdl::BWght2 = 50, DMdl::Clr2 = 0.3, DMdl::VolD2 = 0.6, DMdl::k10 = 0.5, DMdl::k12 = 0.4, DMdl::k21 = 0.2;
-    DMdl::Vd2 = 30;
+    DMdl::Committed.BWght = 60;
+    DMdl::Committed.Clr = 2, DMdl::Committed.VolD = 0.5, DMdl::Committed.Kel = 4;
+    DMdl::Committed.Vd = 30, DMdl::Committed.Thalf = 0.17325;
+    DMdl::Committed.BWght2 = 50, DMdl::Committed.Clr2 = 0.3, DMdl::Committed.VolD2 = 0.6;
+    DMdl::Committed.k10 = 0.5, DMdl::Committed.k12 = 0.4, DMdl::Committed.k21 = 0.2;
+    DMdl::Committed.Vd2 = 30;
     GraphWindow& g = ShownGraph();
     g.CncScnTriangle->Press();
     steps.clear();
@@ -369,7 +372,7 @@ TEST_F(ParameterScanTest, DownStopsAtExactlyZero) {
 
 // k12, k21 and k10 move α and β at once; the central volume does not.
 TEST_F(ParameterScanTest, TwoCompartmentArrowsMoveAlphaAndBeta) {
-  DMdl::CompMdl = 1;
+  DMdl::Committed.CompMdl = 1;
   GraphWindow& g = Opened();
   Scan::Parameters expected;
   expected.k10 = 0.5, expected.k12 = 0.401, expected.k21 = 0.2;

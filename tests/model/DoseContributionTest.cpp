@@ -31,12 +31,12 @@ TEST_F(DoseContributionTest, RouteAndModelChooseTheEquation) {
       {1, 1, [](double t) { return CpCalcPO2(100, t); }},
       {1, 2, [](double t) { return CpCalcIV2(100, t); }},
       {1, 3, [](double t) { return CpCalcCI2(50, t, 2); }},
-      {1, 4, [](double t) { return CpCalcIV2(100 * Vd2, t); }},
+      {1, 4, [](double t) { return CpCalcIV2(100 * Committed.Vd2, t); }},
       {1, 5, [](double) { return 0.0; }},
       {0, -1, [](double) { return 0.0; }},
   };
   for (const Case& c : cases) {
-    CompMdl = c.model;
+    Committed.CompMdl = c.model;
     PutDose(c.route);
     for (double t : {0.0, 1.0, 2.0, 5.0})
       EXPECT_EQ(DoseContribution(DMdl::CommittedInput(), 1, t), c.expected(t))
@@ -45,7 +45,7 @@ TEST_F(DoseContributionTest, RouteAndModelChooseTheEquation) {
 }
 
 TEST_F(DoseContributionTest, InitialConcentrationUnderTwoCompartmentsStartsAtItsLevelAndDecays) {
-  DMdl::CompMdl = 1;
+  DMdl::Committed.CompMdl = 1;
   DMdl::Sch(1) = schedule{4, 0, 0, 12.5, 0, 0, ""};
   EXPECT_NEAR(DMdl::DoseContribution(DMdl::CommittedInput(), 1, 0), 12.5, 1e-12);
   double previous = 12.5;
@@ -61,7 +61,7 @@ TEST_F(DoseContributionTest, UnknownRouteGivesZeroNotTheLastTerm) {
   DMdl::Sch(1) = schedule{2, 0, 0, 100, 0, 0, ""};
   DMdl::Sch(2) = schedule{7, 12, 12, 100, 0, 0, ""};
   for (int model : {0, 1}) {
-    DMdl::CompMdl = model;
+    DMdl::Committed.CompMdl = model;
     EXPECT_GT(DMdl::DoseContribution(DMdl::CommittedInput(), 1, 3), 0);
     EXPECT_EQ(DMdl::DoseContribution(DMdl::CommittedInput(), 2, 3), 0) << model;
   }
@@ -74,8 +74,8 @@ TEST_F(DoseContributionTest, SlotOutsideTheScheduleGivesZero) {
 }
 
 TEST_F(DoseContributionTest, NonFiniteResultsPassThrough) {
-  DMdl::Vd = 0;
-  DMdl::Kab = 0;
+  DMdl::Committed.Vd = 0;
+  DMdl::Committed.Kab = 0;
   PutDose(1);
   EXPECT_TRUE(std::isnan(DMdl::DoseContribution(DMdl::CommittedInput(), 1, 2)));
 }

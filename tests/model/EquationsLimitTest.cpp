@@ -102,8 +102,8 @@ Quad ExpQ(Quad x) {
 
 // The model's parameters, read once into 113-bit numbers; a rate may then be moved by less than a double can.
 struct QuadModel {
-  Quad Kab = DMdl::Kab, Kel = DMdl::Kel, BioA = DMdl::BioA, Vd = DMdl::Vd;
-  Quad Kab2 = DMdl::Kab2, BioA2 = DMdl::BioA2, k21 = DMdl::k21, alp = DMdl::alp, bt = DMdl::bt, Vd2 = DMdl::Vd2;
+  Quad Kab = DMdl::Committed.Kab, Kel = DMdl::Committed.Kel, BioA = DMdl::Committed.BioA, Vd = DMdl::Committed.Vd;
+  Quad Kab2 = DMdl::Committed.Kab2, BioA2 = DMdl::Committed.BioA2, k21 = DMdl::Committed.k21, alp = DMdl::Committed.alp, bt = DMdl::Committed.bt, Vd2 = DMdl::Committed.Vd2;
 
   // The textbook forms: exact arithmetic would give these; 113 bits keep far more digits than the
   // cancellation near equal constants takes away.
@@ -143,11 +143,11 @@ const Quad kSplit = Quad(1) / Quad(1e18);
 
 std::vector<Pairing> Pairings() {
   return {
-      {"ka = kel", [](double r) { DMdl::Kab = DMdl::Kel * (1 + r); }, [](QuadModel& q) { q.Kab *= 1 + kSplit; }},
-      {"ka2 = alpha", [](double r) { DMdl::Kab2 = DMdl::alp * (1 + r); },
+      {"ka = kel", [](double r) { DMdl::Committed.Kab = DMdl::Committed.Kel * (1 + r); }, [](QuadModel& q) { q.Kab *= 1 + kSplit; }},
+      {"ka2 = alpha", [](double r) { DMdl::Committed.Kab2 = DMdl::Committed.alp * (1 + r); },
        [](QuadModel& q) { q.Kab2 *= 1 + kSplit; }},
-      {"ka2 = beta", [](double r) { DMdl::Kab2 = DMdl::bt * (1 - r); }, [](QuadModel& q) { q.Kab2 *= 1 - kSplit; }},
-      {"alpha = beta", [](double r) { DMdl::bt = DMdl::alp * (1 - r); }, [](QuadModel& q) { q.bt *= 1 - kSplit; }},
+      {"ka2 = beta", [](double r) { DMdl::Committed.Kab2 = DMdl::Committed.bt * (1 - r); }, [](QuadModel& q) { q.Kab2 *= 1 - kSplit; }},
+      {"alpha = beta", [](double r) { DMdl::Committed.bt = DMdl::Committed.alp * (1 - r); }, [](QuadModel& q) { q.bt *= 1 - kSplit; }},
   };
 }
 
@@ -180,10 +180,10 @@ TEST_F(EquationsLimitTest, EqualAndNearlyEqualConstantsMatchAHighPrecisionRefere
 // reference, split by 1e-11 and 2e-11, holds about ten digits.
 TEST_F(EquationsLimitTest, AbsorptionAlphaAndBetaAllEqual) {
   Commit(TwoCompartmentSet{0.25, 0, 0.25, 0.25, 0.9, 15});  // k12 = 0 and k10 = k21 give α = β
-  ASSERT_EQ(DMdl::alp, DMdl::bt);
+  ASSERT_EQ(DMdl::Committed.alp, DMdl::Committed.bt);
   // The second k21 makes no model of its own, and its curve goes below zero.
   for (double k21 : {0.25, 0.1}) {
-    DMdl::k21 = k21;
+    DMdl::Committed.k21 = k21;
     QuadModel q;
     q.Kab2 *= 1 + Quad(1e-11);
     q.bt *= 1 - Quad(2e-11);
@@ -197,12 +197,12 @@ TEST_F(EquationsLimitTest, AbsorptionAlphaAndBetaAllEqual) {
 
 // Two closed limits: ka = kel gives F·D·k/V · t·e^{−k·t}; α = β gives D/V · e^{−α·t} · (1 + (k21 − α)·t).
 TEST_F(EquationsLimitTest, ClosedLimitsAtEquality) {
-  DMdl::Kab = DMdl::Kel = 0.3;
-  DMdl::alp = DMdl::bt = 0.45;
+  DMdl::Committed.Kab = DMdl::Committed.Kel = 0.3;
+  DMdl::Committed.alp = DMdl::Committed.bt = 0.45;
   for (double t : {0.0, 0.1, 1.0, 8.0, 72.0}) {
     const double k = 0.3, a = 0.45;
-    const double po = DMdl::BioA * 100 * k / DMdl::Vd * t * std::exp(-k * t);
-    const double iv2 = 100 / DMdl::Vd2 * std::exp(-a * t) * (1 + (DMdl::k21 - a) * t);
+    const double po = DMdl::Committed.BioA * 100 * k / DMdl::Committed.Vd * t * std::exp(-k * t);
+    const double iv2 = 100 / DMdl::Committed.Vd2 * std::exp(-a * t) * (1 + (DMdl::Committed.k21 - a) * t);
     EXPECT_NEAR(DMdl::CpCalcPO(100, t), po, 1e-15 * (1 + po)) << t;
     EXPECT_NEAR(DMdl::CpCalcIV2(100, t), iv2, 1e-15 * (1 + iv2)) << t;
   }

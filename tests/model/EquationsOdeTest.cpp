@@ -119,14 +119,14 @@ TEST_F(EquationsOdeTest, EqualRateConstantsMatchTheCompartmentModel) {
   const auto times = SampleTimes(2);
   const double D = 100, R = 50, T = 2;
 
-  Kab = Kel;
+  Committed.Kab = Kab = Kel;
   const Rig one{Kel, Kel, 0, 0, Vd};
   ExpectClose("CpCalcPO, ka = kel", times, Solve(one, {BioA * D, 0, 0}, 0, 0, times),
               [&](double t) { return CpCalcPO(D, t); });
 
   const Rig two{0, kExampleTwo.k10, kExampleTwo.k12, kExampleTwo.k21, Vd2};
   for (const double rate : {alp, bt}) {
-    Kab2 = rate;
+    Committed.Kab2 = Kab2 = rate;
     const Rig oral{rate, two.k10, two.k12, two.k21, Vd2};
     ExpectClose("CpCalcPO2, ka = " + std::to_string(rate), times, Solve(oral, {BioA2 * D, 0, 0}, 0, 0, times),
                 [&](double t) { return CpCalcPO2(D, t); });

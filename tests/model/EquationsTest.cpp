@@ -46,17 +46,17 @@ TEST_F(EquationsTest, InfusionBranchesJoinAtTheEndOfTheInfusion) {
 
 TEST_F(EquationsTest, LongInfusionReachesItsPlateau) {
   const double R = 50, T = 1000;
-  EXPECT_NEAR(DMdl::CpCalcCI(R, 500, T), R / (DMdl::Vd * DMdl::Kel), 1e-9);
-  EXPECT_NEAR(DMdl::CpCalcCI2(R, 500, T), R / (DMdl::Vd2 * DMdl::k10), 1e-9);
+  EXPECT_NEAR(DMdl::CpCalcCI(R, 500, T), R / (DMdl::Committed.Vd * DMdl::Committed.Kel), 1e-9);
+  EXPECT_NEAR(DMdl::CpCalcCI2(R, 500, T), R / (DMdl::Committed.Vd2 * DMdl::Committed.k10), 1e-9);
   EXPECT_NEAR(DMdl::CpCalcCI2(R, 500, T), 8.333, 5e-4);
 }
 
 // Equal absorption and elimination once gave NaN in the oral form; it now gives the limit F·D·k/V · t·e^{−k·t}.
 TEST_F(EquationsTest, EqualAbsorptionAndEliminationGivesTheLimit) {
-  DMdl::Kab = DMdl::Kel;
-  const double k = DMdl::Kel;
+  DMdl::Committed.Kab = DMdl::Committed.Kel;
+  const double k = DMdl::Committed.Kel;
   for (double t : {0.0, 0.5, 2.0, 24.0}) {
-    EXPECT_NEAR(DMdl::CpCalcPO(100, t), DMdl::BioA * 100 * k / DMdl::Vd * t * std::exp(-k * t), 1e-15) << t;
+    EXPECT_NEAR(DMdl::CpCalcPO(100, t), DMdl::Committed.BioA * 100 * k / DMdl::Committed.Vd * t * std::exp(-k * t), 1e-15) << t;
     EXPECT_TRUE(std::isfinite(DMdl::CpCalcIV(100, t))) << t;
     EXPECT_TRUE(std::isfinite(DMdl::CpCalcCI(50, t, 2))) << t;
     EXPECT_TRUE(std::isfinite(DMdl::CpCalcInitVal(10, t))) << t;
@@ -77,18 +77,18 @@ TEST_F(EquationsTest, ZeroParametersBeforeACommitGiveNoFiniteValue) {
 
 TEST_F(EquationsTest, ParametersAreReadAtEveryCall) {
   const double before = DMdl::CpCalcIV(100, 2);
-  DMdl::Kel = 0.2;
+  DMdl::Committed.Kel = 0.2;
   EXPECT_NE(DMdl::CpCalcIV(100, 2), before);
   EXPECT_DOUBLE_EQ(DMdl::CpCalcIV(100, 2), 5 * std::exp(-0.4));
-  DMdl::Vd = 10;
+  DMdl::Committed.Vd = 10;
   EXPECT_DOUBLE_EQ(DMdl::CpCalcIV(100, 0), 10);
 
   const double twoBefore = DMdl::CpCalcPO2(100, 2);
-  DMdl::Kab2 = 2.0;
+  DMdl::Committed.Kab2 = 2.0;
   EXPECT_NE(DMdl::CpCalcPO2(100, 2), twoBefore);
 }
 
 TEST_F(EquationsTest, TimeBeforeTheDoseIsEvaluatedByTheSameExpression) {
-  EXPECT_GT(DMdl::CpCalcIV(100, -1), 100 / DMdl::Vd);
+  EXPECT_GT(DMdl::CpCalcIV(100, -1), 100 / DMdl::Committed.Vd);
 }
 }  // namespace

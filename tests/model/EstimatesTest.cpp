@@ -108,7 +108,7 @@ TEST_F(EstimatesTest, NoSamplesSumToZeroAndANonFiniteEstimateMakesTheSumNonFinit
   EXPECT_EQ(Estimates::EstimateSamples(DMdl::CommittedInput(), 1).sumOfSquares, 0);
   EXPECT_TRUE(Estimates::EstimateSamples(DMdl::CommittedInput(), 1).samples.empty());
 
-  DMdl::Vd = 0;  // before any parameter commit
+  DMdl::Committed.Vd = 0;  // before any parameter commit
   Measured({{1, 5, 1.0, 0}, {5, 1, 1.0, 0}});
   const Estimates::SampleEstimates r = Estimates::EstimateSamples(DMdl::CommittedInput(), 1);
   EXPECT_TRUE(r.samples[0].counted);
@@ -124,7 +124,7 @@ TEST_F(EstimatesTest, PeakIsTheStrictMaximumOfTheSampledSumsNeverBelowZeroAndNon
 
   DMdl::Sch(1).Dose = -200;  // every sum below 0
   EXPECT_EQ(Estimates::Peak(DMdl::CommittedInput(), 1, 1, 1), 0);
-  DMdl::Vd = 0;  // every sum non-finite: there is no peak, and the label shows "---"
+  DMdl::Committed.Vd = 0;  // every sum non-finite: there is no peak, and the label shows "---"
   EXPECT_TRUE(std::isnan(Estimates::Peak(DMdl::CommittedInput(), 1, 1, 1)));
   DMdl::Sch(1).Dose = 200;
   EXPECT_TRUE(std::isnan(Estimates::Peak(DMdl::CommittedInput(), 1, 1, 1)));

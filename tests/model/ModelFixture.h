@@ -16,6 +16,16 @@ struct TwoCompartmentSet {
   double k10, k12, k21, Kab2, BioA2, Vd2;
 };
 
+// DMdl's values of both models become the committed set's, the model chosen kept, and the set counts as committed
+// for the data: what a commit of each page gives.
+inline void CommitBoth() {
+  const int model = DMdl::Committed.CompMdl;
+  DMdl::CommitModel(0);
+  DMdl::CommitModel(1);
+  DMdl::Committed.CompMdl = model;
+  DMdl::PKSetFlag = true;
+}
+
 // Oral doses of 100 mg every 12 h with a 24 h tail, under a one-compartment set whose peak lies between doses.
 inline void ThreeOralDosesEvery12Hours() {
   DMdl::Kab = 1.0;
@@ -26,6 +36,7 @@ inline void ThreeOralDosesEvery12Hours() {
   for (int k = 1; k <= 3; ++k) DMdl::Sch(k) = schedule{1, 12.0 * (k - 1), 12, 100, 0, 0, ""};
   DMdl::DosageNumber = 3;
   DMdl::SimEnP();
+  CommitBoth();
 }
 
 inline void Commit(const OneCompartmentSet& p) {
@@ -33,6 +44,7 @@ inline void Commit(const OneCompartmentSet& p) {
   DMdl::Kel = p.Kel;
   DMdl::BioA = p.BioA;
   DMdl::Vd = p.Vd;
+  CommitBoth();
 }
 
 // α and β are the roots of x² − (k10 + k12 + k21)x + k21·k10 = 0, α the larger.
@@ -47,6 +59,7 @@ inline void Commit(const TwoCompartmentSet& p) {
   const double root = std::sqrt(sum * sum - 4 * p.k21 * p.k10);
   DMdl::alp = (sum + root) / 2;
   DMdl::bt = (sum - root) / 2;
+  CommitBoth();
 }
 
 // The parameters of the worked examples.

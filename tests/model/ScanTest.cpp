@@ -167,14 +167,14 @@ TEST_F(ScanReadOutTest, ChosenRangeAndRangesPastTheSchedule) {
 
 // A starting level under the two-compartment model reads as the bolus that gives it.
 TEST_F(ScanReadOutTest, StartingLevelUnderTwoCompartments) {
-  DMdl::CompMdl = 1;
+  DMdl::Committed.CompMdl = 1;
   Add(4, 0, 5);
   Add(2, 12, 100);
   ModuleGW::CalcStrtDoseNum = 1;
   ModuleGW::CalcEndDoseNum = 2;
   ModuleGW::ConvFactor = 1;
   EXPECT_NEAR(ReadOutAt(0).conc, 5, 1e-12);
-  const double expected = DMdl::CpCalcIV2(5 * DMdl::Vd2, 15) + DMdl::CpCalcIV2(100, 3);
+  const double expected = DMdl::CpCalcIV2(5 * DMdl::Committed.Vd2, 15) + DMdl::CpCalcIV2(100, 3);
   EXPECT_NEAR(ReadOutAt(15).conc, expected, 1e-12);
 }
 
@@ -183,7 +183,7 @@ TEST_F(ScanReadOutTest, ConcentrationThatCannotBeComputedShowsDashes) {
   Add(2, 0, 100);
   ModuleGW::CalcStrtDoseNum = 1;
   ModuleGW::CalcEndDoseNum = 1;
-  DMdl::Vd = 0;
+  DMdl::Committed.Vd = 0;
   const Scan::ReadOutText t = Scan::Texts(ReadOutAt(1));
   EXPECT_EQ(t.dose, "1");
   EXPECT_EQ(t.conc, "---");

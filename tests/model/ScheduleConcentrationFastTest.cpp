@@ -152,7 +152,7 @@ TEST_F(CurveFastTest, PitfallSchedulesAgreeWithTheDirectSum) {
   for (const Case& c : cases) {
     for (int model = 0; model <= 1; ++model) {
       ModelTest::SetUp();
-      DMdl::CompMdl = model;
+      DMdl::Committed.CompMdl = model;
       c.build(*this);
       for (std::size_t g = 0; g < grids.size(); ++g) {
         const std::string name = c.name + ", model " + std::to_string(model) + ", grid " + std::to_string(g);
@@ -173,18 +173,18 @@ TEST_F(CurveFastTest, NonFiniteWhereTheDirectSumIs) {
     std::function<void()> parameters;
   };
   const std::vector<Case> cases = {
-      {"zero volumes", true, [] { DMdl::Vd = 0; DMdl::Vd2 = 0; }},
-      {"all zero", true, [] { Commit(OneCompartmentSet{0, 0, 0, 0}); DMdl::k10 = DMdl::k12 = DMdl::k21 = DMdl::Kab2 = 0;
-                         DMdl::BioA2 = DMdl::Vd2 = DMdl::alp = DMdl::bt = 0; }},
-      {"no elimination", true, [] { DMdl::Kel = 0; DMdl::bt = 0; }},
-      {"equal rate constants", false, [] { DMdl::Kab = DMdl::Kel; DMdl::Kab2 = DMdl::alp; }},
-      {"negative elimination", false, [] { DMdl::Kel = -0.05; DMdl::bt = -0.01; }},
-      {"not a number", true, [] { DMdl::Kab = std::nan(""); DMdl::Kab2 = std::nan(""); }},
+      {"zero volumes", true, [] { DMdl::Committed.Vd = 0; DMdl::Committed.Vd2 = 0; }},
+      {"all zero", true, [] { Commit(OneCompartmentSet{0, 0, 0, 0}); DMdl::Committed.k10 = DMdl::Committed.k12 = DMdl::Committed.k21 = DMdl::Committed.Kab2 = 0;
+                         DMdl::Committed.BioA2 = DMdl::Committed.Vd2 = DMdl::Committed.alp = DMdl::Committed.bt = 0; }},
+      {"no elimination", true, [] { DMdl::Committed.Kel = 0; DMdl::Committed.bt = 0; }},
+      {"equal rate constants", false, [] { DMdl::Committed.Kab = DMdl::Committed.Kel; DMdl::Committed.Kab2 = DMdl::Committed.alp; }},
+      {"negative elimination", false, [] { DMdl::Committed.Kel = -0.05; DMdl::Committed.bt = -0.01; }},
+      {"not a number", true, [] { DMdl::Committed.Kab = std::nan(""); DMdl::Committed.Kab2 = std::nan(""); }},
   };
   for (const Case& c : cases)
     for (int model = 0; model <= 1; ++model) {
       ModelTest::SetUp();
-      DMdl::CompMdl = model;
+      DMdl::Committed.CompMdl = model;
       c.parameters();
       Add(4, 0, 5);
       Add(1, 0, 100);
@@ -210,7 +210,7 @@ TEST_F(CurveFastTest, RandomSchedulesAgreeWithTheDirectSum) {
   const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
   for (int round = 0; round < 60; ++round) {
     ModelTest::SetUp();
-    DMdl::CompMdl = round % 2;
+    DMdl::Committed.CompMdl = round % 2;
     DMdl::SimEndPnt = pick(0, 200);
     DMdl::SimEndDIVPnt = pick(0, 200);
     Commit(OneCompartmentSet{uniform(0.05, 4), uniform(0.005, 1.5), uniform(0.1, 1), uniform(1, 300)});
@@ -250,7 +250,7 @@ TEST_F(CurveFastTest, RandomSchedulesAgreeWithTheDirectSum) {
 TEST_F(CurveFastTest, LargestDailySchedule) {
   for (int model = 0; model <= 1; ++model) {
     ModelTest::SetUp();
-    DMdl::CompMdl = model;
+    DMdl::Committed.CompMdl = model;
     for (int k = 0; k < 255; ++k) Add(1 + k % 4, k == 0 ? 0 : 24, 100, 50, 1);
     EXPECT_GT(ExpectAgrees({1, 255, 1, false, 1e9, 1, 0}, "model " + std::to_string(model)), 60000u);
   }
@@ -260,7 +260,7 @@ TEST_F(CurveFastTest, LargestDailySchedule) {
 TEST_F(CurveFastTest, LongEndSpanUnderflowsWithoutTheDirectSum) {
   for (int model = 0; model <= 1; ++model) {
     ModelTest::SetUp();
-    DMdl::CompMdl = model;
+    DMdl::Committed.CompMdl = model;
     DMdl::SimEndPnt = 20000;
     DMdl::SimEndDIVPnt = 20000;
     Add(1, 0, 100);
@@ -286,7 +286,7 @@ TEST_F(CurveFastTest, LongGapsAgreeWithTheDirectSum) {
   for (const Case& c : {Case{1000, 1}, Case{8000, 7}, Case{100000, 100}}) {
     for (int model = 0; model <= 1; ++model) {
       ModelTest::SetUp();
-      DMdl::CompMdl = model;
+      DMdl::Committed.CompMdl = model;
       for (int k = 0; k < 5; ++k) Add(1 + k % 4, k == 0 ? 0 : c.gap, 100, 40, 3);
       const std::string name = std::to_string(c.gap) + " h, model " + std::to_string(model);
       const SC::CurveGrid grid{1, 255, c.step, true, 0, 1000, 0};
@@ -317,7 +317,7 @@ TEST_F(CurveFastTest, LongSchedulesNeedNoDirectSum) {
     for (int route : {2, 1, 3, 0}) {
       const std::string name = "model " + std::to_string(model) + ", route " + std::to_string(route);
       ModelTest::SetUp();
-      DMdl::CompMdl = model;
+      DMdl::Committed.CompMdl = model;
       uncommitted();
       for (int k = 0; k < 255; ++k) Add(route ? route : 1 + k % 4, k == 0 ? 0 : 1000, 100, 40, 3);
       const unsigned long long before = SC::DirectSums();
@@ -334,7 +334,7 @@ TEST_F(CurveFastTest, LongSchedulesNeedNoDirectSum) {
       EXPECT_EQ(SC::DirectSums(), before) << name;
 
       ModelTest::SetUp();
-      DMdl::CompMdl = model;
+      DMdl::Committed.CompMdl = model;
       for (int k = 0; k < 255; ++k) Add(route ? route : 1 + k % 4, k == 0 ? 0 : 8000, 100, 40, 3);
       double single = 0;  // the first dose's peak: nothing of it is left 8000 h on
       SC::ForEachCurvePoint(DMdl::CommittedInput(), {1, 1, 1, true, 0, 1, 0},
@@ -358,7 +358,7 @@ TEST_F(CurveFastTest, LongSchedulesNeedNoDirectSum) {
 TEST_F(CurveFastTest, PeakOnBothPaths) {
   for (int model = 0; model <= 1; ++model) {
     ModelTest::SetUp();
-    DMdl::CompMdl = model;
+    DMdl::Committed.CompMdl = model;
     for (int k = 0; k < 30; ++k) Add(1 + k % 3, k == 0 ? 0 : 12, 200, 80, 1.5);
     for (const auto& [first, last, step] : std::vector<std::tuple<int, int, int>>{{1, 30, 1}, {5, 9, 7}, {30, 30, 3}}) {
       double direct = 0;

@@ -30,7 +30,7 @@ struct ReferencePoint {
 
 double Single(const schedule& s, double t) {
   using namespace DMdl;
-  if (CompMdl == 0) {
+  if (Committed.CompMdl == 0) {
     if (s.Root == 1) return CpCalcPO(s.Dose, t);
     if (s.Root == 2) return CpCalcIV(s.Dose, t);
     if (s.Root == 3) return CpCalcCI(s.InfRt, t, s.InfSt);
@@ -40,7 +40,7 @@ double Single(const schedule& s, double t) {
   if (s.Root == 1) return CpCalcPO2(s.Dose, t);
   if (s.Root == 2) return CpCalcIV2(s.Dose, t);
   if (s.Root == 3) return CpCalcCI2(s.InfRt, t, s.InfSt);
-  if (s.Root == 4) return CpCalcIV2(s.Dose * Vd2, t);  // a starting level, as the bolus that gives it
+  if (s.Root == 4) return CpCalcIV2(s.Dose * Committed.Vd2, t);  // a starting level, as the bolus that gives it
   return 0;
 }
 
@@ -79,7 +79,7 @@ TEST_F(ScheduleConcentrationTest, CurveMatchesAnIndependentSuperposition) {
       {0, 3, 5, 240, true, 0},  {1, 1, 7, 5, false, 30},  {0, 1, 7, 2, false, 24.8}, {1, 4, 7, 1, true, 1},
   };
   for (const Case& c : cases) {
-    DMdl::CompMdl = c.model;
+    DMdl::Committed.CompMdl = c.model;
     const std::string name = "model " + std::to_string(c.model) + ", doses " + std::to_string(c.first) + ".." +
                              std::to_string(c.last) + ", step " + std::to_string(c.step) +
                              (c.pointToPoint ? ", point to point" : ", axis end " + std::to_string(c.axisEnd));
@@ -112,7 +112,7 @@ TEST_F(ScheduleConcentrationTest, DoseJustBelowATenthStartsAtItsTenthNotBeforeIt
 }
 
 TEST_F(ScheduleConcentrationTest, DoseOffTheGridStartsAtTheNearestTenth) {
-  DMdl::CompMdl = 0;
+  DMdl::Committed.CompMdl = 0;
   Add(2, 0, 100);
   Add(2, 12.04, 100);  // rounds down: the first point is 0.04 h before the dose and leaves it out
   Add(2, 12.02, 100);  // 24.06 rounds up: the first point is after the dose
@@ -142,7 +142,7 @@ TEST_F(ScheduleConcentrationTest, GridRestartsAtEveryDoseAndSharesTheDoseTime) {
   ASSERT_GE(grid.size(), 4u);
   EXPECT_EQ((std::vector<std::pair<int, int>>(grid.begin(), grid.begin() + 4)),
             (std::vector<std::pair<int, int>>{{1, 0}, {1, 25}, {1, 50}, {2, 50}}));
-  EXPECT_NEAR(points[3].conc - points[2].conc, 100 / DMdl::Vd, 1e-12);
+  EXPECT_NEAR(points[3].conc - points[2].conc, 100 / DMdl::Committed.Vd, 1e-12);
 }
 
 TEST_F(ScheduleConcentrationTest, AxisEndKeepsAPointExactlyAtItAndCutsTheRest) {
@@ -245,14 +245,14 @@ TEST_F(ScheduleConcentrationTest, UnitFactorAndLogMinimum) {
 
 TEST_F(ScheduleConcentrationTest, NonFiniteValuesAreStreamedForTheCallerToSkip) {
   Add(2, 0, 100);
-  DMdl::Vd = 0;
+  DMdl::Committed.Vd = 0;
   const auto points = Points({1, 1, 60, false, 100, 1, 0.1});
   ASSERT_FALSE(points.empty());
   for (const auto& p : points) EXPECT_FALSE(std::isfinite(p.plotted)) << p.tenths;
 }
 
 TEST_F(ScheduleConcentrationTest, ConcentrationAtATimeSumsTheRowsUpToTheDose) {
-  DMdl::CompMdl = 1;
+  DMdl::Committed.CompMdl = 1;
   Add(4, 0, 5);
   Add(3, 6, 0, 30, 8);
   Add(1, 6, 200);
