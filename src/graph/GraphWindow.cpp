@@ -73,11 +73,13 @@ void GraphWindow::Event_Open() {
 
 void GraphWindow::Event_Activate() {
   // A window built while overwrite mode is on has no frame yet to overlay on: its first graph is drawn whole.
-  if (DMdl::OverWriteFlag && framed_) {
-    // The curve of the current state over the curves gathered so far.
+  if (DMdl::OverWriteFlag && frame_) {
+    // The curve of the current state over the curves gathered so far, kept for the report to draw again.
     if (redrawing_ || !ModuleGW::OffBuff) return;
     Running running(redrawing_);
-    CurveDisp();
+    const PlotInput curve = CurrentPlotInput(false);
+    DrawCurve(ModuleGW::OffBuff->Graphics(), curve);
+    overlaid_.push_back(curve);
     NoteCurveDrawn();
     // The estimates beside the list follow the curve just laid over the others, as the report prints them.
     if (ModuleGW::PlotFlag && DMdl::MsrDataNum != 0) EstConc();
@@ -209,6 +211,8 @@ PlotInput GraphWindow::CurrentPlotInput(bool measured) {
   input.RangeLow = ModuleGW::RngLwLvl;
   input.RangeColor = ModuleGW::RangeColor;
   input.OverWriteColor = ModuleGW::OverWriteColor;
+  input.MarkSize = ModuleGW::plotphai;
+  input.MarkColor = ModuleGW::PlotColor;
   input.Grid = ScheduleConcentration::CommittedGrid(PlotScale::LogMinimum(input.LogMinIndex));
   input.Concentration = DMdl::CommittedInput();
   return input;
@@ -223,9 +227,11 @@ GraphWindow::Redraw GraphWindow::FullRedraw(bool measured) {
   if (!ModuleGW::OffBuff) return Redraw::NoPicture;
   // The picture is kept by this call, whatever a step does to the module's reference.
   const std::shared_ptr<Picture> picture = ModuleGW::OffBuff;
-  DrawGraph(picture->Graphics(), CurrentPlotInput(measured));
+  PlotInput input = CurrentPlotInput(measured);
+  DrawGraph(picture->Graphics(), input);
   NoteCurveDrawn();
-  framed_ = true;
+  frame_ = std::move(input);
+  overlaid_.clear();
   if (measured) EstConc();
   ShowPicture();
   return Redraw::Drawn;

@@ -216,8 +216,11 @@ class GraphWindow : public WindowClass<GraphWindow> {
   void NoteCurveDrawn();
 
   bool redrawing_ = false;
-  // Overwrite mode: whether this window's picture holds a whole graph to overlay curves on.
-  bool framed_ = false;
+  // What the picture was drawn from, so that the report draws it again line for line: the whole graph of the last
+  // full redraw (none yet: overwrite mode has no graph to overlay curves on), then each curve laid over it in
+  // overwrite mode, in order, each in its own colour.
+  std::optional<PlotInput> frame_;
+  std::vector<PlotInput> overlaid_;
 
   // The scans (ScanHandlers.cpp).
  public:
@@ -236,8 +239,9 @@ class GraphWindow : public WindowClass<GraphWindow> {
   // Whether the cursor is on the screen: a move draws it, a repaint of the whole picture covers it.
   bool cursorOnScreen_ = false;
 
-  // The printed report: the graph it shows (the picture redrawn now, or in overwrite mode the kept one; null
-  // when there is none) and the message of a job that failed.
+  // The printed report: the picture redrawn now, so that the estimates and tables printed follow the present state
+  // (in overwrite mode none: the report draws the kept curves again; null when there is none), and the message of
+  // a job that failed.
   std::shared_ptr<Picture> ReportGraph();
   static constexpr const char* kPrintFailed = "印刷できませんでした。";
 };

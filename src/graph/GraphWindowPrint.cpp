@@ -18,15 +18,14 @@ void GraphWindow::PrinterSetUp() {
 }
 
 std::shared_ptr<Picture> GraphWindow::ReportGraph() {
-  // The gathered curves of overwrite mode exist only in the kept picture.
-  if (!DMdl::OverWriteFlag) {
-    // Redrawn as the window's activation would, so that the graph, the estimates beside it and the tables all
-    // show the present state: after another document was opened the area stays empty until the graph is set.
-    try {
-      if (FullRedraw(ModuleGW::PlotFlag && DMdl::MsrDataNum != 0) == Redraw::NoPicture) return nullptr;
-    } catch (const NilObjectException&) {
-      return nullptr;
-    }
+  // The curves gathered in overwrite mode are printed from what drew them; the kept picture stays the screen's.
+  if (DMdl::OverWriteFlag) return nullptr;
+  // Redrawn as the window's activation would, so that the graph, the estimates beside it and the tables all show
+  // the present state: after another document was opened the area stays empty until the graph is set.
+  try {
+    if (FullRedraw(ModuleGW::PlotFlag && DMdl::MsrDataNum != 0) == Redraw::NoPicture) return nullptr;
+  } catch (const NilObjectException&) {
+    return nullptr;
   }
   return ModuleGW::OffBuff;
 }
@@ -39,8 +38,14 @@ Report GraphWindow::PrintedReport() {
     report.Parameters = drawnCurve_->parameters;
     report.SetName = drawnCurve_->setName;
   }
-  // Outside overwrite mode the page gets the graph itself, drawn as the redraw drew it.
-  if (!DMdl::OverWriteFlag) report.Plot = CurrentPlotInput(ModuleGW::PlotFlag && DMdl::MsrDataNum != 0);
+  // The page gets the graph itself, drawn as the redraw drew it; in overwrite mode the graph the curves were laid
+  // over, then each of them in its own colour, in the order of the screen.
+  if (!DMdl::OverWriteFlag) {
+    report.Plot = CurrentPlotInput(ModuleGW::PlotFlag && DMdl::MsrDataNum != 0);
+  } else if (frame_) {
+    report.Plot = frame_;
+    report.Overlaid = overlaid_;
+  }
   return report;
 }
 

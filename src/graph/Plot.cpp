@@ -10,7 +10,6 @@
 
 #include "base/Numbers.h"
 #include "graph/PlotScale.h"
-#include "model/ModuleGW.h"
 #include "model/ScheduleConcentration.h"
 #include "ui/Graphics.h"
 
@@ -374,8 +373,8 @@ void DrawMeasured(Graphics& g, const PlotInput& input) {
   if (!input.PKSet) return;
   const PlotScale::Axes axes = AxesOf(g, input);
   // Axes without a scale place nothing anywhere; a mark of no size is none.
-  if (std::isnan(axes.ConcentrationScale()) || std::isnan(axes.TimeScale()) || ModuleGW::plotphai < 1) return;
-  const int diameter = Units(ModuleGW::plotphai, axes);
+  if (std::isnan(axes.ConcentrationScale()) || std::isnan(axes.TimeScale()) || input.MarkSize < 1) return;
+  const int diameter = Units(input.MarkSize, axes);
   // Only samples on the chosen doses of the schedule are marked; in point-to-point mode the time axis starts,
   // as the curve does, at the first chosen dose's time in whole tenths of an hour.
   const DMdl::ConcentrationInput& in = input.Concentration;
@@ -383,8 +382,8 @@ void DrawMeasured(Graphics& g, const PlotInput& input) {
       ScheduleConcentration::Doses(in, input.Grid.firstDose, input.Grid.lastDose);
   const double origin =
       input.Grid.pointToPoint && !doses.Empty() ? ToInteger(in.Sch(doses.first).DosePnt * 10) / 10.0 : 0;
-  const double r = Round(ModuleGW::plotphai / 2.0) * axes.unit;
-  g.ForeColor(ModuleGW::PlotColor);
+  const double r = Round(input.MarkSize / 2.0) * axes.unit;
+  g.ForeColor(input.MarkColor);
   const int count = std::min(in.MsrDataNum, 255);
   for (int i = 1; i <= count; ++i) {
     const Measure& sample = in.MsrData(i);

@@ -2,7 +2,7 @@
 // Plot: the time-concentration graph drawn into any drawing context (the off-screen picture, a printer page), so
 // that the screen, the saved picture and the printed report show the same graph. The steps read no window: they
 // take the context and the settings below, the curve and the measured points from the schedule, samples and
-// parameters given with them, and the marker's size and colour from the model's state now (ModuleGW).
+// parameters given with them, so that a graph drawn once can be drawn again alike from its input.
 #include <functional>
 #include <string>
 
@@ -38,6 +38,9 @@ struct PlotInput {
   double RangeLow = 0;
   Color RangeColor;
   Color OverWriteColor;
+  // The measured points' marks: diameter in pixels of the layout (below 1: none) and colour.
+  int MarkSize = 0;
+  Color MarkColor;
   // The curve's points: dose range, step, point-to-point, unit factor, log minimum.
   ScheduleConcentration::CurveGrid Grid;
   // The schedule and parameters the curve is computed from, and the measured samples marked.

@@ -228,6 +228,10 @@ void DrawReport(Graphics& g, const Report& report, const ReportPage& page) {
     PlotInput input = *report.Plot;
     input.Unit = double(GW) * kFineness / 600;
     DrawGraph(*area, input);
+    for (PlotInput curve : report.Overlaid) {
+      curve.Unit = input.Unit;
+      DrawCurve(*area, curve);
+    }
   } else if (report.Graph && GW > 0 && GH > 0 && report.GraphWidth > 0 && report.GraphHeight > 0) {
     g.DrawPicture(*report.Graph, 20, 80, GW, GH, 0, 0, report.GraphWidth, report.GraphHeight);
   }

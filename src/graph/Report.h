@@ -1,8 +1,8 @@
 #pragma once
-// Report: the printed report as a plain value (the graph picture, the parameter box, the two tables' texts),
-// gathered from the model and the open windows first, then drawn page by page onto any drawing context. Drawing
-// reads no window and builds none; the graph drawn by the plot routine takes its curve and points from the plot's
-// input, gathered from the model with the rest, as on screen.
+// Report: the printed report as a plain value (the graph, the parameter box, the two tables' texts), gathered from
+// the model and the open windows first, then drawn page by page onto any drawing context. Drawing reads no window
+// and builds none; the graph drawn by the plot routine takes its curves and points from the plot inputs that drew
+// it on screen.
 #include <array>
 #include <memory>
 #include <optional>
@@ -16,9 +16,12 @@ class Graphics;
 class Picture;
 
 struct Report {
-  // The graph drawn on the page by the plot routine, at the page's own resolution. When there is none (overwrite
-  // mode, whose gathered curves exist only in the kept picture), the picture below is printed instead.
+  // The graph drawn on the page by the plot routine, at the page's own resolution; when there is none, the picture
+  // below is printed instead.
   std::optional<PlotInput> Plot;
+  // Overwrite mode: the curves laid over that graph, in the order drawn, each from its own schedule, parameters,
+  // grid and colour.
+  std::vector<PlotInput> Overlaid;
   // The graph, scaled into the graph area from the source rectangle 0, 0, GraphWidth, GraphHeight (the canvas);
   // null leaves the area empty.
   std::shared_ptr<Picture> Graph;

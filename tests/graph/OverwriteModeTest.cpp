@@ -1,17 +1,25 @@
 // Overwrite mode as the graph-settings page switches it: the controls it freezes, the graph window's size kept and
 // its grow box taken away, curves overlaid on the kept picture, a graph window built hidden when the mode starts
-// with it closed, and a data window re-made while the mode is still on.
+// with it closed, a data window re-made while the mode is still on, and the printed graph of overlaid curves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
+#include "datawindow/FileOpen.h"
 #include "graph/GraphFixture.h"
+#include "graph/Report.h"
 #include "model/Estimates.h"
 #include "shell/DovixMain.h"
 #include "support/Input.h"
+#include "ui/Listbox.h"
+#include "ui/RecordingGraphics.h"
+#include "ui/UpDownArrows.h"
 
 namespace {
 
@@ -32,10 +40,10 @@ class OverwriteModeTest : public GraphTest {
   }
 
   // The page committed without a dose range: the graph shows and overlays are offered.
-  void Commit() {
+  void Commit(const char* yMaximum = "10") {
     w->DataSetPanel->SetValue(0);
     w->DataSetPanel->SetValue(3);
-    w->GraphSettings.Yaxis->SetText("10");
+    w->GraphSettings.Yaxis->SetText(yMaximum);
     ASSERT_TRUE(Harness::Click(*w->GraphSettings.GrpSetEndBtn));
     ASSERT_TRUE(w->GraphSettings.OverWriteMode->Enabled());
   }
@@ -158,6 +166,120 @@ TEST_F(OverwriteModeTest, ADataWindowMadeInTheModeStartsWithTheButtonOff) {
   ASSERT_TRUE(Harness::Click(*w->GraphSettings.OverWriteMode));
   EXPECT_FALSE(DMdl::OverWriteFlag);
   EXPECT_TRUE(GraphWindow::Existing()->Resizeable());
+}
+
+// Two curves laid over the graph, of two parameter sets and in two colours. The report keeps what drew each and
+// draws the graph on paper as the screen drew it: the graph the curves were laid on with its black curve and its
+// mark, then the first set's curve again in the mode's colour, then the second set's in the colour chosen for it;
+// all of them lines, none a picture, whatever was committed or changed on the page since.
+TEST_F(OverwriteModeTest, ThePrintedGraphDrawsEachOverlaidCurveFromWhatDrewIt) {
+  // A one-compartment set A and a two-compartment set T; a patient with a bolus, an infusion and one sample.
+  TempFolder::Put(DMdl::DefaultParamFile,
+                  "1\nA\n60\n1.2\n0.05\n0.5\n0.1\n0.8\n6.93\n"
+                  "1\nT\n50\n0.9\n0.06\n0.2\n0.3\n0.5\n0.3\n1.02\n0.08\n0.7\n");
+  TempFolder::Put(appFolder.File("patient.dxs"),
+                  "v2.0\n1,- - - - - - - ,急速静注,0,500,---,---\n2,- - - - - - - ,点滴静注,12,---,250,2\n"
+                  "MeasuredData\n1,2,1.5,20.5\n");
+  DMdl::SimEndDIVPnt = 24;
+  ASSERT_TRUE(w->Close());
+  Harness::ChoosePath(appFolder.File("patient.dxs"));
+  DMdl::FileOpen();
+  w = DataWindow::Existing();
+  ASSERT_NE(w, nullptr);
+  const auto commitParameters = [this](bool two) {
+    w->DataSetPanel->SetValue(2);
+    ASSERT_TRUE(Harness::Click(*(two ? w->Parameters.TwoCompButton : w->Parameters.OneCompButton)));
+    Listbox& sets = *(two ? w->Parameters.ParameterList2 : w->Parameters.ParameterList1);
+    sets.SetListIndex(-1);
+    sets.SetListIndex(0);
+    ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+    ASSERT_TRUE(Shown("AlartWindow").empty());
+  };
+  const Color teal = RGB(0, 153, 153), red = RGB(220, 0, 0), black = RGB(0, 0, 0);
+  const Steps overlay = {"CurveDisp", "EstConc", "Show"};
+
+  commitParameters(false);
+  ModuleGW::PlotFlag = true;
+  Commit("40");
+  const Color markColour = ModuleGW::PlotColor;
+  GraphWindow& g = *GraphWindow::Existing();
+  ASSERT_TRUE(Harness::Click(*w->GraphSettings.OverWriteMode));
+  Reactivate(g);
+  ASSERT_EQ(TakeSteps(), overlay);
+  commitParameters(true);
+  w->DataSetPanel->SetValue(3);
+  Harness::ChooseColor(red);
+  ASSERT_TRUE(Harness::Click(*w->GraphSettings.LineColor));
+  ASSERT_EQ(ModuleGW::OverWriteColor, red);
+  Reactivate(g);
+  ASSERT_EQ(TakeSteps(), overlay);
+  // Changed since, and drawn by nothing yet: the marks' size and colour and the set committed.
+  const int markSize = ModuleGW::plotphai;
+  w->GraphSettings.plotphaiArrows->PushUp();
+  ASSERT_NE(ModuleGW::plotphai, markSize);
+  Harness::ChooseColor(RGB(0, 0, 255));
+  ASSERT_TRUE(Harness::Click(*w->GraphSettings.PlotColor));
+  ASSERT_NE(ModuleGW::PlotColor, markColour);
+  commitParameters(false);
+
+  const Report report = g.PrintedReport();
+  ASSERT_TRUE(report.Plot);
+  EXPECT_FALSE(report.Graph) << "no picture goes to paper";
+  EXPECT_FALSE(report.Plot->Overwrite) << "the graph laid over was drawn before the mode, its curve black";
+  EXPECT_EQ(report.Plot->MarkSize, markSize);
+  ASSERT_EQ(report.Overlaid.size(), 2u);
+  const PlotInput& first = report.Overlaid[0];
+  const PlotInput& second = report.Overlaid[1];
+  EXPECT_TRUE(first.Overwrite && second.Overwrite);
+  EXPECT_EQ(first.OverWriteColor, teal);
+  EXPECT_EQ(second.OverWriteColor, red);
+  EXPECT_EQ(first.Concentration.parameters.CompMdl, 0);
+  EXPECT_NE(second.Concentration.parameters.CompMdl, 0);
+  for (const PlotInput* curve : {&first, &second}) {
+    EXPECT_EQ(curve->Grid.firstDose, 1);
+    EXPECT_EQ(curve->Grid.lastDose, 2);
+    EXPECT_EQ(curve->Concentration.DosageNumber, 2);
+  }
+
+  // On paper: the lines of each colour drawn after the axes (whose last step is the time axis's title) and before
+  // the parameter section, in order.
+  RecordingGraphics paper(559, 806);
+  DrawReport(paper, report, ReportPage{559, 806, 595});
+  std::vector<Color> order;
+  std::set<std::string> blackLines, tealLines, redLines;
+  int marks = 0;
+  bool afterAxes = false;
+  for (const RecordingGraphics::Call& call : paper.Calls()) {
+    EXPECT_EQ(call.Text.rfind("DrawPicture", 0), std::string::npos) << call.Text;
+    if (call.Text.rfind("DrawString", 0) == 0 && call.Text.ends_with(" " + report.Plot->XaxisTitle)) {
+      afterAxes = true;
+      continue;
+    }
+    if (call.Text.ends_with(" Pharmacokinetic Parameters")) break;
+    if (!afterAxes) continue;
+    if (call.Text.rfind("FillOval", 0) == 0) {
+      ++marks;
+      EXPECT_EQ(call.ForeColor, markColour);
+      // The size it had on screen, at the page's scale of 0.9.
+      const std::string side = " " + std::to_string(std::lround(markSize * 0.9));
+      EXPECT_TRUE(call.Text.ends_with(side + side)) << call.Text;
+      EXPECT_TRUE(order.empty() || order.back() == black) << "the mark lies under the overlaid curves";
+      order.push_back(call.ForeColor);
+    }
+    if (call.Text.rfind("DrawLine", 0) != 0) continue;
+    std::set<std::string>* lines = call.ForeColor == black ? &blackLines
+                                   : call.ForeColor == teal ? &tealLines
+                                   : call.ForeColor == red  ? &redLines
+                                                            : nullptr;
+    if (!lines) continue;
+    lines->insert(call.Text);
+    if (order.empty() || order.back() != call.ForeColor) order.push_back(call.ForeColor);
+  }
+  EXPECT_EQ(marks, 1);
+  EXPECT_EQ(order, (std::vector<Color>{black, markColour, teal, red}));
+  EXPECT_GT(redLines.size(), 20u);
+  EXPECT_EQ(tealLines, blackLines) << "the first set's curve laid over its own black one";
+  EXPECT_NE(redLines, tealLines);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <map>
 #include <memory>
 #include <filesystem>
 #include <string>
@@ -17,6 +18,7 @@
 #include "graph/GraphFixture.h"
 #include "graph/Report.h"
 #include "model/Route.h"
+#include "shell/DovixMain.h"
 #include "support/FileSizeLimit.h"
 #include "ui/EditField.h"
 #include "ui/Listbox.h"
@@ -262,6 +264,73 @@ TEST_F(ReportTest, TheGraphIsDrawnOnThePageAsVectorDrawing) {
   // The axis lines: from (50, 20) down to (50, 310) and across to 575 of the layout, 0.9 times that on the page.
   EXPECT_THAT(g->Lines(), IsSupersetOf({"DrawLine 65 98 65 359", "DrawLine 65 359 538 359"}));
   EXPECT_EQ(BaselineOf(page, " Pharmacokinetic Parameters"), 404);
+}
+
+// Overwrite mode: each curve laid over the graph is drawn after it, its marks included, in its own colour and from
+// its own schedule, parameters and grid, never from the graph's.
+TEST_F(ReportTest, EachOverlaidCurveIsDrawnFromItsOwnInputOverTheGraph) {
+  DMdl::Sch(1) = schedule{2, 0, 0, 500, 0, 0, ""};
+  DMdl::Sch(2) = schedule{2, 24, 24, 500, 0, 0, ""};
+  DMdl::DosageNumber = 2;
+  ASSERT_TRUE(DMdl::SimEnP());
+  DMdl::GraphSetFlag = true;
+  DMdl::logscaleFlag = false;
+  ModuleGW::ConvFactor = 1;
+  ModuleGW::XaxisMaxsize = 3;
+  ModuleGW::YaxisMaxsize = 20;
+  ModuleGW::YaxisMajorCnt = 4;
+  ModuleGW::CalcStrtDoseNum = 1;
+  ModuleGW::CalcEndDoseNum = 2;
+  ModuleGW::PlotColor = RGB(0, 0, 255);
+  ModuleGW::plotphai = 6;
+  DMdl::MsrDataNum = 1;
+  DMdl::MsrData(1) = Measure{1, 12, 5, 0};
+  const Color red = RGB(255, 0, 0), green = RGB(0, 160, 0), black = RGB(0, 0, 0);
+
+  Report r = ScheduleOf(2);
+  r.Plot = GraphWindow::CurrentPlotInput(true);
+  PlotInput secondDoseOnly = *r.Plot;
+  secondDoseOnly.Overwrite = true;
+  secondDoseOnly.OverWriteColor = red;
+  secondDoseOnly.Grid.firstDose = 2;
+  PlotInput halfDoses = *r.Plot;
+  halfDoses.Overwrite = true;
+  halfDoses.OverWriteColor = green;
+  halfDoses.Concentration.Sch(1).Dose = 250;
+  halfDoses.Concentration.Sch(2).Dose = 250;
+  r.Overlaid = {secondDoseOnly, halfDoses};
+  const auto g = Drawn(r);
+
+  // The colours of the marks and of the curves' lines after them, in order: a black line there would be the
+  // graph's own curve drawn over the others.
+  std::vector<Color> order;
+  std::map<Color, std::vector<Op>, bool (*)(const Color&, const Color&)> lines(
+      [](const Color& a, const Color& b) { return a.ToRGB24() < b.ToRGB24(); });
+  for (const auto& call : g->Calls()) {
+    const Op d = Parse(call.Text);
+    if (d.name == "FillOval") order.push_back(call.ForeColor);
+    if (d.name != "DrawLine" || d.numbers[1] < 80 || d.numbers[1] > 404) continue;
+    if (call.ForeColor != red && call.ForeColor != green && (order.empty() || call.ForeColor != black)) continue;
+    lines[call.ForeColor].push_back(d);
+    if (order.back() != call.ForeColor) order.push_back(call.ForeColor);
+  }
+  EXPECT_EQ(order, (std::vector<Color>{RGB(0, 0, 255), red, green}));
+  ASSERT_FALSE(lines[red].empty());
+  ASSERT_FALSE(lines[green].empty());
+  // The second dose at 24 h of 72 on the 525-pixel axis from 50: 225 of the layout, 222.5 on the page. Before it
+  // the curve lies on the bottom line (at 310 of the layout, 359 on the page), where it starts.
+  for (const Op& d : lines[red])
+    for (int end : {0, 2})
+      if (d.numbers[end] < 222) {
+        EXPECT_EQ(d.numbers[end + 1], 359) << "above 0 before the second dose";
+      }
+  // Half the doses peak lower: further down the page.
+  const auto peak = [](const std::vector<Op>& ops) {
+    int top = std::numeric_limits<int>::max();
+    for (const Op& d : ops) top = std::min({top, d.numbers[1], d.numbers[3]});
+    return top;
+  };
+  EXPECT_GT(peak(lines[green]), peak(lines[red]) + 40);
 }
 
 // A missing picture leaves the graph area empty and the rest where it was.
@@ -643,7 +712,7 @@ TEST_F(PrintCommandTest, ThePaperChosenInThePrinterDialogLaysOutTheReport) {
 
 // The report shows the graph of the present state: after another document was opened (the graph and parameters
 // not set again) the graph area is blank, not the earlier document's curve; in overwrite mode the kept picture
-// with its gathered curves is printed as it is.
+// with its gathered curves stays as it is.
 TEST_F(PrintCommandTest, TheGraphAreaShowsThePresentStateOnly) {
   GraphWindow& g = ShownGraph();
   const auto blank = [](Picture& p) {
@@ -682,14 +751,14 @@ TEST_F(PrintCommandTest, TheGraphAreaShowsThePresentStateOnly) {
   EXPECT_FALSE(blank(*kept));
 }
 
-// On paper the graph is drawing, not a picture: outside overwrite mode the PDF holds no image at all; in
-// overwrite mode the kept picture, the only record of the gathered curves, goes in whole at its own pixel size
-// and without lossy compression.
-TEST_F(PrintCommandTest, ThePrintedGraphIsDrawingAndAKeptPictureGoesInLossless) {
+// On paper the graph is drawing, not a picture, in either mode: outside overwrite mode, and in it with two curves
+// laid over the graph in their own colours, the PDF holds no image at all.
+TEST_F(PrintCommandTest, ThePrintedGraphIsDrawingInEitherMode) {
   GraphWindow& g = ShownGraph();
   LongSchedule(2);
   DMdl::GraphSetFlag = true;
   DMdl::PKSetFlag = true;
+  ModuleGW::ConvFactor = 1;
   ModuleGW::XaxisMaxsize = 2;
   ModuleGW::YaxisMaxsize = 10;
   ModuleGW::YaxisTitle = "Cp(mg/L)";
@@ -705,14 +774,17 @@ TEST_F(PrintCommandTest, ThePrintedGraphIsDrawingAndAKeptPictureGoesInLossless) 
   EXPECT_FALSE(bytes.contains("/Subtype /Image")) << "the graph went in as a picture";
 
   DMdl::OverWriteFlag = true;
+  for (const Color colour : {RGB(0, 153, 153), RGB(200, 0, 0)}) {
+    ModuleGW::OverWriteColor = colour;
+    DMdl::Vd /= 2;
+    DovixMain::ImplicitInstance()->Show();
+    g.Show();
+  }
+  ASSERT_EQ(g.PrintedReport().Overlaid.size(), 2u);
   Harness::ConfirmDialog();
   ASSERT_TRUE(g.PrintData());
   bytes = Contents(pdf);
-  const qsizetype image = bytes.indexOf("/Subtype /Image");
-  ASSERT_GE(image, 0);
-  const QByteArray dictionary = bytes.mid(image, bytes.indexOf(">>", image) - image);
-  EXPECT_TRUE(dictionary.contains("/Width 640")) << dictionary.toStdString();
-  EXPECT_TRUE(dictionary.contains("/Height 400")) << dictionary.toStdString();
-  EXPECT_FALSE(bytes.contains("/DCTDecode")) << "a lossy picture";
+  ASSERT_TRUE(bytes.startsWith("%PDF"));
+  EXPECT_FALSE(bytes.contains("/Subtype /Image")) << "the overlaid curves went in as a picture";
   DMdl::OverWriteFlag = false;
 }
