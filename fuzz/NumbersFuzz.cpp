@@ -1,6 +1,6 @@
-// Val, TypedNumber, Str and Format on arbitrary text: Val gives a finite number, a text TypedNumber takes is a
-// finite number that Val reads the same, Str of a finite number reads back as (nearly) the same finite number,
-// and Format never fails on any pattern.
+// Val, TypedNumber, HalfWidthDigits, Str and Format on arbitrary text: Val gives a finite number, a text
+// TypedNumber takes is a finite number that Val reads the same, full-width digits are made half-width once, Str of
+// a finite number reads back as (nearly) the same finite number, and Format never fails on any pattern.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -40,6 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(std::isfinite(*typed));
     FUZZ_CHECK(*typed == value);
   }
+  // Full-width digits become half-width ones once, and nothing grows.
+  const std::string half = HalfWidthDigits(number);
+  FUZZ_CHECK(half.size() <= number.size());
+  FUZZ_CHECK(HalfWidthDigits(half) == half);
   const std::string shown = Format(value, pattern.substr(0, 64));
   (void)ToInteger(value);
 

@@ -108,6 +108,30 @@ std::optional<double> TypedNumber(std::string_view text) {
   return FiniteValue(text, 0, *end);
 }
 
+std::string HalfWidthDigits(std::string_view text) {
+  // U+FF0E and U+FF10..U+FF19 in UTF-8: EF BC 8E and EF BC 90..99.
+  std::string half;
+  half.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    if (i + 2 < text.size() && byte(i) == 0xEF && byte(i + 1) == 0xBC) {
+      const unsigned char last = byte(i + 2);
+      if (last >= 0x90 && last <= 0x99) {
+        half += char('0' + (last - 0x90));
+        i += 2;
+        continue;
+      }
+      if (last == 0x8E) {
+        half += '.';
+        i += 2;
+        continue;
+      }
+    }
+    half += text[i];
+  }
+  return half;
+}
+
 ShownDecimal ShownDecimal::Of(double finiteValue) {
   ShownDecimal d;
   d.negative = std::signbit(finiteValue);

@@ -24,6 +24,11 @@ double CDbl(std::string_view text);
 // the model the number that was checked.
 std::optional<double> TypedNumber(std::string_view text);
 
+// The text with its full-width digits ("１２００", U+FF10 to U+FF19) and full-width full stops ("．") as the
+// half-width ones, every other character as it was: a number typed through a Japanese input method, read as the
+// number it is. A file's number cell is read through this before TypedNumber.
+std::string HalfWidthDigits(std::string_view text);
+
 // The default text of a Double: the shortest text that reads back as the same value, with at most
 // 15 significant digits (5.8 -> "5.8", 24 -> "24", 0.1 + 0.2 -> "0.3", -0 -> "0").
 // Magnitudes from 1e-5 up to below 1e15 are written without exponent; others as "1.5e+20" or

@@ -18,5 +18,8 @@ bool Fails(std::string& message, std::string_view text, Control* focus);
 // Whether the field's text is not wholly a number; then `message` names the field by `label`.
 bool FailsAsNumber(std::string& message, std::string_view label, EditField* field);
 
+// Whether the field's text is a number below 0, which the field does not take; then `message` names it by `label`.
+bool FailsAsNegative(std::string& message, std::string_view label, EditField* field);
+
 // Whether the field's text would not stay one cell of the schedule data file (a comma or a line break splits it).
 bool FailsAsCell(std::string& message, EditField* field);

@@ -48,6 +48,11 @@ std::optional<ScheduleDataFile::Contents> ReadChecked(const FolderItem& file) {
     case ScheduleDataFile::Problem::TooManySamples:
       AlartWindow::Warn("256回以上の入力はできません");
       break;
+    case ScheduleDataFile::Problem::NotANumber:
+    case ScheduleDataFile::Problem::NegativeAmount:
+    case ScheduleDataFile::Problem::RunsBack:
+      AlartWindow::Warn(ScheduleDataFile::CellMessage(read));
+      break;
   }
   return std::nullopt;
 }

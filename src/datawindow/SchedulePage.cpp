@@ -144,7 +144,8 @@ void SchedulePage::ShowIntervalEntry() {
 }
 
 // ---------------------------------------------------------------- the entry check
-// An empty field is asked for first (blanks are text); then every number field must hold wholly a number.
+// An empty field is asked for first (blanks are text); then every number field must hold wholly a number, and none
+// may be below 0.
 
 namespace {
 constexpr const char* kChooseDateTime = "投与日時の年・月・日を選択して下さい";
@@ -181,9 +182,14 @@ bool SchedulePage::Check(std::string& message, bool appending) {
     if (usable(f) && FailsAsCell(message, f)) return true;
   // The dose field holds the starting concentration for that route.
   const char* const doseLabel = RootMenu->ListIndex() == DMdl::PopupItem(DMdl::Route::InitialConcentration) ? "初期濃度" : "投与量";
-  for (const auto& [f, label] : {std::pair<EditField*, const char*>{Dose, doseLabel},
-                                 {DoseInt, "投与間隔"}, {DoseRate, "点滴速度"}, {InfTime, "点滴時間"}})
+  const std::initializer_list<std::pair<EditField*, const char*>> numbers = {
+      {Dose, doseLabel}, {DoseInt, "投与間隔"}, {DoseRate, "点滴速度"}, {InfTime, "点滴時間"}};
+  for (const auto& [f, label] : numbers)
     if (usable(f) && FailsAsNumber(message, label, f)) return true;
+  // A schedule runs forward: no amount below 0, and no dose before the one before it (an interval of 0 gives two
+  // doses at one moment).
+  for (const auto& [f, label] : numbers)
+    if (usable(f) && FailsAsNegative(message, label, f)) return true;
   if (!dateMode) return false;
   const std::optional<Date> entered = PopupDateTime();
   if (!entered) return Fails(message, kChooseDateTime, DateCaption(*this));

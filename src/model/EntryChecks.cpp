@@ -13,6 +13,12 @@ std::optional<std::string> NumberFault(std::string_view label, std::string_view 
   return NotANumber(label, text);
 }
 
+std::optional<std::string> NegativeFault(std::string_view label, std::string_view text) {
+  const std::optional<double> value = TypedNumber(text);
+  if (!value || !(*value < 0)) return std::nullopt;
+  return std::string(label) + "に負の値は入力できません";
+}
+
 std::string AsListed(std::string_view typed) {
   const std::size_t first = typed.find_first_not_of(" \t+-");
   if (!TypedNumber(typed) || first == std::string_view::npos || typed[first] != '.') return std::string(typed);

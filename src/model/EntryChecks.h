@@ -14,6 +14,10 @@ std::string NotANumber(std::string_view label, std::string_view text);
 // The message for `text` typed into the field `label`, or none when the text is a number.
 std::optional<std::string> NumberFault(std::string_view label, std::string_view text);
 
+// The message for `text` typed into the field `label` when it is a number below 0, which the field does not take
+// (a schedule runs forward: no negative amount, no dose before the one before it); none for any other text.
+std::optional<std::string> NegativeFault(std::string_view label, std::string_view text);
+
 // The text a list keeps for a typed number: as typed, but with the digit before a naked decimal point (".5" is
 // listed as "0.5", "-.5" as "-0.5"), which is misread as a whole number at a glance. Any other text stays as it is.
 std::string AsListed(std::string_view typed);

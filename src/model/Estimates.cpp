@@ -29,8 +29,10 @@ double AtSample(const DMdl::ConcentrationInput& in, int dose, double hoursAfter)
       // The sample's own dose at the time as entered, not as recovered from the sum above.
       sum += DMdl::DoseContribution(in, j, hoursAfter);
     } else {
+      // A dose counts once given: an earlier row also at the sample's very moment, a later row only before it. A
+      // schedule that runs back in time may list a dose before the sample's and give it after.
       const double given = in.Sch(j).DosePnt;
-      if (j < dose || given < sampleTime) sum += DMdl::DoseContribution(in, j, sampleTime - given);
+      if (j < dose ? given <= sampleTime : given < sampleTime) sum += DMdl::DoseContribution(in, j, sampleTime - given);
     }
   }
   return sum;

@@ -9,11 +9,12 @@
 
 namespace Estimates {
 // The schedule's concentration, mg/L, at a sample taken `hoursAfter` hours after dose `dose`, or NaN when
-// `dose` is not a dose of the schedule (1..DosageNumber). It sums, in row order, rows 1..dose and every
-// later row given strictly before the sample's time: a sample taken after a later dose also carries that
-// dose, while a trough taken at the very time of the next dose does not. A sample timed before its own dose (a
-// negative time, as a file may hold) is taken at that moment against the last dose given by then, as the curve is;
-// before the first dose it is 0.
+// `dose` is not a dose of the schedule (1..DosageNumber). It sums, in row order, the sample's own dose, every
+// earlier row given by the sample's time and every later row given strictly before it: a sample taken after a
+// later dose also carries that dose, while a trough taken at the very time of the next dose does not, and a dose
+// listed earlier but given later (a schedule that runs back in time) is not yet given. A sample timed before its
+// own dose (a negative time, as a file may hold) is taken at that moment against the last dose given by then, as
+// the curve is; before the first dose it is 0.
 double AtSample(const DMdl::ConcentrationInput& in, int dose, double hoursAfter);
 
 struct SampleEstimate {

@@ -1,10 +1,20 @@
 #include "model/ScheduleDataFile.h"
 
+#include <optional>
+
+#include "base/Date.h"
 #include "base/Numbers.h"
 #include "base/TextInputStream.h"
+#include "model/Route.h"
+#include "model/ScheduleDates.h"
 
 namespace ScheduleDataFile {
 namespace {
+constexpr const char* kIntervalField = "投与間隔";
+constexpr const char* kDateTimeField = "投与日時";
+// The mark of a dose's cell that its route does not use.
+constexpr const char* kUnused = "---";
+
 std::vector<std::string> Fields(const std::string& line) {
   std::vector<std::string> fields(1);
   for (const char c : line) {
@@ -46,15 +56,77 @@ bool MeasuredRow(const std::string& line, int number, std::vector<std::string>& 
   std::vector<std::string> fields = Fields(line);
   if (fields.size() != kMeasuredCells || !CellsFit(fields)) return false;
   fields[0] = Str(number);
-  fields[1] = Str(ToInteger(Val(fields[1])));
   row = std::move(fields);
   return true;
 }
 
-ReadResult Refused(Problem problem) {
+ReadResult Refused(Problem problem, CellAt at = {}) {
   ReadResult result;
   result.problem = problem;
+  result.at = std::move(at);
   return result;
+}
+
+// A number cell as the list will show it and the model read it: its full-width digits in half-width. None when it
+// is still not wholly a number.
+std::optional<double> ReadNumber(std::string& cell) {
+  std::string half = HalfWidthDigits(cell);
+  const std::optional<double> value = TypedNumber(half);
+  if (value) cell = std::move(half);
+  return value;
+}
+
+// The problem with a dose row's number cells and its time, if any, `field` naming the cell; the cells are left as
+// the list will show them. `lastDated` is the date-time of the last row above that has one (the page dates a dose
+// only against a dated row), and becomes this row's when it has one.
+std::optional<Problem> DoseFault(std::vector<std::string>& row, std::optional<Date>& lastDated, std::string& field) {
+  using DMdl::ScheduleColumn;
+  const int route = DMdl::RouteCodeOfName(row[ScheduleColumn::Route]);
+  const bool infusion = route == DMdl::Code(DMdl::Route::Infusion);
+  const struct {
+    int column;
+    const char* field;
+    bool mayBeUnused;
+  } cells[] = {
+      {ScheduleColumn::Interval, kIntervalField, false},
+      {ScheduleColumn::Dose, route == DMdl::Code(DMdl::Route::InitialConcentration) ? "初期濃度" : "投与量",
+       infusion || route == 0},
+      {ScheduleColumn::Rate, "点滴速度", !infusion},
+      {ScheduleColumn::Duration, "点滴時間", !infusion},
+  };
+  for (const auto& c : cells) {
+    std::string& cell = row[std::size_t(c.column)];
+    if (c.mayBeUnused && cell == kUnused) continue;
+    field = c.field;
+    const std::optional<double> value = ReadNumber(cell);
+    if (!value) return Problem::NotANumber;
+    if (*value < 0) return c.column == ScheduleColumn::Interval ? Problem::RunsBack : Problem::NegativeAmount;
+  }
+  const std::optional<Date> when = ScheduleDates::ParseDateTimeText(row[ScheduleColumn::DateTime]);
+  if (!when) return std::nullopt;
+  if (lastDated && when->TotalSeconds() < lastDated->TotalSeconds()) {
+    field = kDateTimeField;
+    return Problem::RunsBack;
+  }
+  lastDated = when;
+  return std::nullopt;
+}
+
+// The problem with a sample row's number cells, if any, `field` naming the cell; the dose number becomes a whole
+// number.
+std::optional<Problem> SampleFault(std::vector<std::string>& row, std::string& field) {
+  using DMdl::MeasuredColumn;
+  const struct {
+    int column;
+    const char* field;
+  } cells[] = {{MeasuredColumn::DoseNum, "投与回"}, {MeasuredColumn::Time, "時間"}, {MeasuredColumn::Conc, "濃度値"}};
+  for (const auto& c : cells) {
+    field = c.field;
+    if (!ReadNumber(row[std::size_t(c.column)])) return Problem::NotANumber;
+  }
+  std::string& dose = row[MeasuredColumn::DoseNum];
+  dose = Str(ToInteger(Val(dose)));
+  return std::nullopt;
 }
 }  // namespace
 
@@ -68,6 +140,7 @@ ReadResult Read(TextInputStream& in) {
   Contents& contents = result.contents;
   contents.version2 = header.rfind("v2", 0) == 0;
   bool measuredSection = false;
+  std::optional<Date> lastDateTime;
   while (!in.Eof()) {
     const std::string line = in.ReadLine();
     if (cut()) return Refused(Problem::WrongKind);
@@ -80,14 +153,34 @@ ReadResult Read(TextInputStream& in) {
       }
       if (!ScheduleRow(line, contents.version2, row)) return Refused(Problem::WrongKind);
       if (int(contents.schedule.size()) == kMaxRows) return Refused(Problem::TooManyDoses);
+      CellAt at{false, int(contents.schedule.size()) + 1, {}};
+      if (const auto fault = DoseFault(row, lastDateTime, at.field)) return Refused(*fault, std::move(at));
       contents.schedule.push_back(std::move(row));
     } else {
       if (!MeasuredRow(line, int(contents.measured.size()) + 1, row)) return Refused(Problem::WrongKind);
       if (int(contents.measured.size()) == kMaxRows) return Refused(Problem::TooManySamples);
+      CellAt at{true, int(contents.measured.size()) + 1, {}};
+      if (const auto fault = SampleFault(row, at.field)) return Refused(*fault, std::move(at));
       contents.measured.push_back(std::move(row));
     }
   }
   return result;
+}
+
+std::string CellMessage(const ReadResult& refused) {
+  const CellAt& at = refused.at;
+  const std::string cell = std::string(at.measured ? "実測値" : "投与スケジュール") + "の" + Str(at.row) + "行目の" + at.field;
+  switch (refused.problem) {
+    case Problem::NotANumber:
+      return cell + "が数値でないため、読み込めません";
+    case Problem::NegativeAmount:
+      return cell + "が負の値のため、読み込めません";
+    case Problem::RunsBack:
+      return cell + (at.field == kDateTimeField ? "が前の投与より過去のため、読み込めません"
+                                                : "が負の値で、前の投与より過去になるため、読み込めません");
+    default:
+      return {};
+  }
 }
 
 std::string Text(const std::string& releaseNo, const DMdl::CellRows& schedule, const DMdl::CellRows& measured) {

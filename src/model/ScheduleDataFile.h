@@ -44,17 +44,39 @@ enum class Problem {
   WrongKind,
   TooManyDoses,    // more schedule rows than the list holds
   TooManySamples,  // more measured rows than the list holds
+  // A row's cell that the model reads as a number is none: the list would show one thing and the model compute
+  // with another (0, or the leading part).
+  NotANumber,
+  NegativeAmount,  // a dose, starting concentration, rate or infusion time below 0
+  RunsBack,        // a dose before the one before it: an interval below 0, or an earlier date-time
+};
+
+// Where a row's cell made the file fail, for the message.
+struct CellAt {
+  bool measured = false;  // the row is a sample, not a dose
+  int row = 0;            // 1 for the first row of its section
+  std::string field;      // the cell, named as the entry field that fills it
 };
 
 struct ReadResult {
   Problem problem = Problem::None;
+  CellAt at;          // for NotANumber, NegativeAmount and RunsBack
   Contents contents;  // empty unless problem is None
 };
 
 // Reads and checks the whole text, stopping at the first line that shows the file cannot be one of ours. Blank
 // lines are no rows; a file that ends after its header is an empty schedule, and a "MeasuredData" line with
 // nothing after it adds no sample. A stream cut short (Truncated) is refused when the reading reaches its end.
+//
+// The cells the model reads as numbers (a dose's interval, dose, rate and infusion time; a sample's dose number,
+// time and concentration) must each be wholly a number, its full-width digits read as the digits they are and
+// listed in half-width, so that the list shows what the model computes with; a dose's cell that its route leaves
+// unused may hold "---" instead. A schedule runs forward: no amount and no interval below 0, and no dose dated
+// before a dated dose above it. The dose number cell is the list's label and is kept as it stands.
 ReadResult Read(TextInputStream& in);
+
+// The warning for a file refused for one of its cells (NotANumber, NegativeAmount, RunsBack), naming the row.
+std::string CellMessage(const ReadResult& refused);
 
 // The whole file for these rows, in the layout with the date-time cell. No "MeasuredData" line when `measured`
 // is empty. A cell's line breaks are left out, since they would end its line.

@@ -76,6 +76,22 @@ TEST_F(TypedNumberTest, TakesOnlyATextThatIsWhollyANumber) {
   EXPECT_FALSE(std::signbit(*TypedNumber("-0")));
 }
 
+// A file's number cell typed through a Japanese input method: its full-width digits and point are the number's.
+TEST_F(TypedNumberTest, HalfWidthDigitsReadsFullWidthDigitsAsTheirValues) {
+  const struct {
+    const char* text;
+    const char* half;
+  } cases[] = {
+      {"１２００", "1200"}, {"０１２３４５６７８９", "0123456789"}, {"１２．５", "12.5"}, {"1２", "12"},
+      {"-１", "-1"},       {" ３ ", " 3 "},                     {"12", "12"},       {"", ""},
+      {"---", "---"},      {"ａｂｃ", "ａｂｃ"},                 {"１\u3000", "1\u3000"}, {"経　　口", "経　　口"},
+      {"\xEF\xBC", "\xEF\xBC"},  // a cut character stays as it was
+  };
+  for (const auto& c : cases) EXPECT_EQ(HalfWidthDigits(c.text), c.half) << '"' << c.text << '"';
+  EXPECT_EQ(TypedNumber(HalfWidthDigits("１２００")), 1200);
+  EXPECT_EQ(TypedNumber(HalfWidthDigits("１２ab")), std::nullopt);
+}
+
 TEST_F(StrTest, GivesTheShortestTextThatReadsBack) {
   const struct {
     double value;

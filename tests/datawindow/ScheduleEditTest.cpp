@@ -326,6 +326,111 @@ TEST_F(ScheduleEditTest, ATextThatIsNoNumberIsRefusedAndNothingChanges) {
   EXPECT_EQ(DMdl::Sch(3).Dose, 0.25);
 }
 
+// A schedule runs forward: a dose, starting concentration, rate, infusion time or interval below 0 is refused by
+// Append, Correct and Insert with the field's name and the focus there, the list and the model as they were.
+// Before, "-500" was listed and given as a negative dose, and an interval of "-12" put the dose before the one
+// before it. An interval of 0 (two doses at one moment) is taken.
+TEST_F(ScheduleEditTest, ANumberBelowZeroIsRefusedAndNothingChanges) {
+  const std::vector<std::vector<std::string>> start = {{kNoDate, "経　　口", "0", "100", "---", "---"},
+                                                       {kNoDate, "経　　口", "12", "100", "---", "---"}};
+  struct Case {
+    const char* what;
+    int route;
+    const char* interval;
+    const char* dose;
+    const char* rate;
+    const char* time;
+    const char* message;
+    EditField* SchedulePage::*focus;
+  };
+  const std::vector<Case> cases = {
+      {"a negative dose", 0, "12", "-500", "", "", "投与量に負の値は入力できません", &SchedulePage::Dose},
+      {"a negative interval", 1, "-12", "500", "", "", "投与間隔に負の値は入力できません", &SchedulePage::DoseInt},
+      {"a negative rate", 2, "12", "", "-250", "2", "点滴速度に負の値は入力できません", &SchedulePage::DoseRate},
+      {"a negative infusion time", 2, "12", "", "250", "-0.5", "点滴時間に負の値は入力できません",
+       &SchedulePage::InfTime},
+      {"a tiny negative dose in exponent form", 1, "12", "-1e-9", "", "", "投与量に負の値は入力できません",
+       &SchedulePage::Dose},
+  };
+  const auto fill = [this](const Case& c) {
+    w->Schedule.RootMenu->SetListIndex(c.route);
+    w->Schedule.DoseInt->SetText(c.interval);
+    if (c.route == 2) {
+      w->Schedule.DoseRate->SetText(c.rate);
+      w->Schedule.InfTime->SetText(c.time);
+    } else {
+      w->Schedule.Dose->SetText(c.dose);
+    }
+  };
+  const auto expectRefused = [this, &start](std::size_t before, const std::string& message, const EditField& focus) {
+    EXPECT_EQ(Shown("AlartWindow", before), std::vector<std::string>{message});
+    EXPECT_TRUE(HoldsTheFocus(focus));
+    EXPECT_EQ(w->Schedule.ScheduleListBox->ListCount(), int(start.size()));
+    EXPECT_EQ(Column(3), (std::vector<std::string>{"0", "12"}));
+    EXPECT_EQ(Column(4), (std::vector<std::string>{"100", "100"}));
+    ExpectTimes({0, 12});
+    EXPECT_EQ(DMdl::Sch(2).Dose, 100);
+    EXPECT_FALSE(DMdl::DataHasChange);
+    EXPECT_TRUE(DMdl::GraphSetFlag);
+  };
+  struct Press {
+    const char* name;
+    PushButton* SchedulePage::*button;
+    int row;  // selected first; -1 for Append
+  };
+  for (const Press& press : {Press{"Append", &SchedulePage::SchedAppndBtn, -1},
+                             Press{"Correct", &SchedulePage::ColtButton, 1},
+                             Press{"Insert", &SchedulePage::InsButton, 1}}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", " + press.name);
+      Load(start);
+      Mode(false);
+      w->Schedule.ScheduleListBox->SetListIndex(press.row);
+      fill(c);
+      const std::size_t before = Harness::Messages().size();
+      Harness::PressButton("AlartWindow", "OKButton");
+      (w->Schedule.*press.button)->Push();
+      expectRefused(before, c.message, *(w->Schedule.*c.focus));
+      EXPECT_EQ(w->Schedule.ScheduleListBox->ListIndex(), press.row);  // Correct and Insert still editing
+    }
+  }
+  // A starting concentration below 0, as the first dose or in its place.
+  for (const Command command : {Command::Correct, Command::Insert}) {
+    SCOPED_TRACE(command == Command::Correct ? "initial concentration, Correct" : "initial concentration, Insert");
+    Load(start);
+    Mode(false);
+    w->Schedule.ScheduleListBox->SetListIndex(0);
+    w->Schedule.RootMenu->SetListIndex(3);
+    w->Schedule.Dose->SetText("-5");
+    const std::size_t before = Harness::Messages().size();
+    Harness::PressButton("AlartWindow", "OKButton");
+    (command == Command::Correct ? w->Schedule.ColtButton : w->Schedule.InsButton)->Push();
+    expectRefused(before, "初期濃度に負の値は入力できません", *w->Schedule.Dose);
+  }
+  Load({});
+  Mode(false);
+  w->Schedule.RootMenu->SetListIndex(3);
+  w->Schedule.Dose->SetText("-5");
+  Harness::PressButton("AlartWindow", "OKButton");
+  const std::size_t before = Harness::Messages().size();
+  w->Schedule.SchedAppndBtn->Push();
+  EXPECT_EQ(Shown("AlartWindow", before), std::vector<std::string>{"初期濃度に負の値は入力できません"});
+  EXPECT_EQ(w->Schedule.ScheduleListBox->ListCount(), 0);
+  EXPECT_EQ(DMdl::DosageNumber, 0);
+
+  // 0 is no negative: a dose at the same moment as the one before, and a zero amount ("-0" too).
+  Load(start);
+  Mode(false);
+  w->Schedule.DoseInt->SetText("0");
+  w->Schedule.Dose->SetText("-0");
+  const std::size_t accepted = Harness::Messages().size();
+  w->Schedule.SchedAppndBtn->Push();
+  EXPECT_TRUE(Shown("AlartWindow", accepted).empty());
+  EXPECT_EQ(Column(3), (std::vector<std::string>{"0", "12", "0"}));
+  ExpectTimes({0, 12, 12});
+  EXPECT_EQ(DMdl::Sch(3).Dose, 0);
+}
+
 // The curve counts time in whole tenths of an hour: an interval that would carry the schedule past what it can
 // hold (doses 10^9 h apart) is refused by Append, Correct and Insert, the list and the model as they were.
 TEST_F(ScheduleEditTest, AScheduleTooLongForTheCurvesTimeGridIsRefused) {

@@ -319,6 +319,30 @@ TEST_F(ScheduleFileTest, ASampleAfterADoseTheScheduleLacksIndexesNothingPastIt) 
   EXPECT_TRUE(estimates.samples[2].counted);
 }
 
+// Full-width digits, as a Japanese input method types them, are the numbers they show: the list is given them in
+// half-width and the model computes with the same values, and the file saved again holds them in half-width.
+// Before, the dose "１２００" was listed as it stood and given as 0 mg.
+TEST_F(ScheduleFileTest, FullWidthDigitsOpenAsTheNumbersTheyShow) {
+  DataWindow* data = Open("wide.dxs", "v2.0\n1,- - - - - - - ,急速静注,0,１２００,---,---\n"
+                                      "2,- - - - - - - ,点滴静注,１２,---,２５０,１．５\nMeasuredData\n1,２,１,３５．５\n");
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(Shown("AlartWindow").empty());
+  EXPECT_EQ(Cells(*data->Schedule.ScheduleListBox, 7), (Rows{{"1", kNoDate, "急速静注", "0", "1200", "---", "---"},
+                                                   {"2", kNoDate, "点滴静注", "12", "---", "250", "1.5"}}));
+  EXPECT_EQ(Cells(*data->Measured.MeasuredDataList, 4), (Rows{{"1", "2", "1", "35.5"}}));
+  EXPECT_EQ(DMdl::Sch(1).Dose, 1200);
+  EXPECT_EQ(DMdl::Sch(2).DosePnt, 12);
+  EXPECT_EQ(DMdl::Sch(2).InfRt, 250);
+  EXPECT_EQ(DMdl::Sch(2).InfSt, 1.5);
+  EXPECT_EQ(DMdl::MsrData(1).DoseNum, 2);
+  EXPECT_EQ(DMdl::MsrData(1).conc, 35.5);
+  Harness::ChoosePath(folder.File("narrow"));
+  EXPECT_TRUE(data->SaveData(true, true));
+  EXPECT_EQ(TempFolder::Get(folder.File("narrow.dxs")),
+            "v2.0\n1,- - - - - - - ,急速静注,0,1200,---,---\n2,- - - - - - - ,点滴静注,12,---,250,1.5\n"
+            "MeasuredData\n1,2,1,35.5\n");
+}
+
 // ---------------------------------------------------------------- files refused whole
 
 TEST_F(ScheduleFileTest, AFileThatIsRefusedChangesNothingAndTheProgramGoesOn) {
@@ -341,6 +365,18 @@ TEST_F(ScheduleFileTest, AFileThatIsRefusedChangesNothingAndTheProgramGoesOn) {
       {"a picture that begins with v", std::string(picture, sizeof picture - 1), kWrongKind, true},
       {"256 doses", tooManyDoses, "256回以上のスケジュールは入力できません", false},
       {"256 samples", tooManySamples, "256回以上の入力はできません", true},
+      {"a dose below 0", "v2.0\n1,- - - - - - - ,経　　口,0,-500,---,---\n",
+       "投与スケジュールの1行目の投与量が負の値のため、読み込めません", false},
+      {"a dose before the one before it",
+       "v2.0\n1,- - - - - - - ,急速静注,0,500,---,---\n2,- - - - - - - ,急速静注,12,500,---,---\n"
+       "3,- - - - - - - ,急速静注,-12,500,---,---\n",
+       "投与スケジュールの3行目の投与間隔が負の値で、前の投与より過去になるため、読み込めません", true},
+      {"a date-time before the one before it", kDateMode + std::string("3,2024/06/01  20時00分,経　　口,0,200,---,---\n"),
+       "投与スケジュールの3行目の投与日時が前の投与より過去のため、読み込めません", false},
+      {"a dose that is no number", "v2.0\n1,- - - - - - - ,経　　口,0,１２００mg,---,---\n",
+       "投与スケジュールの1行目の投与量が数値でないため、読み込めません", true},
+      {"a concentration that is no number", "v2.0\n1,- - - - - - - ,経　　口,0,500,---,---\nMeasuredData\n1,1,2,abc\n",
+       "実測値の1行目の濃度値が数値でないため、読み込めません", false},
       {"a folder", "", kUnreadable, false, true},
   };
   DataWindow* data = Open("example.dxs", kExample);

@@ -8,6 +8,7 @@
 namespace {
 
 using EntryChecks::AsListed;
+using EntryChecks::NegativeFault;
 using EntryChecks::NumberFault;
 
 TEST(EntryChecksTest, AFieldThatIsNoNumberIsNamedAndAnEmptyOneAskedFor) {
@@ -16,6 +17,14 @@ TEST(EntryChecksTest, AFieldThatIsNoNumberIsNamedAndAnEmptyOneAskedFor) {
   EXPECT_EQ(NumberFault("初期濃度", ""), std::optional<std::string>("初期濃度を入力して下さい"));
   EXPECT_EQ(NumberFault("投与量", " 12 "), std::nullopt);
   EXPECT_EQ(NumberFault("投与量", "-0"), std::nullopt);
+}
+
+// Only a number below 0 is refused here; a text that is no number is NumberFault's.
+TEST(EntryChecksTest, ANumberBelowZeroIsNamedAndZeroIsNoNegative) {
+  for (const char* text : {"-500", " -12 ", "-.5", "-1e-9"})
+    EXPECT_EQ(NegativeFault("投与量", text), std::optional<std::string>("投与量に負の値は入力できません")) << text;
+  for (const char* text : {"0", "-0", "0.0", "1e-9", "12", "abc", "", "-", "－５"})
+    EXPECT_EQ(NegativeFault("投与量", text), std::nullopt) << text;
 }
 
 TEST(EntryChecksTest, AListedNumberCarriesTheDigitBeforeItsPoint) {

@@ -57,6 +57,33 @@ TEST_F(EstimatesTest, SumsTheSamplesDoseAndEveryDoseGivenBeforeTheSample) {
   }
 }
 
+// A dose numbered before the sample's but given after it (a schedule that runs back in time, as an old file may
+// hold) is not yet in the body: it never counts, at whatever negative time its equation would be read.
+TEST_F(EstimatesTest, ADoseGivenAfterTheSampleNeverCountsWhateverItsNumber) {
+  ThreeBolusesTwelveHoursApart();
+  Add(kBolus, 12, 100);   // dose 4 at 36 h
+  Add(kBolus, -12, 100);  // dose 5 at 24 h, before dose 4
+  Add(kBolus, 0, 100);    // dose 6 with dose 5, at one moment
+  struct Case {
+    std::string what;
+    int dose;
+    double hoursAfter;
+    double expected;
+  } cases[] = {
+      {"two hours after dose 5: dose 4 is still to come", 5, 2, Bolus(26) + Bolus(14) + 3 * Bolus(2)},
+      {"on dose 6: doses 3 and 5 given at the same moment count", 6, 0, Bolus(24) + Bolus(12) + 3 * Bolus(0)},
+      {"after dose 4 too: every dose", 5, 14, Bolus(38) + Bolus(26) + 3 * Bolus(14) + Bolus(2)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NEAR(Estimates::AtSample(DMdl::CommittedInput(), c.dose, c.hoursAfter), c.expected, 1e-12);
+  }
+  Measured({{5, 2, 1.0, 0}});
+  const Estimates::SampleEstimates r = Estimates::EstimateSamples(DMdl::CommittedInput(), 1);
+  EXPECT_NEAR(r.samples[0].estimate, Bolus(26) + Bolus(14) + 3 * Bolus(2), 1e-12);
+  EXPECT_NEAR(r.sumOfSquares, std::pow(1.0 - r.samples[0].estimate, 2), 1e-12);
+}
+
 TEST_F(EstimatesTest, AnEstimateAgreesWithTheCurveAtTheSameTime) {
   // Oral doses at uneven times, so that every term has its own shape.
   Add(kOral, 0, 200);

@@ -125,12 +125,112 @@ TEST(ScheduleDataFileTest, ARowWithoutTheCellsOfItsLayoutRefusesTheWholeFile) {
   }
 }
 
+// The dose number, the date-time and the route are the list's and are taken as they stand; a number keeps the text
+// it was written with.
 TEST(ScheduleDataFileTest, WithinItsLayoutACellIsTakenAsItStands) {
-  const auto read = ReadText("v2.0\n7,,どこか,abc,,,\nMeasuredData\n9,2.6,0.25,.5\n9,x,,\n");
+  const auto read = ReadText("v2.0\n7,,どこか,3,---,---,---\nMeasuredData\n9,2.6,0.25,.5\n9, 1 ,-1.5,1e2\n");
   ASSERT_EQ(read.problem, Problem::None);
-  EXPECT_EQ(read.contents.schedule, (Rows{{"7", "", "どこか", "abc", "", "", ""}}));
+  EXPECT_EQ(read.contents.schedule, (Rows{{"7", "", "どこか", "3", "---", "---", "---"}}));
   // Samples are numbered afresh and their dose is a whole number; time and concentration keep their texts.
-  EXPECT_EQ(read.contents.measured, (Rows{{"1", "3", "0.25", ".5"}, {"2", "0", "", ""}}));
+  EXPECT_EQ(read.contents.measured, (Rows{{"1", "3", "0.25", ".5"}, {"2", "1", "-1.5", "1e2"}}));
+  // "---" where the route has no value, as the page writes it.
+  const auto infusion = ReadText("v2.0\n1,- - - - - - - ,点滴静注,0,---,1,190000000\n");
+  ASSERT_EQ(infusion.problem, Problem::None);
+  EXPECT_EQ(infusion.contents.schedule, (Rows{{"1", kNoDate, "点滴静注", "0", "---", "1", "190000000"}}));
+}
+
+// Digits a Japanese input method typed are the number they show: the list is given them in half-width, so that it
+// shows what the model computes with. Before, "１２００" was listed as it stood and the model read it as 0.
+TEST(ScheduleDataFileTest, FullWidthDigitsAreReadAsTheirValuesAndListedInHalfWidth) {
+  const auto read = ReadText(
+      "v2.0\n1,- - - - - - - ,急速静注,０,１２００,---,---\n2,- - - - - - - ,点滴静注,１２．５,---,２５０,２\n"
+      "MeasuredData\n1,２,１．５,２０．５\n");
+  ASSERT_EQ(read.problem, Problem::None);
+  EXPECT_EQ(read.contents.schedule, (Rows{{"1", kNoDate, "急速静注", "0", "1200", "---", "---"},
+                                          {"2", kNoDate, "点滴静注", "12.5", "---", "250", "2"}}));
+  EXPECT_EQ(read.contents.measured, (Rows{{"1", "2", "1.5", "20.5"}}));
+}
+
+// A cell the model reads as a number and that is none would be listed as one thing and computed as another (0, or
+// its leading part): the file is refused, naming the row and the cell. "---" is a number cell's text only where the
+// dose's route leaves it unused, as the page writes it.
+TEST(ScheduleDataFileTest, ANumberCellThatIsNoNumberRefusesTheFileNamingItsRow) {
+  const std::string first = "1,- - - - - - - ,経　　口,0,100,---,---\n";
+  const std::string schedule = "投与スケジュールの";
+  const std::string samples = "実測値の";
+  const std::string notANumber = "が数値でないため、読み込めません";
+  struct Case {
+    std::string text;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"v2.0\n1,- - - - - - - ,経　　口,0,12abc,---,---\n", schedule + "1行目の投与量" + notANumber},
+      {"v2.0\n" + first + "2,- - - - - - - ,経　　口,abc,100,---,---\n", schedule + "2行目の投与間隔" + notANumber},
+      {"v2.0\n" + first + "2,- - - - - - - ,経　　口,,100,---,---\n", schedule + "2行目の投与間隔" + notANumber},
+      {"v2.0\n" + first + "2,- - - - - - - ,急速静注,12,---,---,---\n", schedule + "2行目の投与量" + notANumber},
+      {"v2.0\n" + first + "2,- - - - - - - ,点滴静注,12,---,---,2\n", schedule + "2行目の点滴速度" + notANumber},
+      {"v2.0\n" + first + "2,- - - - - - - ,点滴静注,12,---,250,2h\n", schedule + "2行目の点滴時間" + notANumber},
+      {"v2.0\n" + first + "2,- - - - - - - ,経　　口,12,100,,---\n", schedule + "2行目の点滴速度" + notANumber},
+      {"v2.0\n1,- - - - - - - ,初期濃度,0,,---,---\n", schedule + "1行目の初期濃度" + notANumber},
+      {"v2.0\n1,- - - - - - - ,経　　口,0,１２ｍｇ,---,---\n", schedule + "1行目の投与量" + notANumber},
+      {"v2.0\n1,- - - - - - - ,経　　口,0,1e400,---,---\n", schedule + "1行目の投与量" + notANumber},
+      {"v1.0\n1,経　　口,0,100,---,---\n2,経　　口,8:30,100,---,---\n", schedule + "2行目の投与間隔" + notANumber},
+      {"v2.0\n" + first + "MeasuredData\n1,1,1.5,20\n1,x,1.5,20\n", samples + "2行目の投与回" + notANumber},
+      {"v2.0\n" + first + "MeasuredData\n1,1,,20\n", samples + "1行目の時間" + notANumber},
+      {"v2.0\n" + first + "MeasuredData\n1,1,1.5,２０\u3000\n", samples + "1行目の濃度値" + notANumber},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto read = ReadText(c.text);
+    EXPECT_EQ(read.problem, Problem::NotANumber);
+    EXPECT_EQ(ScheduleDataFile::CellMessage(read), c.message);
+    EXPECT_TRUE(read.contents.schedule.empty() && read.contents.measured.empty());
+  }
+}
+
+// A schedule runs forward. Before, "-500" was read as a negative dose, and with an interval of -12 dose 3 lay
+// before dose 2. An interval of 0 (two doses at one moment) and equal date-times are taken.
+TEST(ScheduleDataFileTest, ANegativeAmountOrADoseBeforeTheOneAboveRefusesTheFile) {
+  const std::string doses = "1,- - - - - - - ,経　　口,0,100,---,---\n2,- - - - - - - ,経　　口,12,100,---,---\n";
+  // An oral dose on 1 or 2 June 2024 at the hour given.
+  const auto dated = [](const std::string& number, const std::string& dayAndHour, const std::string& interval) {
+    return number + ",2024/06/0" + dayAndHour + "時00分,経　　口," + interval + ",100,---,---\n";
+  };
+  struct Case {
+    std::string text;
+    Problem problem;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"v2.0\n1,- - - - - - - ,経　　口,0,-500,---,---\n", Problem::NegativeAmount,
+       "投与スケジュールの1行目の投与量が負の値のため、読み込めません"},
+      {"v2.0\n1,- - - - - - - ,初期濃度,0,-5,---,---\n", Problem::NegativeAmount,
+       "投与スケジュールの1行目の初期濃度が負の値のため、読み込めません"},
+      {"v2.0\n" + doses + "3,- - - - - - - ,点滴静注,12,---,-250,2\n", Problem::NegativeAmount,
+       "投与スケジュールの3行目の点滴速度が負の値のため、読み込めません"},
+      {"v1\n1,点滴静注,0,---,250,-0.5\n", Problem::NegativeAmount,
+       "投与スケジュールの1行目の点滴時間が負の値のため、読み込めません"},
+      {"v2.0\n" + doses + "3,- - - - - - - ,経　　口,-12,100,---,---\n", Problem::RunsBack,
+       "投与スケジュールの3行目の投与間隔が負の値で、前の投与より過去になるため、読み込めません"},
+      {"v2.0\n" + dated("1", "2  08", "0") + dated("2", "1  20", "0"), Problem::RunsBack,
+       "投与スケジュールの2行目の投与日時が前の投与より過去のため、読み込めません"},
+      // A dose entered without a date between them does not hide the order of the dated ones.
+      {"v2.0\n" + dated("1", "2  08", "0") + "2,- - - - - - - ,経　　口,12,100,---,---\n" + dated("3", "1  20", "12"),
+       Problem::RunsBack, "投与スケジュールの3行目の投与日時が前の投与より過去のため、読み込めません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto read = ReadText(c.text);
+    EXPECT_EQ(read.problem, c.problem);
+    EXPECT_EQ(ScheduleDataFile::CellMessage(read), c.message);
+    EXPECT_TRUE(read.contents.schedule.empty() && read.contents.measured.empty());
+  }
+  // Zero is no negative, a dose may share its moment with the one before, and a sample may precede its dose.
+  const auto read = ReadText("v2.0\n" + dated("1", "1  08", "0") + dated("2", "1  08", "0") +
+                             "3,- - - - - - - ,経　　口,-0,0,---,---\nMeasuredData\n1,2,-1.5,0\n");
+  ASSERT_EQ(read.problem, Problem::None);
+  EXPECT_EQ(read.contents.schedule.size(), 3u);
+  EXPECT_EQ(read.contents.measured, (Rows{{"1", "2", "-1.5", "0"}}));
 }
 
 TEST(ScheduleDataFileTest, EachSectionHoldsAt255Rows) {
