@@ -1,18 +1,23 @@
 #include "base/AtomicFileWriter.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 namespace {
 bool simulateDiskFull = false;
+const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 
 // Whether a file may grow to `size` bytes under the process's file-size limit. A write past the limit would
 // raise SIGXFSZ, which ends a process that has not ignored it: such a write is refused before it is tried.
@@ -22,16 +27,17 @@ bool WithinSizeLimit(std::size_t size) {
   return size <= limit.rlim_cur;
 }
 
-// Writes all of `bytes`, going on after short writes and interruptions; false on any error
-// (a full disk, a quota, a file-size limit, an I/O error).
-bool WriteAll(int fd, std::string_view bytes) {
+// Writes all of `bytes`, going on after short writes and interruptions. 0 when all is written, else the error
+// (a full disk, a quota, a file-size limit, an I/O error; -1 when the system gave none).
+int WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0) return errno;
+    if (n == 0) return -1;
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
-  return true;
+  return 0;
 }
 
 // The folder that holds `path`.
@@ -40,21 +46,73 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
 }
 
-// Makes a new empty file in `folder` for writing. A new file gets 0666 less the umask from the system
-// itself (reading the umask would mean changing it, which races other threads).
-int MakeTemporary(const std::string& folder, std::string& name) {
+// The start of the name of every temporary file made for the target: the same for each save of that target and,
+// short of a hash collision, no other's. It is short whatever the length of the target's name, since a long name
+// plus a suffix could be too long.
+std::string TemporaryPrefix(const std::string& target) {
+  const auto slash = target.find_last_of('/');
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a of the file's own name
+  for (unsigned char c : target.substr(slash == std::string::npos ? 0 : slash + 1)) {
+    hash ^= c;
+    hash *= 1099511628211ull;
+  }
+  std::string name = ".dovix-save-";
+  for (int i = 0; i < 13; ++i, hash /= 36) name += kLetters[hash % 36];
+  return name + "-";
+}
+
+// A save holds its temporary file locked until the rename, and a killed process holds no lock: a file of the
+// target's prefix that can be locked was left by a save that never finished, and is removed.
+void RemoveLeftovers(const std::string& folder, const std::string& prefix) {
+  std::vector<std::string> names;
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (const dirent* entry = ::readdir(dir)) {
+      if (std::string_view(entry->d_name).starts_with(prefix)) names.emplace_back(entry->d_name);
+    }
+    ::closedir(dir);
+  }
+  for (const std::string& name : names) {
+    const std::string path = folder + "/" + name;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
+    ::close(fd);
+  }
+}
+
+// Makes a new empty file in `folder` for writing, named `prefix` and a random part, and locks it. A new file gets
+// 0666 less the umask from the system itself (reading the umask would mean changing it, which races other
+// threads). -1 with errno set when no file can be made.
+int MakeTemporary(const std::string& folder, const std::string& prefix, std::string& name) {
   static std::atomic<unsigned> counter{0};
-  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::random_device random;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    // A short name, whatever the length of the target's: a long name plus a suffix could be too long.
-    name = folder + "/.dovix-save-";
+    name = folder + "/" + prefix;
     unsigned bits = random() ^ (static_cast<unsigned>(::getpid()) << 8) ^ counter++;
     for (int i = 0; i < 8; ++i, bits /= 36) name += kLetters[bits % 36];
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return -1;
+    // Another save could have taken the file for a leftover before it was locked: then it is made anew. A file
+    // system without locks keeps the file unlocked, and there no leftover is ever removed.
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    struct stat mine {}, named {};
+    if (::fstat(fd, &mine) == 0 && ::lstat(name.c_str(), &named) == 0 && mine.st_dev == named.st_dev &&
+        mine.st_ino == named.st_ino)
+      return fd;
+    ::close(fd);
   }
+  errno = EEXIST;
   return -1;
+}
+
+// Whether this process may write the existing file: the system's permission check, and as a careful desktop
+// program does, a file with no write bit for anyone counts as read-only also for a user the system would let
+// write it (the superuser).
+bool MayWrite(const std::string& path, const struct stat& st) {
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+         ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 void SyncFolderOf(const std::string& path) {
@@ -65,19 +123,28 @@ void SyncFolderOf(const std::string& path) {
 }
 }  // namespace
 
-AtomicFileWriter::AtomicFileWriter(std::string target, std::string temporary, int fd)
-    : target_(std::move(target)), temporary_(std::move(temporary)), fd_(fd) {}
+AtomicFileWriter::AtomicFileWriter(std::string target, std::string temporary, int fd, int lock)
+    : target_(std::move(target)), temporary_(std::move(temporary)), fd_(fd), lock_(lock) {}
 
 AtomicFileWriter::~AtomicFileWriter() { Discard(); }
+
+void AtomicFileWriter::Fail(WriteFailure failure) {
+  if (failure_ == WriteFailure::None) failure_ = failure == WriteFailure::None ? WriteFailure::Other : failure;
+}
 
 void AtomicFileWriter::Discard() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
   temporary_.clear();
+  if (lock_ >= 0) ::close(lock_);
+  lock_ = -1;
 }
 
-std::unique_ptr<AtomicFileWriter> AtomicFileWriter::Open(const std::string& absolutePath) {
+std::unique_ptr<AtomicFileWriter> AtomicFileWriter::Open(const std::string& absolutePath, WriteFailure* why) {
+  WriteFailure unused = WriteFailure::None;
+  WriteFailure& failure = why ? *why : unused;
+  failure = WriteFailure::Other;
   if (absolutePath.empty() || absolutePath.back() == '/') return nullptr;
   std::string target = absolutePath;
   struct stat st {};
@@ -90,42 +157,69 @@ std::unique_ptr<AtomicFileWriter> AtomicFileWriter::Open(const std::string& abso
   }
   const bool exists = ::stat(target.c_str(), &st) == 0;
   if (exists && !S_ISREG(st.st_mode)) return nullptr;  // never replace a folder or a device
+  // The rename needs only the folder's permission: the file's own is checked here, before anything is written.
+  if (exists && !MayWrite(target, st)) {
+    failure = WriteFailure::ReadOnly;
+    return nullptr;
+  }
+  const std::string folder = FolderOf(target), prefix = TemporaryPrefix(target);
+  RemoveLeftovers(folder, prefix);
   std::string temporary;
-  const int fd = MakeTemporary(FolderOf(target), temporary);
-  if (fd < 0) return nullptr;
+  const int fd = MakeTemporary(folder, prefix, temporary);
+  if (fd < 0) {
+    failure = WriteFailureOf(errno);
+    if (failure == WriteFailure::None) failure = WriteFailure::Other;
+    return nullptr;
+  }
   // The replaced file keeps its permissions, where the file system keeps any (not on a FAT stick).
   if (exists) ::fchmod(fd, st.st_mode & 07777);
-  return std::unique_ptr<AtomicFileWriter>(new AtomicFileWriter(target, temporary, fd));
+  failure = WriteFailure::None;
+  return std::unique_ptr<AtomicFileWriter>(new AtomicFileWriter(target, temporary, fd, ::dup(fd)));
 }
 
 bool AtomicFileWriter::Write(std::string_view bytes) {
-  if (done_ || failed_) return false;
-  if (!WithinSizeLimit(written_ + bytes.size()) || !WriteAll(fd_, bytes)) failed_ = true;
+  if (done_) Fail(WriteFailure::Other);
+  if (failure_ != WriteFailure::None) return false;
+  if (!WithinSizeLimit(written_ + bytes.size())) {
+    Fail(WriteFailure::SizeLimit);
+  } else if (const int error = WriteAll(fd_, bytes)) {
+    Fail(WriteFailureOf(error));
+  }
   written_ += bytes.size();
-  return !failed_;
+  return failure_ == WriteFailure::None;
 }
 
 bool AtomicFileWriter::Commit() {
-  if (done_) return false;
+  if (done_) {
+    Fail(WriteFailure::Other);
+    return false;
+  }
   done_ = true;
   // Every step is checked: a write can seem to succeed and its data still fail to reach the disk at the end.
-  bool ok = !failed_ && !simulateDiskFull && ::fsync(fd_) == 0;
+  if (simulateDiskFull) Fail(WriteFailure::DiskFull);
+  if (failure_ == WriteFailure::None && ::fsync(fd_) != 0) Fail(WriteFailureOf(errno));
   const int fd = fd_;
   fd_ = -1;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && std::rename(temporary_.c_str(), target_.c_str()) == 0;
-  if (!ok) {
+  if (::close(fd) != 0) Fail(WriteFailureOf(errno));
+  if (failure_ == WriteFailure::None && std::rename(temporary_.c_str(), target_.c_str()) != 0)
+    Fail(WriteFailureOf(errno));
+  if (failure_ != WriteFailure::None) {
     Discard();
     return false;
   }
   temporary_.clear();
+  Discard();  // lets the lock go
   SyncFolderOf(target_);
   return true;
 }
 
-bool AtomicFileWriter::WriteWhole(const std::string& absolutePath, std::string_view bytes) {
-  auto writer = Open(absolutePath);
-  return writer && writer->Write(bytes) && writer->Commit();
+bool AtomicFileWriter::WriteWhole(const std::string& absolutePath, std::string_view bytes, WriteFailure* why) {
+  WriteFailure failure = WriteFailure::None;
+  auto writer = Open(absolutePath, &failure);
+  const bool written = writer && writer->Write(bytes) && writer->Commit();
+  if (writer) failure = written ? WriteFailure::None : writer->Failure();
+  if (why) *why = failure;
+  return written;
 }
 
 void AtomicFileWriter::SimulateDiskFullForTests(bool on) { simulateDiskFull = on; }

@@ -23,8 +23,8 @@ double FromBigEndian(const std::string& bytes) {
 
 BinaryStream::~BinaryStream() = default;
 
-std::unique_ptr<BinaryStream> BinaryStream::Create(const FolderItem& item) {
-  auto writer = AtomicFileWriter::Open(item.AbsolutePath());
+std::unique_ptr<BinaryStream> BinaryStream::Create(const FolderItem& item, WriteFailure* why) {
+  auto writer = AtomicFileWriter::Open(item.AbsolutePath(), why);
   if (!writer) return nullptr;
   std::unique_ptr<BinaryStream> stream(new BinaryStream());
   stream->writer_ = std::move(writer);
@@ -93,6 +93,13 @@ bool BinaryStream::Close() {
   closed_ = true;
   if (!writer_) return true;
   const bool written = !writeError_ && writer_->Commit();
+  failure_ = written ? WriteFailure::None : Failure();
   writer_.reset();
   return written;
+}
+
+WriteFailure BinaryStream::Failure() const {
+  if (!writer_) return failure_;
+  if (writer_->Failure() != WriteFailure::None) return writer_->Failure();
+  return writeError_ ? WriteFailure::Other : WriteFailure::None;
 }

@@ -9,13 +9,15 @@
 #include <string_view>
 
 #include "base/FolderItem.h"
+#include "base/WriteFailure.h"
 
 class AtomicFileWriter;
 
 class BinaryStream {
  public:
-  // A stream that replaces the item's file, or null when the file cannot be created there.
-  static std::unique_ptr<BinaryStream> Create(const FolderItem& item);
+  // A stream that replaces the item's file, or null (with the reason in `why`) when the file cannot be created
+  // there.
+  static std::unique_ptr<BinaryStream> Create(const FolderItem& item, WriteFailure* why = nullptr);
   // A stream that reads the item's file, or null when it cannot be read.
   static std::unique_ptr<BinaryStream> Open(const FolderItem& item);
   ~BinaryStream();
@@ -43,6 +45,8 @@ class BinaryStream {
   // Ends the stream. For a writing stream, true only when the file now holds everything written;
   // otherwise the old file is kept. A reading stream gives true. A second Close gives false.
   bool Close();
+  // Why a writing stream's file was not written; None while nothing has failed.
+  WriteFailure Failure() const;
 
  private:
   BinaryStream() = default;
@@ -55,4 +59,5 @@ class BinaryStream {
   bool readError_ = false;
   bool writeError_ = false;
   bool closed_ = false;
+  WriteFailure failure_ = WriteFailure::None;  // once the writer is gone
 };

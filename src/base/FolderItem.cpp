@@ -41,13 +41,15 @@ bool FolderItem::CreateAsFolder() const {
   return Directory();
 }
 
-std::unique_ptr<BinaryStream> FolderItem::CreateBinaryFile(const std::string& /*fileType*/) const {
-  return BinaryStream::Create(*this);
+std::unique_ptr<BinaryStream> FolderItem::CreateBinaryFile(const std::string& /*fileType*/, WriteFailure* why) const {
+  return BinaryStream::Create(*this, why);
 }
 
 std::unique_ptr<BinaryStream> FolderItem::OpenAsBinaryFile() const { return BinaryStream::Open(*this); }
 
-std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile() const { return TextOutputStream::Create(*this); }
+std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile(WriteFailure* why) const {
+  return TextOutputStream::Create(*this, why);
+}
 
 std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const { return TextInputStream::Open(*this); }
 

@@ -8,6 +8,7 @@
 class BinaryStream;
 class TextInputStream;
 class TextOutputStream;
+enum class WriteFailure;
 
 class FolderItem {
  public:
@@ -28,10 +29,11 @@ class FolderItem {
 
   // Streams over the item's file; null when the file cannot be created or read. A created file
   // replaces the old one only when its stream closes successfully. The file-type name is the
-  // registered type's; Linux keeps no type or creator codes on files, so nothing is stamped.
-  std::unique_ptr<BinaryStream> CreateBinaryFile(const std::string& fileType) const;
+  // registered type's; Linux keeps no type or creator codes on files, so nothing is stamped. A file that cannot
+  // be created gives its reason in `why`.
+  std::unique_ptr<BinaryStream> CreateBinaryFile(const std::string& fileType, WriteFailure* why = nullptr) const;
   std::unique_ptr<BinaryStream> OpenAsBinaryFile() const;
-  std::unique_ptr<TextOutputStream> CreateTextFile() const;
+  std::unique_ptr<TextOutputStream> CreateTextFile(WriteFailure* why = nullptr) const;
   std::unique_ptr<TextInputStream> OpenAsTextFile() const;
 
   friend bool operator==(const FolderItem&, const FolderItem&) = default;

@@ -4,8 +4,8 @@
 
 TextOutputStream::~TextOutputStream() = default;
 
-std::unique_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem& item) {
-  auto writer = AtomicFileWriter::Open(item.AbsolutePath());
+std::unique_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem& item, WriteFailure* why) {
+  auto writer = AtomicFileWriter::Open(item.AbsolutePath(), why);
   if (!writer) return nullptr;
   std::unique_ptr<TextOutputStream> stream(new TextOutputStream());
   stream->writer_ = std::move(writer);
@@ -22,8 +22,18 @@ void TextOutputStream::WriteLine(std::string_view text) {
 }
 
 bool TextOutputStream::Close() {
-  if (!writer_) return false;
+  if (!writer_) {
+    if (failure_ == WriteFailure::None) failure_ = WriteFailure::Other;
+    return false;
+  }
   const bool written = !failed_ && writer_->Commit();
+  failure_ = written ? WriteFailure::None : Failure();
   writer_.reset();
   return written;
+}
+
+WriteFailure TextOutputStream::Failure() const {
+  if (!writer_) return failure_;
+  if (writer_->Failure() != WriteFailure::None) return writer_->Failure();
+  return failed_ ? WriteFailure::Other : WriteFailure::None;
 }

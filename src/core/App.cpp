@@ -1,5 +1,7 @@
 #include "core/App.h"
 
+#include "base/WriteFailure.h"
+
 #include "core/PreferencesFile.h"
 #include "core/VersionTexts.h"
 #include "shell/aboutWindow.h"
@@ -28,15 +30,20 @@ void App::Event_Open() {
 }
 
 void App::Event_Close() {
-  switch (PreferencesFile::Save()) {
+  WriteFailure why = WriteFailure::None;
+  switch (PreferencesFile::Save(&why)) {
     case PreferencesFile::SaveResult::Written:
-    case PreferencesFile::SaveResult::NotCreated:  // the beep has told it
+      break;
+    case PreferencesFile::SaveResult::NotCreated:
+      // The beep tells it; a reason the user can act on (a read-only file, a folder that may not be written)
+      // is said as well.
+      if (why != WriteFailure::Other) MsgBox(WithWriteFailure("初期設定ファイルを書き込めませんでした", why));
       break;
     case PreferencesFile::SaveResult::NoFolder:
       MsgBox("初期設定ファイルが作れませんでした");
       break;
     case PreferencesFile::SaveResult::WriteFailed:
-      MsgBox("初期設定ファイルを書き込めませんでした");
+      MsgBox(WithWriteFailure("初期設定ファイルを書き込めませんでした", why));
       break;
   }
 }

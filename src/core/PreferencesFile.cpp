@@ -127,12 +127,16 @@ LoadResult Load() {
   return Read(*item);
 }
 
-SaveResult Save() {
+SaveResult Save(WriteFailure* why) {
+  WriteFailure unused = WriteFailure::None;
+  WriteFailure& failure = why ? *why : unused;
+  failure = WriteFailure::None;
   auto item = Item();
   if (!item) return SaveResult::NoFolder;
   SmartPrefClass pref;
   int status = SmartPrefClass::kDone;
   pref.CreateSmartPref(status, *item, "pref");
+  failure = pref.Why;
   if (status == SmartPrefClass::kNotCreated) return SaveResult::NotCreated;
   pref.WriteSmartPrefByInteger(status, DMdl::CScanSpeed);
   pref.WriteSmartPrefByString(status, StorablePath(DMdl::DefaultSchDataFolder, DefaultSchDataFolder));
@@ -143,6 +147,7 @@ SaveResult Save() {
   pref.WriteSmartPrefByBoolean(status, DMdl::IntAutoSet);
   // A failed write leaves the stream failed, so the close reports it.
   pref.CloseSmartPref(status);
+  failure = pref.Why;
   return status == SmartPrefClass::kDone ? SaveResult::Written : SaveResult::WriteFailed;
 }
 }  // namespace PreferencesFile

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/FolderItem.h"
+#include "base/WriteFailure.h"
 
 namespace PreferencesFile {
 // Highest value a stored number may hold; anything above is taken as damage.
@@ -35,6 +36,6 @@ enum class SaveResult {
   WriteFailed,  // writing or replacing failed (a beep has sounded); the old file stays
   NoFolder,     // no place for the file; nothing was tried
 };
-// Writes the settings of DMdl over the file, atomically.
-SaveResult Save();
+// Writes the settings of DMdl over the file, atomically. When it is not written, `why` says why.
+SaveResult Save(WriteFailure* why = nullptr);
 }  // namespace PreferencesFile

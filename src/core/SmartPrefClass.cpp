@@ -18,7 +18,7 @@ bool ToIntegerChecked(double value, int& out) {
 }  // namespace
 
 void SmartPrefClass::CreateSmartPref(int& status, const FolderItem& item, const std::string& fileType) {
-  B = item.CreateBinaryFile(fileType);
+  B = item.CreateBinaryFile(fileType, &Why);
   status = B ? kDone : kNotCreated;
   if (!B) Beep();
 }
@@ -91,5 +91,6 @@ void SmartPrefClass::CloseSmartPref(int& status) {
     return;
   }
   status = B->Close() ? kDone : kStreamError;
+  Why = B->Failure();
   if (status != kDone) Beep();
 }

@@ -7,6 +7,7 @@
 
 #include "base/BinaryStream.h"
 #include "base/FolderItem.h"
+#include "base/WriteFailure.h"
 
 class SmartPrefClass {
  public:
@@ -20,6 +21,8 @@ class SmartPrefClass {
 
   // The open stream; null until created or opened, or when that failed.
   std::unique_ptr<BinaryStream> B;
+  // Why the file could not be created or put in place at close; None when it was.
+  WriteFailure Why = WriteFailure::None;
 
   void CreateSmartPref(int& status, const FolderItem& item, const std::string& fileType);
   void OpenSmartPref(int& status, const FolderItem& item);

@@ -1,6 +1,7 @@
 #include "datawindow/DataWindow.h"
 
 #include "base/AtomicFileWriter.h"
+#include "base/WriteFailure.h"
 #include "model/DMdl.h"
 #include "model/Route.h"
 #include "shell/AlartWindow.h"
@@ -97,8 +98,9 @@ bool DataWindow::SaveData(bool saveAs, bool withMeasured) {
     // A cancelled dialog keeps the document the lists came from.
     if (!target) return false;
   }
-  if (!AtomicFileWriter::WriteWhole(target->AbsolutePath(), ScheduleFileText(withMeasured))) {
-    AlartWindow::Warn("ファイルを保存できませんでした。");
+  WriteFailure why = WriteFailure::None;
+  if (!AtomicFileWriter::WriteWhole(target->AbsolutePath(), ScheduleFileText(withMeasured), &why)) {
+    AlartWindow::Warn(WithWriteFailure("ファイルを保存できませんでした。", why));
     return false;
   }
   DMdl::Document = target;

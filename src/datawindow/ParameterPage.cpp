@@ -25,6 +25,7 @@
 #include "base/Numbers.h"
 #include "base/SpecialFolder.h"
 #include "base/TextInputStream.h"
+#include "base/WriteFailure.h"
 #include "datawindow/ClearanceTabs.h"
 #include "datawindow/FieldChecks.h"
 #include "graph/GraphWindow.h"
@@ -798,8 +799,10 @@ bool ParameterPage::PKFileWrite() {
   for (int i = 0; i < count2; ++i) sets.TwoCompartment.push_back({SetName2(i), DMdl::Prm2(i)});
   // Written whole or not at all: a failed write keeps the old file, and the sets stay in memory.
   const auto file = GetFolderItem(DMdl::DefaultParamFile);
-  if (!file || !AtomicFileWriter::WriteWhole(file->AbsolutePath(), ParameterSetText(sets))) {
-    AlartWindow::Warn("薬物動態パラメータファイルを保存できませんでした。");
+  // Without an item the file's folder is not there.
+  WriteFailure why = WriteFailure::FolderMissing;
+  if (!file || !AtomicFileWriter::WriteWhole(file->AbsolutePath(), ParameterSetText(sets), &why)) {
+    AlartWindow::Warn(WithWriteFailure("薬物動態パラメータファイルを保存できませんでした。", why));
     return false;
   }
   SetNum = count;

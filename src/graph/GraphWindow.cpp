@@ -5,6 +5,7 @@
 
 #include "base/Format.h"
 #include "base/Numbers.h"
+#include "base/WriteFailure.h"
 #include "datawindow/DataWindow.h"
 #include "graph/GraphLayout.h"
 #include "graph/PlotScale.h"
@@ -341,7 +342,8 @@ bool GraphWindow::GraphSave() {
   dialog.Filter = "image/pict";
   auto file = dialog.ShowModal();
   if (!file) return false;
-  if (picture->Save(*file)) return true;
-  AlartWindow::Warn("グラフを保存できませんでした。");
+  WriteFailure why = WriteFailure::None;
+  if (picture->Save(*file, &why)) return true;
+  AlartWindow::Warn(WithWriteFailure("グラフを保存できませんでした。", why));
   return false;
 }

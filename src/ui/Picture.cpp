@@ -75,7 +75,8 @@ QImage Picture::ImageForDrawing() const {
   return masked;
 }
 
-bool Picture::Save(const FolderItem& file) const {
+bool Picture::Save(const FolderItem& file, WriteFailure* why) const {
+  if (why) *why = WriteFailure::Other;
   if (file.AbsolutePath().empty()) return false;
   // Encoded in memory first, so the file is replaced only by a whole picture.
   QByteArray png;
@@ -83,5 +84,6 @@ bool Picture::Save(const FolderItem& file) const {
   if (!buffer.open(QIODevice::WriteOnly)) return false;
   QImageWriter writer(&buffer, "png");
   if (!writer.write(Image())) return false;
-  return AtomicFileWriter::WriteWhole(file.AbsolutePath(), std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+  return AtomicFileWriter::WriteWhole(
+      file.AbsolutePath(), std::string_view(png.constData(), static_cast<std::size_t>(png.size())), why);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/FolderItem.h"
+#include "base/WriteFailure.h"
 #include "ui/Graphics.h"
 #include "ui/RGBSurface.h"
 
@@ -35,8 +36,8 @@ class Picture {
   ::RGBSurface RGBSurface() { return ::RGBSurface(*this); }
 
   // Writes the picture as a PNG file, whole or not at all: on failure an earlier file stays as it was.
-  // Returns whether it wrote.
-  bool Save(const FolderItem& file) const;
+  // Returns whether it wrote; when it did not, `why` says why.
+  bool Save(const FolderItem& file, WriteFailure* why = nullptr) const;
 
   // For the ui layer: the pixels with all drawing finished, and the image to draw, transparency applied.
   const QImage& Image() const;

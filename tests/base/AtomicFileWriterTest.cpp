@@ -5,13 +5,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "base/AtomicFileWriter.h"
 #include "base/BinaryStream.h"
 #include "base/FolderItem.h"
 #include "base/TextOutputStream.h"
+#include "base/WriteFailure.h"
 #include "support/FileSizeLimit.h"
 #include "support/DovixTest.h"
 #include "support/TempFolder.h"
@@ -21,27 +27,39 @@ using AtomicFileWriterTest = DovixTest;
 namespace {
 const std::string kOld = "the old file, which must survive byte for byte\n";
 
-// Each writer of the program, writing far more than a few bytes; true when it says the file was written.
+// Each writer of the program, writing far more than a few bytes; true when it says the file was written, and
+// otherwise why not.
 const struct Writer {
   const char* name;
-  std::function<bool(const FolderItem&)> write;
+  std::function<bool(const FolderItem&, WriteFailure&)> writeSayingWhy;
+  bool write(const FolderItem& file) const {
+    WriteFailure why = WriteFailure::None;
+    return writeSayingWhy(file, why);
+  }
 } kWriters[] = {
     {"binary stream",
-     [](const FolderItem& file) {
-       auto out = file.CreateBinaryFile("pref");
+     [](const FolderItem& file, WriteFailure& why) {
+       auto out = file.CreateBinaryFile("pref", &why);
        if (!out) return false;
        for (int i = 0; i < 8; ++i) out->WriteDouble(i);
        out->WritePString("フォルダ");
-       return out->Close();
+       const bool written = out->Close();
+       why = out->Failure();
+       return written;
      }},
     {"text stream",
-     [](const FolderItem& file) {
-       auto out = file.CreateTextFile();
+     [](const FolderItem& file, WriteFailure& why) {
+       auto out = file.CreateTextFile(&why);
        if (!out) return false;
        for (int i = 0; i < 8; ++i) out->WriteLine("1,- - - - - - - ,急速静注,0,500,---,---");
-       return out->Close();
+       const bool written = out->Close();
+       why = out->Failure();
+       return written;
      }},
-    {"whole file", [](const FolderItem& file) { return AtomicFileWriter::WriteWhole(file.AbsolutePath(), std::string(4096, 'x')); }},
+    {"whole file",
+     [](const FolderItem& file, WriteFailure& why) {
+       return AtomicFileWriter::WriteWhole(file.AbsolutePath(), std::string(4096, 'x'), &why);
+     }},
 };
 }  // namespace
 
@@ -134,4 +152,217 @@ TEST_F(AtomicFileWriterTest, AFolderOrAnUnwritablePlaceIsNeverReplaced) {
   EXPECT_FALSE(AtomicFileWriter::WriteWhole(tmp.Path() + "/", "x"));
   EXPECT_FALSE(AtomicFileWriter::WriteWhole("", "x"));
   EXPECT_EQ(EntriesIn(tmp.Path()), 1);
+}
+
+// ---------------------------------------------------------------- why a write failed
+
+// The error a system call gives becomes the reason the user reads on the message's second line; an error with
+// nothing useful to say leaves the message as it was.
+TEST(WriteFailureTest, EachErrorGivesItsReasonAndTheLineThatSaysIt) {
+  const std::string first = "ファイルを保存できませんでした。";
+  const struct {
+    int error;
+    WriteFailure reason;
+    const char* line;
+  } cases[] = {
+      {ENOENT, WriteFailure::FolderMissing, "保存先のフォルダがありません。"},
+      {ENOTDIR, WriteFailure::FolderMissing, "保存先のフォルダがありません。"},
+      {EACCES, WriteFailure::NoPermission, "保存先のフォルダに書き込む権限がありません。"},
+      {EPERM, WriteFailure::NoPermission, "保存先のフォルダに書き込む権限がありません。"},
+      {EROFS, WriteFailure::NoPermission, "保存先のフォルダに書き込む権限がありません。"},
+      {ENOSPC, WriteFailure::DiskFull, "ディスクの空き容量が足りません。"},
+      {EDQUOT, WriteFailure::DiskFull, "ディスクの空き容量が足りません。"},
+      {EFBIG, WriteFailure::SizeLimit, "ファイルの大きさが上限を超えます。"},
+      {EIO, WriteFailure::Other, ""},
+      {EXDEV, WriteFailure::Other, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    EXPECT_EQ(WriteFailureOf(c.error), c.reason);
+    EXPECT_EQ(WithWriteFailure(first, c.reason), *c.line ? first + "\n" + c.line : first);
+  }
+  EXPECT_EQ(WithWriteFailure(first, WriteFailure::ReadOnly), first + "\nファイルが読み取り専用です。");
+  EXPECT_EQ(WithWriteFailure(first, WriteFailure::None), first);
+}
+
+// Each writer, on real failures: the reason it gives, the old file kept byte for byte, no temporary file left.
+TEST_F(AtomicFileWriterTest, EveryWriterSaysWhyItFailed) {
+  struct Case {
+    const char* what;
+    std::function<std::string(TempFolder&)> prepare;  // gives the path to write
+    WriteFailure reason;
+    std::function<void()> undo = [] {};
+  };
+  std::optional<FileSizeLimit> fsize;
+  const std::vector<Case> cases = {
+      {"a folder removed since it was chosen",
+       [](TempFolder& tmp) {
+         std::filesystem::create_directory(tmp.File("gone"));
+         std::filesystem::remove(tmp.File("gone"));
+         return tmp.File("gone/data");
+       },
+       WriteFailure::FolderMissing},
+      {"a read-only file",
+       [](TempFolder& tmp) {
+         TempFolder::Put(tmp.File("data"), kOld);
+         ::chmod(tmp.File("data").c_str(), 0444);
+         return tmp.File("data");
+       },
+       WriteFailure::ReadOnly},
+      {"a link to a read-only file",
+       [](TempFolder& tmp) {
+         TempFolder::Put(tmp.File("data"), kOld);
+         ::chmod(tmp.File("data").c_str(), 0444);
+         std::filesystem::create_symlink(tmp.File("data"), tmp.File("link"));
+         return tmp.File("link");
+       },
+       WriteFailure::ReadOnly},
+      {"a full disk",
+       [](TempFolder& tmp) {
+         TempFolder::Put(tmp.File("data"), kOld);
+         AtomicFileWriter::SimulateDiskFullForTests(true);
+         return tmp.File("data");
+       },
+       WriteFailure::DiskFull, [] { AtomicFileWriter::SimulateDiskFullForTests(false); }},
+      {"the file-size limit",
+       [&fsize](TempFolder& tmp) {
+         TempFolder::Put(tmp.File("data"), kOld);
+         fsize.emplace(5);
+         return tmp.File("data");
+       },
+       WriteFailure::SizeLimit, [&fsize] { fsize.reset(); }},
+  };
+  for (const Writer& writer : kWriters) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(writer.name) + ", " + c.what);
+      TempFolder tmp;
+      const std::string path = c.prepare(tmp);
+      const long entries = EntriesIn(tmp.Path());
+      WriteFailure why = WriteFailure::None;
+      const bool wrote = writer.writeSayingWhy(FolderItem(path), why);
+      c.undo();
+      EXPECT_FALSE(wrote);
+      EXPECT_EQ(why, c.reason);
+      EXPECT_EQ(EntriesIn(tmp.Path()), entries) << "no file is made, no temporary file is left";
+      if (std::filesystem::exists(tmp.File("data"))) {
+        EXPECT_EQ(TempFolder::Get(tmp.File("data")), kOld);
+      }
+    }
+  }
+}
+
+// The folder removed between the start of a save and its end: the rename finds no folder, and says so.
+TEST_F(AtomicFileWriterTest, AFolderRemovedDuringTheSaveIsNamedAsTheReason) {
+  TempFolder tmp;
+  const std::string folder = tmp.File("patients");
+  std::filesystem::create_directory(folder);
+  WriteFailure why = WriteFailure::Other;
+  auto writer = AtomicFileWriter::Open(folder + "/data", &why);
+  ASSERT_TRUE(writer);
+  EXPECT_EQ(why, WriteFailure::None);
+  EXPECT_TRUE(writer->Write("new"));
+  std::filesystem::remove_all(folder);
+  EXPECT_FALSE(writer->Commit());
+  EXPECT_EQ(writer->Failure(), WriteFailure::FolderMissing);
+}
+
+// Real permissions, in a child process that runs as a user other than the files' owner (the superuser's child
+// becomes "nobody"; any other user's keeps itself and meets a folder without write permission). A file it may not
+// write is refused as read-only, though its folder would let the rename replace it; a folder it may not write in
+// gives no permission. The child reports the reason as its exit code.
+TEST_F(AtomicFileWriterTest, AFileThisUserMayNotWriteIsNeverReplaced) {
+  const bool root = ::geteuid() == 0;
+  const auto reasonInChild = [root](const std::string& path) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+      WriteFailure why = WriteFailure::None;
+      const bool wrote = AtomicFileWriter::WriteWhole(path, "new", &why);
+      ::_exit(wrote ? 101 : static_cast<int>(why));
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+
+  TempFolder tmp;
+  const std::string open = tmp.File("open"), closed = tmp.File("closed");
+  ASSERT_EQ(::chmod(tmp.Path().c_str(), 0755), 0);
+  std::filesystem::create_directory(open);
+  std::filesystem::create_directory(closed);
+  ASSERT_EQ(::chmod(open.c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(closed.c_str(), root ? 0755 : 0555), 0);
+  // Another user's file, writable only by its owner; without the superuser, one the user has made read-only.
+  const std::string theirs = open + "/data";
+  TempFolder::Put(theirs, kOld);
+  ASSERT_EQ(::chmod(theirs.c_str(), root ? 0644 : 0444), 0);
+
+  EXPECT_EQ(reasonInChild(theirs), static_cast<int>(WriteFailure::ReadOnly));
+  EXPECT_EQ(TempFolder::Get(theirs), kOld);
+  EXPECT_EQ(EntriesIn(open), 1);
+  EXPECT_EQ(reasonInChild(closed + "/data"), static_cast<int>(WriteFailure::NoPermission));
+  EXPECT_EQ(EntriesIn(closed), 0);
+  ::chmod(closed.c_str(), 0755);
+}
+
+// ---------------------------------------------------------------- leftovers of a killed save
+
+namespace {
+// The hidden files in a folder: the temporary files of saves.
+std::set<std::string> HiddenIn(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.front() == '.') names.insert(name);
+  }
+  return names;
+}
+}  // namespace
+
+// A save killed part-way leaves its temporary file; the next save of the same file, by any writer, removes it. A
+// leftover of another file, and the temporary file of a save still going on, stay.
+TEST_F(AtomicFileWriterTest, ALeftoverOfAKilledSaveIsRemovedAtTheNextSaveOfThatFile) {
+  const auto killedWhileSaving = [](const std::string& path) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      auto writer = AtomicFileWriter::Open(path);
+      if (writer) writer->Write("half of the new");
+      ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status);
+  };
+  for (const Writer& writer : kWriters) {
+    SCOPED_TRACE(writer.name);
+    TempFolder tmp;
+    const std::string data = tmp.File("data"), other = tmp.File("other");
+    TempFolder::Put(data, kOld);
+    TempFolder::Put(other, kOld);
+    ASSERT_TRUE(killedWhileSaving(data));
+    const std::set<std::string> leftOfData = HiddenIn(tmp.Path());
+    ASSERT_EQ(leftOfData.size(), 1u);
+    ASSERT_TRUE(killedWhileSaving(other));
+    const std::set<std::string> left = HiddenIn(tmp.Path());
+    ASSERT_EQ(left.size(), 2u);
+    std::set<std::string> leftOfOther = left;
+    leftOfOther.erase(*leftOfData.begin());
+    EXPECT_EQ(TempFolder::Get(data), kOld);
+
+    auto going = AtomicFileWriter::Open(data);  // a save still going on
+    ASSERT_TRUE(going);
+    ASSERT_TRUE(going->Write("the save that went on"));
+    std::set<std::string> hidden = HiddenIn(tmp.Path());
+    EXPECT_EQ(hidden.count(*leftOfData.begin()), 0u) << "the leftover of `data` is gone";
+    EXPECT_EQ(hidden.size(), 2u) << "`other`'s leftover and the save going on stay";
+
+    EXPECT_TRUE(writer.write(FolderItem(data)));
+    EXPECT_EQ(HiddenIn(tmp.Path()), hidden) << "a save going on is no leftover";
+    ASSERT_TRUE(going->Commit());
+    EXPECT_EQ(TempFolder::Get(data), "the save that went on");
+    EXPECT_EQ(HiddenIn(tmp.Path()), leftOfOther);
+    EXPECT_TRUE(writer.write(FolderItem(other)));
+    EXPECT_TRUE(HiddenIn(tmp.Path()).empty());
+    EXPECT_EQ(EntriesIn(tmp.Path()), 2);
+  }
 }

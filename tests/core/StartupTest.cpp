@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <QTimer>
 #include <filesystem>
@@ -179,11 +180,31 @@ TEST_F(StartupTest, PreferencesThatCannotBeWrittenAtQuitKeepTheOldFileAndSaySo) 
       fsize.emplace(limit);
     });
     fsize.reset();
-    EXPECT_EQ(Shown("MsgBox"), std::vector<std::string>{"初期設定ファイルを書き込めませんでした"});
+    EXPECT_EQ(Shown("MsgBox"), std::vector<std::string>{"初期設定ファイルを書き込めませんでした\nファイルの大きさが上限を超えます。"});
     EXPECT_EQ(BeepCount(), 1);
     EXPECT_EQ(TempFolder::Get(PrefsFile()), before);
     EXPECT_EQ(EntriesIn(prefs.Path()), 1) << "no temporary file is left";
   }
+}
+
+// A preferences file that may not be written (no write bit for anyone; the superuser is held to it as well) is
+// not replaced at quit though its folder would allow it: the beep, then the message with the reason; the file
+// keeps its bytes.
+TEST_F(StartupTest, AReadOnlyPreferencesFileIsKeptAndTheQuitSaysWhy) {
+  RunOnce();
+  const std::string before = TempFolder::Get(PrefsFile());
+  ASSERT_FALSE(before.empty());
+  ASSERT_EQ(::chmod(PrefsFile().c_str(), 0444), 0);
+  Harness::Reset();
+  Harness::SetVersion({2, 0, 3, 0, 0});
+  RunOnce([] {
+    DMdl::SimEndPnt = 96;  // a change that would have to be written
+    Harness::AcknowledgeMsgBox();
+  });
+  EXPECT_EQ(Shown("MsgBox"), std::vector<std::string>{"初期設定ファイルを書き込めませんでした\nファイルが読み取り専用です。"});
+  EXPECT_EQ(BeepCount(), 1);
+  EXPECT_EQ(TempFolder::Get(PrefsFile()), before);
+  EXPECT_EQ(EntriesIn(prefs.Path()), 1) << "no temporary file is left";
 }
 
 // A file-size limit (ulimit -f) must fail a write as a full disk does, not end the run: the program ignores the
@@ -207,7 +228,7 @@ TEST_F(StartupTest, AFileSizeLimitFailsAWriteInsteadOfEndingTheRun) {
   struct sigaction action {};
   ASSERT_EQ(::sigaction(SIGXFSZ, nullptr, &action), 0);
   EXPECT_EQ(action.sa_handler, SIG_IGN);
-  EXPECT_EQ(Shown("MsgBox"), std::vector<std::string>{"初期設定ファイルを書き込めませんでした"});
+  EXPECT_EQ(Shown("MsgBox"), std::vector<std::string>{"初期設定ファイルを書き込めませんでした\nファイルの大きさが上限を超えます。"});
   EXPECT_EQ(TempFolder::Get(PrefsFile()), before);
   EXPECT_EQ(EntriesIn(prefs.Path()), 1) << "no temporary file is left";
 }

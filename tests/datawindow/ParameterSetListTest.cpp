@@ -494,7 +494,8 @@ TEST_F(ParameterSetListTest, AFileThatCannotBeWrittenIsReportedAndTheCommitAndTh
   AtomicFileWriter::SimulateDiskFullForTests(true);
   Harness::PressButton("AlartWindow", "OKButton");
   ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
-  EXPECT_EQ(MessageTexts(), Texts{"AlartWindow: 薬物動態パラメータファイルを保存できませんでした。"});
+  EXPECT_EQ(MessageTexts(),
+            Texts{"AlartWindow: 薬物動態パラメータファイルを保存できませんでした。\nディスクの空き容量が足りません。"});
   EXPECT_EQ(File(), kABC);
   EXPECT_DOUBLE_EQ(DMdl::Vd, 80 * 0.7);
   EXPECT_TRUE(DMdl::PKSetFlag);
@@ -509,6 +510,53 @@ TEST_F(ParameterSetListTest, AFileThatCannotBeWrittenIsReportedAndTheCommitAndTh
   Reopen();
   EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "D"}));
   EXPECT_EQ(DMdl::Prm(3).BW, "80");
+}
+
+// No write bit for anyone.
+constexpr auto kReadOnly =
+    std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+
+// A commit whose parameter-set file may not be written: a read-only file (never replaced, though its folder would
+// let the rename do it, and for the superuser too) or a folder removed since the file was read. The message says
+// why, the file keeps its bytes, and the commit and the sets stand.
+TEST_F(ParameterSetListTest, AFileThatMayNotBeWrittenIsKeptAndTheMessageSaysWhy) {
+  const struct {
+    const char* what;
+    const char* path;
+    void (*spoil)(const std::string& path);
+    const char* message;
+  } cases[] = {
+      {"read-only", "ParameterSet", [](const std::string& path) { std::filesystem::permissions(path, kReadOnly); },
+       "AlartWindow: 薬物動態パラメータファイルを保存できませんでした。\nファイルが読み取り専用です。"},
+      {"folder removed", "sets/ParameterSet",
+       [](const std::string& path) { std::filesystem::remove_all(std::filesystem::path(path).parent_path()); },
+       "AlartWindow: 薬物動態パラメータファイルを保存できませんでした。\n保存先のフォルダがありません。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DMdl::DefaultParamFile = folder.File(c.path);
+    std::filesystem::create_directories(std::filesystem::path(DMdl::DefaultParamFile).parent_path());
+    Open(kABC);
+    c.spoil(DMdl::DefaultParamFile);
+    w->Parameters.ParameterList1->SetListIndex(2);
+    ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
+    w->Parameters.SetNameField1->SetText("D");
+    ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
+    const std::size_t before = MessageTexts().size();
+
+    Harness::PressButton("AlartWindow", "OKButton");
+    ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+    const Texts shown = MessageTexts();
+    EXPECT_EQ(Texts(shown.begin() + std::ptrdiff_t(before), shown.end()), Texts{c.message});
+    if (std::filesystem::exists(DMdl::DefaultParamFile)) {
+      EXPECT_EQ(File(), kABC);
+      EXPECT_EQ(std::filesystem::status(DMdl::DefaultParamFile).permissions(), kReadOnly);
+    }
+    EXPECT_DOUBLE_EQ(DMdl::Vd, 80 * 0.7);
+    EXPECT_TRUE(DMdl::PKSetFlag);
+    EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "D"}));
+    std::filesystem::remove(folder.File("ParameterSet"));
+  }
 }
 
 }  // namespace

@@ -611,7 +611,7 @@ TEST_F(ScheduleFileTest, TheSaveQuestionBeforeAnOpenStopsItOrLetsItGoOn) {
       EXPECT_EQ(Cells(*data->Schedule.ScheduleListBox, 1), Rows{{"1"}});
     }
     if (failWrite) {
-      EXPECT_EQ(Shown("AlartWindow").back(), kNotSaved);
+      EXPECT_EQ(Shown("AlartWindow").back(), std::string(kNotSaved) + "\nディスクの空き容量が足りません。");
     }
     DMdl::DataHasChange = false;
     DataWindow::Existing()->Close();

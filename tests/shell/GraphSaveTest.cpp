@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "graph/GraphWindow.h"
 #include "shell/DovixMain.h"
@@ -35,10 +37,31 @@ TEST_F(GraphSaveTest, AGraphThatCannotBeWrittenIsReportedAndKeepsTheEarlierPictu
     }
     const auto& log = Harness::Messages();
     EXPECT_EQ(std::count_if(log.begin() + logged, log.end(),
-                            [](const auto& m) { return m.Text == "グラフを保存できませんでした。"; }),
+                            [](const auto& m) {
+                              return m.Text == "グラフを保存できませんでした。\nファイルの大きさが上限を超えます。";
+                            }),
               1);
     EXPECT_EQ(TempFolder::Get(file), before);
     EXPECT_EQ(EntriesIn(appFolder.Path()), 1) << "no temporary file is left";
   }
   EXPECT_EQ(Harness::PendingAnswers(), 0u);
+}
+
+// Save Graph over a picture that may not be written (no write bit for anyone, which holds the superuser too): the
+// message says why and the picture keeps its bytes.
+TEST_F(GraphSaveTest, AReadOnlyPictureIsKeptAndTheMessageSaysWhy) {
+  DovixMain* main = DovixMain::ImplicitInstance();
+  GraphWindow::ImplicitInstance();
+  const std::string file = appFolder.File("graph.png");
+  TempFolder::Put(file, "an earlier picture");
+  ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+  Harness::ChoosePath(file);
+  Harness::PressButton("AlartWindow", "OKButton");
+  Harness::ChooseMenuItem(*main, "SaveGraph");
+  std::vector<std::string> alerts;
+  for (const auto& m : Harness::Messages())
+    if (m.Kind == "AlartWindow") alerts.push_back(m.Text);
+  EXPECT_EQ(alerts, std::vector<std::string>{"グラフを保存できませんでした。\nファイルが読み取り専用です。"});
+  EXPECT_EQ(TempFolder::Get(file), "an earlier picture");
+  EXPECT_EQ(EntriesIn(appFolder.Path()), 1) << "no temporary file is left";
 }
