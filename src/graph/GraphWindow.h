@@ -204,6 +204,7 @@ class GraphWindow : public WindowClass<GraphWindow> {
   // canvas changed size.
   bool ArrangeGraph();
   void KeepPlotClearOfScanArea();
+  void KeepScanPanelsWhole(bool open);
 
   // The model, parameter box and set name of the last curve drawn: in overwrite mode the report prints them beside
   // the kept picture, whatever was committed since. Empty while no curve has been drawn.

@@ -32,10 +32,10 @@ void WindowFrame::SetBar(QMenuBar* bar) {
 
 int WindowFrame::BarHeight() const { return bar_ ? bar_->sizeHint().height() : 0; }
 
-void WindowFrame::FitContent(int width, int height, bool resizeable) {
+void WindowFrame::FitContent(int width, int height, bool resizeable, int minWidth, int minHeight) {
   const int total = height + BarHeight();
   if (resizeable) {
-    setMinimumSize(0, 0);
+    setMinimumSize(minWidth, minHeight > 0 ? minHeight + BarHeight() : 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(width, total);
   } else {
