@@ -187,6 +187,8 @@ class GraphWindow : public WindowClass<GraphWindow> {
   void AddMenuHandlers() override;
   void Event_Resizing() override;
   void Event_Close() override;
+  void Event_Shown() override;
+  void Event_Hidden() override;
   void Event_Resized() override;
   void Event_EnableMenuItems() override;
   void Event_Activate() override;

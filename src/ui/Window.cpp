@@ -407,8 +407,13 @@ void Window::FocusDefaultButton() {
   if (target) target->setFocus(Qt::OtherFocusReason);
 }
 
+void Window::FrameShown() {
+  if (!closed_) Dispatch(name_ + ".Shown", [this] { Event_Shown(); });
+}
+
 void Window::FrameHidden() {
   if (endModal_) endModal_();
+  if (!closed_) Dispatch(name_ + ".Hidden", [this] { Event_Hidden(); });
 }
 
 void Window::Hide() { window_->hide(); }

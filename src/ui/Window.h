@@ -159,6 +159,10 @@ class Window {
     return false;
   }
   virtual void Event_Activate() {}
+  // The window has come on screen (Show, ShowModal, a visible design) or left it (Hide); a window that closes
+  // raises Close instead. Minimising and restoring raise neither: the window stays open.
+  virtual void Event_Shown() {}
+  virtual void Event_Hidden() {}
   virtual void Event_EnableMenuItems() {}
   virtual bool Event_MouseDown(int x, int y) {
     (void)x;
@@ -209,6 +213,7 @@ class Window {
 
   // From the frame.
   void Activated();
+  void FrameShown();
   void FrameHidden();
   void FocusDefaultButton();
   void CloseRequested();
