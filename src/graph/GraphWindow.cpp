@@ -144,6 +144,12 @@ bool GraphWindow::ArrangeGraph() {
   return resized;
 }
 
+// Made, the graph counts as open; from then on whenever it comes on screen, whoever shows it (the graph button, the
+// graph settings' commit after New Data), and as closed once hidden (New Data, Open Data) or closed. The menus and
+// Open Data read this.
+void GraphWindow::Event_Shown() { DMdl::GraphHasOpn = true; }
+void GraphWindow::Event_Hidden() { DMdl::GraphHasOpn = false; }
+
 // The page setup goes with the window; the picture stays, as module state.
 void GraphWindow::Event_Close() { DMdl::GraphHasOpn = false; }
 

@@ -187,6 +187,8 @@ class GraphWindow : public WindowClass<GraphWindow> {
   void AddMenuHandlers() override;
   void Event_Resizing() override;
   void Event_Close() override;
+  void Event_Shown() override;
+  void Event_Hidden() override;
   void Event_Resized() override;
   void Event_EnableMenuItems() override;
   void Event_Activate() override;
@@ -204,6 +206,7 @@ class GraphWindow : public WindowClass<GraphWindow> {
   // canvas changed size.
   bool ArrangeGraph();
   void KeepPlotClearOfScanArea();
+  void KeepScanPanelsWhole(bool open);
 
   // The model, parameter box and set name of the last curve drawn: in overwrite mode the report prints them beside
   // the kept picture, whatever was committed since. Empty while no curve has been drawn.

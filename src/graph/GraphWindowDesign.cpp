@@ -54,7 +54,8 @@ void GraphWindow::CreateControls() {
   DOVIX_ROW(scan, Tm, {30, 490, 45, 20}, readOutWith("時間"));
   DOVIX_ROW(scan, StaticText10, {78, 492, 26, 18}, {.Text = "hr後", .LockLeft = true});
   DOVIX_ROW(scan, Conc, {110, 490, 54, 20}, readOutWith("濃度"));
-  DOVIX_ROW(scan, Unit, {172, 492, 36, 18}, {.Text = "mg/L", .LockLeft = true});
+  // Wide enough for the longest unit the graph settings offer ("μg/mL").
+  DOVIX_ROW(scan, Unit, {172, 492, 48, 18}, {.Text = "mg/L", .LockLeft = true});
   DOVIX_ROW(scan, Sl, {88, 531, 120, 18},
             {.Minimum = 0, .Maximum = 500, .Value = 0, .LineStep = 1, .PageStep = 5, .LiveScroll = true,
              .LockLeft = true});

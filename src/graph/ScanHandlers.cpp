@@ -7,6 +7,7 @@
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
+#include "graph/GraphLayout.h"
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
 #include "model/ModuleGW.h"
@@ -120,8 +121,20 @@ void GraphWindow::KeepPlotClearOfScanArea() {
   if (ArrangeGraph() && !DMdl::OverWriteFlag) FullRedraw(ModuleGW::PlotFlag && DMdl::MsrDataNum != 0);
 }
 
+// While the scan area is open the window is never made smaller than its panels: as wide as they reach, and tall
+// enough for the triangle's row, the area and a canvas of one pixel.
+void GraphWindow::KeepScanPanelsWhole(bool open) {
+  int width = 0;
+  if (open)
+    for (const ::Control* panel : {static_cast<::Control*>(ScanBox), static_cast<::Control*>(ParameterScanPanel)})
+      width = std::max(width, panel->Left() + panel->Width());
+  SetMinWidth(width);
+  SetMinHeight(open ? GraphLayout::TriangleRow + GraphLayout::ScanArea + 1 : 0);
+}
+
 void GraphWindow::CncScnTriangle_Action() {
   if (!CncScnTriangle->Value()) {
+    KeepScanPanelsWhole(false);
     SetHeight(Height() - kScanAreaHeight);
     KeepPlotClearOfScanArea();
     DMdl::CScanSpeed = Sl->Value();
@@ -131,6 +144,7 @@ void GraphWindow::CncScnTriangle_Action() {
     return;
   }
   SetHeight(Height() + kScanAreaHeight);
+  KeepScanPanelsWhole(true);
   KeepPlotClearOfScanArea();
   // The maximum first: a stored speed above the slider's present maximum is kept, not cut to it.
   Sl->SetMaximum(DMdl::ScanMaxValue);

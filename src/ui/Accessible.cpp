@@ -51,9 +51,12 @@ class ButtonInterface : public QAccessibleWidget {
  public:
   ButtonInterface(QAbstractButton* button, QAccessible::Role role) : QAccessibleWidget(button, role) {}
 
+  // The caption it shows; one without a caption is named by its window after what stands beside it.
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-      return WithoutMnemonic(static_cast<QAbstractButton*>(widget())->text());
+    if (t == QAccessible::Name) {
+      const QString caption = WithoutMnemonic(static_cast<QAbstractButton*>(widget())->text());
+      if (!caption.isEmpty() || widget()->accessibleName().isEmpty()) return caption;
+    }
     return QAccessibleWidget::text(t);
   }
 
@@ -105,6 +108,7 @@ class FieldNaming : public QObject {
   static inline const QString kName = QStringLiteral("FieldNaming");  // found by name: the class has no meta-object
   explicit FieldNaming(QWidget* field) : QObject(field) { setObjectName(kName); }
   QPointer<QWidget> label, unit;
+  QList<QPointer<QWidget>> labels;  // several labels read as one name, in order
   QString given;
   bool hasGiven = false;
 };
@@ -125,6 +129,12 @@ QString ShownText(QWidget* widget) {
 
 QString NameOf(const FieldNaming& naming) {
   QString name = naming.hasGiven ? naming.given : naming.label ? ShownText(naming.label) : QString();
+  if (!naming.hasGiven && !naming.labels.isEmpty()) {
+    QStringList texts;
+    for (const QPointer<QWidget>& each : naming.labels)
+      if (each) texts << ShownText(each);
+    name = texts.join('-');
+  }
   const QString unit = naming.unit ? ShownText(naming.unit) : QString();
   if (!unit.isEmpty()) name = name.isEmpty() ? unit : name + ' ' + unit;
   return name;
@@ -355,6 +365,35 @@ bool IsCaption(const Control& control) {
   return dynamic_cast<const PushButton*>(&control) || dynamic_cast<const BevelButton*>(&control) ||
          dynamic_cast<const CheckBox*>(&control) || dynamic_cast<const RadioButton*>(&control);
 }
+
+// A radio button or check box that shows no caption: what stands after it says what it chooses.
+bool IsBareChoice(const Control& control) {
+  return (dynamic_cast<const RadioButton*>(&control) || dynamic_cast<const CheckBox*>(&control)) &&
+         !SaysSomething(ShownText(control.Widget()));
+}
+
+// How far a label, a caption or a box of labels stands after a choice on its row, or -1.
+int AfterDistance(const Control& label, const Control& choice) {
+  const int choiceRight = choice.Left() + choice.Width();
+  if (label.Left() < choiceRight - 2 || label.Left() - choiceRight > kNear) return -1;
+  if (!MiddleBeside(label, choice) && !MiddleBeside(choice, label)) return -1;
+  return std::max(0, label.Left() - choiceRight);
+}
+
+// The labels a caption-less box holds, top to bottom.
+QList<QPointer<QWidget>> LabelsIn(const Window& window, const Control& box) {
+  std::vector<const Control*> inside;
+  for (const auto& control : window.Controls())
+    if (control->Container() == &box && dynamic_cast<const StaticText*>(control.get()) && control->Widget() &&
+        SaysSomething(ShownText(control->Widget())))
+      inside.push_back(control.get());
+  std::sort(inside.begin(), inside.end(), [](const Control* a, const Control* b) {
+    return std::pair(a->Top(), a->Left()) < std::pair(b->Top(), b->Left());
+  });
+  QList<QPointer<QWidget>> labels;
+  for (const Control* label : inside) labels << label->Widget();
+  return labels;
+}
 }  // namespace
 
 namespace Accessible {
@@ -403,10 +442,14 @@ void NameField(const Control& field, const std::string& name, const Control* uni
 }
 
 void NameFields(const Window& window) {
-  std::vector<const Control*> labels, captions, fields, arrows;
+  std::vector<const Control*> labels, captions, fields, arrows, bare, boxes;
   for (const auto& control : window.Controls()) {
     if (!control->Widget()) continue;
-    if (auto* label = dynamic_cast<const StaticText*>(control.get())) {
+    if (IsBareChoice(*control)) {
+      bare.push_back(control.get());
+    } else if (auto* box = dynamic_cast<const GroupBox*>(control.get()); box && box->Caption().empty()) {
+      boxes.push_back(box);
+    } else if (auto* label = dynamic_cast<const StaticText*>(control.get())) {
       if (SaysSomething(ShownText(label->Widget()))) labels.push_back(label);
     } else if (IsCaption(*control)) {
       if (SaysSomething(ShownText(control->Widget()))) captions.push_back(control.get());
@@ -501,6 +544,22 @@ void NameFields(const Window& window) {
     }
     ApplyName(step->Widget());
   }
+
+  // A choice without a caption is named by the label or caption just after it, or by the labels of the
+  // caption-less box after it read together ("K12-K21").
+  std::vector<const Control*> after = names;
+  after.insert(after.end(), captions.begin(), captions.end());
+  for (const Control* choice : bare) {
+    FieldNaming* naming = NamingOf(choice->Widget(), true);
+    if (naming->hasGiven) continue;
+    const Control* label = nearest(after, *choice, AfterDistance);
+    const Control* box = nearest(boxes, *choice, AfterDistance);
+    if (box && (!label || AfterDistance(*box, *choice) <= AfterDistance(*label, *choice)))
+      naming->labels = LabelsIn(window, *box);
+    else
+      naming->label = label ? label->Widget() : nullptr;
+    ApplyName(choice->Widget());
+  }
 }
 
 void LabelChanged(const Control& label) {
@@ -508,7 +567,8 @@ void LabelChanged(const Control& label) {
   QWidget* frame = changed ? changed->window() : nullptr;
   if (!frame) return;
   for (QObject* each : frame->findChildren<QObject*>(FieldNaming::kName))
-    if (auto* naming = dynamic_cast<FieldNaming*>(each); naming && (naming->label == changed || naming->unit == changed))
+    if (auto* naming = dynamic_cast<FieldNaming*>(each);
+        naming && (naming->label == changed || naming->unit == changed || naming->labels.contains(changed)))
       ApplyName(static_cast<QWidget*>(naming->parent()));
 }
 

@@ -45,7 +45,8 @@ void Adopt(QWidget* widget);
 // Names each field (edit field, popup menu, list, slider) of the window after the label that says what it holds,
 // on its left on the same row or just above it (or the caption of a button on its left), with the unit label just
 // after it: "投与量 mg". A field with no label of its own is named by its group's caption; arrows as the field they
-// step. Names follow the labels' texts.
+// step. A radio button or check box that shows no caption is named by the label or caption just after it, or by
+// the labels of the caption-less box after it read together ("K12-K21"). Names follow the labels' texts.
 void NameFields(const Window& window);
 // A label's text changed: the fields it names follow.
 void LabelChanged(const Control& label);

@@ -262,7 +262,22 @@ void Window::SetHeight(int height) {
   ApplySize();
 }
 
-void Window::ApplySize() { window_->FitContent(width_, height_, resizeable_); }
+void Window::SetMinWidth(int width) {
+  minWidth_ = std::max(0, width);
+  ApplySize();
+}
+void Window::SetMinHeight(int height) {
+  minHeight_ = std::max(0, height);
+  ApplySize();
+}
+
+void Window::ApplySize() {
+  if (resizeable_) {
+    width_ = std::max(width_, minWidth_);
+    height_ = std::max(height_, minHeight_);
+  }
+  window_->FitContent(width_, height_, resizeable_, minWidth_, minHeight_);
+}
 
 void Window::ApplyPlacement() {
   if (placement_ != PlacementType::MainScreen) return;
@@ -309,10 +324,15 @@ Window* Window::AskingWindow() const {
 // the controls follow the edges that Resizing locked.
 void Window::Resized() {
   const QSize area = content_->size();
-  const int dw = area.width() - width_;
-  const int dh = area.height() - height_;
-  width_ = area.width();
-  height_ = area.height();
+  // A window manager that does not hold the window to its minimum size (or none at all) may make it smaller: it
+  // grows back at once, and the events tell of the size it keeps.
+  const int width = resizeable_ ? std::max(area.width(), minWidth_) : area.width();
+  const int height = resizeable_ ? std::max(area.height(), minHeight_) : area.height();
+  const int dw = width - width_;
+  const int dh = height - height_;
+  width_ = width;
+  height_ = height;
+  if (width != area.width() || height != area.height()) ApplySize();
   if (!built_ || closed_ || (dw == 0 && dh == 0)) return;
   Dispatch(name_ + ".Resizing", [this] { Event_Resizing(); });
   if (closed_) return;
@@ -387,8 +407,13 @@ void Window::FocusDefaultButton() {
   if (target) target->setFocus(Qt::OtherFocusReason);
 }
 
+void Window::FrameShown() {
+  if (!closed_) Dispatch(name_ + ".Shown", [this] { Event_Shown(); });
+}
+
 void Window::FrameHidden() {
   if (endModal_) endModal_();
+  if (!closed_) Dispatch(name_ + ".Hidden", [this] { Event_Hidden(); });
 }
 
 void Window::Hide() { window_->hide(); }

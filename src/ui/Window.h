@@ -71,6 +71,12 @@ class Window {
   void SetTop(int top);
   void SetWidth(int width);
   void SetHeight(int height);
+  // The smallest content area the user may resize a resizeable window to (0: no limit); a window smaller than that
+  // grows to it, and a size set by code is held to it too.
+  int MinWidth() const { return minWidth_; }
+  int MinHeight() const { return minHeight_; }
+  void SetMinWidth(int width);
+  void SetMinHeight(int height);
 
   // ---- showing ----
   void Show();
@@ -153,6 +159,10 @@ class Window {
     return false;
   }
   virtual void Event_Activate() {}
+  // The window has come on screen (Show, ShowModal, a visible design) or left it (Hide); a window that closes
+  // raises Close instead. Minimising and restoring raise neither: the window stays open.
+  virtual void Event_Shown() {}
+  virtual void Event_Hidden() {}
   virtual void Event_EnableMenuItems() {}
   virtual bool Event_MouseDown(int x, int y) {
     (void)x;
@@ -203,6 +213,7 @@ class Window {
 
   // From the frame.
   void Activated();
+  void FrameShown();
   void FrameHidden();
   void FocusDefaultButton();
   void CloseRequested();
@@ -229,6 +240,8 @@ class Window {
   bool placedByCode_ = false;  // Left or Top set after the build: a dialog stays where code put it
   int width_ = 300;
   int height_ = 200;
+  int minWidth_ = 0;
+  int minHeight_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::function<void()> endModal_;
 };

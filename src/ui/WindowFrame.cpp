@@ -1,8 +1,10 @@
 #include "ui/qt/WindowFrame.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QShowEvent>
 
 #include "ui/Window.h"
 
@@ -32,10 +34,10 @@ void WindowFrame::SetBar(QMenuBar* bar) {
 
 int WindowFrame::BarHeight() const { return bar_ ? bar_->sizeHint().height() : 0; }
 
-void WindowFrame::FitContent(int width, int height, bool resizeable) {
+void WindowFrame::FitContent(int width, int height, bool resizeable, int minWidth, int minHeight) {
   const int total = height + BarHeight();
   if (resizeable) {
-    setMinimumSize(0, 0);
+    setMinimumSize(minWidth, minHeight > 0 ? minHeight + BarHeight() : 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(width, total);
   } else {
@@ -63,6 +65,12 @@ void WindowFrame::closeEvent(QCloseEvent* event) {
 void WindowFrame::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && owner_) owner_->Activated();
   QWidget::changeEvent(event);
+}
+
+// Spontaneous ones come from the window system (minimised, restored): the window stays shown to the program.
+void WindowFrame::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (owner_ && !event->spontaneous()) owner_->FrameShown();
 }
 
 void WindowFrame::hideEvent(QHideEvent* event) {

@@ -15,7 +15,9 @@
 #include "support/Input.h"
 #include "support/TempFolder.h"
 #include "ui/Accessible.h"
+#include "ui/CheckBox.h"
 #include "ui/Harness.h"
+#include "ui/RadioButton.h"
 
 namespace {
 
@@ -143,6 +145,33 @@ TEST_F(DataWindowAccessibilityTest, TheComputedParametersReportReadOnlyInEachMod
   EXPECT_EQ((Modes{ReadOnly(*w->Parameters.Rc12), ReadOnly(*w->Parameters.Rc21), ReadOnly(*w->Parameters.alpha),
                    ReadOnly(*w->Parameters.beta)}),
             (Modes{true, true, false, false}));
+}
+
+// Every choice is heard by what it chooses: the input-mode buttons, which show no caption, by the label after them
+// (the clearance row's is its button) or by the labels of the small box beside them.
+TEST_F(DataWindowAccessibilityTest, EveryChoiceIsHeardByItsCaptionOrLabel) {
+  const std::map<std::string, std::string> modes = {
+      {"CLRadioButton1", "クリアランス (CL)"},
+      {"KdRadioButton1", "消失速度定数 (Ke)"},
+      {"ThRadioButton1", "半減期（t1/2）"},
+      {"KRadioButton", "K12-K21"},
+      {"ERadioButton", "α-β"},
+  };
+  int found = 0;
+  for (const auto& control : w->Controls()) {
+    const bool radio = dynamic_cast<RadioButton*>(control.get()) != nullptr;
+    if (!radio && !dynamic_cast<CheckBox*>(control.get())) continue;
+    SCOPED_TRACE(control->FullName());
+    const AccessibleView heard = Accessible::Of(*control);
+    EXPECT_FALSE(heard.Name.empty());
+    EXPECT_EQ(heard.Description, control->FullName());
+    EXPECT_EQ(heard.Role, radio ? "RadioButton" : "CheckBox");
+    if (const auto mode = modes.find(control->FullName()); mode != modes.end()) {
+      ++found;
+      EXPECT_EQ(heard.Name, mode->second);
+    }
+  }
+  EXPECT_EQ(found, static_cast<int>(modes.size()));
 }
 
 // An assistive tool writing the dose range updates the x axis's day count as typing does.

@@ -435,7 +435,7 @@ TEST_F(ScheduleFileTest, OutsideOverlayModeAFreshWindowTakesTheFileAndTheGraphSt
     EXPECT_EQ(data->GraphSettings.DosageFrom->Text(), overlay ? "2" : "1");
     EXPECT_EQ(graph->Visible(), overlay);
     EXPECT_EQ(GraphWindow::Existing(), graph);
-    EXPECT_TRUE(DMdl::GraphHasOpn);
+    EXPECT_EQ(DMdl::GraphHasOpn, overlay);  // hidden, the graph no longer counts as open
     EXPECT_EQ(DMdl::PKSetFlag, overlay);
     EXPECT_EQ(DMdl::GraphSetFlag, overlay);
     // Either way the lists and the model hold the file alone.

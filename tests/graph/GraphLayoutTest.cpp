@@ -3,6 +3,7 @@
 // under it, the picture is rebuilt at the canvas's size, and the first size gives the first canvas back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,10 +43,13 @@ void ExpectLaidOut(GraphWindow& g, const std::string& where) {
   EXPECT_EQ(g.CncScnTriangle->Left(), 8) << where;
   EXPECT_EQ(g.ScanBox->Left(), 19) << where;
   EXPECT_EQ(g.ParameterScanPanel->Left(), 330) << where;
-  // A window too small for the area cannot show it whole; any other shows it whole.
-  if (open && g.Height() > 200) {
-    EXPECT_LE(g.ParameterScanPanel->Top() + g.ParameterScanPanel->Height(), g.Height()) << where;
-    EXPECT_LE(g.ScanBox->Top() + g.ScanBox->Height(), g.Height()) << where;
+  // While the area is open the window is never smaller than its panels: every one shows whole.
+  if (open) {
+    for (const Control* panel : {static_cast<const Control*>(g.ScanBox),
+                                 static_cast<const Control*>(g.ParameterScanPanel)}) {
+      EXPECT_LE(panel->Top() + panel->Height(), g.Height()) << where << ", " << panel->Name();
+      EXPECT_LE(panel->Left() + panel->Width(), g.Width()) << where << ", " << panel->Name();
+    }
   }
   ASSERT_TRUE(ModuleGW::OffBuff) << where;
   EXPECT_EQ(ModuleGW::OffBuff->Width(), g.Canvas1->Width()) << where;
@@ -77,7 +81,11 @@ TEST_F(GraphLayoutTest, EveryOrderOfResizesAndScanAreaChangesKeepsTheRule) {
       {"shrink to the least, grow, open", {ResizeTo(64, 64), ResizeTo(700, 500), kTriangle, ResizeTo(640, 600)}},
       {"open, resize, close, resize", {kTriangle, ResizeTo(700, 650), kTriangle, ResizeTo(650, 420), kTriangle}},
       {"only the width", {ResizeTo(1000, 425), kTriangle, ResizeTo(400, 600), kTriangle}},
+      {"narrow, then open and close", {ResizeTo(400, 300), kTriangle, ResizeTo(100, 100), kTriangle}},
   };
+  // With the area open the window is held to the panels' extent (the parameter scan's right edge, the area's
+  // height under a canvas of one pixel); closed, it takes any size.
+  constexpr int kLeastOpenWidth = 613, kLeastOpenHeight = 201;
   for (const Sequence& s : sequences) {
     GraphWindow& g = ShownGraph();
     ExpectLaidOut(g, std::string(s.name) + ", at the start");
@@ -88,8 +96,9 @@ TEST_F(GraphLayoutTest, EveryOrderOfResizesAndScanAreaChangesKeepsTheRule) {
         g.CncScnTriangle->Press();
       } else {
         UserResize(g, step.width - g.Width(), step.height - g.Height());
-        ASSERT_EQ(g.Width(), step.width) << where;
-        ASSERT_EQ(g.Height(), step.height) << where;
+        const bool open = g.CncScnTriangle->Value();
+        ASSERT_EQ(g.Width(), open ? std::max(step.width, kLeastOpenWidth) : step.width) << where;
+        ASSERT_EQ(g.Height(), open ? std::max(step.height, kLeastOpenHeight) : step.height) << where;
       }
       ExpectLaidOut(g, where);
     }

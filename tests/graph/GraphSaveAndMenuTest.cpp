@@ -2,13 +2,19 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "datawindow/DataWindow.h"
 #include "graph/GraphFixture.h"
+#include "shell/DovixMain.h"
 #include "shell/DovixMainMenu.h"
 #include "shell/aboutWindow.h"
+#include "ui/BevelButton.h"
+#include "ui/Listbox.h"
 #include "ui/MenuItem.h"
 #include "support/Input.h"
 #include "ui/Picture.h"
+#include "ui/Printer.h"
 
 using GraphSaveAndMenuTest = GraphTest;
 
@@ -71,4 +77,71 @@ TEST_F(GraphSaveAndMenuTest, TheWindowEnablesItsCommands) {
   for (const char* item : {"SaveGraph", "PageSetupMenuItem", "PrintMenuItem", "EditCopy", "EditCut", "EditPaste",
                            "EditClear"})
     EXPECT_TRUE(bar.Named(item).Enabled()) << item;
+}
+
+namespace {
+// Whether the graph commands are offered in the main and the data window, as each computes its menus.
+std::vector<bool> GraphCommandsOffered() {
+  std::vector<bool> offered;
+  for (Window* window : {static_cast<Window*>(DovixMain::Existing()), static_cast<Window*>(DataWindow::Existing())}) {
+    window->UpdateMenuItems();
+    for (const char* item : {"SaveGraph", "PageSetupMenuItem", "PrintMenuItem"})
+      offered.push_back(DovixMainMenu::ImplicitInstance()->Named(item).Enabled());
+  }
+  return offered;
+}
+}  // namespace
+
+// The graph counts as open exactly while it is on screen, whoever shows it. After New Data the graph-settings
+// commit shows it again: its commands are offered in the main and data windows and act on it, and the next Open
+// Data puts it aside rather than leaving an empty graph and scan on screen.
+TEST_F(GraphSaveAndMenuTest, TheGraphShownAgainAfterNewDataCountsAsOpen) {
+  TempFolder::Put(DMdl::DefaultParamFile, "1\nA\n60\n1.2\n0.05\n0.5\n0.1\n0.8\n6.93\n0\n");
+  TempFolder::Put(appFolder.File("patient.dxs"), "v2.0\n1,- - - - - - - ,急速静注,0,500,---,---\n");
+  DovixMain* main = DovixMain::ImplicitInstance();
+  const std::vector<bool> all(6, true), none(6, false);
+  auto commit = [] {
+    DataWindow& w = *DataWindow::Existing();
+    w.DataSetPanel->SetValue(2);
+    w.Parameters.ParameterList1->SetListIndex(0);
+    ASSERT_TRUE(Harness::Click(*w.Parameters.PkPrmSetEndBtn));
+    w.DataSetPanel->SetValue(3);
+    w.GraphSettings.Yaxis->SetText("100");
+    ASSERT_TRUE(Harness::Click(*w.GraphSettings.GrpSetEndBtn));
+  };
+
+  // A first document with its graph on screen, then New Data: the graph is hidden and offered nowhere.
+  main->ControlOf<BevelButton>("NewData")->Push();
+  commit();
+  GraphWindow* g = GraphWindow::Existing();
+  ASSERT_TRUE(g && g->Visible());
+  EXPECT_EQ(GraphCommandsOffered(), all);
+  main->ControlOf<BevelButton>("NewData")->Push();
+  EXPECT_FALSE(g->Visible());
+  EXPECT_EQ(GraphCommandsOffered(), none);
+
+  // Parameters and 設定 in the new document: the same window comes back, open, and its commands act on it.
+  commit();
+  ASSERT_EQ(GraphWindow::Existing(), g);
+  ASSERT_TRUE(g->Visible());
+  EXPECT_TRUE(DMdl::GraphHasOpn);
+  EXPECT_EQ(GraphCommandsOffered(), all);
+  Printer::SetOutputFileForTests(appFolder.File("report.pdf"));
+  Harness::ConfirmDialog();
+  EXPECT_TRUE(Harness::ChooseMenuItem(*main, "PrintMenuItem"));
+  EXPECT_TRUE(std::filesystem::exists(appFolder.File("report.pdf")));
+  Harness::ConfirmDialog();
+  EXPECT_TRUE(Harness::ChooseMenuItem(*DataWindow::Existing(), "PageSetupMenuItem"));
+  EXPECT_FALSE(g->PageSetupStr.empty());
+
+  // Open Data puts the graph aside: hidden, no longer open, its commands off; the graph button shows it again.
+  Harness::ChoosePath(appFolder.File("patient.dxs"));
+  ASSERT_TRUE(Harness::ChooseMenuItem(*main, "OpenFile"));
+  EXPECT_EQ(GraphWindow::Existing(), g);
+  EXPECT_FALSE(g->Visible());
+  EXPECT_FALSE(DMdl::GraphHasOpn);
+  EXPECT_EQ(GraphCommandsOffered(), none);
+  main->ControlOf<BevelButton>("GraphPanel")->Push();
+  EXPECT_TRUE(g->Visible());
+  EXPECT_EQ(GraphCommandsOffered(), all);
 }

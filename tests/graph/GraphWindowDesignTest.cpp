@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,22 @@ TEST_F(GraphWindowDesignTest, ANewWindowIsHiddenBesideTheMainWindowInItsDesignSt
   EXPECT_EQ(ModuleGW::OverWriteColor, RGB(0, 153, 153));
   EXPECT_TRUE(DMdl::GraphHasOpn);
   EXPECT_TRUE(steps.empty()) << "Open draws nothing";
+}
+
+// The concentration read-out's unit shows whole, whichever unit the graph settings chose, where the design puts it.
+TEST_F(GraphWindowDesignTest, TheScanUnitShowsEveryUnitWhole) {
+  GraphWindow& g = *GraphWindow::ImplicitInstance();
+  EXPECT_EQ(g.Unit->Left(), 172);
+  EXPECT_EQ(g.Unit->Top(), 492);
+  const auto* label = qobject_cast<const QLabel*>(g.Unit->Widget());
+  ASSERT_NE(label, nullptr);
+  for (const char* unit : {"mg/L", "μg/mL", "ng/mL", "mEq/L"}) {
+    g.Unit->SetText(unit);
+    EXPECT_LE(label->sizeHint().width(), g.Unit->Width()) << unit;
+    EXPECT_LE(label->sizeHint().height(), g.Unit->Height()) << unit;
+  }
+  // Still clear of the scan interval's label on its right.
+  EXPECT_LE(g.Unit->Left() + g.Unit->Width(), g.StaticText8->Left());
 }
 
 TEST_F(GraphWindowDesignTest, OnlyTheChosenPageOfTheParameterScanShows) {

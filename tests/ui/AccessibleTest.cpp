@@ -28,12 +28,13 @@ class Form : public WindowClass<Form> {
   int pushes = 0, toggles = 0, checks = 0, textChanges = 0, selChanges = 0;
   std::string textAtSelChange;
   StaticText* Hours = nullptr;
+  StaticText* Pair = nullptr;
 
  protected:
   void Layout() override {
     SetTitle("投与設定");
     SetWidth(420);
-    SetHeight(340);
+    SetHeight(420);
   }
   void CreateControls() override {
     auto& ok = Create<PushButton>("OK", {10, 10, 60, 20});
@@ -87,6 +88,14 @@ class Form : public WindowClass<Form> {
       ++pushes;
       MsgBox("入力されていない項目があります");
     };
+    // Choices without a caption: one with its label after it, one beside a caption-less box of two labels.
+    Create<RadioButton>("Mode", {10, 350, 16, 16}, nullptr, 0);
+    Create<StaticText>("StaticText10", {30, 350, 60, 16}).SetText("時間入力");
+    Create<RadioButton>("Mode", {10, 380, 16, 20}, nullptr, 1);
+    auto& pair = Create<GroupBox>("Pair", {32, 372, 60, 40});
+    Pair = &Create<StaticText>("StaticText11", {40, 376, 30, 14}, &pair);
+    Pair->SetText("K12");
+    Create<StaticText>("StaticText12", {40, 392, 30, 14}, &pair).SetText("K21");
     auto& field = *ControlOf<EditField>("Rate");
     field.TextChange = [this] { ++textChanges; };
     field.SelChange = [this, &field] {
@@ -132,6 +141,8 @@ TEST_F(FormTest, EachControlReadsWhatAPersonSeesAndItsDesignName) {
       {"Given", "時間後", "EditableText", focus},
       {"Result", "Kel", "EditableText", focus},
       {"Ask", "確認", "Button", {"Press", "SetFocus"}},
+      {"Mode(0)", "時間入力", "RadioButton", {"Toggle", "SetFocus"}},
+      {"Mode(1)", "K12-K21", "RadioButton", {"Toggle", "SetFocus"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control);
@@ -157,10 +168,17 @@ TEST_F(FormTest, NamesFollowTheTextsAsTheyChange) {
   form->Hours->SetText("日数");
   form->ControlOf<StaticText>("HoursUnit")->SetText("day");
   form->ControlOf<BevelButton>("Big")->SetCaption("Open Data");
+  form->Pair->SetText("k12");
+  form->ControlOf<StaticText>("StaticText10")->SetText("日時入力");
   EXPECT_EQ(Accessible::Of(*form).Name, "投与設定 2");
   EXPECT_EQ(Accessible::Of(*form->Control("HoursField")).Name, "日数 day");
   EXPECT_EQ(Accessible::Of(*form->Control("HoursArrows")).Name, "日数 day");
   EXPECT_EQ(Accessible::Of(*form->Control("Big")).Name, "Open Data");
+  EXPECT_EQ(Accessible::Of(*form->Control("Mode", 0)).Name, "日時入力");
+  EXPECT_EQ(Accessible::Of(*form->Control("Mode", 1)).Name, "k12-K21");
+  // A caption given later is what the choice is called.
+  form->ControlOf<RadioButton>("Mode", 0)->SetCaption("直接入力");
+  EXPECT_EQ(Accessible::Of(*form->Control("Mode", 0)).Name, "直接入力");
 }
 
 // A client's press returns at once and the Action follows from the event loop, once, as a click's does.

@@ -182,6 +182,33 @@ TEST_F(WindowLifecycle, ActivateFollowsEveryShowingAndClicksReachMouseDown) {
   EXPECT_EQ(Window::Frontmost(), w);
 }
 
+// Shown and Hidden follow the window on and off the screen, whatever moves it there; showing a shown window or
+// hiding a hidden one raises nothing, and a window that closes raises Close, not Hidden.
+TEST_F(WindowLifecycle, ShownAndHiddenFollowTheWindowOnAndOffTheScreen) {
+  class Seen : public WindowClass<Seen> {
+   protected:
+    void Layout() override { SetVisible(false); }
+    void Event_Shown() override { events.push_back("Shown"); }
+    void Event_Hidden() override { events.push_back("Hidden"); }
+    void Event_Close() override { events.push_back("Close"); }
+  };
+  Seen* w = Seen::ImplicitInstance();
+  EXPECT_TRUE(events.empty()) << "built hidden";
+  w->Show();
+  w->Show();
+  w->Hide();
+  w->Hide();
+  w->ShowModal();  // a document window: shown, not blocking
+  w->Close();
+  EXPECT_EQ(events, (std::vector<std::string>{"Shown", "Hidden", "Shown", "Close"}));
+
+  events.clear();
+  Seen::ImplicitInstance()->SetVisible(true);
+  Seen::ImplicitInstance()->SetVisible(false);
+  Seen::ImplicitInstance()->Close();
+  EXPECT_EQ(events, (std::vector<std::string>{"Shown", "Hidden", "Close"}));
+}
+
 TEST_F(WindowLifecycle, QuitStopsAtARefusingWindowAndTheCloseEventDoesNotRun) {
   TestApp app;
   Doc* doc = Doc::ImplicitInstance();

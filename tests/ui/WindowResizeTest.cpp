@@ -65,3 +65,46 @@ TEST_F(WindowResize, OnlyTheUsersResizeRaisesTheEventsAndMovesLockedControls) {
   EXPECT_EQ(w.Right->Left(), 240);
   EXPECT_EQ(w.Stretch->Height(), 80);
 }
+
+// A minimum size holds the user's resize, a size set by code and a window manager that ignores it; a window smaller
+// than a new minimum grows to it. Without a minimum, a window may be made as small as the user likes.
+TEST_F(WindowResize, AMinimumSizeHoldsEveryResize) {
+  Sized& w = *Sized::ImplicitInstance();
+  w.Show();
+  QWidget* frame = w.Content()->window();
+  w.SetMinWidth(250);
+  w.SetMinHeight(150);
+  EXPECT_EQ(w.MinWidth(), 250);
+  EXPECT_EQ(w.MinHeight(), 150);
+  EXPECT_EQ(w.Width(), 300);
+
+  frame->resize(frame->width() - 100, frame->height() - 100);
+  EXPECT_EQ(w.Width(), 250);
+  EXPECT_EQ(w.Height(), 150);
+  EXPECT_EQ(w.Content()->width(), 250);
+  EXPECT_EQ(w.Content()->height(), 150);
+  EXPECT_EQ(w.events, (std::vector<std::string>{"Resizing 250x150", "Resized 250x150"}));
+  EXPECT_EQ(w.Right->Left(), 150);  // followed the right edge by what it really moved
+
+  // The platform window made smaller behind the widget's back, as a window manager may do.
+  w.events.clear();
+  frame->setMinimumSize(0, 0);
+  frame->resize(200, frame->height());
+  EXPECT_EQ(w.Width(), 250);
+  EXPECT_EQ(w.Content()->width(), 250);
+  EXPECT_TRUE(w.events.empty());
+
+  w.SetWidth(100);
+  EXPECT_EQ(w.Width(), 250);
+  EXPECT_EQ(w.Content()->width(), 250);
+  w.SetMinWidth(400);
+  EXPECT_EQ(w.Width(), 400);
+  EXPECT_EQ(w.Content()->width(), 400);
+
+  w.SetMinWidth(0);
+  w.SetMinHeight(0);
+  w.events.clear();
+  frame->resize(120, 90);
+  EXPECT_EQ(w.Width(), 120);
+  EXPECT_EQ(w.Height(), 90);
+}

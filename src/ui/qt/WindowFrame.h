@@ -18,14 +18,15 @@ class WindowFrame : public QWidget {
   // Replaces the menu bar (null removes it).
   void SetBar(QMenuBar* bar);
   int BarHeight() const;
-  // Sizes the frame to hold a content area of this size.
-  void FitContent(int width, int height, bool resizeable);
+  // Sizes the frame to hold a content area of this size; a resizeable one no smaller than the minimum content area.
+  void FitContent(int width, int height, bool resizeable, int minWidth = 0, int minHeight = 0);
   // Lets the next close go through (a close by code).
   void Detach() { owner_ = nullptr; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
