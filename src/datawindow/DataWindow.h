@@ -9,16 +9,21 @@
 // what is the window's: its frame, tab panel and file-name captions (DataWindowFrame.cpp), its Open, closing,
 // menus and saving (DataWindow.cpp), the schedule data file (ScheduleFile.cpp) and the entry checks by number
 // (errCheck). A page never reaches the window: what it needs of another page it is given below, so every crossing
-// shows here; other windows reach a page through the window (`data->Parameters.Clearance1`).
+// shows here. Other windows never name a page or its controls: what they need of the window is asked through the
+// operations under "what the other windows ask of it" (DataWindowFace.cpp).
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "datawindow/ClearanceTabs.h"
 #include "datawindow/GraphSettingsPage.h"
 #include "datawindow/MeasuredPage.h"
 #include "datawindow/ParameterPage.h"
 #include "datawindow/SchedulePage.h"
+#include "model/Estimates.h"
+#include "model/Scan.h"
 #include "ui/Separator.h"
 #include "ui/StaticText.h"
 #include "ui/TabPanel.h"
@@ -88,6 +93,28 @@ class DataWindow : public WindowClass<DataWindow> {
   void LoadScheduleFile(const ScheduleDataFile::Contents& contents);
   // Shows DMdl::SchFileName in the file-name label of every page.
   void ShowFileName();
+
+  // ================================================================ what the other windows ask of it
+  // The row chosen in the graph-settings page's log-axis minimum popup; none while none is chosen.
+  std::optional<int> LogMinimumIndex() const;
+  // The text of the set-name field of a model's page.
+  std::string SetName(bool twoCompartment) const;
+  // The estimates and differences beside their rows of the measured list, and the sum of squares; with no result
+  // every estimate and the sum are cleared.
+  void ShowEstimates(const std::optional<Estimates::SampleEstimates>& result);
+  // The cells of the lists' first rows, at most `rows` and never past the rows a list has, for the printed report;
+  // and the schedule file's name shown on the pages.
+  std::vector<std::vector<std::string>> ScheduleCells(int rows) const;
+  std::vector<std::vector<std::string>> MeasuredCells(int rows) const;
+  std::string ShownFileName() const;
+  // The parameter page's field behind a row of the parameter scan, read, or written as the user would type it (the
+  // page recomputes from it).
+  std::string ParameterText(Scan::Row row) const;
+  void SetParameterText(Scan::Row row, const std::string& text);
+  // The graph axis's length recomputed for the dose range the graph-settings page shows: after the end of the
+  // simulation moved. The range as typed, its last dose cut back to the schedule; one that does not lie within the
+  // schedule leaves the length as it is.
+  void RenewAxisLength();
 
   // ================================================================ control event handlers
   void DataSetPanel_Change();

@@ -62,9 +62,7 @@ std::optional<ScheduleDataFile::Contents> ReadChecked(const FolderItem& file) {
 DataWindow* MakeRoom() {
   if (!OverWriteFlag) {
     if (DataWindow* data = DataWindow::Existing(); data && !data->Close()) return nullptr;
-    if (GraphHasOpn) {
-      if (GraphWindow* graph = GraphWindow::Existing()) graph->Hide();
-    }
+    if (GraphHasOpn) GraphWindow::StepAside();
   }
   return DataWindow::ImplicitInstance();
 }

@@ -307,10 +307,7 @@ void GraphSettingsPage::GrpSetEndBtn_Action() {
   ModuleGW::YaxisMajorCnt = ToInteger(CDbl(YaxMajorCnt->Text()));
   if (const auto xStep = GraphSettings::XStepForTickRow(XaxisStep->ListIndex())) DMdl::XStep = *xStep;
   DMdl::GraphSetFlag = true;
-  // Its activation draws the graph from what was just stored, and the parameter scan starts over from it.
-  GraphWindow* graph = GraphWindow::ImplicitInstance();
-  graph->SeedParameterScan();
-  graph->Show();
+  GraphWindow::SettingsCommitted();
 }
 
 void GraphSettingsPage::OverWriteMode_Action() {
@@ -321,18 +318,11 @@ void GraphSettingsPage::OverWriteMode_Action() {
     if (on && control == PointToPoint) PointToPoint->SetValue(false);
     control->SetEnabled(!on);
   }
-  if (on) {
-    // A closed graph window is built, hidden, so that its size can be kept.
-    GraphWindow* graph = GraphWindow::ImplicitInstance();
-    graph->SetResizeable(false);
-    ModuleGW::Ht = graph->Height();
-    ModuleGW::Wd = graph->Width();
+  GraphWindow::OverwriteModeChanged(on);
+  if (on)
     ShowWholeSchedule(*this);
-    return;
-  }
-  // A closed graph window gets its grow box back from its design when it is next built.
-  if (GraphWindow* graph = GraphWindow::Existing()) graph->SetResizeable(true);
-  ShowAxisDays(*this);
+  else
+    ShowAxisDays(*this);
 }
 
 void GraphSettingsPage::sqareButton_Action() {

@@ -4,10 +4,12 @@
 // that a saved file holds what the user entered (a naked decimal point gets its leading zero).
 #include "datawindow/MeasuredPage.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/Format.h"
 #include "base/Numbers.h"
 #include "datawindow/FieldChecks.h"
 #include "datawindow/ListRows.h"
@@ -250,3 +252,44 @@ void MeasuredPage::MPDelButton_Action() {
 }
 
 void MeasuredPage::MPEditCnclButton_Action() { MPEditModeEndProc(); }
+
+// ================================================================ the estimates the graph writes
+
+namespace {
+// Whether list row `row` reads as `sample`, the way the list is copied into the model.
+bool RowHolds(const Listbox& list, int row, const Measure& sample) {
+  return ToInteger(Val(list.Cell(row, 1))) == sample.DoseNum && Val(list.Cell(row, 2)) == sample.time &&
+         Val(list.Cell(row, 3)) == sample.conc;
+}
+
+void WriteEstimates(Listbox& list, const Estimates::SampleEstimates& result) {
+  constexpr int kEstimate = DMdl::MeasuredColumn::Estimate;
+  constexpr int kDifference = DMdl::MeasuredColumn::Difference;
+  const int rows = list.ListCount();
+  std::vector<bool> written(std::size_t(std::max(rows, 0)), false);
+  for (std::size_t i = 0; i < result.samples.size(); ++i) {
+    const Measure& sample = DMdl::MsrData(int(i) + 1);
+    const auto free = [&](int r) { return !written[std::size_t(r)] && RowHolds(list, r, sample); };
+    int row = int(i) < rows && free(int(i)) ? int(i) : -1;
+    for (int r = 0; row < 0 && r < rows; ++r)
+      if (free(r)) row = r;
+    if (row < 0) continue;
+    written[std::size_t(row)] = true;
+    const Estimates::SampleEstimate& e = result.samples[i];
+    list.SetCell(row, kEstimate, e.counted ? Format(e.estimate, "##.000") : "---");
+    list.SetCell(row, kDifference, e.counted ? Format(e.residual, "##.000") : "---");
+  }
+  for (int r = 0; r < rows; ++r) {
+    if (written[std::size_t(r)]) continue;
+    list.SetCell(r, kEstimate, "");
+    list.SetCell(r, kDifference, "");
+  }
+}
+
+}  // namespace
+
+void MeasuredPage::ShowEstimates(const std::optional<Estimates::SampleEstimates>& result) {
+  if (MeasuredDataList) WriteEstimates(*MeasuredDataList, result.value_or(Estimates::SampleEstimates{}));
+  // A sum that is not finite formats as "---".
+  if (SumOfSqr) SumOfSqr->SetText(result ? Format(result->sumOfSquares, "####.0000") : std::string());
+}

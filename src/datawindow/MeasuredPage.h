@@ -1,8 +1,10 @@
 #pragma once
 // The data window's page 2, the measured concentrations: the entry row (dose number, time after it, measured
 // value), the measured list with its edit buttons, and the sum of squares that the graph writes.
+#include <optional>
 #include <string>
 
+#include "model/Estimates.h"
 #include "model/ListsToModel.h"
 #include "ui/EditField.h"
 #include "ui/GroupBox.h"
@@ -59,6 +61,11 @@ class MeasuredPage {
   void LoadRows(const DMdl::CellRows& rows);
   // The list copied into the model, rows in their shown order.
   void MeasuredDataSet();
+  // Each sample's estimate and difference beside its own row and the sum of squares: row i − 1 for sample i as the
+  // list was copied into the model, or, should the rows have moved since, the first row not yet written that reads
+  // as that sample. A row that holds no sample keeps no estimate; with no result every estimate and the sum are
+  // cleared.
+  void ShowEstimates(const std::optional<Estimates::SampleEstimates>& result);
 
   // ---- handlers ----
   void MeasuredDataList_Open();

@@ -752,7 +752,7 @@ void ParameterPage::PkPrmSetEndBtn_Action() {
   DMdl::CompMdl = oneCompartment ? 0 : 1;
   PkPrmSetEndBtn->SetEnabled(false);
   // An open parameter scan starts over from what was just committed; no graph window is built for it.
-  if (GraphWindow* graph = GraphWindow::Existing()) graph->SeedParameterScan();
+  GraphWindow::ParametersCommitted();
 }
 
 // ================================================================ the parameter-set file

@@ -1,10 +1,5 @@
 #include "graph/GraphWindow.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "base/Format.h"
-#include "base/Numbers.h"
 #include "base/WriteFailure.h"
 #include "datawindow/DataWindow.h"
 #include "graph/GraphLayout.h"
@@ -13,14 +8,12 @@
 #include "model/ConcentrationInput.h"
 #include "model/Estimates.h"
 #include "model/DMdl.h"
-#include "model/ListColumns.h"
 #include "model/ModuleGW.h"
 #include "shell/AlartWindow.h"
 #include "shell/DovixMain.h"
 #include "shell/DovixMainMenu.h"
 #include "shell/aboutWindow.h"
 #include "ui/Graphics.h"
-#include "ui/Listbox.h"
 #include "ui/EditField.h"
 #include "ui/MsgBox.h"
 #include "ui/NilObjectException.h"
@@ -194,6 +187,36 @@ bool GraphWindow::_AppleDovix_Action() {
   return false;
 }
 
+// ---------------------------------------------------------------- what the other windows tell it
+
+void GraphWindow::SettingsCommitted() {
+  // Its activation draws the graph from what was just stored, and the parameter scan starts over from it.
+  GraphWindow* graph = ImplicitInstance();
+  graph->SeedParameterScan();
+  graph->Show();
+}
+
+void GraphWindow::ParametersCommitted() {
+  if (GraphWindow* graph = Existing()) graph->SeedParameterScan();
+}
+
+void GraphWindow::OverwriteModeChanged(bool on) {
+  if (on) {
+    // A closed graph window is built, hidden, so that its size can be kept.
+    GraphWindow* graph = ImplicitInstance();
+    graph->SetResizeable(false);
+    ModuleGW::Ht = graph->Height();
+    ModuleGW::Wd = graph->Width();
+    return;
+  }
+  // A closed graph window gets its grow box back from its design when it is next built.
+  if (GraphWindow* graph = Existing()) graph->SetResizeable(true);
+}
+
+void GraphWindow::StepAside() {
+  if (GraphWindow* graph = Existing()) graph->Hide();
+}
+
 // ---------------------------------------------------------------- redraw
 
 PlotInput GraphWindow::CurrentPlotInput(bool measured) {
@@ -201,8 +224,8 @@ PlotInput GraphWindow::CurrentPlotInput(bool measured) {
   input.Measured = measured;
   input.Overwrite = DMdl::OverWriteFlag;
   // The log-axis minimum as the open data window shows it, else as it was last seen there; never a new window.
-  if (DataWindow* data = DataWindow::Existing(); data && data->GraphSettings.YaxisLogMin)
-    ModuleGW::YaxisLogMinIndex = data->GraphSettings.YaxisLogMin->ListIndex();
+  if (DataWindow* data = DataWindow::Existing(); data && data->LogMinimumIndex())
+    ModuleGW::YaxisLogMinIndex = data->LogMinimumIndex();
   if (ModuleGW::YaxisLogMinIndex && *ModuleGW::YaxisLogMinIndex >= 0) input.LogMinIndex = *ModuleGW::YaxisLogMinIndex;
   input.GraphSet = DMdl::GraphSetFlag;
   input.PKSet = DMdl::PKSetFlag;
@@ -252,10 +275,7 @@ void GraphWindow::NoteCurveDrawn() {
   DrawnCurve drawn;
   drawn.twoCompartment = DMdl::Committed.CompMdl != 0;
   drawn.parameters = ParameterBox(DMdl::Committed);
-  if (DataWindow* data = DataWindow::Existing()) {
-    if (EditField* name = drawn.twoCompartment ? data->Parameters.SetNameField2 : data->Parameters.SetNameField1)
-      drawn.setName = name->Text();
-  }
+  if (DataWindow* data = DataWindow::Existing()) drawn.setName = data->SetName(drawn.twoCompartment);
   drawnCurve_ = std::move(drawn);
 }
 
@@ -281,60 +301,20 @@ void GraphWindow::MeasuredDataDisp() {
     DrawMeasured(picture->Graphics(), CurrentPlotInput(true));
 }
 
-namespace {
-// Whether list row `row` reads as `sample`, the way the list is copied into the model.
-bool RowHolds(const Listbox& list, int row, const Measure& sample) {
-  return ToInteger(Val(list.Cell(row, 1))) == sample.DoseNum && Val(list.Cell(row, 2)) == sample.time &&
-         Val(list.Cell(row, 3)) == sample.conc;
-}
-
-// Each sample's estimate and difference beside its own row: row i − 1 for sample i as the list was copied into
-// the model, or, should the rows have moved since, the first row not yet written that reads as that sample. A
-// row that holds no sample keeps no estimate.
-void WriteEstimates(Listbox& list, const Estimates::SampleEstimates& result) {
-  constexpr int kEstimate = DMdl::MeasuredColumn::Estimate;
-  constexpr int kDifference = DMdl::MeasuredColumn::Difference;
-  const int rows = list.ListCount();
-  std::vector<bool> written(std::size_t(std::max(rows, 0)), false);
-  for (std::size_t i = 0; i < result.samples.size(); ++i) {
-    const Measure& sample = DMdl::MsrData(int(i) + 1);
-    const auto free = [&](int r) { return !written[std::size_t(r)] && RowHolds(list, r, sample); };
-    int row = int(i) < rows && free(int(i)) ? int(i) : -1;
-    for (int r = 0; row < 0 && r < rows; ++r)
-      if (free(r)) row = r;
-    if (row < 0) continue;
-    written[std::size_t(row)] = true;
-    const Estimates::SampleEstimate& e = result.samples[i];
-    list.SetCell(row, kEstimate, e.counted ? Format(e.estimate, "##.000") : "---");
-    list.SetCell(row, kDifference, e.counted ? Format(e.residual, "##.000") : "---");
-  }
-  for (int r = 0; r < rows; ++r) {
-    if (written[std::size_t(r)]) continue;
-    list.SetCell(r, kEstimate, "");
-    list.SetCell(r, kDifference, "");
-  }
-}
-}  // namespace
-
 void GraphWindow::EstConc() {
   NotePlotStep("EstConc");
   DataWindow* data = DataWindow::Existing();
   // Until parameters are committed for the data shown, the model's parameters may be another document's: no
   // estimate, difference or sum is shown.
   if (!DMdl::PKSetFlag) {
-    if (!data) return;
-    if (data->Measured.MeasuredDataList) WriteEstimates(*data->Measured.MeasuredDataList, {});
-    if (data->Measured.SumOfSqr) data->Measured.SumOfSqr->SetText("");
+    if (data) data->ShowEstimates({});
     return;
   }
   const Estimates::SampleEstimates result = Estimates::EstimateSamples(DMdl::CommittedInput(), ModuleGW::ConvFactor);
   // The estimates go into the data window's list only while one is open; the model keeps them all the same, for the
   // printed report.
   for (std::size_t i = 0; i < result.samples.size(); ++i) DMdl::MsrData(int(i) + 1).EstCP = result.samples[i].estimate;
-  if (!data) return;
-  if (data->Measured.MeasuredDataList) WriteEstimates(*data->Measured.MeasuredDataList, result);
-  // A sum that is not finite formats as "---".
-  if (data->Measured.SumOfSqr) data->Measured.SumOfSqr->SetText(Format(result.sumOfSquares, "####.0000"));
+  if (data) data->ShowEstimates(result);
 }
 
 // ---------------------------------------------------------------- saving and printing

@@ -175,6 +175,18 @@ class GraphWindow : public WindowClass<GraphWindow> {
   // Rebuilds and shows the whole graph after a parameter-scan step.
   void ParameterScanGraph();
 
+  // ---- what the data window and the main window tell the graph ----
+  // The graph settings were committed: the window (built if need be) shows and draws from them, and the parameter
+  // scan starts over from the committed set.
+  static void SettingsCommitted();
+  // A parameter set was committed: an open parameter scan starts over from it; no window is built for it.
+  static void ParametersCommitted();
+  // Overwrite mode turned on (the window, built hidden if need be, keeps its size and may not be resized) or off
+  // (an existing window may be resized again).
+  static void OverwriteModeChanged(bool on);
+  // Another document takes the data window's place: a graph on screen steps aside.
+  static void StepAside();
+
   // What the drawing steps get: the model's state now, and the log-axis minimum as the open data window shows it
   // (else as last seen there); no window is built.
   static PlotInput CurrentPlotInput(bool measured);

@@ -8,11 +8,8 @@
 #include "model/DMdl.h"
 #include "model/ListColumns.h"
 #include "model/Route.h"
-#include "ui/EditField.h"
 #include "ui/Graphics.h"
-#include "ui/Listbox.h"
 #include "ui/Picture.h"
-#include "ui/StaticText.h"
 
 namespace {
 // ka and F stored as exactly 0 mean "not given".
@@ -31,15 +28,16 @@ constexpr std::array<int, 4> kMeasuredCells = {MeasuredColumn::DoseNum, Measured
 constexpr std::size_t kEstimateCell = 3;
 static_assert(kMeasuredCells[kEstimateCell] == MeasuredColumn::Estimate);
 
-// The list's cells in `columns` of its first `rows` rows, never past the rows it has.
+// The cells in `columns` of each row.
 template <std::size_t N>
-std::vector<std::array<std::string, N>> CellsOf(const Listbox& list, int rows, const std::array<int, N>& columns) {
+std::vector<std::array<std::string, N>> CellsOf(const std::vector<std::vector<std::string>>& rows,
+                                                const std::array<int, N>& columns) {
   std::vector<std::array<std::string, N>> cells;
-  const int count = std::clamp(std::min(rows, list.ListCount()), 0, 255);
-  for (int r = 0; r < count; ++r) {
-    std::array<std::string, N> row;
-    for (std::size_t c = 0; c < N; ++c) row[c] = list.Cell(r, columns[c]);
-    cells.push_back(std::move(row));
+  for (const std::vector<std::string>& row : rows) {
+    std::array<std::string, N> picked;
+    for (std::size_t c = 0; c < N; ++c)
+      if (std::size_t(columns[c]) < row.size()) picked[c] = row[std::size_t(columns[c])];
+    cells.push_back(std::move(picked));
   }
   return cells;
 }
@@ -196,13 +194,11 @@ Report GatherReport(std::shared_ptr<Picture> graph, int graphWidth, int graphHei
     if (report.MeasuredSection) report.Measured = withoutEstimates(MeasuredFromModel());
     return report;
   }
-  if (EditField* name = report.TwoCompartment ? data->Parameters.SetNameField2 : data->Parameters.SetNameField1)
-    report.SetName = name->Text();
-  if (data->SchFName[0]) report.ScheduleFile = data->SchFName[0]->Text();
-  if (data->Schedule.ScheduleListBox)
-    report.Schedule = CellsOf(*data->Schedule.ScheduleListBox, DMdl::DosageNumber, kScheduleCells);
-  if (report.MeasuredSection && data->Measured.MeasuredDataList)
-    report.Measured = withoutEstimates(CellsOf(*data->Measured.MeasuredDataList, DMdl::MsrDataNum, kMeasuredCells));
+  report.SetName = data->SetName(report.TwoCompartment);
+  report.ScheduleFile = data->ShownFileName();
+  report.Schedule = CellsOf(data->ScheduleCells(DMdl::DosageNumber), kScheduleCells);
+  if (report.MeasuredSection)
+    report.Measured = withoutEstimates(CellsOf(data->MeasuredCells(DMdl::MsrDataNum), kMeasuredCells));
   return report;
 }
 
@@ -239,7 +235,7 @@ void DrawReport(Graphics& g, const Report& report, const ReportPage& page) {
   // The parameter section, the schedule's headings and its first row stay together: when a tall graph on short
   // paper leaves no room for them below it, they begin the next page, so that nothing is drawn off the paper.
   int P = GH + 80;
-  const int sectionHeight = 40 + 16 * int(report.Parameters.size()) + 28 + 32 + 16;
+  const int sectionHeight = 40 + 16 * int(std::size(report.Parameters)) + 28 + 32 + 16;
   if (P + sectionHeight > page.Height - 24) {
     g.NextPage();
     P = 30;

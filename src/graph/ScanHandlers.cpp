@@ -17,6 +17,9 @@
 
 namespace {
 constexpr int kScanAreaHeight = 175;
+// The parameter scan's rows in the order their fields are filled.
+constexpr Scan::Row kScanRows[] = {Scan::Row::CL,  Scan::Row::V,   Scan::Row::Kel, Scan::Row::Ka, Scan::Row::CL2,
+                                   Scan::Row::Vc,  Scan::Row::K10, Scan::Row::K12, Scan::Row::K21};
 constexpr int kCursorTop = 20;
 constexpr int kCursorBottomMargin = 50;
 const Color kCursorColor = RGB(0, 0, 255);
@@ -168,15 +171,7 @@ void GraphWindow::CncScnTriangle_Action() {
 // window is built for it.
 void GraphWindow::SeedParameterFields() {
   if (DataWindow* data = DataWindow::Existing()) {
-    PrmScnCL->SetText(data->Parameters.Clearance1->Text());
-    PrmScnVd->SetText(data->Parameters.VolDistr1->Text());
-    PrmScnKe->SetText(data->Parameters.Keliminate1->Text());
-    PrmScnKa->SetText(data->Parameters.Kabsorb1->Text());
-    PrmScnCL2->SetText(data->Parameters.Clearance2->Text());
-    PrmScnVc2->SetText(data->Parameters.VolDistr2->Text());
-    PrmScnKe2->SetText(data->Parameters.Rc10->Text());
-    PrmScnK12->SetText(data->Parameters.Rc12->Text());
-    PrmScnK21->SetText(data->Parameters.Rc21->Text());
+    for (Scan::Row row : kScanRows) ParameterField(row)->SetText(data->ParameterText(row));
     return;
   }
   SeedParameterFieldsFromModel();
@@ -203,9 +198,7 @@ void GraphWindow::SeedParameterScan() {
     return;
   }
   // The model may still hold another document's parameters.
-  for (EditField* field : {PrmScnCL, PrmScnVd, PrmScnKe, PrmScnKa, PrmScnCL2, PrmScnVc2, PrmScnKe2, PrmScnK12,
-                           PrmScnK21})
-    field->SetText("");
+  for (Scan::Row row : kScanRows) ParameterField(row)->SetText("");
 }
 
 // ---------------------------------------------------------------- the parameter scan
@@ -316,16 +309,12 @@ void GraphWindow::AlphaBeta() {
 // The copy-back is asked for to fill the parameter page, so it may open the data window; each write runs the
 // page's own recalculation, which sets the model from the copied texts.
 void GraphWindow::ScanValSet1_Action() {
-  DataWindow::ImplicitInstance()->Parameters.Clearance1->SetText(PrmScnCL->Text());
-  DataWindow::ImplicitInstance()->Parameters.VolDistr1->SetText(PrmScnVd->Text());
-  DataWindow::ImplicitInstance()->Parameters.Keliminate1->SetText(PrmScnKe->Text());
-  DataWindow::ImplicitInstance()->Parameters.Kabsorb1->SetText(PrmScnKa->Text());
+  using enum Scan::Row;
+  for (Scan::Row row : {CL, V, Kel, Ka}) DataWindow::ImplicitInstance()->SetParameterText(row, ParameterField(row)->Text());
 }
 
 void GraphWindow::ScanValSet2_Action() {
-  DataWindow::ImplicitInstance()->Parameters.Clearance2->SetText(PrmScnCL2->Text());
-  DataWindow::ImplicitInstance()->Parameters.VolDistr2->SetText(PrmScnVc2->Text());
-  DataWindow::ImplicitInstance()->Parameters.Rc10->SetText(PrmScnKe2->Text());
-  DataWindow::ImplicitInstance()->Parameters.Rc12->SetText(PrmScnK12->Text());
-  DataWindow::ImplicitInstance()->Parameters.Rc21->SetText(PrmScnK21->Text());
+  using enum Scan::Row;
+  for (Scan::Row row : {CL2, Vc, K10, K12, K21})
+    DataWindow::ImplicitInstance()->SetParameterText(row, ParameterField(row)->Text());
 }

@@ -91,7 +91,7 @@ void DovixMain::NewData() {
     if (DataWindow* data = DataWindow::Existing(); data && !data->Close()) return;
     if (DMdl::GraphHasOpn) {
       // Hidden, not closed, so that it keeps its page setup.
-      if (GraphWindow* graph = GraphWindow::Existing()) graph->Hide();
+      GraphWindow::StepAside();
       DMdl::GraphHasOpn = false;
     }
     DMdl::PKSetFlag = false;

@@ -154,15 +154,8 @@ void PrefWindow::OK_Action() {
   Close();
 }
 
-// The range fields hold what the user typed: the last dose is cut back to the dose count, as the data window
-// itself does, and a range that still does not lie within the schedule leaves the length as it is.
 void PrefWindow::RenewDataWindowXaxis() {
-  DataWindow* data = DataWindow::Existing();
-  if (!data) return;
-  const int first = IntegerIn(*data->GraphSettings.DosageFrom);
-  const int last = std::min(IntegerIn(*data->GraphSettings.DosageTo), DMdl::DosageNumber);
-  if (first < 1 || first > last) return;
-  data->GraphSettings.XmaxCalc(first, last);
+  if (DataWindow* data = DataWindow::Existing()) data->RenewAxisLength();
 }
 
 void PrefWindow::cancel_Action() { Close(); }
