@@ -84,3 +84,35 @@ TEST_F(CanvasTest, ATakenPressGetsTheDragsAndTheReleaseOthersGoToTheWindow) {
   PressDragRelease(*sketch->Pad);
   EXPECT_EQ(events, (std::vector<std::string>{"down 2,3", "window 12,23"}));
 }
+
+// The canvas repeats its drag event at the pointer's last position while a taken press lasts, so that what
+// follows the pointer keeps going when the pointer stands still.
+TEST_F(CanvasTest, AHeldPressRepeatsTheDragAtTheLastPositionUntilItsRelease) {
+  Canvas& pad = *Sketch::ImplicitInstance()->Pad;
+  QWidget* w = pad.Widget();
+  const auto drags = [] {
+    std::vector<std::string> only;
+    for (const std::string& e : events)
+      if (e.rfind("drag ", 0) == 0) only.push_back(e);
+    return only;
+  };
+  events.clear();
+  takePress = true;
+  Mouse(w, QEvent::MouseButtonPress, 2, 3, Qt::LeftButton);
+  pad.RepeatDrag();
+  pad.RepeatDrag();
+  Mouse(w, QEvent::MouseMove, 6, 4, Qt::LeftButton);
+  pad.RepeatDrag();
+  Mouse(w, QEvent::MouseButtonRelease, 7, 5, Qt::NoButton);
+  pad.RepeatDrag();
+  EXPECT_EQ(drags(), (std::vector<std::string>{"drag 2,3", "drag 2,3", "drag 6,4", "drag 6,4"}));
+
+  // A press the canvas did not take gets no drags, repeated or not.
+  events.clear();
+  takePress = false;
+  Mouse(w, QEvent::MouseButtonPress, 2, 3, Qt::LeftButton);
+  pad.RepeatDrag();
+  Mouse(w, QEvent::MouseMove, 6, 4, Qt::LeftButton);
+  Mouse(w, QEvent::MouseButtonRelease, 7, 5, Qt::NoButton);
+  EXPECT_TRUE(drags().empty());
+}
