@@ -14,6 +14,7 @@
 #include "ui/Listbox.h"
 #include "ui/Picture.h"
 #include "ui/RecordingGraphics.h"
+#include "support/CommitGraph.h"
 
 namespace {
 constexpr int kOral = 1;
@@ -30,13 +31,8 @@ class MeasuredAndEstimatesTest : public GraphTest {
 
   static void StandardGraph() {
     DMdl::PKSetFlag = true;
-    DMdl::logscaleFlag = false;
-    ModuleGW::XaxisMaxsize = 1;
-    ModuleGW::YaxisMaxsize = 30;
-    ModuleGW::PlotColor = RGB(255, 0, 0);
-    ModuleGW::plotphai = 6;
-    ModuleGW::CalcStrtDoseNum = 1;
-    ModuleGW::CalcEndDoseNum = 2;
+    CommitGraph({.days = 1, .yMax = 30, .firstDose = 1, .lastDose = 2, .logScale = false,
+                 .plotColor = RGB(255, 0, 0), .markSize = 6});
     DMdl::Sch(1) = schedule{kOral, 0, 0, 100, 0, 0, ""};
     DMdl::Sch(2) = schedule{kOral, 8.5, 8.5, 100, 0, 0, ""};
     DMdl::DosageNumber = 2;

@@ -15,6 +15,7 @@
 #include "model/ModuleGW.h"
 #include "ui/Picture.h"
 #include "ui/RecordingGraphics.h"
+#include "support/CommitGraph.h"
 
 namespace {
 
@@ -195,13 +196,8 @@ TEST_F(PlotCurveTest, DegenerateInputsDrawNothingAndNeverFail) {
 TEST_F(PlotCurveTest, WindowFillsTheInputFromTheCommittedSettings) {
   DMdl::GraphSetFlag = true;
   DMdl::PKSetFlag = true;
-  DMdl::logscaleFlag = true;
-  ModuleGW::XaxisMaxsize = 3;
-  ModuleGW::YaxisMaxsize = 50;
-  ModuleGW::CalcStrtDoseNum = 1;
-  ModuleGW::CalcEndDoseNum = 4;
-  ModuleGW::CalcTimeStep = 5;
-  ModuleGW::ConvFactor = 1000;
+  CommitGraph({.days = 3, .yMax = 50, .firstDose = 1, .lastDose = 4, .stepTenths = 5, .unitFactor = 1000,
+               .logScale = true});
   const PlotInput input = GraphWindow::CurrentPlotInput(false);
   EXPECT_TRUE(input.GraphSet && input.PKSet && input.LogScale);
   EXPECT_EQ(input.XaxisDays, 3);

@@ -27,6 +27,7 @@
 #include "ui/PrinterSetup.h"
 #include "ui/RecordingGraphics.h"
 #include "ui/StaticText.h"
+#include "support/CommitGraph.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -215,17 +216,8 @@ TEST_F(ReportTest, TheGraphIsDrawnOnThePageAsVectorDrawing) {
   ASSERT_TRUE(DMdl::SimEnP());
   DMdl::GraphSetFlag = true;
   DMdl::PKSetFlag = true;
-  DMdl::logscaleFlag = false;
-  DMdl::XStep = 1;
-  ModuleGW::XaxisMaxsize = 3;
-  ModuleGW::YaxisMaxsize = 20;
-  ModuleGW::YaxisMajorCnt = 4;
-  ModuleGW::XaxisTitle = "Time(day)";
-  ModuleGW::YaxisTitle = "Cp(mg/L)";
-  ModuleGW::CalcStrtDoseNum = 1;
-  ModuleGW::CalcEndDoseNum = 2;
-  ModuleGW::PlotColor = RGB(255, 0, 0);
-  ModuleGW::plotphai = 6;
+  CommitGraph({.days = 3, .yMax = 20, .yMajorTicks = 4, .firstDose = 1, .lastDose = 2, .logScale = false, .xStep = 1,
+               .xTitle = "Time(day)", .yTitle = "Cp(mg/L)", .plotColor = RGB(255, 0, 0), .markSize = 6});
   DMdl::MsrDataNum = 1;
   DMdl::MsrData(1) = Measure{1, 12, 5, 0};
 
@@ -273,16 +265,8 @@ TEST_F(ReportTest, EachOverlaidCurveIsDrawnFromItsOwnInputOverTheGraph) {
   DMdl::Sch(2) = schedule{2, 24, 24, 500, 0, 0, ""};
   DMdl::DosageNumber = 2;
   ASSERT_TRUE(DMdl::SimEnP());
-  DMdl::GraphSetFlag = true;
-  DMdl::logscaleFlag = false;
-  ModuleGW::ConvFactor = 1;
-  ModuleGW::XaxisMaxsize = 3;
-  ModuleGW::YaxisMaxsize = 20;
-  ModuleGW::YaxisMajorCnt = 4;
-  ModuleGW::CalcStrtDoseNum = 1;
-  ModuleGW::CalcEndDoseNum = 2;
-  ModuleGW::PlotColor = RGB(0, 0, 255);
-  ModuleGW::plotphai = 6;
+  CommitGraph({.days = 3, .yMax = 20, .yMajorTicks = 4, .firstDose = 1, .lastDose = 2, .unitFactor = 1,
+               .logScale = false, .plotColor = RGB(0, 0, 255), .markSize = 6, .graphSet = true});
   DMdl::MsrDataNum = 1;
   DMdl::MsrData(1) = Measure{1, 12, 5, 0};
   const Color red = RGB(255, 0, 0), green = RGB(0, 160, 0), black = RGB(0, 0, 0);
@@ -726,10 +710,7 @@ TEST_F(PrintCommandTest, TheGraphAreaShowsThePresentStateOnly) {
   LongSchedule(2);
   DMdl::GraphSetFlag = true;
   DMdl::PKSetFlag = true;
-  ModuleGW::XaxisMaxsize = 1;
-  ModuleGW::YaxisMaxsize = 10;
-  ModuleGW::CalcStrtDoseNum = 1;
-  ModuleGW::CalcEndDoseNum = 2;
+  CommitGraph({.days = 1, .yMax = 10, .firstDose = 1, .lastDose = 2});
   g.ParameterScanGraph();
   ASSERT_FALSE(blank(*ModuleGW::OffBuff));
 
@@ -758,13 +739,8 @@ TEST_F(PrintCommandTest, ThePrintedGraphIsDrawingInEitherMode) {
   LongSchedule(2);
   DMdl::GraphSetFlag = true;
   DMdl::PKSetFlag = true;
-  ModuleGW::ConvFactor = 1;
-  ModuleGW::XaxisMaxsize = 2;
-  ModuleGW::YaxisMaxsize = 10;
-  ModuleGW::YaxisTitle = "Cp(mg/L)";
-  ModuleGW::XaxisTitle = "Time(day)";
-  ModuleGW::CalcStrtDoseNum = 1;
-  ModuleGW::CalcEndDoseNum = 2;
+  CommitGraph({.days = 2, .yMax = 10, .firstDose = 1, .lastDose = 2, .unitFactor = 1, .xTitle = "Time(day)",
+               .yTitle = "Cp(mg/L)"});
   g.ParameterScanGraph();
 
   Harness::ConfirmDialog();

@@ -14,6 +14,7 @@
 #include "ui/Accessible.h"
 #include "ui/Picture.h"
 #include "ui/RecordingGraphics.h"
+#include "support/CommitGraph.h"
 
 namespace {
 constexpr int kBolus = 2;
@@ -37,12 +38,7 @@ class ScanTest : public GraphTest {
     DMdl::DosageNumber = 3;
     DMdl::SimEndPnt = 24;
     ASSERT_TRUE(DMdl::SimEnP());
-    ModuleGW::XaxisMaxsize = 2;
-    ModuleGW::YaxisMaxsize = 10;
-    ModuleGW::CalcStrtDoseNum = 1;
-    ModuleGW::CalcEndDoseNum = 3;
-    ModuleGW::ConvFactor = 1;
-    ModuleGW::PlotFlag = false;
+    CommitGraph({.days = 2, .yMax = 10, .firstDose = 1, .lastDose = 3, .unitFactor = 1, .plotMeasured = false});
   }
 
   // The graph shown with the scan started at slider 0 (no wait).

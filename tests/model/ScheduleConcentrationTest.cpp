@@ -7,6 +7,7 @@
 
 #include "ModelFixture.h"
 #include "model/ModuleGW.h"
+#include "support/CommitGraph.h"
 
 namespace {
 namespace SC = ScheduleConcentration;
@@ -293,10 +294,7 @@ TEST_F(ScheduleConcentrationTest, DoseAtFindsTheIntervalOfATime) {
         << c.first << ".." << c.last << " at " << c.hours;
 }
 TEST_F(ScheduleConcentrationTest, CommittedGridReadsTheGraphSettings) {
-  ModuleGW::CalcStrtDoseNum = 2;
-  ModuleGW::CalcEndDoseNum = 5;
-  ModuleGW::CalcTimeStep = 3;
-  ModuleGW::PointToPointIs = true;
+  CommitGraph({.firstDose = 2, .lastDose = 5, .stepTenths = 3, .pointToPoint = true});
   ModuleGW::XaxisMaxsize = 100000000;  // 24 times this is past the int range
   ModuleGW::ConvFactor = 1000;
   for (bool log : {false, true}) {
