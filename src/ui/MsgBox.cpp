@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "ui/Harness.h"
+#include "ui/Interaction.h"
 #include "ui/Window.h"
 
 void MsgBox(const std::string& text) {
-  if (Harness::Active()) {
-    Harness::MessageBoxShown(text);
+  if (Interaction::Watcher* watcher = Interaction::Installed()) {
+    watcher->MessageBoxShown(text);
     return;
   }
   QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), QString::fromStdString(text),

@@ -4,7 +4,7 @@
 
 #include "ui/FileDialogs.h"
 #include "base/FileType.h"
-#include "ui/Harness.h"
+#include "ui/Interaction.h"
 
 std::vector<std::string> OpenDialog::Patterns(const std::string& filter) {
   const FileType* type = FileType::ForFilter(filter);
@@ -33,8 +33,8 @@ bool OpenDialog::Shows(const std::string& filter, const std::string& fileName) {
 }
 
 std::optional<FolderItem> OpenDialog::ShowModal() const {
-  if (Harness::Active()) {
-    auto answer = Harness::FileDialogAnswer(
+  if (Interaction::Watcher* watcher = Interaction::Installed()) {
+    auto answer = watcher->FileDialogShown(
         {"OpenDialog", Title, PromptText, InitialDirectory ? InitialDirectory->AbsolutePath() : "", Filter});
     if (!answer) return std::nullopt;
     return FolderItem(*answer);

@@ -2,7 +2,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "ui/Harness.h"
+#include "ui/Interaction.h"
 #include "ui/Printer.h"
 #include "ui/PrinterSetup.h"
 #include "ui/Window.h"
@@ -10,8 +10,8 @@
 std::unique_ptr<Printer> OpenPrinterDialog(const PrinterSetup* setup, bool* cancelled) {
   if (cancelled) *cancelled = false;
   PrinterSetup chosen = setup ? *setup : PrinterSetup();
-  if (Harness::Active()) {
-    if (!Harness::PrintDialogAnswer("OpenPrinterDialog", chosen)) {
+  if (Interaction::Watcher* watcher = Interaction::Installed()) {
+    if (!watcher->PrintDialogShown("OpenPrinterDialog", chosen)) {
       if (cancelled) *cancelled = true;
       return nullptr;
     }

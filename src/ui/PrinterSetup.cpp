@@ -12,7 +12,7 @@
 #include <map>
 #include <memory>
 
-#include "ui/Harness.h"
+#include "ui/Interaction.h"
 #include "ui/Window.h"
 
 namespace {
@@ -116,9 +116,9 @@ void PrinterSetup::PageLayout(const QPageLayout& layout) {
 }
 
 bool PrinterSetup::PageSetupDialog() {
-  if (Harness::Active()) {
+  if (Interaction::Watcher* watcher = Interaction::Installed()) {
     PrinterSetup edited = *this;
-    if (!Harness::PrintDialogAnswer("PageSetupDialog", edited)) return false;
+    if (!watcher->PrintDialogShown("PageSetupDialog", edited)) return false;
     *this = edited;
     return true;
   }

@@ -4,7 +4,7 @@
 
 #include "ui/FileDialogs.h"
 #include "base/FileType.h"
-#include "ui/Harness.h"
+#include "ui/Interaction.h"
 
 std::string SaveAsDialog::WithExtension(const std::string& path, const std::string& filter) {
   const FileType* type = FileType::ForFilter(filter);
@@ -16,10 +16,10 @@ std::string SaveAsDialog::WithExtension(const std::string& path, const std::stri
 
 std::optional<FolderItem> SaveAsDialog::ShowModal() const {
   std::optional<std::string> chosen;
-  if (Harness::Active()) {
-    chosen = Harness::FileDialogAnswer({"SaveAsDialog", Title, PromptText,
-                                        InitialDirectory ? InitialDirectory->AbsolutePath() : "", Filter,
-                                        SuggestedFileName});
+  if (Interaction::Watcher* watcher = Interaction::Installed()) {
+    chosen = watcher->FileDialogShown({"SaveAsDialog", Title, PromptText,
+                                       InitialDirectory ? InitialDirectory->AbsolutePath() : "", Filter,
+                                       SuggestedFileName});
   } else {
     QFileDialog dialog;
     SetUpFileDialog(dialog, *this);

@@ -2,13 +2,13 @@
 
 #include <QColorDialog>
 
-#include "ui/Harness.h"
+#include "ui/Interaction.h"
 #include "ui/Window.h"
 
 bool SelectColor(Color& color, const std::string& prompt) {
   std::optional<Color> chosen;
-  if (Harness::Active()) {
-    chosen = Harness::ColorPickerAnswer(prompt, color);
+  if (Interaction::Watcher* watcher = Interaction::Installed()) {
+    chosen = watcher->ColorPickerShown(prompt, color);
   } else {
     QColorDialog dialog(QColor(color.Red, color.Green, color.Blue));
     dialog.setOption(QColorDialog::DontUseNativeDialog);

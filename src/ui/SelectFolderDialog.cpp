@@ -3,11 +3,11 @@
 #include <QFileDialog>
 
 #include "ui/FileDialogs.h"
-#include "ui/Harness.h"
+#include "ui/Interaction.h"
 
 std::optional<FolderItem> SelectFolderDialog::ShowModal() const {
-  if (Harness::Active()) {
-    auto answer = Harness::FileDialogAnswer(
+  if (Interaction::Watcher* watcher = Interaction::Installed()) {
+    auto answer = watcher->FileDialogShown(
         {"SelectFolderDialog", Title, PromptText, InitialDirectory ? InitialDirectory->AbsolutePath() : "", ""});
     if (!answer) return std::nullopt;
     return FolderItem(*answer);

@@ -17,7 +17,7 @@
 #include "ui/Accessible.h"
 #include "ui/Application.h"
 #include "ui/EventBoundary.h"
-#include "ui/Harness.h"
+#include "ui/Interaction.h"
 #include "ui/qt/KeyRouter.h"
 #include "ui/MenuBar.h"
 #include "ui/PushButton.h"
@@ -84,6 +84,19 @@ Window* Window::Owning(QWidget* widget) {
   for (Window* window : Order())
     if (window->window_ == widget->window()) return window;
   return nullptr;
+}
+
+std::size_t Window::DestroyAll() {
+  std::size_t count = 0;
+  for (Window* window : All()) {
+    window->closed_ = true;
+    window->Unregister();
+    for (auto& control : window->controls_) control->WindowClosing();
+    delete window;
+    ++count;
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return count;
 }
 
 void Window::MoveToFront() {
@@ -327,8 +340,8 @@ void Window::Show() {
   if (closed_) return;
   window_->show();
   MoveToFront();
-  if (Harness::Active()) {
-    // Headless tests get the activation at once instead of from a window manager.
+  if (Interaction::Installed()) {
+    // A watcher answers in the user's place, headless: the activation comes at once, not from a window manager.
     QApplication::setActiveWindow(window_);
     return;
   }
@@ -337,7 +350,8 @@ void Window::Show() {
 }
 
 void Window::ShowModal() {
-  if (auto message = ShownMessage()) Harness::Log(name_, *message);
+  if (Interaction::Watcher* watcher = Interaction::Installed())
+    if (auto message = ShownMessage()) watcher->MessageNoted(name_, *message);
   if (frame_ == FrameType::Document || closed_) {
     Show();
     return;
@@ -359,8 +373,8 @@ void Window::ShowModal() {
   FocusDefaultButton();
   Show();
   const std::shared_ptr<bool> alive = alive_;
-  if (Harness::Active()) {
-    Harness::ModalWindowShown(*this);
+  if (Interaction::Watcher* watcher = Interaction::Installed()) {
+    watcher->ModalWindowShown(*this);
   } else if (window_->isVisible()) {
     QEventLoop loop;
     endModal_ = [&loop] { loop.quit(); };

@@ -120,6 +120,8 @@ class Window {
   static std::vector<Window*> All();
   // The window that owns a widget, or null.
   static Window* Owning(QWidget* widget);
+  // Destroys every window at once, without their events (a reset of the whole layer); returns how many.
+  static std::size_t DestroyAll();
   // Makes a Qt dialog (a file chooser, page setup) an application-modal dialog of the frontmost window: kept
   // with it by the window manager and shown over it.
   static void DialogOfFrontmost(QWidget& dialog);
@@ -162,7 +164,7 @@ class Window {
   // Raised by a resize from outside (the user's), not by a size set by code: Resizing, then the controls follow
   // their locked edges, then Resized.
   virtual void Event_Resizing() {}
-  // The message a dialog shows, which ShowModal notes in the test harness's log under the window's name.
+  // The message a dialog shows, which ShowModal tells an interaction watcher under the window's name.
   virtual std::optional<std::string> ShownMessage() const { return std::nullopt; }
   virtual void Event_Resized() {}
 
@@ -180,7 +182,6 @@ class Window {
   friend class DesignRows;
   friend class WindowFrame;
   friend class Application;
-  friend std::size_t HarnessDestroyWindows();
 
   QWidget* ParentFor(::Control* container, int page) const;
   void CheckNewName(const std::string& name, int index) const;
