@@ -14,6 +14,17 @@ std::string SaveAsDialog::WithExtension(const std::string& path, const std::stri
   return path + type->Extensions.front();
 }
 
+void SetUpFileDialog(QFileDialog& dialog, const SaveAsDialog& chooser) {
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  if (const FileType* type = FileType::ForFilter(chooser.Filter); type && !type->Extensions.empty())
+    dialog.setDefaultSuffix(QString::fromStdString(type->Extensions.front().substr(1)));
+  SetNameFilter(dialog, chooser.Filter);
+  std::optional<FolderItem> start = chooser.InitialDirectory;
+  if (start && !chooser.SuggestedFileName.empty()) start = start->Child(chooser.SuggestedFileName);
+  SetUpShared(dialog, chooser.Title, chooser.PromptText, start);
+}
+
 std::optional<FolderItem> SaveAsDialog::ShowModal() const {
   std::optional<std::string> chosen;
   if (Interaction::Watcher* watcher = Interaction::Installed()) {

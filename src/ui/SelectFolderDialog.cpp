@@ -5,6 +5,12 @@
 #include "ui/FileDialogs.h"
 #include "ui/Interaction.h"
 
+void SetUpFileDialog(QFileDialog& dialog, const SelectFolderDialog& chooser) {
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  SetUpShared(dialog, chooser.Title, chooser.PromptText, chooser.InitialDirectory);
+}
+
 std::optional<FolderItem> SelectFolderDialog::ShowModal() const {
   if (Interaction::Watcher* watcher = Interaction::Installed()) {
     auto answer = watcher->FileDialogShown(
