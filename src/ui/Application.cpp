@@ -30,6 +30,9 @@ Application::Application()
   QApplication::setQuitOnLastWindowClosed(false);
   LoadQtTranslations();
   Accessible::Install();
+  Window::SetApplicationHooks(
+      {.OnWindowClose = &Application::WindowClosed,
+       .OnMenuCommand = [](const std::string& item) { return current && current->HandleMenuItem(item); }});
   if (auto version = versionOverride) {
     MajorVersion = version->Major;
     MinorVersion = version->Minor;

@@ -51,14 +51,15 @@ class Application {
 
   // When on (Run turns it on), closing the last visible window quits through Quit.
   bool QuitOnLastWindowClosed = false;
-  // Called by a window that has closed.
-  static void WindowClosed();
 
  protected:
   virtual void Event_Open() {}
   virtual void Event_Close() {}
 
  private:
+  // The windows' hook: a window has closed.
+  static void WindowClosed();
+
   std::unique_ptr<QApplication> ownQt_;
   std::map<std::string, std::function<bool()>> handlers_;
   bool quitting_ = false;

@@ -8,7 +8,7 @@
 #include <QSortFilterProxyModel>
 
 #include "base/FileType.h"
-#include "ui/Window.h"
+#include "ui/qt/FrontmostDialog.h"
 
 namespace {
 // Shows folders and the files that the chooser's filter offers; Qt's own name patterns cannot say "without an
@@ -68,7 +68,7 @@ void SetUpShared(QFileDialog& dialog, const std::string& title, const std::strin
                  const std::optional<FolderItem>& initial) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setWindowTitle(QString::fromStdString(title));
-  Window::DialogOfFrontmost(dialog);
+  DialogOfFrontmost(dialog);
   if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()); grid && !prompt.empty()) {
     auto* label = new QLabel(QString::fromStdString(prompt));
     label->setObjectName("prompt");

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 
 #include "ui/Interaction.h"
-#include "ui/Window.h"
+#include "ui/qt/FrontmostDialog.h"
 
 void MsgBox(const std::string& text) {
   if (Interaction::Watcher* watcher = Interaction::Installed()) {
@@ -13,6 +13,6 @@ void MsgBox(const std::string& text) {
   }
   QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), QString::fromStdString(text),
                   QMessageBox::Ok);
-  Window::DialogOfFrontmost(box);
+  DialogOfFrontmost(box);
   box.exec();
 }

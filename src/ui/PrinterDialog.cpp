@@ -5,7 +5,7 @@
 #include "ui/Interaction.h"
 #include "ui/Printer.h"
 #include "ui/PrinterSetup.h"
-#include "ui/Window.h"
+#include "ui/qt/FrontmostDialog.h"
 
 std::unique_ptr<Printer> OpenPrinterDialog(const PrinterSetup* setup, bool* cancelled) {
   if (cancelled) *cancelled = false;
@@ -20,7 +20,7 @@ std::unique_ptr<Printer> OpenPrinterDialog(const PrinterSetup* setup, bool* canc
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(chosen.PageLayout());
   QPrintDialog dialog(&printer);
-  Window::DialogOfFrontmost(dialog);
+  DialogOfFrontmost(dialog);
   if (dialog.exec() != QDialog::Accepted) {
     if (cancelled) *cancelled = true;
     return nullptr;

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "ui/Interaction.h"
-#include "ui/Window.h"
+#include "ui/qt/FrontmostDialog.h"
 
 namespace {
 constexpr double kDefaultMargin = 18;
@@ -147,6 +147,6 @@ std::unique_ptr<QPageSetupDialog> NewPageSetupDialog(QPrinter& printer) {
   outerHandler = qInstallMessageHandler(WithoutNonNativeRemark);
   auto dialog = std::make_unique<QPageSetupDialog>(&printer);
   qInstallMessageHandler(outerHandler);
-  Window::DialogOfFrontmost(*dialog);
+  DialogOfFrontmost(*dialog);
   return dialog;
 }

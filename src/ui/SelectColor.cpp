@@ -3,7 +3,7 @@
 #include <QColorDialog>
 
 #include "ui/Interaction.h"
-#include "ui/Window.h"
+#include "ui/qt/FrontmostDialog.h"
 
 bool SelectColor(Color& color, const std::string& prompt) {
   std::optional<Color> chosen;
@@ -13,7 +13,7 @@ bool SelectColor(Color& color, const std::string& prompt) {
     QColorDialog dialog(QColor(color.Red, color.Green, color.Blue));
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     dialog.setWindowTitle(QString::fromStdString(prompt));
-    Window::DialogOfFrontmost(dialog);
+    DialogOfFrontmost(dialog);
     if (dialog.exec() == QDialog::Accepted) {
       const QColor picked = dialog.selectedColor();
       if (picked.isValid()) chosen = RGB(picked.red(), picked.green(), picked.blue());

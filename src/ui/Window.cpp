@@ -15,9 +15,9 @@
 #include <stdexcept>
 
 #include "ui/Accessible.h"
-#include "ui/Application.h"
 #include "ui/EventBoundary.h"
 #include "ui/Interaction.h"
+#include "ui/qt/FrontmostDialog.h"
 #include "ui/qt/KeyRouter.h"
 #include "ui/MenuBar.h"
 #include "ui/PushButton.h"
@@ -36,6 +36,11 @@ std::vector<Window*>& Order() {
   return order;
 }
 
+Window::ApplicationHooks& TheApplication() {
+  static Window::ApplicationHooks hooks;
+  return hooks;
+}
+
 std::string ClassNameOf(std::type_index type) {
   int status = 0;
   char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
@@ -48,9 +53,30 @@ std::string ClassNameOf(std::type_index type) {
 QString MenuText(const std::string& text) { return QString::fromStdString(text).replace("&", "&&"); }
 }  // namespace
 
-Window::Window() : window_(new WindowFrame(*this)), content_(window_->Content()) {
+Window::Window()
+    : window_(new WindowFrame({.OnActivate = [this] { Activated(); },
+                               .OnHide = [this] { FrameHidden(); },
+                               .OnCloseRequest = [this] { CloseRequested(); },
+                               .OnResize = [this] { Resized(); },
+                               .OnDestroy =
+                                   [this] {
+                                     window_ = nullptr;
+                                     delete this;
+                                   },
+                               .OnMouseDown = [this](int x, int y) { MouseDown(x, y); }})),
+      content_(window_->Content()) {
   KeyRouter::Install();
   Accessible::Install();
+  // The parts below the windows ask them back through these.
+  static const bool connected = [] {
+    MenuItem::ObserveChanges(&Window::MenuBarChanged);
+    SetFrontmostWindow([]() -> QWindow* {
+      Window* front = Frontmost();
+      return front ? front->window_->windowHandle() : nullptr;
+    });
+    return true;
+  }();
+  (void)connected;
   ApplyFlags();
   ApplySize();
 }
@@ -85,6 +111,8 @@ Window* Window::Owning(QWidget* widget) {
     if (window->window_ == widget->window()) return window;
   return nullptr;
 }
+
+void Window::SetApplicationHooks(ApplicationHooks hooks) { TheApplication() = std::move(hooks); }
 
 std::size_t Window::DestroyAll() {
   std::size_t count = 0;
@@ -301,14 +329,6 @@ void Window::PlaceOver(Window* asker) {
   window_->move(placed.topLeft());
 }
 
-void Window::DialogOfFrontmost(QWidget& dialog) {
-  dialog.setWindowModality(Qt::ApplicationModal);
-  Window* asker = Frontmost();
-  dialog.winId();  // its native window, to carry the transient parent
-  if (QWindow* handle = dialog.windowHandle())
-    handle->setTransientParent(asker ? asker->window_->windowHandle() : nullptr);
-}
-
 Window* Window::AskingWindow() const {
   QWindow* handle = window_->windowHandle();
   QWindow* parent = handle ? handle->transientParent() : nullptr;
@@ -419,7 +439,7 @@ bool Window::CloseWindow(bool appQuitting) {
   window_->hide();
   // The Window goes with its frame once the handlers on the stack have returned.
   window_->deleteLater();
-  if (!appQuitting) Application::WindowClosed();
+  if (!appQuitting && TheApplication().OnWindowClose) TheApplication().OnWindowClose();
   return true;
 }
 
@@ -535,8 +555,8 @@ bool Window::HandleMenuItem(const std::string& item) {
     std::function<bool()> handler = found->second;  // the handler may close this window
     if (handler()) return true;
   }
-  Application* app = Application::Current();
-  const bool appHad = app && app->HandleMenuItem(item);
+  const auto& app = TheApplication().OnMenuCommand;
+  const bool appHad = app && app(item);
   return windowHad || appHad;
 }
 

@@ -122,9 +122,13 @@ class Window {
   static Window* Owning(QWidget* widget);
   // Destroys every window at once, without their events (a reset of the whole layer); returns how many.
   static std::size_t DestroyAll();
-  // Makes a Qt dialog (a file chooser, page setup) an application-modal dialog of the frontmost window: kept
-  // with it by the window manager and shown over it.
-  static void DialogOfFrontmost(QWidget& dialog);
+  // The application object's part, which it installs: told when a window has closed (not while it quits them
+  // all), and offered each menu command that the window's own handler did not take (true when it took it).
+  struct ApplicationHooks {
+    std::function<void()> OnWindowClose;
+    std::function<bool(const std::string& item)> OnMenuCommand;
+  };
+  static void SetApplicationHooks(ApplicationHooks hooks);
   // The window a shown dialog belongs to (its transient parent), or null.
   Window* AskingWindow() const;
   // Tells the windows showing `bar` that its items changed (or that it is going away).
@@ -180,7 +184,6 @@ class Window {
 
  private:
   friend class DesignRows;
-  friend class WindowFrame;
   friend class Application;
 
   QWidget* ParentFor(::Control* container, int page) const;
