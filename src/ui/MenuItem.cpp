@@ -1,7 +1,5 @@
 #include "ui/MenuItem.h"
 
-#include "ui/MenuBar.h"
-
 namespace {
 MenuItem::ChangeObserver observer = nullptr;
 }  // namespace
@@ -20,7 +18,7 @@ void MenuItem::Changed(const MenuBar& bar, const MenuItem* item, bool destroyed)
 const MenuBar* MenuItem::Bar() const {
   const MenuItem* root = this;
   while (root->parent_) root = root->parent_;
-  return dynamic_cast<const MenuBar*>(root);
+  return root->AsBar();
 }
 
 void MenuItem::SetEnabled(bool on) {

@@ -40,6 +40,8 @@ class MenuItem {
 
  protected:
   static void Changed(const MenuBar& bar, const MenuItem* item, bool destroyed);
+  // The bar this item is, when it is the root of a menu model.
+  virtual const MenuBar* AsBar() const { return nullptr; }
 
  private:
   const MenuBar* Bar() const;
