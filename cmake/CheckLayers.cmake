@@ -7,6 +7,8 @@ cmake_minimum_required(VERSION 3.25)
 #   only through what the window gives it, so the window's files include and call one another in no loop.
 # - Outside src/datawindow/ no file names a page of the data window or a page's member: the other windows ask the
 #   window what they need of it.
+# - No file of the program includes the test harness but the harness's own: it stands above the ui layer, which
+#   meets it only as the interaction watcher it installs.
 set(allowed_base base)
 set(allowed_model base model)
 set(allowed_ui base model ui dovix)
@@ -44,6 +46,9 @@ foreach(file IN LISTS files)
       if(NOT CMAKE_MATCH_1 IN_LIST data_window_files)
         string(APPEND faults "  ${file}: ${line} (a page of the data window is given what it needs by the window)\n")
       endif()
+    endif()
+    if(line MATCHES "\"ui/Harness\\.h\"" AND NOT file STREQUAL "src/ui/Harness.cpp")
+      string(APPEND faults "  ${file}: ${line} (the harness stands above the program: only tests include it)\n")
     endif()
     if(folder AND line MATCHES "\"([a-z]+)/[^\"]*\"")
       set(target ${CMAKE_MATCH_1})

@@ -8,11 +8,11 @@
 #include "dovix/Version.h"
 #include "ui/Accessible.h"
 #include "ui/EventBoundary.h"
-#include "ui/Harness.h"
 #include "ui/Window.h"
 
 namespace {
 Application* current = nullptr;
+std::optional<Application::VersionFields> versionOverride;
 int qtArgc = 1;
 char qtProgram[] = "dovix";
 char* qtArgv[] = {qtProgram, nullptr};
@@ -30,7 +30,10 @@ Application::Application()
   QApplication::setQuitOnLastWindowClosed(false);
   LoadQtTranslations();
   Accessible::Install();
-  if (auto version = Harness::VersionOverride()) {
+  Window::SetApplicationHooks(
+      {.OnWindowClose = &Application::WindowClosed,
+       .OnMenuCommand = [](const std::string& item) { return current && current->HandleMenuItem(item); }});
+  if (auto version = versionOverride) {
     MajorVersion = version->Major;
     MinorVersion = version->Minor;
     StageCode = version->Stage;
@@ -50,6 +53,9 @@ Application::~Application() {
 }
 
 Application* Application::Current() { return current; }
+
+void Application::OverrideVersion(std::optional<VersionFields> version) { versionOverride = version; }
+std::optional<Application::VersionFields> Application::VersionOverride() { return versionOverride; }
 
 // Qt's own dialogs (files, folders, page setup, printing) and buttons speak the program's language. Loaded once
 // for the run, whatever the system's language.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QApplication;
@@ -18,12 +19,19 @@ class Application {
   // The registered application object, or null.
   static Application* Current();
 
-  // Version fields, from the build settings (or the harness's override).
+  // Version fields, from the build settings (or the override).
   int MajorVersion;
   int MinorVersion;
   int StageCode;  // 0 development, 1 alpha, 2 beta, 3 final
   int BugVersion;
   int NonReleaseVersion;
+  struct VersionFields {
+    int Major, Minor, Stage, Bug, NonRelease;
+  };
+  // Version fields for application objects made from now on, instead of the build's (tests set them); nullopt
+  // drops it.
+  static void OverrideVersion(std::optional<VersionFields> version);
+  static std::optional<VersionFields> VersionOverride();
 
   // A handler for a menu item that a window passes on (its own handler missing or returning false).
   void AddMenuHandler(const std::string& item, std::function<bool()> handler);
@@ -43,14 +51,15 @@ class Application {
 
   // When on (Run turns it on), closing the last visible window quits through Quit.
   bool QuitOnLastWindowClosed = false;
-  // Called by a window that has closed.
-  static void WindowClosed();
 
  protected:
   virtual void Event_Open() {}
   virtual void Event_Close() {}
 
  private:
+  // The windows' hook: a window has closed.
+  static void WindowClosed();
+
   std::unique_ptr<QApplication> ownQt_;
   std::map<std::string, std::function<bool()>> handlers_;
   bool quitting_ = false;

@@ -1,6 +1,6 @@
 #include "ui/EventBoundary.h"
 
-#include "ui/Harness.h"
+#include "ui/Interaction.h"
 #include "ui/MsgBox.h"
 #include "ui/NilObjectException.h"
 
@@ -17,10 +17,10 @@ std::string Describe(std::exception_ptr error) {
   }
 }
 
-bool IsHarnessFailure(std::exception_ptr error) {
+bool IsReportedFailure(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
-  } catch (const HarnessFailure&) {
+  } catch (const Interaction::ReportedFailure&) {
     return true;
   } catch (...) {
     return false;
@@ -49,7 +49,7 @@ bool Nesting::TakeStopped() {
 }  // namespace EventBoundaryDetail
 
 void ReportEscapedError(const std::string& where, std::exception_ptr error) {
-  if (IsHarnessFailure(error)) return;
+  if (IsReportedFailure(error)) return;
   try {
     MsgBox("エラーが発生しました（" + where + "）\n" + Describe(error));
   } catch (...) {

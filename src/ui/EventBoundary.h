@@ -17,7 +17,7 @@ class EventChainTooDeep : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Shows the message for an error that escaped the event `where` (a harness failure is already reported: silent).
+// Shows the message for an error that escaped the event `where` (a failure a watcher has reported is silent).
 void ReportEscapedError(const std::string& where, std::exception_ptr error);
 
 namespace EventBoundaryDetail {

@@ -8,10 +8,7 @@
 #include <QSortFilterProxyModel>
 
 #include "base/FileType.h"
-#include "ui/OpenDialog.h"
-#include "ui/SaveAsDialog.h"
-#include "ui/SelectFolderDialog.h"
-#include "ui/Window.h"
+#include "ui/qt/FrontmostDialog.h"
 
 namespace {
 // Shows folders and the files that the chooser's filter offers; Qt's own name patterns cannot say "without an
@@ -25,18 +22,53 @@ class TypeFilter : public QSortFilterProxyModel {
     auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
     if (!files) return true;
     const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
-    return info.isDir() || OpenDialog::Shows(filter_, info.fileName().toStdString());
+    return info.isDir() || FilterShows(filter_, info.fileName().toStdString());
   }
 
  private:
   std::string filter_;
 };
+}  // namespace
 
-void SetUpCommon(QFileDialog& dialog, const std::string& title, const std::string& prompt,
+std::vector<std::string> FilterPatterns(const std::string& filter) {
+  const FileType* type = FileType::ForFilter(filter);
+  if (!type) return {};
+  std::vector<std::string> patterns;
+  for (const std::string& extension : type->Extensions) patterns.push_back("*" + extension);
+  if (type->AlsoWithoutExtension || type->Extensions.empty()) patterns.push_back("*");
+  return patterns;
+}
+
+bool FilterShows(const std::string& filter, const std::string& fileName) {
+  const std::vector<std::string> patterns = FilterPatterns(filter);
+  if (patterns.empty()) return true;
+  const std::size_t dot = fileName.rfind('.');
+  // A leading dot starts a hidden name, not an extension.
+  const bool hasExtension = dot != std::string::npos && dot > 0 && dot + 1 < fileName.size();
+  for (const std::string& pattern : patterns) {
+    if (pattern == "*") {
+      if (!hasExtension) return true;
+    } else if (hasExtension && QString::fromStdString(fileName.substr(dot))
+                                       .compare(QString::fromStdString(pattern.substr(1)), Qt::CaseInsensitive) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string QtNameFilter(const std::string& filter) {
+  const FileType* type = FileType::ForFilter(filter);
+  if (!type) return "";
+  std::string patterns;
+  for (const std::string& pattern : FilterPatterns(filter)) patterns += (patterns.empty() ? "" : " ") + pattern;
+  return type->FilterText() + " (" + patterns + ")";
+}
+
+void SetUpShared(QFileDialog& dialog, const std::string& title, const std::string& prompt,
                  const std::optional<FolderItem>& initial) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setWindowTitle(QString::fromStdString(title));
-  Window::DialogOfFrontmost(dialog);
+  DialogOfFrontmost(dialog);
   if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()); grid && !prompt.empty()) {
     auto* label = new QLabel(QString::fromStdString(prompt));
     label->setObjectName("prompt");
@@ -62,38 +94,9 @@ void SetNameFilter(QFileDialog& dialog, const std::string& filter) {
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setNameFilter(QString::fromStdString(text));
 }
-}  // namespace
 
-std::string QtNameFilter(const std::string& filter) {
-  const FileType* type = FileType::ForFilter(filter);
-  if (!type) return "";
-  std::string patterns;
-  for (const std::string& pattern : OpenDialog::Patterns(filter)) patterns += (patterns.empty() ? "" : " ") + pattern;
-  return type->FilterText() + " (" + patterns + ")";
-}
-
-void SetUpFileDialog(QFileDialog& dialog, const OpenDialog& chooser) {
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  SetNameFilter(dialog, chooser.Filter);
-  if (FileType::ForFilter(chooser.Filter)) dialog.setProxyModel(new TypeFilter(chooser.Filter));
-  SetUpCommon(dialog, chooser.Title, chooser.PromptText, chooser.InitialDirectory);
-}
-
-void SetUpFileDialog(QFileDialog& dialog, const SaveAsDialog& chooser) {
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  if (const FileType* type = FileType::ForFilter(chooser.Filter); type && !type->Extensions.empty())
-    dialog.setDefaultSuffix(QString::fromStdString(type->Extensions.front().substr(1)));
-  SetNameFilter(dialog, chooser.Filter);
-  std::optional<FolderItem> start = chooser.InitialDirectory;
-  if (start && !chooser.SuggestedFileName.empty()) start = start->Child(chooser.SuggestedFileName);
-  SetUpCommon(dialog, chooser.Title, chooser.PromptText, start);
-}
-
-void SetUpFileDialog(QFileDialog& dialog, const SelectFolderDialog& chooser) {
-  dialog.setFileMode(QFileDialog::Directory);
-  dialog.setOption(QFileDialog::ShowDirsOnly);
-  SetUpCommon(dialog, chooser.Title, chooser.PromptText, chooser.InitialDirectory);
+void ShowFilteredFiles(QFileDialog& dialog, const std::string& filter) {
+  if (FileType::ForFilter(filter)) dialog.setProxyModel(new TypeFilter(filter));
 }
 
 std::optional<FolderItem> RunFileDialog(QFileDialog& dialog) {

@@ -29,7 +29,6 @@ struct State {
   std::vector<Harness::Message> log;
   Harness::FileDialogShown lastFileDialog;
   Color lastColorPickerStart;
-  std::optional<Harness::Version> version;
 };
 
 State& S() {
@@ -59,25 +58,76 @@ ScriptedAnswer Take(const std::string& shown, std::initializer_list<ScriptedAnsw
   Harness::Fail(shown + " was shown, but the next scripted answer is " + Describe(answer));
 }
 
-}  // namespace
-
-// Destroys every window at once, without their events (friend of Window).
-std::size_t HarnessDestroyWindows() {
-  std::size_t count = 0;
-  for (Window* window : Window::All()) {
-    window->closed_ = true;
-    window->Unregister();
-    for (auto& control : window->controls_) control->WindowClosing();
-    delete window;
-    ++count;
+// The layer's interaction watcher while the harness is active: each modal interaction is logged and takes the
+// next scripted answer.
+class ScriptWatcher final : public Interaction::Watcher {
+ public:
+  // Answers run until the window hides or closes itself, as the user's presses would.
+  void ModalWindowShown(Window& window) override {
+    const std::string name = window.Name();
+    Harness::Log("Window", name);
+    QPointer<QWidget> content(window.Content());
+    while (content && !window.IsClosed() && window.Visible()) {
+      ScriptedAnswer answer = Take("modal window " + name, {ScriptedAnswer::ModalWindow});
+      if (answer.window != name)
+        Harness::Fail("modal window " + name + " was shown, but the next answer is for " + answer.window);
+      if (answer.callback) {
+        answer.callback(window);
+        continue;
+      }
+      ::Control* control = window.FindControl(answer.control);
+      if (!control) Harness::Fail("modal window " + name + " has no control " + answer.control);
+      if (!control->Press()) Harness::Fail("control " + answer.control + " of " + name + " cannot be pressed");
+    }
   }
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  return count;
+
+  void MessageNoted(const std::string& kind, const std::string& text) override { Harness::Log(kind, text); }
+
+  void MessageBoxShown(const std::string& text) override {
+    Harness::Log("MsgBox", text);
+    Take("message box \"" + text + "\"", {ScriptedAnswer::MessageBox});
+  }
+
+  std::optional<std::string> FileDialogShown(const Interaction::FileDialog& dialog) override {
+    S().lastFileDialog = dialog;
+    Harness::Log(dialog.Kind, dialog.Prompt);
+    ScriptedAnswer answer =
+        Take(dialog.Kind + " \"" + dialog.Title + "\"", {ScriptedAnswer::Path, ScriptedAnswer::Cancel});
+    if (answer.kind == ScriptedAnswer::Cancel) return std::nullopt;
+    return answer.path;
+  }
+
+  std::optional<Color> ColorPickerShown(const std::string& prompt, Color start) override {
+    S().lastColorPickerStart = start;
+    Harness::Log("SelectColor", prompt);
+    ScriptedAnswer answer =
+        Take("colour picker \"" + prompt + "\"", {ScriptedAnswer::ColorChoice, ScriptedAnswer::Cancel});
+    if (answer.kind == ScriptedAnswer::Cancel) return std::nullopt;
+    return answer.color;
+  }
+
+  bool PrintDialogShown(const std::string& kind, PrinterSetup& setup) override {
+    Harness::Log(kind, "");
+    ScriptedAnswer answer = Take(kind, {ScriptedAnswer::Confirm, ScriptedAnswer::Cancel});
+    if (answer.kind == ScriptedAnswer::Cancel) return false;
+    if (answer.change) answer.change(setup);
+    return true;
+  }
+};
+
+ScriptWatcher& TheWatcher() {
+  static ScriptWatcher watcher;
+  return watcher;
 }
+
+}  // namespace
 
 namespace Harness {
 
-void SetFailureHook(std::function<void(const std::string&)> hook) { S().failureHook = std::move(hook); }
+void SetFailureHook(std::function<void(const std::string&)> hook) {
+  S().failureHook = std::move(hook);
+  Interaction::Install(Active() ? &TheWatcher() : nullptr);
+}
 bool Active() { return static_cast<bool>(S().failureHook); }
 
 void Fail(const std::string& description) {
@@ -112,8 +162,8 @@ void Log(const std::string& kind, const std::string& text) {
 const FileDialogShown& LastFileDialog() { return S().lastFileDialog; }
 Color LastColorPickerStart() { return S().lastColorPickerStart; }
 
-void SetVersion(const Version& version) { S().version = version; }
-std::optional<Version> VersionOverride() { return S().version; }
+void SetVersion(const Version& version) { Application::OverrideVersion(version); }
+std::optional<Version> VersionOverride() { return Application::VersionOverride(); }
 
 bool FireTimer(Window& window, const std::string& timerName) {
   auto* timer = window.ControlOf<Timer>(timerName);
@@ -123,65 +173,14 @@ bool FireTimer(Window& window, const std::string& timerName) {
   return true;
 }
 
-// ---------------------------------------------------------------- modal interactions
-
-void ModalWindowShown(Window& window) {
-  const std::string name = window.Name();
-  Log("Window", name);
-  QPointer<QWidget> content(window.Content());
-  // Answers run until the window hides or closes itself, as the user's presses would.
-  while (content && !window.IsClosed() && window.Visible()) {
-    ScriptedAnswer answer = Take("modal window " + name, {ScriptedAnswer::ModalWindow});
-    if (answer.window != name) Fail("modal window " + name + " was shown, but the next answer is for " + answer.window);
-    if (answer.callback) {
-      answer.callback(window);
-      continue;
-    }
-    ::Control* control = window.FindControl(answer.control);
-    if (!control) Fail("modal window " + name + " has no control " + answer.control);
-    if (!control->Press()) Fail("control " + answer.control + " of " + name + " cannot be pressed");
-  }
-}
-
-void MessageBoxShown(const std::string& text) {
-  Log("MsgBox", text);
-  Take("message box \"" + text + "\"", {ScriptedAnswer::MessageBox});
-}
-
-std::optional<std::string> FileDialogAnswer(const FileDialogShown& dialog) {
-  S().lastFileDialog = dialog;
-  Log(dialog.Kind, dialog.Prompt);
-  ScriptedAnswer answer = Take(dialog.Kind + " \"" + dialog.Title + "\"", {ScriptedAnswer::Path, ScriptedAnswer::Cancel});
-  if (answer.kind == ScriptedAnswer::Cancel) return std::nullopt;
-  return answer.path;
-}
-
-std::optional<Color> ColorPickerAnswer(const std::string& prompt, Color start) {
-  S().lastColorPickerStart = start;
-  Log("SelectColor", prompt);
-  ScriptedAnswer answer =
-      Take("colour picker \"" + prompt + "\"", {ScriptedAnswer::ColorChoice, ScriptedAnswer::Cancel});
-  if (answer.kind == ScriptedAnswer::Cancel) return std::nullopt;
-  return answer.color;
-}
-
-bool PrintDialogAnswer(const std::string& kind, PrinterSetup& setup) {
-  Log(kind, "");
-  ScriptedAnswer answer = Take(kind, {ScriptedAnswer::Confirm, ScriptedAnswer::Cancel});
-  if (answer.kind == ScriptedAnswer::Cancel) return false;
-  if (answer.change) answer.change(setup);
-  return true;
-}
-
-
 std::size_t Reset() {
   const std::size_t unused = S().answers.size();
-  HarnessDestroyWindows();
+  Window::DestroyAll();
   S().answers.clear();
   S().log.clear();
   S().lastFileDialog = {};
   S().lastColorPickerStart = {};
-  S().version.reset();
+  Application::OverrideVersion(std::nullopt);
   ResetBeepCount();
   QApplication::setActiveWindow(nullptr);
   return unused;

@@ -4,23 +4,26 @@
 // failure hook and unwinds with HarnessFailure instead of waiting. It logs every message shown, fires timers,
 // overrides the version fields. The user's input (clicks, typing, keys) is simulated by the tests' own library
 // (tests/support/Input.h).
-// The harness is active while a failure hook is installed (the test programs install one); the program never does.
+// The harness stands above the layer: it is the layer's interaction watcher (ui/Interaction.h) while a failure hook
+// is installed (the test programs install one); the program never installs one, and no file of the layer
+// includes this one.
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "base/Color.h"
+#include "ui/Application.h"
+#include "ui/Interaction.h"
 
 class Control;
 class PrinterSetup;
 class Window;
 
 // Thrown when a test meets a modal interaction it did not script; the event boundary lets it pass silently.
-class HarnessFailure : public std::runtime_error {
+class HarnessFailure : public Interaction::ReportedFailure {
  public:
-  using std::runtime_error::runtime_error;
+  using Interaction::ReportedFailure::ReportedFailure;
 };
 
 namespace Harness {
@@ -59,19 +62,14 @@ void Log(const std::string& kind, const std::string& text);
 Color LastColorPickerStart();
 
 // The settings of the last folder, open or save dialog shown.
-struct FileDialogShown {
-  std::string Kind, Title, Prompt, InitialDirectory, Filter;
-  std::string SuggestedFileName = {};  // save dialog only
-};
+using FileDialogShown = Interaction::FileDialog;
 const FileDialogShown& LastFileDialog();
 
 // ---- time and versions ----
 // Fires a running timer of the window now; false (nothing fired) when it is not running.
 bool FireTimer(Window& window, const std::string& timerName);
-struct Version {
-  int Major, Minor, Stage, Bug, NonRelease;
-};
-// Version fields for application objects made from now on (and the current one); Reset drops it.
+using Version = Application::VersionFields;
+// Version fields for application objects made from now on; Reset drops it.
 void SetVersion(const Version& version);
 std::optional<Version> VersionOverride();
 
@@ -79,13 +77,7 @@ std::optional<Version> VersionOverride();
 // Returns how many scripted answers were left unused.
 std::size_t Reset();
 
-// ---- called by the layer ----
-void ModalWindowShown(Window& window);                 // runs answers until the window hides or closes
-void MessageBoxShown(const std::string& text);          // logs and takes an acknowledgement
-std::optional<std::string> FileDialogAnswer(const FileDialogShown& dialog);  // a path, or nullopt for cancel
-std::optional<Color> ColorPickerAnswer(const std::string& prompt, Color start);  // a colour, or nullopt: cancel
-// kind "PageSetupDialog" or "OpenPrinterDialog"; true when confirmed (setup then holds the user's changes).
-bool PrintDialogAnswer(const std::string& kind, PrinterSetup& setup);
+// Reports the failure through the hook and unwinds with HarnessFailure.
 [[noreturn]] void Fail(const std::string& description);
 
 }  // namespace Harness

@@ -1,10 +1,8 @@
 #include "ui/MenuBar.h"
 
-#include "ui/Window.h"
-
 MenuBar::MenuBar(std::string name) : MenuItem(std::move(name), "") {}
 
-MenuBar::~MenuBar() { Window::MenuBarChanged(*this, nullptr, true); }
+MenuBar::~MenuBar() { Changed(*this, nullptr, true); }
 
 void MenuBar::ForEachCommand(const std::function<void(MenuItem&)>& visit) {
   std::function<void(MenuItem&)> walk = [&](MenuItem& item) {

@@ -16,4 +16,7 @@ class MenuBar : public MenuItem {
   void ResetEnabling();
   // Every item that is neither a menu nor a separator, in menu order.
   void ForEachCommand(const std::function<void(MenuItem&)>& visit);
+
+ protected:
+  const MenuBar* AsBar() const override { return this; }
 };

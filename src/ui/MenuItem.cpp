@@ -1,23 +1,30 @@
 #include "ui/MenuItem.h"
 
-#include "ui/MenuBar.h"
-#include "ui/Window.h"
+namespace {
+MenuItem::ChangeObserver observer = nullptr;
+}  // namespace
 
 MenuItem::MenuItem(std::string name, std::string text, std::string shortcut, bool autoEnable)
     : name_(std::move(name)), text_(std::move(text)), shortcut_(std::move(shortcut)), autoEnable_(autoEnable) {}
 
 MenuItem::~MenuItem() = default;
 
+void MenuItem::ObserveChanges(ChangeObserver changes) { observer = changes; }
+
+void MenuItem::Changed(const MenuBar& bar, const MenuItem* item, bool destroyed) {
+  if (observer) observer(bar, item, destroyed);
+}
+
 const MenuBar* MenuItem::Bar() const {
   const MenuItem* root = this;
   while (root->parent_) root = root->parent_;
-  return dynamic_cast<const MenuBar*>(root);
+  return root->AsBar();
 }
 
 void MenuItem::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
-  if (const MenuBar* bar = Bar()) Window::MenuBarChanged(*bar, this, false);
+  if (const MenuBar* bar = Bar()) Changed(*bar, this, false);
 }
 
 MenuItem& MenuItem::Append(std::unique_ptr<MenuItem> item) {

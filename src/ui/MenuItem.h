@@ -1,7 +1,7 @@
 #pragma once
 // MenuItem: an item of the menu model: name, text, shortcut in the framework's notation ("Cmd+N", shown and used
 // as Ctrl+N), AutoEnable and Enabled. A text of "-" makes a separator; an item with children is a menu.
-// Windows show the model; a change of Enabled shows in every window at once.
+// Windows show the model; a change of Enabled shows in every window at once (the windows observe the changes).
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +33,15 @@ class MenuItem {
   // The item of that name in this item's subtree (itself included), or null.
   MenuItem* Child(const std::string& name);
   MenuItem* Parent() const { return parent_; }
+
+  // Told of every change that shows: an item's Enabled changed, or (item null, destroyed) a bar is going away.
+  using ChangeObserver = void (*)(const MenuBar& bar, const MenuItem* item, bool destroyed);
+  static void ObserveChanges(ChangeObserver observer);
+
+ protected:
+  static void Changed(const MenuBar& bar, const MenuItem* item, bool destroyed);
+  // The bar this item is, when it is the root of a menu model.
+  virtual const MenuBar* AsBar() const { return nullptr; }
 
  private:
   const MenuBar* Bar() const;

@@ -3,16 +3,16 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "ui/Harness.h"
-#include "ui/Window.h"
+#include "ui/Interaction.h"
+#include "ui/qt/FrontmostDialog.h"
 
 void MsgBox(const std::string& text) {
-  if (Harness::Active()) {
-    Harness::MessageBoxShown(text);
+  if (Interaction::Watcher* watcher = Interaction::Installed()) {
+    watcher->MessageBoxShown(text);
     return;
   }
   QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), QString::fromStdString(text),
                   QMessageBox::Ok);
-  Window::DialogOfFrontmost(box);
+  DialogOfFrontmost(box);
   box.exec();
 }

@@ -9,6 +9,8 @@
 
 #include "base/FolderItem.h"
 
+class QFileDialog;
+
 class OpenDialog {
  public:
   std::string Title;
@@ -23,3 +25,6 @@ class OpenDialog {
   // Whether the dialog shows a file of this name under the filter.
   static bool Shows(const std::string& filter, const std::string& fileName);
 };
+
+// Sets up the Qt dialog as ShowModal shows it.
+void SetUpFileDialog(QFileDialog& dialog, const OpenDialog& chooser);

@@ -2,10 +2,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "ui/Harness.h"
+#include "ui/Interaction.h"
 #include "ui/Printer.h"
 #include "ui/PrinterSetup.h"
-#include "ui/Window.h"
+#include "ui/qt/FrontmostDialog.h"
 
 namespace {
 // The PDF file last chosen in the printer dialog in this run, and whether the last job went to it.
@@ -48,8 +48,8 @@ void NoteChoice(QPrinter& printer) {
 std::unique_ptr<Printer> OpenPrinterDialog(const PrinterSetup* setup, bool* cancelled) {
   if (cancelled) *cancelled = false;
   PrinterSetup chosen = setup ? *setup : PrinterSetup();
-  if (Harness::Active()) {
-    if (!Harness::PrintDialogAnswer("OpenPrinterDialog", chosen)) {
+  if (Interaction::Watcher* watcher = Interaction::Installed()) {
+    if (!watcher->PrintDialogShown("OpenPrinterDialog", chosen)) {
       if (cancelled) *cancelled = true;
       return nullptr;
     }
@@ -59,7 +59,7 @@ std::unique_ptr<Printer> OpenPrinterDialog(const PrinterSetup* setup, bool* canc
   printer.setPageLayout(chosen.PageLayout());
   ProposeLastPdf(printer);
   QPrintDialog dialog(&printer);
-  Window::DialogOfFrontmost(dialog);
+  DialogOfFrontmost(dialog);
   if (dialog.exec() != QDialog::Accepted) {
     if (cancelled) *cancelled = true;
     return nullptr;

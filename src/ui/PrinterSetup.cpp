@@ -12,8 +12,8 @@
 #include <map>
 #include <memory>
 
-#include "ui/Harness.h"
-#include "ui/Window.h"
+#include "ui/Interaction.h"
+#include "ui/qt/FrontmostDialog.h"
 
 namespace {
 constexpr double kDefaultMargin = 18;
@@ -116,9 +116,9 @@ void PrinterSetup::PageLayout(const QPageLayout& layout) {
 }
 
 bool PrinterSetup::PageSetupDialog() {
-  if (Harness::Active()) {
+  if (Interaction::Watcher* watcher = Interaction::Installed()) {
     PrinterSetup edited = *this;
-    if (!Harness::PrintDialogAnswer("PageSetupDialog", edited)) return false;
+    if (!watcher->PrintDialogShown("PageSetupDialog", edited)) return false;
     *this = edited;
     return true;
   }
@@ -147,6 +147,6 @@ std::unique_ptr<QPageSetupDialog> NewPageSetupDialog(QPrinter& printer) {
   outerHandler = qInstallMessageHandler(WithoutNonNativeRemark);
   auto dialog = std::make_unique<QPageSetupDialog>(&printer);
   qInstallMessageHandler(outerHandler);
-  Window::DialogOfFrontmost(*dialog);
+  DialogOfFrontmost(*dialog);
   return dialog;
 }

@@ -4,7 +4,7 @@
 
 #include "ui/FileDialogs.h"
 #include "base/FileType.h"
-#include "ui/Harness.h"
+#include "ui/Interaction.h"
 
 std::string SaveAsDialog::WithExtension(const std::string& path, const std::string& filter) {
   const FileType* type = FileType::ForFilter(filter);
@@ -14,12 +14,23 @@ std::string SaveAsDialog::WithExtension(const std::string& path, const std::stri
   return path + type->Extensions.front();
 }
 
+void SetUpFileDialog(QFileDialog& dialog, const SaveAsDialog& chooser) {
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  if (const FileType* type = FileType::ForFilter(chooser.Filter); type && !type->Extensions.empty())
+    dialog.setDefaultSuffix(QString::fromStdString(type->Extensions.front().substr(1)));
+  SetNameFilter(dialog, chooser.Filter);
+  std::optional<FolderItem> start = chooser.InitialDirectory;
+  if (start && !chooser.SuggestedFileName.empty()) start = start->Child(chooser.SuggestedFileName);
+  SetUpShared(dialog, chooser.Title, chooser.PromptText, start);
+}
+
 std::optional<FolderItem> SaveAsDialog::ShowModal() const {
   std::optional<std::string> chosen;
-  if (Harness::Active()) {
-    chosen = Harness::FileDialogAnswer({"SaveAsDialog", Title, PromptText,
-                                        InitialDirectory ? InitialDirectory->AbsolutePath() : "", Filter,
-                                        SuggestedFileName});
+  if (Interaction::Watcher* watcher = Interaction::Installed()) {
+    chosen = watcher->FileDialogShown({"SaveAsDialog", Title, PromptText,
+                                       InitialDirectory ? InitialDirectory->AbsolutePath() : "", Filter,
+                                       SuggestedFileName});
   } else {
     QFileDialog dialog;
     SetUpFileDialog(dialog, *this);

@@ -7,6 +7,8 @@
 
 #include "base/FolderItem.h"
 
+class QFileDialog;
+
 class SaveAsDialog {
  public:
   std::string Title;
@@ -20,3 +22,6 @@ class SaveAsDialog {
   // The chosen path with the filter type's extension added when the name has none.
   static std::string WithExtension(const std::string& path, const std::string& filter);
 };
+
+// Sets up the Qt dialog as ShowModal shows it.
+void SetUpFileDialog(QFileDialog& dialog, const SaveAsDialog& chooser);

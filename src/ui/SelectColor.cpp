@@ -2,18 +2,18 @@
 
 #include <QColorDialog>
 
-#include "ui/Harness.h"
-#include "ui/Window.h"
+#include "ui/Interaction.h"
+#include "ui/qt/FrontmostDialog.h"
 
 bool SelectColor(Color& color, const std::string& prompt) {
   std::optional<Color> chosen;
-  if (Harness::Active()) {
-    chosen = Harness::ColorPickerAnswer(prompt, color);
+  if (Interaction::Watcher* watcher = Interaction::Installed()) {
+    chosen = watcher->ColorPickerShown(prompt, color);
   } else {
     QColorDialog dialog(QColor(color.Red, color.Green, color.Blue));
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     dialog.setWindowTitle(QString::fromStdString(prompt));
-    Window::DialogOfFrontmost(dialog);
+    DialogOfFrontmost(dialog);
     if (dialog.exec() == QDialog::Accepted) {
       const QColor picked = dialog.selectedColor();
       if (picked.isValid()) chosen = RGB(picked.red(), picked.green(), picked.blue());

@@ -3,11 +3,17 @@
 #include <QFileDialog>
 
 #include "ui/FileDialogs.h"
-#include "ui/Harness.h"
+#include "ui/Interaction.h"
+
+void SetUpFileDialog(QFileDialog& dialog, const SelectFolderDialog& chooser) {
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  SetUpShared(dialog, chooser.Title, chooser.PromptText, chooser.InitialDirectory);
+}
 
 std::optional<FolderItem> SelectFolderDialog::ShowModal() const {
-  if (Harness::Active()) {
-    auto answer = Harness::FileDialogAnswer(
+  if (Interaction::Watcher* watcher = Interaction::Installed()) {
+    auto answer = watcher->FileDialogShown(
         {"SelectFolderDialog", Title, PromptText, InitialDirectory ? InitialDirectory->AbsolutePath() : "", ""});
     if (!answer) return std::nullopt;
     return FolderItem(*answer);

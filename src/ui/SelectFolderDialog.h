@@ -6,6 +6,8 @@
 
 #include "base/FolderItem.h"
 
+class QFileDialog;
+
 class SelectFolderDialog {
  public:
   std::string Title;
@@ -14,3 +16,6 @@ class SelectFolderDialog {
 
   std::optional<FolderItem> ShowModal() const;
 };
+
+// Sets up the Qt dialog as ShowModal shows it.
+void SetUpFileDialog(QFileDialog& dialog, const SelectFolderDialog& chooser);

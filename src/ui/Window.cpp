@@ -15,9 +15,9 @@
 #include <stdexcept>
 
 #include "ui/Accessible.h"
-#include "ui/Application.h"
 #include "ui/EventBoundary.h"
-#include "ui/Harness.h"
+#include "ui/Interaction.h"
+#include "ui/qt/FrontmostDialog.h"
 #include "ui/qt/KeyRouter.h"
 #include "ui/MenuBar.h"
 #include "ui/PushButton.h"
@@ -36,6 +36,11 @@ std::vector<Window*>& Order() {
   return order;
 }
 
+Window::ApplicationHooks& TheApplication() {
+  static Window::ApplicationHooks hooks;
+  return hooks;
+}
+
 std::string ClassNameOf(std::type_index type) {
   int status = 0;
   char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
@@ -48,9 +53,31 @@ std::string ClassNameOf(std::type_index type) {
 QString MenuText(const std::string& text) { return QString::fromStdString(text).replace("&", "&&"); }
 }  // namespace
 
-Window::Window() : window_(new WindowFrame(*this)), content_(window_->Content()) {
+Window::Window()
+    : window_(new WindowFrame({.OnActivate = [this] { Activated(); },
+                               .OnShow = [this] { FrameShown(); },
+                               .OnHide = [this] { FrameHidden(); },
+                               .OnCloseRequest = [this] { CloseRequested(); },
+                               .OnResize = [this] { Resized(); },
+                               .OnDestroy =
+                                   [this] {
+                                     window_ = nullptr;
+                                     delete this;
+                                   },
+                               .OnMouseDown = [this](int x, int y) { MouseDown(x, y); }})),
+      content_(window_->Content()) {
   KeyRouter::Install();
   Accessible::Install();
+  // The parts below the windows ask them back through these.
+  static const bool connected = [] {
+    MenuItem::ObserveChanges(&Window::MenuBarChanged);
+    SetFrontmostWindow([]() -> QWindow* {
+      Window* front = Frontmost();
+      return front ? front->window_->windowHandle() : nullptr;
+    });
+    return true;
+  }();
+  (void)connected;
   ApplyFlags();
   ApplySize();
 }
@@ -84,6 +111,21 @@ Window* Window::Owning(QWidget* widget) {
   for (Window* window : Order())
     if (window->window_ == widget->window()) return window;
   return nullptr;
+}
+
+void Window::SetApplicationHooks(ApplicationHooks hooks) { TheApplication() = std::move(hooks); }
+
+std::size_t Window::DestroyAll() {
+  std::size_t count = 0;
+  for (Window* window : All()) {
+    window->closed_ = true;
+    window->Unregister();
+    for (auto& control : window->controls_) control->WindowClosing();
+    delete window;
+    ++count;
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return count;
 }
 
 void Window::MoveToFront() {
@@ -303,14 +345,6 @@ void Window::PlaceOver(Window* asker) {
   window_->move(placed.topLeft());
 }
 
-void Window::DialogOfFrontmost(QWidget& dialog) {
-  dialog.setWindowModality(Qt::ApplicationModal);
-  Window* asker = Frontmost();
-  dialog.winId();  // its native window, to carry the transient parent
-  if (QWindow* handle = dialog.windowHandle())
-    handle->setTransientParent(asker ? asker->window_->windowHandle() : nullptr);
-}
-
 Window* Window::AskingWindow() const {
   QWindow* handle = window_->windowHandle();
   QWindow* parent = handle ? handle->transientParent() : nullptr;
@@ -347,8 +381,8 @@ void Window::Show() {
   if (closed_) return;
   window_->show();
   MoveToFront();
-  if (Harness::Active()) {
-    // Headless tests get the activation at once instead of from a window manager.
+  if (Interaction::Installed()) {
+    // A watcher answers in the user's place, headless: the activation comes at once, not from a window manager.
     QApplication::setActiveWindow(window_);
     return;
   }
@@ -357,7 +391,8 @@ void Window::Show() {
 }
 
 void Window::ShowModal() {
-  if (auto message = ShownMessage()) Harness::Log(name_, *message);
+  if (Interaction::Watcher* watcher = Interaction::Installed())
+    if (auto message = ShownMessage()) watcher->MessageNoted(name_, *message);
   if (frame_ == FrameType::Document || closed_) {
     Show();
     return;
@@ -379,8 +414,8 @@ void Window::ShowModal() {
   FocusDefaultButton();
   Show();
   const std::shared_ptr<bool> alive = alive_;
-  if (Harness::Active()) {
-    Harness::ModalWindowShown(*this);
+  if (Interaction::Watcher* watcher = Interaction::Installed()) {
+    watcher->ModalWindowShown(*this);
   } else if (window_->isVisible()) {
     QEventLoop loop;
     endModal_ = [&loop] { loop.quit(); };
@@ -430,7 +465,7 @@ bool Window::CloseWindow(bool appQuitting) {
   window_->hide();
   // The Window goes with its frame once the handlers on the stack have returned.
   window_->deleteLater();
-  if (!appQuitting) Application::WindowClosed();
+  if (!appQuitting && TheApplication().OnWindowClose) TheApplication().OnWindowClose();
   return true;
 }
 
@@ -546,8 +581,8 @@ bool Window::HandleMenuItem(const std::string& item) {
     std::function<bool()> handler = found->second;  // the handler may close this window
     if (handler()) return true;
   }
-  Application* app = Application::Current();
-  const bool appHad = app && app->HandleMenuItem(item);
+  const auto& app = TheApplication().OnMenuCommand;
+  const bool appHad = app && app(item);
   return windowHad || appHad;
 }
 

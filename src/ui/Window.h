@@ -126,9 +126,15 @@ class Window {
   static std::vector<Window*> All();
   // The window that owns a widget, or null.
   static Window* Owning(QWidget* widget);
-  // Makes a Qt dialog (a file chooser, page setup) an application-modal dialog of the frontmost window: kept
-  // with it by the window manager and shown over it.
-  static void DialogOfFrontmost(QWidget& dialog);
+  // Destroys every window at once, without their events (a reset of the whole layer); returns how many.
+  static std::size_t DestroyAll();
+  // The application object's part, which it installs: told when a window has closed (not while it quits them
+  // all), and offered each menu command that the window's own handler did not take (true when it took it).
+  struct ApplicationHooks {
+    std::function<void()> OnWindowClose;
+    std::function<bool(const std::string& item)> OnMenuCommand;
+  };
+  static void SetApplicationHooks(ApplicationHooks hooks);
   // The window a shown dialog belongs to (its transient parent), or null.
   Window* AskingWindow() const;
   // Tells the windows showing `bar` that its items changed (or that it is going away).
@@ -172,7 +178,7 @@ class Window {
   // Raised by a resize from outside (the user's), not by a size set by code: Resizing, then the controls follow
   // their locked edges, then Resized.
   virtual void Event_Resizing() {}
-  // The message a dialog shows, which ShowModal notes in the test harness's log under the window's name.
+  // The message a dialog shows, which ShowModal tells an interaction watcher under the window's name.
   virtual std::optional<std::string> ShownMessage() const { return std::nullopt; }
   virtual void Event_Resized() {}
 
@@ -188,9 +194,7 @@ class Window {
 
  private:
   friend class DesignRows;
-  friend class WindowFrame;
   friend class Application;
-  friend std::size_t HarnessDestroyWindows();
 
   QWidget* ParentFor(::Control* container, int page) const;
   void CheckNewName(const std::string& name, int index) const;

@@ -6,19 +6,16 @@
 #include <QMouseEvent>
 #include <QShowEvent>
 
-#include "ui/Window.h"
-
-WindowFrame::WindowFrame(Window& owner) : owner_(&owner), content_(new QWidget(this)) {
+WindowFrame::WindowFrame(FrameEvents events) : events_(std::move(events)), content_(new QWidget(this)) {
   content_->setObjectName("content");
   content_->installEventFilter(this);
 }
 
 WindowFrame::~WindowFrame() {
   // Destroyed by Qt (a deferred delete after Close): the Window goes with it.
-  if (Window* owner = owner_) {
-    owner_ = nullptr;
-    owner->window_ = nullptr;
-    delete owner;
+  if (attached_) {
+    attached_ = false;
+    events_.OnDestroy();
   }
 }
 
@@ -53,42 +50,42 @@ void WindowFrame::Arrange() {
 }
 
 void WindowFrame::closeEvent(QCloseEvent* event) {
-  if (!owner_) {
+  if (!attached_) {
     event->accept();
     return;
   }
   // A close request from the window manager: the window decides through its own Close.
   event->ignore();
-  owner_->CloseRequested();
+  events_.OnCloseRequest();
 }
 
 void WindowFrame::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && owner_) owner_->Activated();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && attached_) events_.OnActivate();
   QWidget::changeEvent(event);
 }
 
 // Spontaneous ones come from the window system (minimised, restored): the window stays shown to the program.
 void WindowFrame::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (owner_ && !event->spontaneous()) owner_->FrameShown();
+  if (attached_ && !event->spontaneous()) events_.OnShow();
 }
 
 void WindowFrame::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
-  if (owner_ && !event->spontaneous()) owner_->FrameHidden();
+  if (attached_ && !event->spontaneous()) events_.OnHide();
 }
 
 void WindowFrame::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   Arrange();
-  if (owner_) owner_->Resized();
+  if (attached_) events_.OnResize();
 }
 
 bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == content_ && event->type() == QEvent::MouseButtonPress && owner_) {
+  if (watched == content_ && event->type() == QEvent::MouseButtonPress && attached_) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint at = mouse->position().toPoint();
-    owner_->MouseDown(at.x(), at.y());
+    events_.OnMouseDown(at.x(), at.y());
     return true;
   }
   return QWidget::eventFilter(watched, event);

@@ -1,16 +1,23 @@
 #pragma once
 // WindowFrame: the Qt top-level widget of a Window: the menu bar (when the window has one) above the content area,
-// and the window's Qt events turned into the Window's own.
+// and the window's Qt events turned into the Window's own, which the window gives it as FrameEvents.
 #include <QWidget>
+#include <functional>
 
 class QMenuBar;
-class Window;
+
+// What the frame tells the window it belongs to. OnDestroy: Qt deletes the frame (a deferred delete after a
+// close), and the window goes with it.
+struct FrameEvents {
+  std::function<void()> OnActivate, OnShow, OnHide, OnCloseRequest, OnResize, OnDestroy;
+  std::function<void(int x, int y)> OnMouseDown;
+};
 
 class WindowFrame : public QWidget {
   Q_OBJECT
 
  public:
-  explicit WindowFrame(Window& owner);
+  explicit WindowFrame(FrameEvents events);
   ~WindowFrame() override;
 
   QWidget* Content() const { return content_; }
@@ -20,8 +27,8 @@ class WindowFrame : public QWidget {
   int BarHeight() const;
   // Sizes the frame to hold a content area of this size; a resizeable one no smaller than the minimum content area.
   void FitContent(int width, int height, bool resizeable, int minWidth = 0, int minHeight = 0);
-  // Lets the next close go through (a close by code).
-  void Detach() { owner_ = nullptr; }
+  // Tells the window nothing more, and lets the next close go through (a close by code).
+  void Detach() { attached_ = false; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -34,7 +41,8 @@ class WindowFrame : public QWidget {
  private:
   void Arrange();
 
-  Window* owner_;
+  FrameEvents events_;
+  bool attached_ = true;
   QWidget* content_;
   QMenuBar* bar_ = nullptr;
 };
