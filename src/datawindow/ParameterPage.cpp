@@ -1,8 +1,8 @@
 // Page 3 of the data window, the pharmacokinetic parameters: the model buttons, the page panel with one page per
 // model (its set name, its parameter fields that recompute each other, the radio buttons choosing which parameters
 // are typed, its set buttons and list of stored sets), the clearance buttons that open the window's clearance
-// tabs, the parameter-set file behind both lists, and the set-complete button that commits the shown page to the
-// model. Fields here are right-aligned and buttons bold.
+// tabs, and the set-complete button that commits the shown page to the model; the parameter-set file behind both
+// lists is the page's store (ParameterSetStore). Fields here are right-aligned and buttons bold.
 //
 // Each recomputation reads its input fields; when one is empty it stores nothing and empties the fields it would
 // compute, so that no field keeps a result of a text that is no longer there. Otherwise it stores the inputs and
@@ -20,12 +20,8 @@
 #include <utility>
 #include <vector>
 
-#include "base/AtomicFileWriter.h"
 #include "base/Format.h"
 #include "base/Numbers.h"
-#include "base/SpecialFolder.h"
-#include "base/TextInputStream.h"
-#include "base/WriteFailure.h"
 #include "datawindow/ClearanceTabs.h"
 #include "datawindow/FieldChecks.h"
 #include "graph/GraphWindow.h"
@@ -37,8 +33,6 @@
 #include "shell/OkCancelWindow.h"
 #include "ui/DesignRows.h"
 #include "ui/MsgBox.h"
-#include "ui/NilObjectException.h"
-#include "ui/OpenDialog.h"
 
 using namespace ParameterCommit;
 using namespace ParameterFormulas;
@@ -206,14 +200,10 @@ void ParameterPage::Create(const DesignRows& page3) {
 void ParameterPage::Open() {
   DMdl::Prm.Renew();
   DMdl::Prm2.Renew();
-  const auto parameterFile = GetFolderItem(DMdl::DefaultParamFile);
-  if (!parameterFile) throw NilObjectException("DMdl::DefaultParamFile");
-  if (parameterFile->Exists()) {
-    PKFileRead(*parameterFile);
-  } else if (const auto chosen = PKFileSelect()) {
-    PKFileRead(*chosen);  // the preferences keep naming the missing file: the next commit creates it there
-  } else {
-    MsgBox("薬物動態パラメータファイルを新規に作成します。");
+  if (const auto file = Store.PKFileFind()) {
+    DataClear();
+    ParameterList1->DeleteAllRows();
+    Store.PKFileRead(*file, [this](const ParameterSets& sets) { ShowSets(sets); });
   }
   // After the file, so that nothing its reading set off outlasts the page's starting state.
   OneCompButton->SetEnabled(true);
@@ -747,7 +737,7 @@ void ParameterPage::PkPrmSetEndBtn_Action() {
     }
     CommitToModel(page.PageValues());
   }
-  PKFileWrite();
+  Store.PKFileWrite(StoredSets());
   DMdl::PKSetFlag = true;
   DMdl::CompMdl = oneCompartment ? 0 : 1;
   PkPrmSetEndBtn->SetEnabled(false);
@@ -755,70 +745,28 @@ void ParameterPage::PkPrmSetEndBtn_Action() {
   GraphWindow::ParametersCommitted();
 }
 
-// ================================================================ the parameter-set file
+// ================================================================ the sets of the file
 
-void ParameterPage::PKFileRead(const FolderItem& file) {
-  DataClear();
-  ParameterList1->DeleteAllRows();
-  // A file that is there but cannot be read still holds the user's sets: it is not replaced unasked.
-  PKFileDamaged = true;
-  auto in = TextInputStream::Open(file, kMaxParameterFileBytes);
-  if (!in) {
-    MsgBox("薬物動態パラメータファイルを読み込めませんでした。");
-    return;
+void ParameterPage::ShowSets(const ParameterSets& sets) {
+  for (std::size_t i = 0; i < sets.OneCompartment.size(); ++i) {
+    SetName(int(i)) = sets.OneCompartment[i].Name;
+    DMdl::Prm(int(i)) = sets.OneCompartment[i].Values;
+    ParameterList1->AddRow(SetName(int(i)));
   }
-  const ParameterSetsRead read = ReadParameterSets(*in);
-  in->Close();
-  const ParameterSets& sets = read.sets;
-  PKFileDamaged = !read.sound;
-  SetNum = int(sets.OneCompartment.size());
-  for (int i = 0; i < SetNum; ++i) {
-    SetName(i) = sets.OneCompartment[std::size_t(i)].Name;
-    DMdl::Prm(i) = sets.OneCompartment[std::size_t(i)].Values;
-    ParameterList1->AddRow(SetName(i));
+  for (std::size_t i = 0; i < sets.TwoCompartment.size(); ++i) {
+    SetName2(int(i)) = sets.TwoCompartment[i].Name;
+    DMdl::Prm2(int(i)) = sets.TwoCompartment[i].Values;
+    ParameterList2->AddRow(SetName2(int(i)));
   }
-  SetNum2 = int(sets.TwoCompartment.size());
-  for (int i = 0; i < SetNum2; ++i) {
-    SetName2(i) = sets.TwoCompartment[std::size_t(i)].Name;
-    DMdl::Prm2(i) = sets.TwoCompartment[std::size_t(i)].Values;
-    ParameterList2->AddRow(SetName2(i));
-  }
-  if (PKFileDamaged)
-    MsgBox("薬物動態パラメータファイルが壊れています。読み込めたパラメータセットだけを表示します。"
-           "ファイルは書き換える前に確認します。");
 }
 
-bool ParameterPage::PKFileWrite() {
-  if (PKFileDamaged &&
-      !OkCancelWindow::Ask("壊れていたパラメータファイルを書き換えますが、よろしいですか？"))
-    return false;
+ParameterSets ParameterPage::StoredSets() const {
   ParameterSets sets;
   const int count = std::min(ParameterList1->ListCount(), ParameterSets::kMaxSets);
   for (int i = 0; i < count; ++i) sets.OneCompartment.push_back({SetName(i), DMdl::Prm(i)});
   const int count2 = std::min(ParameterList2->ListCount(), ParameterSets::kMaxSets);
   for (int i = 0; i < count2; ++i) sets.TwoCompartment.push_back({SetName2(i), DMdl::Prm2(i)});
-  // Written whole or not at all: a failed write keeps the old file, and the sets stay in memory.
-  const auto file = GetFolderItem(DMdl::DefaultParamFile);
-  // Without an item the file's folder is not there.
-  WriteFailure why = WriteFailure::FolderMissing;
-  if (!file || !AtomicFileWriter::WriteWhole(file->AbsolutePath(), ParameterSetText(sets), &why)) {
-    AlartWindow::Warn(WithWriteFailure("薬物動態パラメータファイルを保存できませんでした。", why));
-    return false;
-  }
-  SetNum = count;
-  SetNum2 = count2;
-  PKFileDamaged = false;
-  return true;
-}
-
-std::optional<FolderItem> ParameterPage::PKFileSelect() {
-  MsgBox("薬物動態パラメータファイルがありません。ファイルを選択して下さい。");
-  OpenDialog dialog;
-  dialog.InitialDirectory = SpecialFolder::ApplicationFolder();
-  dialog.Title = "薬物動態パラメータファイルの選択";
-  dialog.PromptText = "薬物動態パラメータファイルを選択して下さい。";
-  dialog.Filter = "prmt";
-  return dialog.ShowModal();
+  return sets;
 }
 
 // Each field's change handling runs; with empty inputs it computes nothing.

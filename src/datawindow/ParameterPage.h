@@ -1,11 +1,9 @@
 #pragma once
-// The data window's page 3, the pharmacokinetic parameters of both models, their set lists and the parameter-set file.
-#include <functional>
-#include <optional>
+// The data window's page 3, the pharmacokinetic parameters of both models and their set lists, kept in the
+// parameter-set file through the page's store.
 #include <string>
-#include <utility>
 
-#include "base/FolderItem.h"
+#include "datawindow/ParameterSetStore.h"
 #include "model/FixedArray.h"
 #include "ui/BevelButton.h"
 #include "ui/EditField.h"
@@ -29,11 +27,8 @@ class ParameterPage {
   // ================================================================ state
   FixedArray<std::string, 0, 63> SetName;
   FixedArray<std::string, 0, 63> SetName2;
-  int SetNum = 0;
-  int SetNum2 = 0;
-  // Set when the parameter-set file could not be read whole: the lists may lack sets that it holds, so it is
-  // replaced only with the user's consent. Cleared by a write that the user agreed to.
-  bool PKFileDamaged = false;
+  // The parameter-set file behind both lists.
+  ParameterSetStore Store;
 
   // ================================================================ controls
   // ---- directly on the page ----
@@ -143,14 +138,8 @@ class ParameterPage {
   void k12k21Calc();
   void DataClear();
   void DataClear2();
-  // Fills both set lists from the file, as far as it is sound; a file that cannot be read whole is reported and
-  // marked PKFileDamaged.
-  void PKFileRead(const FolderItem& file);
-  // Replaces the parameter-set file at DMdl::DefaultParamFile with the sets of both lists, after asking when the
-  // file read was damaged. On a failure it says so and returns false, as when the user declines: the old file
-  // and the sets in memory stay as they were.
-  bool PKFileWrite();
-  std::optional<FolderItem> PKFileSelect();
+  // The sets of both lists as the file holds them: each list's rows with their names and the model's values.
+  ParameterSets StoredSets() const;
 
   // ================================================================ control event handlers
   void NewButton1_Action();
@@ -177,6 +166,8 @@ class ParameterPage {
  private:
   // Binds each parameter field's events as its row in the table says (in ParameterPage.cpp).
   void BindParameterFields();
+  // Puts the sets read from the file in both lists and their stores.
+  void ShowSets(const ParameterSets& sets);
 
   ClearanceTabs& clearance_;
 };
