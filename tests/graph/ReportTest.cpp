@@ -217,6 +217,8 @@ TEST_F(ReportTest, TheGraphIsDrawnOnThePageAsVectorDrawing) {
   ModuleGW::CalcEndDoseNum = 2;
   ModuleGW::PlotColor = RGB(255, 0, 0);
   ModuleGW::plotphai = 6;
+  // In mg/L: the curve falls from 12 mg/L after each dose, rather than lying on the axis at 0.
+  ModuleGW::ConvFactor = 1;
   DMdl::MsrDataNum = 1;
   DMdl::MsrData(1) = Measure{1, 12, 5, 0};
 
