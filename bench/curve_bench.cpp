@@ -2,7 +2,11 @@
 // weekly, a tenth-hour step, both models, every route), a full redraw of each into the off-screen picture (axes,
 // curve and a measured point after every dose) and its axes alone; prints the speed-ups, the redraw's cost as a
 // multiple of the evaluation's, the worst error against the direct sum, relative to the size of the terms, and
-// whether each goal is met. --smoke keeps to the daily schedules; --no-summary prints the library's table only.
+// whether each goal is met. Then the longest schedules, whose curves have up to two thousand million points
+// (infusions of 10^7 and 1.9·10^8 hours, and 255 infusions that all run to the end): the peak that the graph
+// settings show and a full redraw, each of which must not hold the window longer than half a second.
+// --smoke keeps to the daily and the longest schedules, --longest to the longest; --no-summary prints the library's
+// table only.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,8 +21,10 @@
 #include <vector>
 
 #include "graph/Plot.h"
+#include "model/ConcentrationInput.h"
 #include "model/DMdl.h"
 #include "model/Equations.h"
+#include "model/Estimates.h"
 #include "model/ScheduleConcentration.h"
 #include "ui/Picture.h"
 
@@ -75,6 +81,61 @@ PlotInput Input() {
   input.Grid = Grid();
   input.Concentration = DMdl::CommittedInput();
   return input;
+}
+
+// The longest schedules: one infusion at 1 mg/hr running for `hours` (the limit of a schedule is 2·10^8 h), or
+// 255 daily infusions that all run to the same end, under the one-compartment set (60 kg, CL 0.05 L/hr/kg,
+// V 0.5 L/kg, ka 1.5, F 1) or the two-compartment set above.
+struct LongSchedule {
+  const char* name;
+  int model;
+  double hours;
+  bool overlapping;
+};
+
+const LongSchedule kLongSchedules[] = {
+    {"infusion 1e7 h/1-comp", 0, 1e7, false},       {"infusion 1e7 h/2-comp", 1, 1e7, false},
+    {"infusion 1.9e8 h/1-comp", 0, 1.9e8, false},   {"infusion 1.9e8 h/2-comp", 1, 1.9e8, false},
+    {"255 infusions to 1e7 h/1-comp", 0, 1e7, true}, {"255 infusions to 1e7 h/2-comp", 1, 1e7, true},
+};
+
+void LoadLong(const LongSchedule& s) {
+  Load(kSchedules[0]);
+  DMdl::CompMdl = s.model;
+  DMdl::Kab = 1.5, DMdl::Kel = 0.1, DMdl::BioA = 1, DMdl::Vd = 30;
+  DMdl::MsrDataNum = 0;
+  DMdl::DosageNumber = s.overlapping ? 255 : 1;
+  for (int k = 1; k <= DMdl::DosageNumber; ++k) {
+    const double start = (k - 1) * 24.0;
+    DMdl::Sch(k) = schedule{3, start, k == 1 ? 0.0 : 24.0, 0, 1, s.hours - start, ""};
+  }
+  DMdl::SimEnP();
+}
+
+// The graph as the graph window draws it after the graph settings' set button: the whole schedule, a tenth-hour
+// step, the axis as long as the schedule.
+PlotInput LongInput() {
+  PlotInput input = Input();
+  input.Measured = false;
+  input.XaxisDays = Estimates::AxisDays(DMdl::CommittedInput(), 1, DMdl::DosageNumber, false);
+  input.YaxisMax = 1;
+  input.Grid.axisEndHours = double(input.XaxisDays) * 24;
+  return input;
+}
+
+// The peak as the graph settings compute it on coming forward.
+double LongPeak() { return Estimates::Peak(DMdl::CommittedInput(), 1, DMdl::DosageNumber, 1); }
+
+void BM_LongPeak(benchmark::State& state, LongSchedule s) {
+  LoadLong(s);
+  for (auto _ : state) benchmark::DoNotOptimize(LongPeak());
+}
+
+void BM_LongRedraw(benchmark::State& state, LongSchedule s) {
+  LoadLong(s);
+  auto picture = NewPicture(640, 400, 32);
+  const PlotInput input = LongInput();
+  for (auto _ : state) DrawGraph(picture->Graphics(), input);
 }
 
 double Evaluate(const DMdl::ConcentrationInput& in, bool fast) {
@@ -162,13 +223,15 @@ const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  bool smoke = false, summary = true;
+  bool smoke = false, summary = true, longest = false;
   std::vector<char*> args;
   for (int i = 0; i < argc; ++i) {
     if (std::strcmp(argv[i], "--smoke") == 0)
       smoke = true;
     else if (std::strcmp(argv[i], "--no-summary") == 0)
       summary = false;
+    else if (std::strcmp(argv[i], "--longest") == 0)
+      longest = true;
     else
       args.push_back(argv[i]);
   }
@@ -176,12 +239,18 @@ int main(int argc, char** argv) {
   QApplication app(count, args.data());
   for (const Schedule& s : kSchedules) {
     // The smoke run keeps to the daily schedules: the direct weekly ones take seconds each.
-    if (smoke && s.interval > 24) continue;
+    if ((smoke && s.interval > 24) || longest) continue;
     benchmark::RegisterBenchmark((std::string("direct/") + s.name).c_str(), BM_Direct, s)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string("fast/") + s.name).c_str(), BM_Fast, s)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string("redraw/") + s.name).c_str(), BM_Redraw, s)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string("axes/") + s.name).c_str(), BM_Axes, s)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string("curve/") + s.name).c_str(), BM_Curve, s)->Unit(benchmark::kMillisecond);
+  }
+  for (const LongSchedule& s : kLongSchedules) {
+    benchmark::RegisterBenchmark((std::string("peak/") + s.name).c_str(), BM_LongPeak, s)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("redraw/") + s.name).c_str(), BM_LongRedraw, s)
+        ->Unit(benchmark::kMillisecond);
   }
   benchmark::Initialize(&count, args.data());
   benchmark::RunSpecifiedBenchmarks();
@@ -198,7 +267,7 @@ int main(int argc, char** argv) {
               "axes ms", "redraw/fast", "worst error");
   for (const Schedule& s : kSchedules) {
     const bool weekly = s.interval > 24;
-    if (smoke && weekly) continue;
+    if ((smoke && weekly) || longest) continue;
     Load(s);
     const DMdl::ConcentrationInput in = DMdl::CommittedInput();
     // The least of a few runs on both sides, so that the ratio compares like with like; the weekly direct sums
@@ -224,6 +293,30 @@ int main(int argc, char** argv) {
       mostAxes = std::max(mostAxes, axes);
     }
   }
+  // The longest schedules: the peak and a full redraw, each on its own, against the half second that no action may
+  // hold the window; and how many points each summed.
+  constexpr double kLongGoal = 0.5;
+  double worstLong = 0;
+  std::string worstLongName;
+  std::printf("\n%-30s %10s %10s %12s %12s %12s\n", "longest schedule", "peak ms", "redraw ms", "peak sums",
+              "redraw sums", "peak mg/L");
+  for (const LongSchedule& s : kLongSchedules) {
+    LoadLong(s);
+    auto picture = NewPicture(640, 400, 32);
+    const PlotInput input = LongInput();
+    const unsigned long long before = ScheduleConcentration::FastSums();
+    const double peakValue = LongPeak();
+    const unsigned long long peakSums = ScheduleConcentration::FastSums() - before;
+    DrawGraph(picture->Graphics(), input);
+    const unsigned long long redrawSums = ScheduleConcentration::FastSums() - before - peakSums;
+    const double peak = Seconds([&] { benchmark::DoNotOptimize(LongPeak()); }, 3);
+    const double redraw = Seconds([&] { DrawGraph(picture->Graphics(), input); }, 3);
+    std::printf("%-30s %10.3f %10.3f %12llu %12llu %12.6f\n", s.name, peak * 1e3, redraw * 1e3, peakSums, redrawSums,
+                peakValue);
+    for (const auto& [time, what] : {std::pair{peak, "peak"}, std::pair{redraw, "redraw"}})
+      if (time > worstLong) worstLong = time, worstLongName = std::string(what) + ", " + s.name;
+  }
+
   std::printf("\ngoals\n");
   std::printf("  every point within 1e-12 of its terms, non-finite where the direct sum is: %s\n", Verdict(errorMet));
   if (measured)
@@ -238,5 +331,8 @@ int main(int argc, char** argv) {
   } else {
     std::printf("  redraw goal: not measured (the smoke run keeps to the daily schedules)\n");
   }
+  std::printf("  the peak and a full redraw of each longest schedule within %.1f s (most %.3f ms, %s): %s\n", kLongGoal,
+              worstLong * 1e3, worstLongName.c_str(), Verdict(worstLong <= kLongGoal));
+
   return errorMet ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -293,6 +294,68 @@ class CurveLines {
   int low_ = 0, high_ = 0;
 };
 
+// Where a position lands: its pixel when it lies within the margin of 0..limit, where positions are rounded, and
+// one place before and one after the margin, since no line between two positions there reaches the picture.
+long long PixelOrSide(double position, int limit) {
+  if (position < -PlotScale::Margin) return LLONG_MIN;
+  if (position > limit + PlotScale::Margin) return LLONG_MAX;
+  return ToInteger(position);
+}
+
+// The points of a run that the curve's lines must pass through to cover what the lines through all of its points
+// do, given to `point` in order. A run rises or falls throughout and its times only grow: in each pixel column its
+// points lie between the first and the last of them there, and once a point lands on the last point's row, so do
+// all after it. A height too large to be a number draws no line: those of a column lie at one end of it, and the
+// last finite one is passed through as well.
+template <typename Point>
+void RunPoints(const ScheduleConcentration::CurveRun& r, const PlotScale::Mapping& place, int width, int height,
+               const Point& point) {
+  // No point of it is finite: the curve breaks there once.
+  if (!std::isfinite(r.first.conc)) {
+    point(r.first);
+    point(r.last);
+    return;
+  }
+  const auto y = [&](const ScheduleConcentration::CurvePoint& p) { return place.Y(p.plotted); };
+  const auto column = [&](long long n) { return PixelOrSide(place.X(r.AxisHours(n)), width); };
+  const long long count = r.Count();
+  const long long lastRow = PixelOrSide(y(r.last), height);
+  ScheduleConcentration::CurvePoint now = r.first;
+  point(now);
+  for (long long n = 0; n < count - 1;) {
+    if (PixelOrSide(y(now), height) == lastRow) {
+      point(r.last);
+      return;
+    }
+    // The last point of the run in n's column.
+    const long long c = column(n);
+    long long last = n, after = count - 1;
+    if (column(after) == c) last = after;
+    while (after - last > 1) {
+      const long long mid = last + (after - last) / 2;
+      (column(mid) == c ? last : after) = mid;
+    }
+    if (last > n) {
+      const ScheduleConcentration::CurvePoint end = r.At(last);
+      const bool finite = std::isfinite(y(now));
+      if (std::isfinite(y(end)) != finite) {
+        long long a = n, b = last;
+        while (b - a > 1) {
+          const long long mid = a + (b - a) / 2;
+          (std::isfinite(y(r.At(mid))) == finite ? a : b) = mid;
+        }
+        if (a > n) point(r.At(a));
+        if (b < last) point(r.At(b));
+      }
+      point(end);
+    }
+    if (last == count - 1) return;
+    n = last + 1;
+    now = r.At(n);
+    point(now);
+  }
+}
+
 void DrawCurveLines(Graphics& g, const PlotInput& input, bool gather, bool directSum) {
   NotePlotStep("CurveDisp");
   if (!input.PKSet) return;
@@ -356,7 +419,8 @@ void DrawCurveLines(Graphics& g, const PlotInput& input, bool gather, bool direc
     const double flat = input.Grid.logMinimum > 0 ? input.Grid.logMinimum
                         : input.LogScale          ? PlotScale::LogMinimum(input.LogMinIndex)
                                                   : 0.49 / std::abs(axes.ConcentrationScale());
-    ScheduleConcentration::ForEachDrawnPointFast(input.Concentration, input.Grid, flat, point);
+    const auto run = [&](const ScheduleConcentration::CurveRun& r) { RunPoints(r, place, width, height, point); };
+    ScheduleConcentration::ForEachDrawnPointFast(input.Concentration, input.Grid, flat, point, run);
   }
   lines.Flush();
 }

@@ -32,11 +32,13 @@ const RouteForm kForms[2][kRouteCount] = {
            const double scale = s.Dose / p.one.Vd;
            return SettledTerms{0, 1, scale, {scale, 0, 0}, 0};
          }},
-        // Infusion: after its end, what it gave decays as a bolus.
+        // Infusion: after its end, what it gave decays as a bolus; while it runs it rises as the bolus response
+        // to its rate.
         {[](P p, S s, double t) { return CpCalcCI(p.one, s.InfRt, t, s.InfSt); },
          [](P p, S s) {
            const double scale = s.InfRt / p.one.Vd;
-           return SettledTerms{0, 1, scale, {scale * Integral(p.one.Kel, s.InfSt), 0, 0}, s.InfSt};
+           return SettledTerms{0, 1, scale, {scale * Integral(p.one.Kel, s.InfSt), 0, 0}, s.InfSt, true,
+                               {scale, 0, 0}};
          }},
         // Initial concentration: C0 · e^{−kel·t}.
         {[](P p, S s, double t) { return CpCalcInitVal(p.one, s.Dose, t); },
@@ -55,7 +57,7 @@ const RouteForm kForms[2][kRouteCount] = {
            const double scale = s.Dose / p.two.Vd2;
            return SettledTerms{0, 2, scale, {scale, scale * (p.two.k21 - p.two.bt), 0}, 0};
          }},
-        // Infusion: after its end, over {α, β}.
+        // Infusion: after its end, over {α, β}; while it runs, the bolus response to its rate.
         {[](P p, S s, double t) { return CpCalcCI2(p.two, s.InfRt, t, s.InfSt); },
          [](P p, S s) {
            const TwoCompartmentParameters& q = p.two;
@@ -64,7 +66,7 @@ const RouteForm kForms[2][kRouteCount] = {
            return SettledTerms{0, 2, scale,
                                {scale * (Integral(q.alp, s.InfSt) + spread * Diff2(q.alp, q.bt, 0, s.InfSt)),
                                 scale * (spread * Integral(q.bt, s.InfSt)), 0},
-                               s.InfSt};
+                               s.InfSt, true, {scale, scale * spread, 0}};
          }},
         // Initial concentration: the model has no equation of its own for a starting level; the amount that gives
         // it in the central volume, given as a bolus, starts at that level and then follows the model.

@@ -48,6 +48,11 @@ struct SettledTerms {
   double scale = 0;    // the equation's factor in front of its exponentials
   std::array<double, 3> c{};
   double settles = 0;  // hours after the row began
+  // An infusion's equation is another before `settles` (at any t < settles): there it rises at the rate
+  // Σ_j slope[j]·P_j(t), the bolus response to its rate, on the same chain. False for a row whose equation is the
+  // same on both sides of `settles`.
+  bool rises = false;
+  std::array<double, 3> slope{};
 };
 
 // The settled terms of `row` under the model; none for an unknown route code.

@@ -19,6 +19,15 @@
 // Since every entry of the map is positive and bounded over all h ≥ 0, the carried sums also bound every later
 // value of the dose from above: where that bound shows the rest of a dose to be 0, below the peak found so far, or
 // within a pixel of the axis, those points need not be evaluated one by one.
+//
+// Between two changes of a row's formula (a dose's start, an infusion's end) the sum is a combination of at most
+// three exponentials and a constant, so it turns at most twice, and where it turns can be found without walking the
+// points: its slope is again a sum in the chains' form (d/dh P_{i..j} = −x_j·P_{i..j} + P_{i..j−1}, and a running
+// infusion rises at its rate times the bolus response), and multiplied by e^{x_0·h} the slope has a slope of two
+// exponentials, which changes sign at most once. Bisecting the signs of the two on the grid splits a long stretch
+// into runs of points over which the sum only rises or only falls: the peak needs only their ends, a drawing only
+// the ends of their parts in each pixel column. Where the signs are lost in the roundings the sum is level to
+// within them.
 #include <algorithm>
 #include <array>
 #include <cfloat>
@@ -42,7 +51,11 @@ constexpr int kMaxDoses = 255;
 constexpr int kBoundEvery = 16;
 // The margin by which the bound must clear a threshold: far above the roundings of the sums.
 constexpr double kBoundMargin = 1 + 1e-9;
+// Points of a stretch below which walking them costs less than finding where the sum turns.
+constexpr long long kRunAtLeast = 64;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+unsigned long long fastSums = 0;
 
 using DMdl::Exp::Diff1;
 using DMdl::Exp::Diff2;
@@ -52,7 +65,8 @@ using DMdl::Exp::Diff2;
 struct Chain {
   using Matrix = std::array<std::array<double, 3>, 3>;  // [i][n] = P_{i..n}(h) for i ≤ n
 
-  int size = 0;  // the leading rate constants that are finite and not negative: the rows that can be carried
+  int count = 0;  // the chain's rate constants
+  int size = 0;   // the leading ones that are finite and not negative: the rows that can be carried
   int used = 0;  // orders 0..used−1 hold the carried rows' terms; none when 0
   std::array<double, 3> x{};
   Matrix m{};
@@ -61,6 +75,7 @@ struct Chain {
 
   void Set(const DMdl::RateChain& rates) {
     const int k = rates.count;
+    count = k;
     for (int i = 0; i < k; ++i) x[std::size_t(i)] = rates.x[std::size_t(i)];
     size = 0;
     while (size < k && std::isfinite(x[size]) && x[size] >= 0) ++size;
@@ -84,10 +99,12 @@ struct Chain {
     if (to == from + 1) return Diff1(x[from], x[to], t);
     return Diff2(x[from], x[from + 1], x[to], t);
   }
-  Matrix Map(double h) const {
+  Matrix Map(double h) const { return Map(h, size); }
+  // The map over the first `orders` rate constants, whatever their sign: for sums that are read, not carried.
+  Matrix Map(double h, int orders) const {
     Matrix g{};
-    for (int i = 0; i < size; ++i)
-      for (int n = i; n < size; ++n) g[i][n] = P(i, n, h);
+    for (int i = 0; i < orders; ++i)
+      for (int n = i; n < orders; ++n) g[i][n] = P(i, n, h);
     return g;
   }
   // The maps over 0..steps grid steps, each taken from the exponentials directly.
@@ -155,6 +172,49 @@ struct Chain {
   }
 };
 
+// Sums of terms in a chain's form that are read at some time after their anchor rather than carried:
+// m[j][i] for i ≤ j < used, read through the map g as Σ m[j][i]·g[i][j].
+struct Sums {
+  int used = 0;
+  Chain::Matrix m{};
+
+  // A term of no size adds nothing, even where its exponential overflows.
+  double Read(const Chain::Matrix& g) const {
+    double sum = 0;
+    for (int j = 0; j < used; ++j)
+      for (int i = 0; i <= j; ++i)
+        if (m[j][i] != 0) sum += m[j][i] * g[i][j];
+    return sum;
+  }
+  // Adds terms c_0..c_{orders−1} taken at τ on the chain's rate constants.
+  void Add(const Chain& chain, const std::array<double, 3>& c, int orders, double tau) {
+    std::array<double, 3> p{};
+    for (int i = 0; i < orders; ++i) p[i] = chain.P(0, i, tau);
+    for (int j = 0; j < orders; ++j)
+      for (int i = 0; i <= j; ++i) m[j][i] += c[j] * p[i];
+    used = std::max(used, orders);
+  }
+  void AddScaled(const Sums& other, double factor) {
+    for (int j = 0; j < other.used; ++j)
+      for (int i = 0; i <= j; ++i) m[j][i] += factor * other.m[j][i];
+    used = std::max(used, other.used);
+  }
+  // The sums whose reading is the slope in h of these: d/dh P_{i..j}(h) = −x_j·P_{i..j}(h) + P_{i..j−1}(h).
+  Sums Slope(const Chain& chain) const {
+    Sums d;
+    d.used = used;
+    for (int j = 0; j < used; ++j)
+      for (int i = 0; i <= j; ++i) d.m[j][i] = -chain.x[j] * m[j][i] + (j + 1 < used ? m[j + 1][i] : 0);
+    return d;
+  }
+  bool Finite() const {
+    for (int j = 0; j < used; ++j)
+      for (int i = 0; i <= j; ++i)
+        if (!std::isfinite(m[j][i])) return false;
+    return true;
+  }
+};
+
 // What a row is at one elapsed time: carried in a chain with its terms, evaluated directly, not finite from now
 // on, or nothing.
 struct Terms {
@@ -212,6 +272,64 @@ class Stepper {
   // The points up to the dose's last were passed over: the next move of the anchor takes its map afresh.
   void Skipped() { steps_ = -1; }
 
+  // The walk goes on at the grid time `tenths`, past the points of a split stretch.
+  void JumpTo(int tenths) {
+    MoveAnchor(tenths);
+    Settle(tenths);
+  }
+
+  // Splits the points from the current one, `from`, `step` apart up to `end`, into runs over which the sum of rows
+  // 1..lastRow only rises or only falls (or stays level), in order, with their ends' values; and, where the sum
+  // stops being finite, a run of points none of which is finite. `end` is the last point up to `last` before a
+  // row's equation changes (an infusion ends), whether or not the stretch is split. Not split: a stretch of fewer
+  // than kRunAtLeast points, one whose sums or rate constants are not finite, or one that is not finite at first
+  // and finite at its end.
+  //
+  // The equations stop being finite by a 0/0 (a rate constant of 0 where it divides), at every time, or by an
+  // exponential that overflows, which it then does at every later time: where neither end of the stretch is finite,
+  // no point of it is, and where only the end is not, the points from the first that is not on are not.
+  struct Run {
+    int first, last;
+    double firstConc, lastConc;
+  };
+  bool Split(int lastRow, int from, int last, int step, std::vector<Run>& runs, int& end) {
+    end = last;
+    for (int i : direct_) end = BeforeChange(i, from, end, step);
+    long long count = ((long long)end - from) / step + 1;
+    if (nonFinite_ > 0 || count < kRunAtLeast) return false;
+    MoveAnchor(from);
+    const auto at = [&](long long n) { return ValueAt(lastRow, int(from + n * step)); };
+    runs.clear();
+    const double atFrom = at(0), atEnd = at(count - 1);
+    if (!std::isfinite(atEnd)) {
+      if (!std::isfinite(atFrom)) {
+        runs.push_back({from, end, atFrom, atEnd});
+        return true;
+      }
+      long long lo = 0, hi = count - 1;
+      while (hi - lo > 1) {
+        const long long mid = lo + (hi - lo) / 2;
+        (std::isfinite(at(mid)) ? lo : hi) = mid;
+      }
+      count = lo + 1;
+    } else if (!std::isfinite(atFrom)) {
+      return false;
+    }
+    std::vector<std::array<long long, 2>> pieces;
+    if (!Turns(from, step, count, pieces)) return false;
+    for (const auto& piece : pieces) {
+      Run run{int(from + piece[0] * step), int(from + piece[1] * step), 0, 0};
+      run.firstConc = piece[0] == 0 ? atFrom : at(piece[0]);
+      run.lastConc = piece[1] == piece[0] ? run.firstConc : run.last == end ? atEnd : at(piece[1]);
+      if (!std::isfinite(run.firstConc) || !std::isfinite(run.lastConc)) return false;
+      runs.push_back(run);
+    }
+    if (int(from + (count - 1) * step) < end) {
+      const int first = int(from + count * step);
+      runs.push_back({first, end, first == end ? atEnd : ValueAt(lastRow, first), atEnd});
+    }
+    return true;
+  }
   // The sum at the current point.
   double Value(int lastRow, int tenths) const {
     return Sum(lastRow, tenths, [this](const Chain& chain) -> const Chain::Matrix& {
@@ -245,8 +363,93 @@ class Stepper {
  private:
   double Elapsed(int i, int tenths) const { return (tenths - 10 * in_.Sch(i).DosePnt) / 10; }
 
+  // The last point from `from`, `step` apart and up to `last`, before row i's equation changes: an infusion that
+  // runs at `from` ends. `last` when it does not change by then.
+  int BeforeChange(int i, int from, int last, int step) const {
+    const std::optional<DMdl::SettledTerms>& row = rowTerms_[std::size_t(i)];
+    const auto before = [&](long long k) { return Elapsed(i, int(from + k * step)) < row->settles; };
+    if (!row || !row->rises || !before(0)) return last;
+    long long lo = 0, hi = ((long long)last - from) / step;
+    if (before(hi)) return last;
+    while (hi - lo > 1) {
+      const long long mid = lo + (hi - lo) / 2;
+      (before(mid) ? lo : hi) = mid;
+    }
+    return int(from + lo * step);
+  }
+
+  // The points 0..count−1 from the anchor, `from`, `step` apart, as pieces over which the sum rises or falls
+  // throughout (grid indices, in order). False where the sums of the sum and of its slope are not finite, or a sign
+  // read from them is not a number.
+  bool Turns(int from, int step, long long count, std::vector<std::array<long long, 2>>& pieces) const {
+    // The sum over the stretch, and its slope, as sums at `from` on each chain.
+    std::array<Sums, 2> values, slopes;
+    for (std::size_t k = 0; k < chains_.size(); ++k) {
+      values[k].used = chains_[k].used;
+      values[k].m = chains_[k].m;
+    }
+    for (int i : direct_) {
+      const std::optional<DMdl::SettledTerms>& row = rowTerms_[std::size_t(i)];
+      if (!row) continue;
+      const Chain& chain = chains_[std::size_t(row->chain)];
+      const double t = Elapsed(i, from);
+      if (row->needs > chain.count || !std::isfinite(row->scale) || !std::isfinite(t)) return false;
+      for (int n = 0; n < row->needs; ++n)
+        if (!std::isfinite(chain.x[std::size_t(n)])) return false;
+      if (row->rises && t < row->settles)
+        slopes[std::size_t(row->chain)].Add(chain, row->slope, row->needs, t);
+      else
+        values[std::size_t(row->chain)].Add(chain, row->c, row->needs, t - row->settles);
+    }
+    // The slope's own slope after the factor e^{x_0·h}, which every chain shares: it changes sign at most once.
+    std::array<Sums, 2> turns;
+    std::optional<double> x0;
+    for (std::size_t k = 0; k < chains_.size(); ++k) {
+      const Chain& chain = chains_[k];
+      slopes[k].AddScaled(values[k].Slope(chain), 1);
+      if (slopes[k].used == 0) continue;
+      if (x0 && *x0 != chain.x[0]) return false;
+      x0 = chain.x[0];
+      turns[k] = slopes[k].Slope(chain);
+      turns[k].AddScaled(slopes[k], chain.x[0]);
+      if (!slopes[k].Finite() || !turns[k].Finite()) return false;
+    }
+    bool lost = false;
+    const auto sign = [&](const std::array<Sums, 2>& sums, long long n) {
+      const double h = double(n) * step / 10;
+      double v = 0;
+      for (std::size_t k = 0; k < chains_.size(); ++k)
+        if (sums[k].used > 0) v += sums[k].Read(chains_[k].Map(h, sums[k].used));
+      if (std::isnan(v)) lost = true;
+      return v > 0 ? 1 : v < 0 ? -1 : 0;
+    };
+    // Where the sum may turn: between the points on either side of a change of the slope's sign, which happens at
+    // most once on each side of a change of the turn's sign.
+    const auto split = [&](const std::array<Sums, 2>& sums, long long a, long long b,
+                           std::vector<std::array<long long, 2>>& out) {
+      const int sa = sign(sums, a), sb = sign(sums, b);
+      if (a < b && sa * sb < 0) {
+        // The last point still of the first sign.
+        long long lo = a, hi = b;
+        while (hi - lo > 1) {
+          const long long mid = lo + (hi - lo) / 2;
+          (sign(sums, mid) == sa ? lo : hi) = mid;
+        }
+        out.push_back({a, lo});
+        out.push_back({lo + 1, b});
+      } else {
+        out.push_back({a, b});
+      }
+    };
+    std::vector<std::array<long long, 2>> monotoneSlope;
+    split(turns, 0, count - 1, monotoneSlope);
+    for (const auto& part : monotoneSlope) split(slopes, part[0], part[1], pieces);
+    return !lost;
+  }
+
   template <typename MapOf>
   double Sum(int lastRow, int tenths, MapOf mapOf) const {
+    ++fastSums;
     // The direct sum holds the same term, so it is not finite either.
     if (nonFinite_ > 0) return kNaN;
     double sum = 0;
@@ -420,7 +623,9 @@ long long AxisEndTenths(const CurveGrid& grid) {
 enum class Next { Point, RestOfDose, Stop };
 
 // Walks the grid's points in order. `visit.Point` gets each point and says whether to go on, to pass over the
-// rest of its dose (after `visit.Rest` has had the dose's last point's time), or to stop.
+// rest of its dose (after `visit.Rest` has had the dose's last point's time), or to stop. A visitor whose `Runs()`
+// is true gets a long stretch over which the sum rises or falls throughout as runs, in `visit.Run`, instead of its
+// points; a stretch is tried at a dose's first point and where a row's equation changes.
 template <typename Visit>
 void Walk(const DMdl::ConcentrationInput& in, const CurveGrid& grid, Visit& visit) {
   const DoseRange range = Doses(in, grid.firstDose, grid.lastDose);
@@ -429,16 +634,43 @@ void Walk(const DMdl::ConcentrationInput& in, const CurveGrid& grid, Visit& visi
   const int origin = Origin(in, grid, range);
   Stepper stepper(in, step);
   const long long axisEnd = AxisEndTenths(grid);
+  std::vector<Stepper::Run> runs;
   for (int dose = range.first; dose <= range.last; ++dose) {
     const double next = 10 * in.Sch(dose + 1).DosePnt;
-    bool first = true;
+    bool first = true, jumped = false;
+    long long tryAt = LLONG_MIN;  // where a stretch is next tried
     for (int T = ToInteger(10 * in.Sch(dose).DosePnt); T <= next;) {
       if (T > axisEnd) return;
       if (first)
         stepper.StartDose(dose, T);
+      else if (jumped)
+        stepper.JumpTo(T);
       else
         stepper.Step(T);
-      first = false;
+      first = jumped = false;
+      if (visit.Runs() && T >= tryAt) {
+        int end = T;
+        if (stepper.Split(dose, T, LastOfDose(grid, T, step, next), step, runs, end)) {
+          for (const Stepper::Run& run : runs) {
+            const CurveRun r{dose,
+                             run.first,
+                             run.last,
+                             step,
+                             origin,
+                             MakePoint(grid, origin, dose, run.first, run.firstConc),
+                             MakePoint(grid, origin, dose, run.last, run.lastConc),
+                             [&](int tenths) {
+                               return MakePoint(grid, origin, dose, tenths, stepper.ValueAt(dose, tenths));
+                             }};
+            if (visit.Run(r) == Next::Stop) return;
+          }
+          if (end > INT_MAX - step) break;
+          T = end + step;
+          jumped = true;
+          continue;
+        }
+        tryAt = (long long)end + step;
+      }
       const CurvePoint p = MakePoint(grid, origin, dose, T, stepper.Value(dose, T));
       const Next what = visit.Point(p, stepper);
       if (what == Next::Stop) return;
@@ -463,6 +695,9 @@ struct EveryPoint {
   const std::function<void(const CurvePoint&)>& out;
   int sinceLook = 0;
 
+  bool Runs() const { return false; }
+  Next Run(const CurveRun&) { return Next::Point; }
+
   Next Point(const CurvePoint& p, const Stepper& stepper) {
     out(p);
     if (++sinceLook < kBoundEvery) return Next::Point;
@@ -482,8 +717,15 @@ struct EveryPoint {
 // The points for drawing: the rest of a dose that stays within `flat` of 0 is given by its last point only.
 struct DrawnPoints {
   const std::function<void(const CurvePoint&)>& out;
+  const std::function<void(const CurveRun&)>& run;
   double flatMgPerL;
   int sinceLook = 0;
+
+  bool Runs() const { return bool(run); }
+  Next Run(const CurveRun& r) {
+    run(r);
+    return Next::Point;
+  }
 
   Next Point(const CurvePoint& p, const Stepper& stepper) {
     out(p);
@@ -502,6 +744,19 @@ struct LargestValue {
   double peak = 0;
   bool finite = true;
   int sinceLook = 0;
+
+  // A run rises or falls throughout: its largest value is at one of its ends.
+  bool Runs() const { return true; }
+  Next Run(const CurveRun& r) {
+    for (const CurvePoint& p : {r.first, r.last}) {
+      if (!std::isfinite(p.conc)) {
+        finite = false;
+        return Next::Stop;
+      }
+      if (peak < p.conc) peak = p.conc;
+    }
+    return Next::Point;
+  }
 
   Next Point(const CurvePoint& p, const Stepper& stepper) {
     if (!std::isfinite(p.conc)) {
@@ -525,11 +780,14 @@ void ForEachCurvePointFast(const DMdl::ConcentrationInput& in, const CurveGrid& 
 }
 
 void ForEachDrawnPointFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid, double flat,
-                           const std::function<void(const CurvePoint&)>& point) {
+                           const std::function<void(const CurvePoint&)>& point,
+                           const std::function<void(const CurveRun&)>& run) {
   const double factor = std::abs(grid.unitFactor);
-  DrawnPoints visit{point, flat > 0 && factor > 0 ? flat / factor : 0};
+  DrawnPoints visit{point, run, flat > 0 && factor > 0 ? flat / factor : 0};
   Walk(in, grid, visit);
 }
+
+unsigned long long FastSums() { return fastSums; }
 
 double PeakFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid) {
   LargestValue visit;

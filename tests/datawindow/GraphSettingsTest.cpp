@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
 #include "graph/GraphWindow.h"
+#include "graph/Plot.h"
 #include "model/DMdl.h"
 #include "model/Estimates.h"
 #include "model/GraphSettings.h"
@@ -147,6 +151,42 @@ TEST_F(GraphSettingsTest, EnteringThePageWithALongScheduleShowsThePeakOrNone) {
   EnterPage();
   EXPECT_EQ(w->GraphSettings.EstMaxCp->Text(), "5.0000  μg/mL");
   EXPECT_EQ(ScheduleConcentration::DirectSums(), before);
+}
+
+// The file: an infusion of 1 mg/hr for 190,000,000 h under a one-compartment set committed (60 kg, CL
+// 0.05 L/hr/kg, V 0.5 L/kg), two thousand million points at the tenth-hour step. Entering the page shows the peak,
+// the infusion's level at its end, and the set button draws the graph, each from a few sums rather than one per
+// point. The times are printed for the record, not checked.
+TEST_F(GraphSettingsTest, TheLongestInfusionTakesAFewSumsOnThePageAndTheSetButton) {
+  DMdl::CompMdl = 0;
+  Commit(OneCompartmentSet{1.5, 0.1, 1, 30});
+  DMdl::PKSetFlag = true;
+  DMdl::Sch(1) = schedule{3, 0, 0, 0, 1, 1.9e8, ""};
+  DMdl::DosageNumber = 1;
+  ASSERT_TRUE(DMdl::SimEnP());
+  std::vector<std::string> steps;
+  SetPlotStepObserverForTests([&](const std::string& step) { steps.push_back(step); });
+  const auto now = [] { return std::chrono::steady_clock::now(); };
+  const auto ms = [](auto from, auto to) { return std::chrono::duration<double, std::milli>(to - from).count(); };
+
+  const unsigned long long before = ScheduleConcentration::FastSums();
+  const auto entering = now();
+  EnterPage();
+  const auto entered = now();
+  EXPECT_EQ(w->GraphSettings.EstMaxCp->Text(), "0.3333  μg/mL");
+  const unsigned long long peak = ScheduleConcentration::FastSums() - before;
+
+  w->GraphSettings.Yaxis->SetText("0.5");
+  const auto setting = now();
+  ASSERT_TRUE(Harness::Click(*w->GraphSettings.GrpSetEndBtn));
+  const auto set = now();
+  SetPlotStepObserverForTests({});
+  EXPECT_NE(std::find(steps.begin(), steps.end(), "CurveDisp"), steps.end()) << "the set button draws the curve";
+  const unsigned long long drawing = ScheduleConcentration::FastSums() - before - peak;
+  EXPECT_LT(peak, 100u);
+  EXPECT_LT(drawing, 1000u);
+  std::printf("[ timing   ] entering the page %.1f ms (%llu sums), the set button %.1f ms (%llu sums)\n",
+              ms(entering, entered), peak, ms(setting, set), drawing);
 }
 
 TEST_F(GraphSettingsTest, EnteringThePageRefreshesTheRangeThePeakAndTheAxisLength) {

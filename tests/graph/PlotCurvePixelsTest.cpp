@@ -5,8 +5,10 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "base/Numbers.h"
 #include "graph/Plot.h"
 #include "graph/PictureDifferences.h"
 #include "graph/PlotScale.h"
@@ -14,6 +16,7 @@
 #include "model/ModelFixture.h"
 #include "model/ScheduleConcentration.h"
 #include "ui/Picture.h"
+#include "ui/RGBSurface.h"
 #include "ui/RecordingGraphics.h"
 
 namespace {
@@ -183,6 +186,105 @@ TEST_F(PlotCurvePixelsTest, GatheredColumnsDrawTheSamePixelsAsEverySegment) {
       EXPECT_EQ(Differences(*gathered, *direct), "") << c.name << ", against the direct sum";
     }
   }
+}
+
+// Stretches too long to walk come to the drawing as runs over which the curve rises or falls throughout: drawn
+// through the ends of their parts in each pixel column, and through their last point once the rest lies on one
+// row, they give the picture of every segment, on either side of the margins, where heights overflow and where
+// the curve breaks.
+TEST_F(PlotCurvePixelsTest, RunsDrawTheSamePixelsAsEverySegment) {
+  struct Case {
+    std::string name;
+    int model;
+    std::function<void()> schedule;
+    std::function<PlotInput()> input;
+  };
+  const auto infusion = [] { Add(3, 0, 0, 1, 30000); };
+  const auto overDoses = [] {
+    Add(3, 0, 0, 40, 3000);
+    for (int k = 0; k < 6; ++k) Add(2, 24, 100);
+    for (int k = 0; k < 4; ++k) Add(1, 4000, 300);
+  };
+  // Under two compartments the curve falls, rises and falls again after the oral dose.
+  const auto twoTurns = [] {
+    Commit(TwoCompartmentSet{0.0105, 0.756, 0.7163, 0.083, 1, 20});
+    Add(2, 0, 100);
+    Add(1, 3.3, 8.4);
+    Add(1, 1500, 8.4);
+  };
+  // The level grows until it overflows: heights too large to be numbers, then no number at all.
+  const auto overflows = [] {
+    DMdl::Kel = -0.047;
+    DMdl::bt = -0.047;
+    Add(2, 0, 100);
+    Add(3, 5, 0, 10, 30000);
+  };
+  // The same within the first pixel column: from the axis to heights too large to be numbers in one column.
+  const auto overflowsAtOnce = [] {
+    DMdl::Kel = -10;
+    DMdl::bt = -10;
+    Add(2, 0, 100);
+    Add(2, 100000, 100);
+  };
+  const auto withAxis = [](double yMax, std::function<void(PlotInput&)> change = {}) {
+    return [yMax, change] {
+      PlotInput input = Whole(yMax);
+      if (change) change(input);
+      return input;
+    };
+  };
+  const std::vector<Case> cases = {
+      {"an infusion of 30,000 h, one compartment", 0, infusion, withAxis(0.5)},
+      {"an infusion of 30,000 h, two compartments, log axis", 1, infusion,
+       withAxis(1, [](PlotInput& input) { LogAxis(input, 2); })},
+      {"an infusion of 30,000 h just above the axis top", 0, infusion, withAxis(0.32)},
+      {"an infusion of 30,000 h far above the axis top", 1, infusion, withAxis(0.002)},
+      {"an infusion of 30,000 h point to point past the axis end", 0, infusion,
+       withAxis(0.5, [](PlotInput& input) {
+         input.XaxisDays = 30;
+         input.Grid = {1, 1, 3, true, 720, 1, 0};
+       })},
+      {"an infusion over later doses, then oral doses far apart", 1, overDoses, withAxis(60)},
+      {"an infusion over later doses, log axis", 0, overDoses,
+       withAxis(60, [](PlotInput& input) { LogAxis(input, 1); })},
+      {"two turns in a stretch", 1, twoTurns, withAxis(6)},
+      {"an overflowing level", 0, overflows, withAxis(21)},
+      {"an overflowing level, two compartments, log axis", 1, overflows,
+       withAxis(21, [](PlotInput& input) { LogAxis(input, 2); })},
+      {"a level that overflows in one column", 0, overflowsAtOnce, withAxis(21)},
+      {"a level that overflows in one column, two compartments", 1, overflowsAtOnce, withAxis(21)},
+  };
+  for (const Case& c : cases) {
+    ModelTest::SetUp();
+    DMdl::CompMdl = c.model;
+    c.schedule();
+    const PlotInput input = c.input();
+    const auto gathered = Draw([&](Graphics& g) { DrawCurve(g, input); });
+    const auto every = Draw([&](Graphics& g) { DrawCurveSegmentBySegmentForTests(g, input, false); });
+    EXPECT_EQ(Differences(*gathered, *every), "") << c.name;
+    ASSERT_FALSE(PointOnRoundingBoundary(input)) << c.name << ": choose another schedule";
+    const auto direct = Draw([&](Graphics& g) { DrawCurveSegmentBySegmentForTests(g, input, true); });
+    EXPECT_EQ(Differences(*gathered, *direct), "") << c.name << ", against the direct sum";
+    // Drawn from a few points per column, not one per point.
+    EXPECT_LT(LineCount([&](Graphics& g) { DrawCurve(g, input); }), 4u * kWidth) << c.name;
+  }
+}
+
+// The file, an infusion of 1 mg/hr for 190,000,000 h under V 30 L and kel 0.1/hr: two thousand million
+// points, drawn from a few sums. The level rises to 1/3 mg/L in the first column and stays there to the axis end.
+TEST_F(PlotCurvePixelsTest, TheLongestInfusionIsDrawnFromAFewSums) {
+  Commit(OneCompartmentSet{1.5, 0.1, 1, 30});
+  Add(3, 0, 0, 1, 1.9e8);
+  const PlotInput input = Whole(0.5);
+  const unsigned long long before = SC::FastSums();
+  const auto picture = Draw([&](Graphics& g) { DrawCurve(g, input); });
+  EXPECT_LT(SC::FastSums() - before, 100u);
+  const double level = kHeight - PlotScale::Bottom - (1.0 / 3) * (kHeight - PlotScale::Top - PlotScale::Bottom) / 0.5;
+  RGBSurface pixels = picture->RGBSurface();
+  for (const auto& [x, y] : {std::pair{PlotScale::Left, 200}, std::pair{300, ToInteger(level)},
+                            std::pair{kWidth - PlotScale::Right - 1, ToInteger(level)}})
+    EXPECT_EQ(pixels.Pixel(x, y).ToRGB24(), 0u) << x << "," << y;
+  EXPECT_LT(LineCount([&](Graphics& g) { DrawCurve(g, input); }), 20u);
 }
 
 // The NaN case does break the curve and come back: the comparison above covers the breaks.

@@ -216,8 +216,10 @@ TEST_F(ReportTest, TheGraphIsDrawnOnThePageAsVectorDrawing) {
   ASSERT_TRUE(DMdl::SimEnP());
   DMdl::GraphSetFlag = true;
   DMdl::PKSetFlag = true;
-  CommitGraph({.days = 3, .yMax = 20, .yMajorTicks = 4, .firstDose = 1, .lastDose = 2, .logScale = false, .xStep = 1,
-               .xTitle = "Time(day)", .yTitle = "Cp(mg/L)", .plotColor = RGB(255, 0, 0), .markSize = 6});
+  // In mg/L: the curve falls from 12 mg/L after each dose, rather than lying on the axis at 0.
+  CommitGraph({.days = 3, .yMax = 20, .yMajorTicks = 4, .firstDose = 1, .lastDose = 2, .unitFactor = 1,
+               .logScale = false, .xStep = 1, .xTitle = "Time(day)", .yTitle = "Cp(mg/L)",
+               .plotColor = RGB(255, 0, 0), .markSize = 6});
   DMdl::MsrDataNum = 1;
   DMdl::MsrData(1) = Measure{1, 12, 5, 0};
 

@@ -115,3 +115,36 @@ TEST(DoseTermsTest, SettledTermsAreTheEquationOfEveryRouteAndModel) {
     EXPECT_FALSE(DMdl::DoseTerms(in.parameters, in.Sch(1)).has_value());
   }
 }
+
+// Before it ends, an infusion's equation is another one, which the curve's runs read through its slope: its rate
+// times the bolus response, on the chain of its settled terms. Checked against the equation's own difference
+// quotient, before its start as well (a row summed before its own time); no other route has a second equation.
+TEST(DoseTermsTest, RunningInfusionRisesAtItsRateTimesTheBolusResponse) {
+  DMdl::ConcentrationInput in;
+  in.parameters.one = {1.0, 0.8, 20, 0.1};
+  in.parameters.two = {1.2, 0.8, 20, 0.2, 0, 0};
+  const double sum = 0.3 + 0.5 + 0.2, root = std::sqrt(sum * sum - 4 * 0.2 * 0.3);
+  in.parameters.two.alp = (sum + root) / 2;
+  in.parameters.two.bt = (sum - root) / 2;
+  for (int model : {0, 1}) {
+    in.parameters.CompMdl = model;
+    const std::array<DMdl::RateChain, 2> chains = DMdl::RateChains(in.parameters);
+    for (int route = 1; route <= 4; ++route) {
+      in.Sch(1) = schedule{route, 0, 0, 100, 50, 40, ""};
+      const std::optional<DMdl::SettledTerms> terms = DMdl::DoseTerms(in.parameters, in.Sch(1));
+      ASSERT_TRUE(terms.has_value());
+      EXPECT_EQ(terms->rises, route == 3) << model << " " << route;
+      if (!terms->rises) continue;
+      const std::array<double, 3>& x = chains[std::size_t(terms->chain)].x;
+      for (double t : {-1.0, 0.0, 0.5, 3.0, 30.0}) {
+        const double p[3] = {std::exp(-x[0] * t), DMdl::Exp::Diff1(x[0], x[1], t),
+                             DMdl::Exp::Diff2(x[0], x[1], x[2], t)};
+        double slope = 0;
+        for (int j = 0; j < terms->needs; ++j) slope += terms->slope[std::size_t(j)] * p[j];
+        constexpr double h = 1e-5;
+        const double quotient = (DMdl::DoseContribution(in, 1, t + h) - DMdl::DoseContribution(in, 1, t - h)) / (2 * h);
+        EXPECT_NEAR(slope, quotient, 1e-7 * std::abs(slope)) << "model " << model << " at " << t << " h";
+      }
+    }
+  }
+}

@@ -2,8 +2,10 @@
 #include <cfloat>
 #include <cmath>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <tuple>
@@ -369,6 +371,244 @@ TEST_F(CurveFastTest, PeakOnBothPaths) {
       const double peak = Estimates::Peak(DMdl::CommittedInput(), first, last, step);
       EXPECT_NEAR(peak, direct, 1e-12 * direct) << model << " " << first << ".." << last;
       EXPECT_GT(peak, 0);
+    }
+  }
+}
+}  // namespace
+
+namespace {
+// What the drawing is given: a point, or a run standing for its points.
+struct Given {
+  std::optional<SC::CurvePoint> point;
+  std::optional<SC::CurveRun> run;
+};
+
+class CurveRunsTest : public CurveFastTest {
+ public:
+  // The rows' terms at a point, for the rounding allowed there.
+  static double Terms(const DMdl::ConcentrationInput& in, const SC::CurvePoint& p) {
+    double terms = std::abs(p.conc);
+    for (int i = 1; i <= p.dose; ++i)
+      terms += std::abs(DMdl::DoseContribution(in, i, (p.tenths - 10 * in.Sch(i).DosePnt) / 10));
+    return terms;
+  }
+
+  // The drawing's points and runs, in order, stand for the direct points: a point is one of them with its value (or
+  // the last of a dose's rest within `flat` of 0); a run is the next of them, every one, which rise or fall
+  // throughout to the roundings of their terms, with its ends' values; a run that is not finite at its ends is not
+  // finite anywhere. Returns how many points were given one by one, and how many the walk has.
+  static std::array<std::size_t, 2> ExpectRunsStandForTheWalk(const SC::CurveGrid& grid, double flat,
+                                                               const std::string& name) {
+    const DMdl::ConcentrationInput in = DMdl::CommittedInput();
+    const auto direct = Collect(grid, false);
+    std::vector<Given> given;
+    SC::ForEachDrawnPointFast(
+        in, grid, flat, [&](const SC::CurvePoint& p) { given.push_back({p, std::nullopt}); },
+        [&](const SC::CurveRun& r) {
+          // A run is valid only while it is given: its middle point is read now.
+          SC::CurveRun kept = r;
+          const SC::CurvePoint middle = r.At(r.Count() / 2);
+          kept.point = [middle](int) { return middle; };
+          given.push_back({std::nullopt, kept});
+        });
+    const auto agrees = [&](const SC::CurvePoint& p, const SC::CurvePoint& d) {
+      return p.dose == d.dose && p.tenths == d.tenths && p.axisHours == d.axisHours &&
+             (std::isfinite(d.conc) ? std::abs(p.conc - d.conc) <= 1e-12 * Terms(in, d) + DBL_MIN
+                                    : !std::isfinite(p.conc));
+    };
+    std::size_t n = 0, points = 0;
+    int failures = 0;
+    const auto fail = [&](const std::string& what) {
+      if (failures++ < 5) ADD_FAILURE() << name << ": " << what;
+    };
+    for (const Given& g : given) {
+      if (g.point) {
+        const SC::CurvePoint& p = *g.point;
+        while (n < direct.size() && !(direct[n].dose == p.dose && direct[n].tenths == p.tenths)) {
+          if (!(std::abs(direct[n].shown) < flat || !std::isfinite(direct[n].conc)))
+            fail("passed over " + std::to_string(direct[n].shown) + " at " + std::to_string(direct[n].tenths));
+          ++n;
+        }
+        if (n == direct.size()) {
+          fail("a point that is none of the curve's");
+          return {points, direct.size()};
+        }
+        ++points;
+        if (!agrees(p, direct[n])) fail("point at " + std::to_string(p.tenths) + " differs");
+        ++n;
+        continue;
+      }
+      const SC::CurveRun& r = *g.run;
+      const long long count = r.Count();
+      if (n + std::size_t(count) > direct.size() || r.Tenths(count - 1) != r.lastTenths) {
+        fail("a run past the curve's end");
+        return {points, direct.size()};
+      }
+      const std::string at = "run " + std::to_string(r.firstTenths) + ".." + std::to_string(r.lastTenths);
+      if (!agrees(r.first, direct[n]) || !agrees(r.last, direct[n + std::size_t(count) - 1]))
+        fail(at + ": its ends differ from the walk's points");
+      if (!agrees(r.At(count / 2), direct[n + std::size_t(count / 2)])) fail(at + ": its middle differs");
+      const double rise = r.last.conc - r.first.conc;
+      for (long long k = 0; k < count; ++k) {
+        const SC::CurvePoint& d = direct[n + std::size_t(k)];
+        if (d.dose != r.dose || d.tenths != r.Tenths(k) || d.axisHours != r.AxisHours(k)) {
+          fail(at + ": not the walk's next points");
+          break;
+        }
+        if (!std::isfinite(r.first.conc)) {
+          if (std::isfinite(d.conc)) fail(at + ": finite at " + std::to_string(d.tenths));
+          continue;
+        }
+        if (k == 0) continue;
+        const SC::CurvePoint& before = direct[n + std::size_t(k) - 1];
+        const double step = d.conc - before.conc;
+        if (!std::isfinite(d.conc) || step * rise < -1e-12 * (Terms(in, d) + Terms(in, before)) - DBL_MIN) {
+          fail(at + ": turns at " + std::to_string(d.tenths));
+          break;
+        }
+      }
+      n += std::size_t(count);
+    }
+    EXPECT_EQ(n, direct.size()) << name << ": the walk's last points are given";
+    return {points, direct.size()};
+  }
+
+  // The peak against the largest value of the direct walk over the grid's doses, and as the graph settings show it.
+  static void ExpectPeakOfTheWalk(const SC::CurveGrid& grid, const std::string& name) {
+    const SC::CurveGrid sampled{grid.firstDose, grid.lastDose, grid.stepTenths, true, 0, 1, 0};
+    double largest = 0;
+    bool finite = true;
+    SC::ForEachCurvePoint(DMdl::CommittedInput(), sampled, [&](const SC::CurvePoint& p) {
+      finite = finite && std::isfinite(p.conc);
+      if (largest < p.conc) largest = p.conc;
+    });
+    const double peak = Estimates::Peak(DMdl::CommittedInput(), grid.firstDose, grid.lastDose, grid.stepTenths);
+    if (!finite) {
+      EXPECT_TRUE(std::isnan(peak)) << name;
+      return;
+    }
+    EXPECT_NEAR(peak, largest, 1e-13 * largest + DBL_MIN) << name;
+  }
+};
+
+// Schedules with stretches too long to walk, each under both models, on grids with and without the axis cut: the
+// runs stand for the direct points and the peak is theirs.
+TEST_F(CurveRunsTest, RunsStandForThePointsOfTheWalkAndThePeakIsTheirs) {
+  struct Case {
+    std::string name;
+    std::function<void()> build;
+  };
+  const auto slow = [] {
+    Commit(OneCompartmentSet{0.002, 0.0005, 0.9, 40});
+    Commit(TwoCompartmentSet{0.0004, 0.001, 0.0008, 0.003, 0.9, 40});
+  };
+  const std::vector<Case> cases = {
+      {"an infusion of 100,000 h", [] { Add(3, 0, 0, 1, 100000); }},
+      {"an infusion over later doses, then oral doses far apart",
+       [] {
+         Add(3, 0, 0, 40, 3000);
+         for (int k = 0; k < 6; ++k) Add(2, 24, 100);
+         for (int k = 0; k < 4; ++k) Add(1, 4000, 300);
+       }},
+      {"a starting level, then a long infusion and a bolus on it",
+       [] {
+         Add(4, 0, 8);
+         Add(3, 10, 0, 5, 20000);
+         Add(2, 9000, 200);
+       }},
+      {"every route 5,000 h apart, slow elimination",
+       [slow] {
+         slow();
+         for (int k = 0; k < 8; ++k) Add(1 + k % 4, k == 0 ? 0 : 5000, 100, 20, 300);
+       }},
+      {"equal rate constants, doses 3,000 h apart",
+       [] {
+         DMdl::Committed.Kab = DMdl::Committed.Kel;
+         DMdl::Committed.Kab2 = DMdl::Committed.alp;
+         for (int k = 0; k < 4; ++k) Add(1 + k % 2, k == 0 ? 0 : 3000, 100);
+       }},
+      {"date-entered times off the grid, long infusions",
+       [] {
+         for (int k = 0; k < 6; ++k) Add(k % 2 ? 3 : 1, k == 0 ? 0.03 : 2000 + 1.0 / 60 * k, 100, 25, 900);
+       }},
+      {"a small oral dose while a bolus still distributes: two compartments fall, rise and fall again",
+       [] {
+         Commit(TwoCompartmentSet{0.0105, 0.756, 0.7163, 0.083, 1, 20});
+         Add(2, 0, 100);
+         Add(1, 3.3, 8.4);
+         Add(1, 1500, 8.4);
+       }},
+      {"a growing exponential that overflows in a long infusion",
+       [] {
+         DMdl::Committed.Kel = -0.05;
+         DMdl::Committed.bt = -0.05;
+         Add(2, 0, 100);
+         Add(3, 5, 0, 10, 40000);
+       }},
+      {"rate constants of 0: an infusion that is not finite while it runs",
+       [] {
+         DMdl::Committed.Kel = 0;
+         DMdl::Committed.alp = DMdl::Committed.bt = 0;
+         Add(2, 0, 100);
+         Add(3, 100, 0, 10, 20000);
+       }},
+  };
+  const std::vector<SC::CurveGrid> grids = {
+      {1, 255, 1, false, 1e9, 1, 0}, {2, 255, 7, true, 0, 1000, 0}, {1, 255, 3, false, 9000, 1, 0.5}};
+  for (const Case& c : cases) {
+    for (int model = 0; model <= 1; ++model) {
+      ModelTest::SetUp();
+      DMdl::Committed.CompMdl = model;
+      c.build();
+      for (std::size_t g = 0; g < grids.size(); ++g) {
+        const std::string name = c.name + ", model " + std::to_string(model) + ", grid " + std::to_string(g);
+        const auto [given, walked] = ExpectRunsStandForTheWalk(grids[g], 0.05, name);
+        EXPECT_LE(given * 10, walked) << name << ": the long stretches come as runs";
+        ExpectPeakOfTheWalk(grids[g], name);
+      }
+    }
+  }
+}
+
+// The file (an infusion of 1 mg/hr for 190,000,000 h under 60 kg, CL 0.05 L/hr/kg, V 0.5 L/kg) and the
+// same for 10,000,000 h, under both models, and 255 infusions that all run to the end: the peak and the points
+// to draw take a few sums per dose, however many points the curve has. The peak of one infusion is its level at
+// the end, R/CL to the last digit.
+TEST_F(CurveRunsTest, TheLongestInfusionsCostDosesNotPoints) {
+  for (const double hours : {1e7, 1.9e8}) {
+    for (const bool overlapping : {false, true}) {
+      for (int model = 0; model <= 1; ++model) {
+        const std::string name = std::to_string(hours) + " h, model " + std::to_string(model) +
+                                 (overlapping ? ", 255 infusions" : "");
+        ModelTest::SetUp();
+        DMdl::Committed.CompMdl = model;
+        Commit(OneCompartmentSet{1.5, 0.1, 1, 30});
+        const int doses = overlapping ? 255 : 1;
+        for (int k = 0; k < doses; ++k) Add(3, k == 0 ? 0 : 24, 0, 1, hours - 24 * k);
+        const DMdl::ConcentrationInput in = DMdl::CommittedInput();
+        const unsigned long long before = SC::FastSums(), direct = SC::DirectSums();
+        const double peak = Estimates::Peak(in, 1, doses, 1);
+        EXPECT_LE(SC::FastSums() - before, 4u * doses) << name;
+        if (!overlapping && model == 0) {
+          EXPECT_NEAR(peak, 1.0 / 3, 1e-15) << name;
+        }
+        EXPECT_GT(peak, 0) << name;
+
+        std::size_t points = 0, runs = 0;
+        const unsigned long long drawing = SC::FastSums();
+        SC::ForEachDrawnPointFast(
+            in, {1, 255, 1, false, 1e12, 1, 0}, 0.01, [&](const SC::CurvePoint&) { ++points; },
+            [&](const SC::CurveRun& r) {
+              runs += std::size_t(r.Count());
+              if (r.lastTenths <= 10 * hours) {
+                EXPECT_LE(r.first.conc, r.last.conc) << name << ": the curve rises while every infusion runs";
+              }
+            });
+        EXPECT_LE(SC::FastSums() - drawing, 4u * doses) << name;
+        EXPECT_LT(points, 300u * doses) << name;
+        EXPECT_GT(runs, std::size_t(9 * hours)) << name;
+        EXPECT_EQ(SC::DirectSums(), direct) << name;
+      }
     }
   }
 }
