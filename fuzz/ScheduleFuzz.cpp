@@ -9,7 +9,6 @@
 #include "FuzzSupport.h"
 #include "base/Numbers.h"
 #include "base/TextInputStream.h"
-#include "model/ListColumns.h"
 #include "model/ScheduleDataFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -28,27 +27,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ScheduleDataFile::Contents& contents = read.contents;
   FUZZ_CHECK(contents.schedule.size() <= std::size_t(ScheduleDataFile::kMaxRows));
   FUZZ_CHECK(contents.measured.size() <= std::size_t(ScheduleDataFile::kMaxRows));
-  for (const auto& row : contents.schedule) FUZZ_CHECK(row.size() == ScheduleDataFile::kScheduleCells);
-  for (const auto& row : contents.measured) FUZZ_CHECK(row.size() == ScheduleDataFile::kMeasuredCells);
-  for (const auto* rows : {&contents.schedule, &contents.measured})
-    for (const auto& row : *rows)
-      for (const auto& cell : row) FUZZ_CHECK(cell.size() <= ScheduleDataFile::kMaxCellBytes);
+  // A sample has no estimate or difference until the graph writes them.
+  for (const auto& row : contents.measured) FUZZ_CHECK(row.Estimate.empty() && row.Difference.empty());
+  for (const auto& row : contents.schedule)
+    for (const auto& cell : row.Cells()) FUZZ_CHECK(cell.size() <= ScheduleDataFile::kMaxCellBytes);
+  for (const auto& row : contents.measured)
+    for (const auto& cell : row.Cells()) FUZZ_CHECK(cell.size() <= ScheduleDataFile::kMaxCellBytes);
 
   // The list shows the numbers the model computes with.
   for (const auto& row : contents.schedule) {
-    for (const int column : {DMdl::ScheduleColumn::Interval, DMdl::ScheduleColumn::Dose, DMdl::ScheduleColumn::Rate,
-                             DMdl::ScheduleColumn::Duration}) {
-      const std::string& cell = row[std::size_t(column)];
-      const auto value = TypedNumber(cell);
+    for (const std::string* cell : {&row.Interval, &row.Dose, &row.Rate, &row.Duration}) {
+      const auto value = TypedNumber(*cell);
       if (value)
-        FUZZ_CHECK(*value >= 0 && Val(cell) == *value);
+        FUZZ_CHECK(*value >= 0 && Val(*cell) == *value);
       else
-        FUZZ_CHECK(cell == "---" && column != DMdl::ScheduleColumn::Interval);
+        FUZZ_CHECK(*cell == "---" && cell != &row.Interval);
     }
   }
   for (const auto& row : contents.measured)
-    for (const int column : {DMdl::MeasuredColumn::DoseNum, DMdl::MeasuredColumn::Time, DMdl::MeasuredColumn::Conc})
-      FUZZ_CHECK(TypedNumber(row[std::size_t(column)]).has_value());
+    for (const std::string* cell : {&row.DoseNum, &row.Time, &row.Conc}) FUZZ_CHECK(TypedNumber(*cell).has_value());
 
   // What the lists would hold, written and read again, is the same.
   auto again = TextInputStream::FromBytes(ScheduleDataFile::Text("2.0", contents.schedule, contents.measured));

@@ -41,7 +41,7 @@ void RenumberFrom(Listbox& list, int row) {
 // Rows in creation order, which is also the drawing and keyboard order.
 void MeasuredPage::Create(const DesignRows& page) {
   DOVIX_ROW(page, MeasuredDataList, {58, 135, 452, 329},
-            {.ColumnCount = 6, .ColumnWidths = "14%,14%,18%,18%, 18%,18%", .HasHeading = true,
+            {.ColumnCount = DMdl::MeasuredColumn::Count, .ColumnWidths = "14%,14%,18%,18%, 18%,18%", .HasHeading = true,
              .GridLines = Listbox::GridLines::ThinDotted, .InitialValue = "No.\t投与回\t時間後\t実測値\t推定値\t差"});
   DOVIX_BIND(MeasuredDataList, Open);
   DOVIX_BIND(MeasuredDataList, CompareRows);
@@ -118,7 +118,7 @@ void MeasuredPage::Clear() {
   DMdl::MsrDataNum = 0;
 }
 
-void MeasuredPage::LoadRows(const DMdl::CellRows& rows) {
+void MeasuredPage::LoadRows(const std::vector<DMdl::MeasuredRow>& rows) {
   // Dose numbers for the samples, one per dose (at least one).
   MsrPopSet();
 
@@ -133,7 +133,7 @@ void MeasuredPage::LoadRows(const DMdl::CellRows& rows) {
 }
 
 void MeasuredPage::MeasuredDataSet() {
-  DMdl::CopyMeasured(RowsOf(*MeasuredDataList, DMdl::MeasuredColumn::Stored));
+  DMdl::CopyMeasured(RowsOf<DMdl::MeasuredRow>(*MeasuredDataList));
 }
 
 void MeasuredPage::MPEditModeEndProc() {
@@ -151,7 +151,7 @@ void MeasuredPage::MPEditModeEndProc() {
 }
 
 void MeasuredPage::MeasuredDataList_Open() {
-  for (int column = 0; column < 6; ++column) MeasuredDataList->SetColumnAlignment(column, Align::Center);
+  for (int column = 0; column < DMdl::MeasuredColumn::Count; ++column) MeasuredDataList->SetColumnAlignment(column, Align::Center);
 }
 
 // Numerically; equal values answer -1, which the list's stable sort takes as "keep their order".

@@ -2,8 +2,9 @@
 // The data window's page 2, the measured concentrations: the entry row (dose number, time after it, measured
 // value), the measured list with its edit buttons, and the sum of squares that the graph writes.
 #include <string>
+#include <vector>
 
-#include "model/ListsToModel.h"
+#include "model/ScheduleRows.h"
 #include "ui/EditField.h"
 #include "ui/GroupBox.h"
 #include "ui/Listbox.h"
@@ -56,7 +57,7 @@ class MeasuredPage {
   void Clear();
   // A schedule file's samples into the emptied list, with the dose numbers of the schedule already read, in add
   // mode, and copied into the model.
-  void LoadRows(const DMdl::CellRows& rows);
+  void LoadRows(const std::vector<DMdl::MeasuredRow>& rows);
   // The list copied into the model, rows in their shown order.
   void MeasuredDataSet();
 

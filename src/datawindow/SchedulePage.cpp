@@ -36,7 +36,7 @@ constexpr Color kModeBlue = Color::FromRGB24(0x1621FC);
 void SchedulePage::Create(const DesignRows& page) {
   DOVIX_ROW(page, DoseRateText, {406, 154, 30, 18}, {.Text = "mg/hr", .TextFont = "osaka", .TextSize = 10});
   DOVIX_ROW(page, ScheduleListBox, {23, 124, 608, 333},
-            {.ColumnCount = 7, .ColumnWidths = "5%,25%,16%,13%,13%,15%,13%",
+            {.ColumnCount = DMdl::ScheduleColumn::Count, .ColumnWidths = "5%,25%,16%,13%,13%,15%,13%",
              .GridLines = Listbox::GridLines::ThinDotted, .InitialValue = "      ", .Bold = true});
   DOVIX_BIND(ScheduleListBox, SortColumn);
   DOVIX_BIND(ScheduleListBox, Open);
@@ -197,7 +197,7 @@ bool SchedulePage::Check(std::string& message, bool appending) {
   // own neighbours.
   const int rows = ScheduleListBox->ListCount();
   if (!appending || rows == 0) return false;
-  const std::optional<Date> last = DateTimeStrConv(ScheduleListBox->Cell(rows - 1, DMdl::ScheduleColumn::DateTime));
+  const std::optional<Date> last = DateTimeStrConv(RowAt<DMdl::ScheduleRow>(*ScheduleListBox, rows - 1).DateTime);
   if (!last) return Fails(message, kLastRowHasNoDate, nullptr);
   OldDT = last;
   NewDT = entered;
@@ -214,6 +214,16 @@ constexpr const char* kUnused = "---";
 // A field's text as the list keeps it: as typed, a naked decimal point with its leading zero.
 std::string Listed(const EditField* field) { return EntryChecks::AsListed(field->Text()); }
 }  // namespace
+
+DMdl::ScheduleRow SchedulePage::EntryRow(std::string number, std::string dateTime, std::string interval) const {
+  return {.Number = std::move(number),
+          .DateTime = std::move(dateTime),
+          .Route = RootMenu->Text(),
+          .Interval = std::move(interval),
+          .Dose = Listed(Dose),
+          .Rate = Listed(DoseRate),
+          .Duration = Listed(InfTime)};
+}
 
 void SchedulePage::EditFieldInitialize() {
   Dose->SetEnabled(true);
@@ -299,7 +309,8 @@ bool SchedulePage::ScheduleListBox_SortColumn(int) { return true; }
 
 // The design's one blank row would count as a dose: the list starts empty.
 void SchedulePage::ScheduleListBox_Open() {
-  for (int column = 0; column < 7; ++column) ScheduleListBox->SetColumnAlignment(column, Align::Center);
+  for (int column = 0; column < DMdl::ScheduleColumn::Count; ++column)
+    ScheduleListBox->SetColumnAlignment(column, Align::Center);
   ScheduleListBox->DeleteAllRows();
 }
 
@@ -310,7 +321,8 @@ void SchedulePage::ScheduleListBox_Change() {
     // Only the first dose may be an initial concentration.
     if (k == 0 && RootMenu->ListCount() == DMdl::kRouteCount - 1) RootMenu->AddRow(DMdl::RouteName(DMdl::Route::InitialConcentration));
     if (k > 0 && RootMenu->ListCount() == DMdl::kRouteCount) RootMenu->RemoveRow(DMdl::PopupItem(DMdl::Route::InitialConcentration));
-    Root = ScheduleListBox->Cell(k, DMdl::ScheduleColumn::Route);
+    const DMdl::ScheduleRow row = RowAt<DMdl::ScheduleRow>(*ScheduleListBox, k);
+    Root = row.Route;
     for (int item = 0; item < RootMenu->ListCount(); ++item) {
       if (RootMenu->List(item) != Root) continue;
       // The fields' set-up for the route runs even when the popup already shows it.
@@ -320,13 +332,13 @@ void SchedulePage::ScheduleListBox_Change() {
         RootMenu->SetListIndex(item);
       break;
     }
-    DoseInt->SetText(ScheduleListBox->Cell(k, DMdl::ScheduleColumn::Interval));
-    Dose->SetText(ScheduleListBox->Cell(k, DMdl::ScheduleColumn::Dose));
-    DoseRate->SetText(ScheduleListBox->Cell(k, DMdl::ScheduleColumn::Rate));
-    InfTime->SetText(ScheduleListBox->Cell(k, DMdl::ScheduleColumn::Duration));
+    DoseInt->SetText(row.Interval);
+    Dose->SetText(row.Dose);
+    DoseRate->SetText(row.Rate);
+    InfTime->SetText(row.Duration);
     // A row entered without a date leaves the popups as they are.
     if (DateIpt->Value()) {
-      if (const std::optional<Date> when = DateTimeStrConv(ScheduleListBox->Cell(k, DMdl::ScheduleColumn::DateTime))) {
+      if (const std::optional<Date> when = DateTimeStrConv(row.DateTime)) {
         YearPM->SetListIndex(ScheduleDates::YearItem(when->Year()));
         MonthPM->SetListIndex(when->Month());
         MonthDaySet();
@@ -386,7 +398,7 @@ constexpr const char* kSpanTooLong =
     "投与スケジュールの期間が長過ぎます（200000000時間まで）。投与間隔を確認して下さい";
 
 // Refuses, with the message and the focus on the interval, a schedule the grid cannot hold.
-bool SpanRefused(SchedulePage& page, const DMdl::CellRows& rows) {
+bool SpanRefused(SchedulePage& page, const std::vector<DMdl::ScheduleRow>& rows) {
   if (DMdl::ScheduleFitsTimeGrid(rows)) return false;
   if (page.DoseInt->Enabled()) page.DoseInt->SetFocus();
   AlartWindow::Warn(kSpanTooLong);
@@ -422,28 +434,18 @@ void SchedulePage::SchedAppndBtn_Action() {
     return;
   }
   if (dateMode && n == 1) OldDT = NewDT;
+  // The schedule starts at the first dose, whatever the interval field held.
+  const DMdl::ScheduleRow added =
+      EntryRow(Str(n), dateMode ? ScheduleDates::DateTimeText(*NewDT) : std::string(ScheduleDates::kNoDate),
+               n == 1 ? std::string("0") : dateMode ? ScheduleDates::IntervalText(*OldDT, *NewDT) : Listed(DoseInt));
   {
-    DMdl::CellRows rows = RowsOf(*ScheduleListBox, DMdl::ScheduleColumn::Count);
-    const std::string interval =
-        n == 1 ? std::string("0") : dateMode ? ScheduleDates::IntervalText(*OldDT, *NewDT) : DoseInt->Text();
-    rows.push_back({Str(n), "", RootMenu->Text(), interval, Dose->Text(), DoseRate->Text(), InfTime->Text()});
+    std::vector<DMdl::ScheduleRow> rows = RowsOf<DMdl::ScheduleRow>(*ScheduleListBox);
+    rows.push_back(added);
     if (SpanRefused(*this, rows)) return;
   }
-  ScheduleListBox->AddRow(Str(n));
+  ScheduleListBox->AddRow(added.Number);
   DMdl::DosageNumber = n;
-  const int row = n - 1;
-  // The schedule starts at the first dose, whatever the interval field held.
-  if (dateMode) {
-    ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::DateTime, ScheduleDates::DateTimeText(*NewDT));
-    ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::Interval, n == 1 ? std::string("0") : ScheduleDates::IntervalText(*OldDT, *NewDT));
-  } else {
-    ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::DateTime, std::string(ScheduleDates::kNoDate));
-    ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::Interval, n == 1 ? std::string("0") : Listed(DoseInt));
-  }
-  ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::Route, RootMenu->Text());
-  ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::Dose, Listed(Dose));
-  ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::Rate, Listed(DoseRate));
-  ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::Duration, Listed(InfTime));
+  SetRow(*ScheduleListBox, n - 1, added);
   if (dateMode) OldDT = NewDT;
   if (n == 1 && !dateMode) DoseInt->SetEnabled(true);
   DNumDisp->SetText("No. " + Str(ScheduleListBox->ListCount() + 1));
@@ -527,39 +529,29 @@ void SchedulePage::ChangeSelectedDose(bool inserting) {
   std::string message;
   if (Check(message, false)) return refuse(message);
   if (inserting && n >= kMaxDoses) return refuse(kFull);
-  {
-    DMdl::CellRows rows = RowsOf(*ScheduleListBox, DMdl::ScheduleColumn::Count);
-    // Row 0 starts the schedule whatever the interval field holds.
-    const std::string interval = r == 0 ? std::string("0")
-                                 : dateMode && before ? ScheduleDates::IntervalText(*before, *when)
-                                                      : DoseInt->Text();
-    std::vector<std::string> row = {Str(r + 1), "", RootMenu->Text(), interval, Dose->Text(), DoseRate->Text(),
-                                    InfTime->Text()};
-    if (inserting)
-      rows.insert(rows.begin() + r, std::move(row));
-    else
-      rows[std::size_t(r)] = std::move(row);
-    if (dateMode && after) rows[std::size_t(r) + 1][3] = ScheduleDates::IntervalText(*when, *after);
-    if (SpanRefused(*this, rows)) return;
-  }
+  // Row 0 starts the schedule whatever the interval field holds. A corrected row keeps its number; the dose after
+  // a new date-time keeps its own time.
+  std::vector<DMdl::ScheduleRow> rows = RowsOf<DMdl::ScheduleRow>(*ScheduleListBox);
+  const DMdl::ScheduleRow changed =
+      EntryRow(inserting ? Str(r + 1) : rows[std::size_t(r)].Number,
+               dateMode ? ScheduleDates::DateTimeText(*when) : std::string(ScheduleDates::kNoDate),
+               r == 0 ? std::string("0") : before ? ScheduleDates::IntervalText(*before, *when) : Listed(DoseInt));
+  if (inserting)
+    rows.insert(rows.begin() + r, changed);
+  else
+    rows[std::size_t(r)] = changed;
+  const std::optional<std::string> afterInterval =
+      after ? std::optional(ScheduleDates::IntervalText(*when, *after)) : std::nullopt;
+  if (afterInterval) rows[std::size_t(r) + 1].Interval = *afterInterval;
+  if (SpanRefused(*this, rows)) return;
 
   if (inserting) {
-    ScheduleListBox->InsertRow(r, Str(r + 1));
+    ScheduleListBox->InsertRow(r, changed.Number);
     for (int i = r + 1; i < ScheduleListBox->ListCount(); ++i) ScheduleListBox->SetCell(i, DMdl::ScheduleColumn::Number, Str(i + 1));
   }
-  ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::Route, RootMenu->Text());
   if (r == 0) DoseInt->SetText("0");
-  ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::Dose, Listed(Dose));
-  ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::Rate, Listed(DoseRate));
-  ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::Duration, Listed(InfTime));
-  if (dateMode) {
-    ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::DateTime, ScheduleDates::DateTimeText(*when));
-    ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::Interval, before ? ScheduleDates::IntervalText(*before, *when) : Listed(DoseInt));
-    if (after) ScheduleListBox->SetCell(r + 1, DMdl::ScheduleColumn::Interval, ScheduleDates::IntervalText(*when, *after));
-  } else {
-    ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::DateTime, std::string(ScheduleDates::kNoDate));
-    ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::Interval, Listed(DoseInt));
-  }
+  SetRow(*ScheduleListBox, r, changed);
+  if (afterInterval) ScheduleListBox->SetCell(r + 1, DMdl::ScheduleColumn::Interval, *afterInterval);
   if (inserting) DMdl::DosageNumber = ScheduleListBox->ListCount();
   SettingProcess();
   EndScheduleEdit();
@@ -571,7 +563,7 @@ void SchedulePage::InsButton_Action() { ChangeSelectedDose(true); }
 // ---------------------------------------------------------------- the model's copy
 
 void SchedulePage::SettingProcess() {
-  DMdl::CopySchedule(RowsOf(*ScheduleListBox, DMdl::ScheduleColumn::Count));
+  DMdl::CopySchedule(RowsOf<DMdl::ScheduleRow>(*ScheduleListBox));
   DNumDisp->SetText("No. " + Str(DMdl::DosageNumber + 1));
 }
 

@@ -8,6 +8,7 @@
 #include "base/Color.h"
 #include "base/Date.h"
 #include "model/FixedArray.h"
+#include "model/ScheduleRows.h"
 
 class DesignRows;
 class EditField;
@@ -128,4 +129,7 @@ class SchedulePage {
   void EndScheduleEdit();
   // The interval entry's controls as selecting it would leave them, for a page that starts in it.
   void ShowIntervalEntry();
+  // The row the entry row makes, with the number, date-time and interval cells given: its route and the dose
+  // fields as the list keeps them.
+  DMdl::ScheduleRow EntryRow(std::string number, std::string dateTime, std::string interval) const;
 };

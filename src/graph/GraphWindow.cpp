@@ -7,6 +7,7 @@
 #include "base/Numbers.h"
 #include "base/WriteFailure.h"
 #include "datawindow/DataWindow.h"
+#include "datawindow/ListRows.h"
 #include "graph/GraphLayout.h"
 #include "graph/PlotScale.h"
 #include "graph/Report.h"
@@ -14,6 +15,7 @@
 #include "model/Estimates.h"
 #include "model/DMdl.h"
 #include "model/ListColumns.h"
+#include "model/ListsToModel.h"
 #include "model/ModuleGW.h"
 #include "shell/AlartWindow.h"
 #include "shell/DovixMain.h"
@@ -278,8 +280,8 @@ void GraphWindow::MeasuredDataDisp() {
 namespace {
 // Whether list row `row` reads as `sample`, the way the list is copied into the model.
 bool RowHolds(const Listbox& list, int row, const Measure& sample) {
-  return ToInteger(Val(list.Cell(row, 1))) == sample.DoseNum && Val(list.Cell(row, 2)) == sample.time &&
-         Val(list.Cell(row, 3)) == sample.conc;
+  const Measure read = DMdl::SampleOf(RowAt<DMdl::MeasuredRow>(list, row));
+  return read.DoseNum == sample.DoseNum && read.time == sample.time && read.conc == sample.conc;
 }
 
 // Each sample's estimate and difference beside its own row: row i − 1 for sample i as the list was copied into

@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <string>
 
-#include "model/ListsToModel.h"
 #include "model/ListColumns.h"
+#include "model/ScheduleRows.h"
 
 class TextInputStream;
 
@@ -31,10 +31,10 @@ inline constexpr const char* kNoDateVersion1 = "-----------------------------";
 // A file as the two lists will show it.
 struct Contents {
   bool version2 = true;
-  DMdl::CellRows schedule;  // seven cells a row
-  // Four cells a row: the row's number, the dose number as a whole number, the time and the concentration as the
-  // file has them.
-  DMdl::CellRows measured;
+  std::vector<DMdl::ScheduleRow> schedule;
+  // The row's number, the dose number as a whole number, the time and the concentration as the file has them; no
+  // estimate or difference.
+  std::vector<DMdl::MeasuredRow> measured;
 };
 
 enum class Problem {
@@ -80,5 +80,6 @@ std::string CellMessage(const ReadResult& refused);
 
 // The whole file for these rows, in the layout with the date-time cell. No "MeasuredData" line when `measured`
 // is empty. A cell's line breaks are left out, since they would end its line.
-std::string Text(const std::string& releaseNo, const DMdl::CellRows& schedule, const DMdl::CellRows& measured);
+std::string Text(const std::string& releaseNo, const std::vector<DMdl::ScheduleRow>& schedule,
+                 const std::vector<DMdl::MeasuredRow>& measured);
 }  // namespace ScheduleDataFile
