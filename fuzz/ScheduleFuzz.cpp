@@ -2,7 +2,7 @@
 // Whatever the bytes, a text that is taken has the cells of its layout in every row and at most 255 rows in
 // each section, no cell longer than any of ours, every cell the model reads as a number wholly a number (a dose's
 // unused cell may be "---") and none of a dose's below 0, and writing those rows again gives a text that reads
-// back as the same rows. A text refused for a cell names its row.
+// back as the same rows. A text refused for a cell names its row; every refusal has its message and its line.
 #include <cstdint>
 #include <string>
 
@@ -14,14 +14,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto in = TextInputStream::FromBytes(std::string(reinterpret_cast<const char*>(data), size));
   const ScheduleDataFile::ReadResult read = ScheduleDataFile::Read(*in);
+  // Every text has a first line, and the reading stops on one of its lines.
+  FUZZ_CHECK(size == 0 || (read.line >= 1 && std::size_t(read.line) <= size));
   if (read.problem != ScheduleDataFile::Problem::None) {
     FUZZ_CHECK(read.contents.schedule.empty() && read.contents.measured.empty());
+    FUZZ_CHECK(!ScheduleDataFile::Message(read).empty());
     using ScheduleDataFile::Problem;
     if (read.problem == Problem::NotANumber || read.problem == Problem::NegativeAmount ||
-        read.problem == Problem::RunsBack) {
+        read.problem == Problem::RunsBack)
       FUZZ_CHECK(read.at.row >= 1 && read.at.row <= ScheduleDataFile::kMaxRows && !read.at.field.empty());
-      FUZZ_CHECK(!ScheduleDataFile::CellMessage(read).empty());
-    }
     return 0;
   }
   const ScheduleDataFile::Contents& contents = read.contents;

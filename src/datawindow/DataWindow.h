@@ -64,8 +64,9 @@ class DataWindow : public WindowClass<DataWindow> {
   Separator* Separator11 = nullptr;
 
   // ================================================================ own methods
-  // True when the check of `checkType` (1 schedule, 2 measured, 3 parameter set, 4 graph settings) failed; the
-  // message to show is then in `message` and the focus is on the field to mend. `appending` is set by the Append
+  // True when the check of `checkType` (1 schedule, 2 measured, 3 parameter set, 4 graph settings) refuses the
+  // page's entry; the message to show is then in `message` and the focus is on the field to mend. The pages' own
+  // buttons take the refusal from the page's check and show it themselves. `appending` is set by the Append
   // buttons only: a schedule Append in date mode must come no earlier than the list's last row, and a parameter-set
   // Append needs room in its list. Corrections, insertions and the commits pass false. A date-mode Append that
   // passes leaves the last row's dose time in Schedule.OldDT and the entered one in Schedule.NewDT.

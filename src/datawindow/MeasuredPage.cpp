@@ -15,7 +15,6 @@
 #include "model/EntryChecks.h"
 #include "model/ListColumns.h"
 #include "model/ListsToModel.h"
-#include "shell/AlartWindow.h"
 #include "ui/Accessible.h"
 #include "ui/DesignRows.h"
 
@@ -83,16 +82,16 @@ void MeasuredPage::Open() {
   MPEditModeFlag = false;
 }
 
-bool MeasuredPage::Check(std::string& message) {
+std::optional<Refusal> MeasuredPage::Check() {
   const auto empty = [](EditField* f) { return f->Enabled() && f->Text().empty(); };
-  if (empty(time)) return Fails(message, "時間を入力して下さい", time);
-  if (empty(conc)) return Fails(message, "濃度値を入力して下さい", conc);
+  if (empty(time)) return Refusal{"時間を入力して下さい", time};
+  if (empty(conc)) return Refusal{"濃度値を入力して下さい", conc};
   for (EditField* f : {time, conc})
-    if (f->Enabled() && FailsAsCell(message, f)) return true;
+    if (auto refusal = f->Enabled() ? CellRefusal(f) : std::nullopt) return refusal;
   for (const auto& [f, label] : {std::pair<EditField*, const char*>{time, "時間"}, {conc, "濃度値"}})
-    if (f->Enabled() && FailsAsNumber(message, label, f)) return true;
-  if (time->Enabled() && Val(time->Text()) < 0) return Fails(message, kNegativeSampleTime, time);
-  return false;
+    if (auto refusal = f->Enabled() ? NumberRefusal(label, f) : std::nullopt) return refusal;
+  if (time->Enabled() && Val(time->Text()) < 0) return Refusal{kNegativeSampleTime, time};
+  return std::nullopt;
 }
 
 // In add mode the first dose is chosen; while a row is being edited the popup goes on showing the dose that
@@ -181,17 +180,10 @@ void MeasuredPage::MeasuredDataList_Change() {
 }
 
 bool MeasuredPage::NewSampleAccepted() {
-  std::string message;
-  if (Check(message)) {
-    AlartWindow::Warn(message);
-    return false;
-  }
-  if (DoseNumPopMenu->ListIndex() < 0) {
-    DoseNumPopMenu->SetFocus();
-    AlartWindow::Warn(kChooseDoseNum);
-    return false;
-  }
-  return true;
+  std::optional<Refusal> refusal = Check();
+  if (!refusal && DoseNumPopMenu->ListIndex() < 0) refusal = Refusal{kChooseDoseNum, DoseNumPopMenu};
+  if (refusal) Warn(*refusal);
+  return !refusal;
 }
 
 void MeasuredPage::WriteSample(int row) {
@@ -206,7 +198,7 @@ void MeasuredPage::MsrAppndBtn_Action() {
   if (MPEditModeFlag) return MPEditModeEndProc();
   if (!NewSampleAccepted()) return;
   const int n = MeasuredDataList->ListCount();
-  if (n >= kMaxSamples) return AlartWindow::Warn(kFull);
+  if (n >= kMaxSamples) return Warn({kFull});
   MeasuredDataList->AddRow(Str(n + 1));
   WriteSample(n);
   time->SetFocus();
@@ -218,8 +210,7 @@ void MeasuredPage::MsrAppndBtn_Action() {
 void MeasuredPage::MPColtButton_Action() {
   const int r = MeasuredDataList->ListIndex();
   if (r < 0) return;
-  std::string message;
-  if (Check(message)) return AlartWindow::Warn(message);
+  if (const auto refusal = Check()) return Warn(*refusal);
   WriteSample(r);
   DMdl::DataHasChange = true;
   MeasuredDataSet();
@@ -230,7 +221,7 @@ void MeasuredPage::MPInsButton_Action() {
   const int r = MeasuredDataList->ListIndex();
   if (r < 0) return;
   if (!NewSampleAccepted()) return;
-  if (MeasuredDataList->ListCount() >= kMaxSamples) return AlartWindow::Warn(kFull);
+  if (MeasuredDataList->ListCount() >= kMaxSamples) return Warn({kFull});
   MeasuredDataList->InsertRow(r, Str(r + 1));
   WriteSample(r);
   RenumberFrom(*MeasuredDataList, r + 1);

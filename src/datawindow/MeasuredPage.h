@@ -1,9 +1,11 @@
 #pragma once
 // The data window's page 2, the measured concentrations: the entry row (dose number, time after it, measured
 // value), the measured list with its edit buttons, and the sum of squares that the graph writes.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "datawindow/FieldChecks.h"
 #include "model/ScheduleRows.h"
 #include "ui/EditField.h"
 #include "ui/GroupBox.h"
@@ -46,9 +48,8 @@ class MeasuredPage {
   void Create(const DesignRows& page);
   // The page's share of the window's Open: add mode.
   void Open();
-  // The entry row's check (the data window's check type 2): true when it failed, with the message to show in
-  // `message` and the focus on the field to mend.
-  bool Check(std::string& message);
+  // Why the entry row is refused, if it is, with the field to mend (the data window's check type 2).
+  std::optional<Refusal> Check();
 
   // Rebuilds the dose numbers for the schedule as it stands (at least "1回目"): the first dose in add mode; while
   // a row is edited, the dose Correct would write (none when the schedule lacks it).

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/FolderItem.h"
+#include "datawindow/FieldChecks.h"
 #include "model/FixedArray.h"
 #include "ui/BevelButton.h"
 #include "ui/EditField.h"
@@ -130,9 +131,9 @@ class ParameterPage {
   // The window's Open: the stored sets of the parameter-set file named in the preferences, and both model pages
   // in their starting state, the one-compartment model shown.
   void Open();
-  // True when the shown model's page cannot be committed or appended: the message is then in `message` and the
-  // focus on the field to mend. `appending` (the Append buttons) also asks for room in the page's list.
-  bool Check(std::string& message, bool appending);
+  // Why the shown model's page cannot be committed or appended, if it cannot, with the field to mend.
+  // `appending` (the Append buttons) also asks for room in the page's list.
+  std::optional<Refusal> Check(bool appending);
 
   // The recomputations among the fields of each model.
   void KelCalc();

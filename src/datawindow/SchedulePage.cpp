@@ -21,7 +21,6 @@
 #include "model/ListsToModel.h"
 #include "model/Route.h"
 #include "model/ScheduleDates.h"
-#include "shell/AlartWindow.h"
 #include "ui/DesignRows.h"
 #include "ui/MsgBox.h"
 
@@ -159,7 +158,7 @@ PopupMenu* DateCaption(SchedulePage& page) {
 }
 }  // namespace
 
-bool SchedulePage::Check(std::string& message, bool appending) {
+std::optional<Refusal> SchedulePage::Check(bool appending) {
   const bool dateMode = DateIpt->Value();
   // The interval is typed only in interval mode; a field the user cannot reach never blocks an entry.
   const auto usable = [&](EditField* f) { return f->Enabled() && !(dateMode && f == DoseInt); };
@@ -167,43 +166,42 @@ bool SchedulePage::Check(std::string& message, bool appending) {
   switch (RootMenu->ListIndex()) {
     case DMdl::PopupItem(DMdl::Route::Oral):
     case DMdl::PopupItem(DMdl::Route::Bolus):
-      if (empty(Dose)) return Fails(message, "投与量を入力して下さい", Dose);
-      if (empty(DoseInt)) return Fails(message, "投与間隔を入力して下さい", DoseInt);
+      if (empty(Dose)) return Refusal{"投与量を入力して下さい", Dose};
+      if (empty(DoseInt)) return Refusal{"投与間隔を入力して下さい", DoseInt};
       break;
     case DMdl::PopupItem(DMdl::Route::Infusion):
-      if (empty(DoseInt)) return Fails(message, "投与間隔を入力して下さい", DoseInt);
-      if (empty(DoseRate)) return Fails(message, "点滴速度を入力して下さい", DoseRate);
-      if (empty(InfTime)) return Fails(message, "点滴時間を入力して下さい", InfTime);
+      if (empty(DoseInt)) return Refusal{"投与間隔を入力して下さい", DoseInt};
+      if (empty(DoseRate)) return Refusal{"点滴速度を入力して下さい", DoseRate};
+      if (empty(InfTime)) return Refusal{"点滴時間を入力して下さい", InfTime};
       break;
     default:
       break;
   }
   for (EditField* f : {DoseInt, Dose, DoseRate, InfTime})
-    if (usable(f) && FailsAsCell(message, f)) return true;
+    if (auto refusal = usable(f) ? CellRefusal(f) : std::nullopt) return refusal;
   // The dose field holds the starting concentration for that route.
   const char* const doseLabel = RootMenu->ListIndex() == DMdl::PopupItem(DMdl::Route::InitialConcentration) ? "初期濃度" : "投与量";
   const std::initializer_list<std::pair<EditField*, const char*>> numbers = {
       {Dose, doseLabel}, {DoseInt, "投与間隔"}, {DoseRate, "点滴速度"}, {InfTime, "点滴時間"}};
   for (const auto& [f, label] : numbers)
-    if (usable(f) && FailsAsNumber(message, label, f)) return true;
+    if (auto refusal = usable(f) ? NumberRefusal(label, f) : std::nullopt) return refusal;
   // A schedule runs forward: no amount below 0, and no dose before the one before it (an interval of 0 gives two
   // doses at one moment).
   for (const auto& [f, label] : numbers)
-    if (usable(f) && FailsAsNegative(message, label, f)) return true;
-  if (!dateMode) return false;
+    if (auto refusal = usable(f) ? NegativeRefusal(label, f) : std::nullopt) return refusal;
+  if (!dateMode) return std::nullopt;
   const std::optional<Date> entered = PopupDateTime();
-  if (!entered) return Fails(message, kChooseDateTime, DateCaption(*this));
+  if (!entered) return Refusal{kChooseDateTime, DateCaption(*this)};
   // Only an Append is judged here, against the list's last row; a correction or an insertion checks its
   // own neighbours.
   const int rows = ScheduleListBox->ListCount();
-  if (!appending || rows == 0) return false;
+  if (!appending || rows == 0) return std::nullopt;
   const std::optional<Date> last = DateTimeStrConv(RowAt<DMdl::ScheduleRow>(*ScheduleListBox, rows - 1).DateTime);
-  if (!last) return Fails(message, kLastRowHasNoDate, nullptr);
+  if (!last) return Refusal{kLastRowHasNoDate};
   OldDT = last;
   NewDT = entered;
-  if (NewDT->TotalSeconds() < OldDT->TotalSeconds())
-    return Fails(message, "入力した日時が、前回より過去です", YearPM);
-  return false;
+  if (NewDT->TotalSeconds() < OldDT->TotalSeconds()) return Refusal{"入力した日時が、前回より過去です", YearPM};
+  return std::nullopt;
 }
 
 // ---------------------------------------------------------------- route popup and dose fields
@@ -397,12 +395,10 @@ constexpr int kMaxDoses = 255;
 constexpr const char* kSpanTooLong =
     "投与スケジュールの期間が長過ぎます（200000000時間まで）。投与間隔を確認して下さい";
 
-// Refuses, with the message and the focus on the interval, a schedule the grid cannot hold.
-bool SpanRefused(SchedulePage& page, const std::vector<DMdl::ScheduleRow>& rows) {
-  if (DMdl::ScheduleFitsTimeGrid(rows)) return false;
-  if (page.DoseInt->Enabled()) page.DoseInt->SetFocus();
-  AlartWindow::Warn(kSpanTooLong);
-  return true;
+// A schedule the grid cannot hold is refused at the interval, where the user can reach it.
+std::optional<Refusal> SpanRefusal(const SchedulePage& page, const std::vector<DMdl::ScheduleRow>& rows) {
+  if (DMdl::ScheduleFitsTimeGrid(rows)) return std::nullopt;
+  return Refusal{kSpanTooLong, page.DoseInt->Enabled() ? page.DoseInt : nullptr};
 }
 
 void MarkChanged() {
@@ -424,15 +420,8 @@ void SchedulePage::SchedAppndBtn_Action() {
   const bool dateMode = DateIpt->Value();
   // The interval is measured from the list's last row (the check reads it); the first dose has none.
   if (dateMode) NewDT = PopupDateTime();
-  std::string message;
-  if (Check(message, true)) {
-    AlartWindow::Warn(message);
-    return;
-  }
-  if (n > kMaxDoses) {
-    AlartWindow::Warn(kFull);
-    return;
-  }
+  if (const auto refusal = Check(true)) return Warn(*refusal);
+  if (n > kMaxDoses) return Warn({kFull});
   if (dateMode && n == 1) OldDT = NewDT;
   // The schedule starts at the first dose, whatever the interval field held.
   const DMdl::ScheduleRow added =
@@ -441,7 +430,7 @@ void SchedulePage::SchedAppndBtn_Action() {
   {
     std::vector<DMdl::ScheduleRow> rows = RowsOf<DMdl::ScheduleRow>(*ScheduleListBox);
     rows.push_back(added);
-    if (SpanRefused(*this, rows)) return;
+    if (const auto refusal = SpanRefusal(*this, rows)) return Warn(*refusal);
   }
   ScheduleListBox->AddRow(added.Number);
   DMdl::DosageNumber = n;
@@ -494,14 +483,10 @@ void SchedulePage::ChangeSelectedDose(bool inserting) {
   if (r < 0) return;
   const int n = ScheduleListBox->ListCount();
   const bool dateMode = DateIpt->Value();
-  const auto refuse = [](const std::string& message) { AlartWindow::Warn(message); };
   std::optional<Date> when, before, after;
   if (dateMode) {
     when = PopupDateTime();
-    if (!when) {
-      DateCaption(*this)->SetFocus();
-      return refuse(kChooseDateTime);
-    }
+    if (!when) return Warn({kChooseDateTime, DateCaption(*this)});
     DateTime(r) = when;
     const bool hasAfter = inserting || r < n - 1;
     const int afterRow = inserting ? r : r + 1;
@@ -520,15 +505,14 @@ void SchedulePage::ChangeSelectedDose(bool inserting) {
     if (before) DateTime(r - 1) = before;
     if (after) DateTime(r + 1) = after;
     if (before && when->TotalSeconds() < before->TotalSeconds())
-      return refuse(inserting ? "日付が挿入位置データより過去日になっています"
-                              : "日付が前のデータより過去日になっています");
+      return Warn({inserting ? "日付が挿入位置データより過去日になっています"
+                             : "日付が前のデータより過去日になっています"});
     if (after && after->TotalSeconds() < when->TotalSeconds())
-      return refuse(inserting ? "日付が挿入位置データより未来日になっています"
-                              : "日付が次のデータより未来日になっています");
+      return Warn({inserting ? "日付が挿入位置データより未来日になっています"
+                             : "日付が次のデータより未来日になっています"});
   }
-  std::string message;
-  if (Check(message, false)) return refuse(message);
-  if (inserting && n >= kMaxDoses) return refuse(kFull);
+  if (const auto refusal = Check(false)) return Warn(*refusal);
+  if (inserting && n >= kMaxDoses) return Warn({kFull});
   // Row 0 starts the schedule whatever the interval field holds. A corrected row keeps its number; the dose after
   // a new date-time keeps its own time.
   std::vector<DMdl::ScheduleRow> rows = RowsOf<DMdl::ScheduleRow>(*ScheduleListBox);
@@ -543,7 +527,7 @@ void SchedulePage::ChangeSelectedDose(bool inserting) {
   const std::optional<std::string> afterInterval =
       after ? std::optional(ScheduleDates::IntervalText(*when, *after)) : std::nullopt;
   if (afterInterval) rows[std::size_t(r) + 1].Interval = *afterInterval;
-  if (SpanRefused(*this, rows)) return;
+  if (const auto refusal = SpanRefusal(*this, rows)) return Warn(*refusal);
 
   if (inserting) {
     ScheduleListBox->InsertRow(r, changed.Number);

@@ -7,6 +7,7 @@
 
 #include "base/Color.h"
 #include "base/Date.h"
+#include "datawindow/FieldChecks.h"
 #include "model/FixedArray.h"
 #include "model/ScheduleRows.h"
 
@@ -79,10 +80,10 @@ class SchedulePage {
   // The page's share of the window's Open: ready for the first dose, orally, with an empty schedule, in interval
   // entry unless a file is being opened.
   void Open();
-  // True when the entry row fails its check; the message to show is then in `message` and the focus is on the
-  // field to mend. `appending` is set by Append only: in date mode it must come no earlier than the list's last
-  // row, and when it passes OldDT holds that row's dose time and NewDT the entered one.
-  bool Check(std::string& message, bool appending);
+  // Why the entry row is refused, if it is, with the field to mend. `appending` is set by Append only: in date
+  // mode it must come no earlier than the list's last row, and when it passes OldDT holds that row's dose time and
+  // NewDT the entered one.
+  std::optional<Refusal> Check(bool appending);
   // After a file has filled the list: the model copied from it, the entry row ready for the next dose.
   void FileLoaded();
   // Copies the list into the model and numbers the next dose.

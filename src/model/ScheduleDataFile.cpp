@@ -61,10 +61,11 @@ bool ReadSample(const std::string& line, int number, DMdl::MeasuredRow& row) {
   return true;
 }
 
-ReadResult Refused(Problem problem, CellAt at = {}) {
+ReadResult Refused(Problem problem, int line, CellAt at = {}) {
   ReadResult result;
   result.problem = problem;
   result.at = std::move(at);
+  result.line = line;
   return result;
 }
 
@@ -133,9 +134,10 @@ std::optional<Problem> SampleFault(DMdl::MeasuredRow& row, std::string& field) {
 ReadResult Read(TextInputStream& in) {
   // The line that reaches the end of a stream cut short may itself be cut: the file is larger than any of ours.
   const auto cut = [&in] { return in.Truncated() && in.Eof(); };
+  int lineNumber = in.Eof() ? 0 : 1;
   const std::string header = in.ReadLine();
   if (header.empty() || header.front() != 'v' || header.size() > kMaxCellBytes || cut())
-    return Refused(Problem::WrongKind);
+    return Refused(Problem::WrongKind, lineNumber);
   ReadResult result;
   Contents& contents = result.contents;
   contents.version2 = header.rfind("v2", 0) == 0;
@@ -143,7 +145,8 @@ ReadResult Read(TextInputStream& in) {
   std::optional<Date> lastDateTime;
   while (!in.Eof()) {
     const std::string line = in.ReadLine();
-    if (cut()) return Refused(Problem::WrongKind);
+    ++lineNumber;
+    if (cut()) return Refused(Problem::WrongKind, lineNumber);
     if (Blank(line)) continue;
     if (!measuredSection) {
       if (line == kMeasuredMarker) {
@@ -151,27 +154,36 @@ ReadResult Read(TextInputStream& in) {
         continue;
       }
       DMdl::ScheduleRow row;
-      if (!ReadDose(line, contents.version2, row)) return Refused(Problem::WrongKind);
-      if (int(contents.schedule.size()) == kMaxRows) return Refused(Problem::TooManyDoses);
+      if (!ReadDose(line, contents.version2, row)) return Refused(Problem::WrongKind, lineNumber);
+      if (int(contents.schedule.size()) == kMaxRows) return Refused(Problem::TooManyDoses, lineNumber);
       CellAt at{false, int(contents.schedule.size()) + 1, {}};
-      if (const auto fault = DoseFault(row, lastDateTime, at.field)) return Refused(*fault, std::move(at));
+      if (const auto fault = DoseFault(row, lastDateTime, at.field)) return Refused(*fault, lineNumber, std::move(at));
       contents.schedule.push_back(std::move(row));
     } else {
       DMdl::MeasuredRow row;
-      if (!ReadSample(line, int(contents.measured.size()) + 1, row)) return Refused(Problem::WrongKind);
-      if (int(contents.measured.size()) == kMaxRows) return Refused(Problem::TooManySamples);
+      if (!ReadSample(line, int(contents.measured.size()) + 1, row)) return Refused(Problem::WrongKind, lineNumber);
+      if (int(contents.measured.size()) == kMaxRows) return Refused(Problem::TooManySamples, lineNumber);
       CellAt at{true, int(contents.measured.size()) + 1, {}};
-      if (const auto fault = SampleFault(row, at.field)) return Refused(*fault, std::move(at));
+      if (const auto fault = SampleFault(row, at.field)) return Refused(*fault, lineNumber, std::move(at));
       contents.measured.push_back(std::move(row));
     }
   }
+  result.line = lineNumber;
   return result;
 }
 
-std::string CellMessage(const ReadResult& refused) {
+std::string Message(const ReadResult& refused) {
   const CellAt& at = refused.at;
   const std::string cell = std::string(at.measured ? "実測値" : "投与スケジュール") + "の" + Str(at.row) + "行目の" + at.field;
   switch (refused.problem) {
+    case Problem::None:
+      return {};
+    case Problem::WrongKind:
+      return "選択したファイルはDovix Ver.1あるいはVer.2用ではありません。";
+    case Problem::TooManyDoses:
+      return "256回以上のスケジュールは入力できません";
+    case Problem::TooManySamples:
+      return "256回以上の入力はできません";
     case Problem::NotANumber:
       return cell + "が数値でないため、読み込めません";
     case Problem::NegativeAmount:
@@ -179,9 +191,8 @@ std::string CellMessage(const ReadResult& refused) {
     case Problem::RunsBack:
       return cell + (at.field == kDateTimeField ? "が前の投与より過去のため、読み込めません"
                                                 : "が負の値で、前の投与より過去になるため、読み込めません");
-    default:
-      return {};
   }
+  return {};
 }
 
 std::string Text(const std::string& releaseNo, const std::vector<DMdl::ScheduleRow>& schedule,

@@ -61,6 +61,9 @@ struct CellAt {
 struct ReadResult {
   Problem problem = Problem::None;
   CellAt at;          // for NotANumber, NegativeAmount and RunsBack
+  // The file's line where the reading stopped, the header being line 1: the line refused, or the last line of a
+  // file taken. 0 for a file with no line at all.
+  int line = 0;
   Contents contents;  // empty unless problem is None
 };
 
@@ -75,8 +78,9 @@ struct ReadResult {
 // before a dated dose above it. The dose number cell is the list's label and is kept as it stands.
 ReadResult Read(TextInputStream& in);
 
-// The warning for a file refused for one of its cells (NotANumber, NegativeAmount, RunsBack), naming the row.
-std::string CellMessage(const ReadResult& refused);
+// The warning for a refused file: the system's own for a file of the wrong kind or with more rows than the lists
+// hold, and for a cell (NotANumber, NegativeAmount, RunsBack) one that names its row. Empty for a file taken.
+std::string Message(const ReadResult& refused);
 
 // The whole file for these rows, in the layout with the date-time cell. No "MeasuredData" line when `measured`
 // is empty. A cell's line breaks are left out, since they would end its line.

@@ -184,7 +184,7 @@ TEST(ScheduleDataFileTest, ANumberCellThatIsNoNumberRefusesTheFileNamingItsRow) 
     SCOPED_TRACE(c.text);
     const auto read = ReadText(c.text);
     EXPECT_EQ(read.problem, Problem::NotANumber);
-    EXPECT_EQ(ScheduleDataFile::CellMessage(read), c.message);
+    EXPECT_EQ(ScheduleDataFile::Message(read), c.message);
     EXPECT_TRUE(read.contents.schedule.empty() && read.contents.measured.empty());
   }
 }
@@ -223,7 +223,7 @@ TEST(ScheduleDataFileTest, ANegativeAmountOrADoseBeforeTheOneAboveRefusesTheFile
     SCOPED_TRACE(c.text);
     const auto read = ReadText(c.text);
     EXPECT_EQ(read.problem, c.problem);
-    EXPECT_EQ(ScheduleDataFile::CellMessage(read), c.message);
+    EXPECT_EQ(ScheduleDataFile::Message(read), c.message);
     EXPECT_TRUE(read.contents.schedule.empty() && read.contents.measured.empty());
   }
   // Zero is no negative, a dose may share its moment with the one before, and a sample may precede its dose.
@@ -254,6 +254,38 @@ TEST(ScheduleDataFileTest, EachSectionHoldsAt255Rows) {
     } else {
       EXPECT_TRUE(read.contents.schedule.empty() && read.contents.measured.empty());
     }
+  }
+}
+
+// The reading says on which line of the file it stopped, the header being line 1: the line it refused, or the last
+// line of a file it took. Blank lines count, as an editor shows them.
+TEST(ScheduleDataFileTest, TheReadingSaysOnWhichLineItStopped) {
+  const std::string dose = "1,- - - - - - - ,経　　口,0,500,---,---\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    Problem problem;
+    int line;
+  };
+  const std::vector<Case> cases = {
+      {"an empty file", "", Problem::WrongKind, 0},
+      {"another header", "schedule\n" + dose, Problem::WrongKind, 1},
+      {"a header alone", "v2.0\n", Problem::None, 1},
+      {"a file taken, ending with a blank line", "v2.0\n" + dose + dose + "\n", Problem::None, 4},
+      {"a dose of six cells after blank lines", "v2.0\n\n" + dose + "\n1,経　　口,0,500,---,---\n" + dose,
+       Problem::WrongKind, 5},
+      {"a dose that is no number", "v2.0\r\n" + dose + "2,- - - - - - - ,経　　口,x,500,---,---\r\n", Problem::NotANumber,
+       3},
+      {"a sample that is no number", "v2.0\n" + dose + "MeasuredData\n1,1,1,1\n1,1,1,x\n", Problem::NotANumber, 5},
+      {"the 256th dose", "v2.0\n" + Lines(256, dose.substr(0, dose.size() - 1)), Problem::TooManyDoses, 257},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto read = ReadText(c.text);
+    EXPECT_EQ(read.problem, c.problem);
+    EXPECT_EQ(read.line, c.line);
+    // A refused file says why; a file taken has nothing to say.
+    EXPECT_EQ(ScheduleDataFile::Message(read).empty(), c.problem == Problem::None);
   }
 }
 
