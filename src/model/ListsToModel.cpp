@@ -49,19 +49,15 @@ bool ScheduleFitsTimeGrid(const std::vector<ScheduleRow>& rows) {
   const auto fits = [](double hours) { return std::abs(hours) <= kMaxScheduleHours; };
   const int n = std::min<int>(int(rows.size()), kMaxRows);
   // Read as CopySchedule and SimEnP read them.
-  double time = Sch(0).DosePnt;
-  if (!fits(time)) return false;
-  int lastRoute = Sch(0).Root;
-  double lastDuration = Sch(0).InfSt;
+  schedule last = Sch(0);
+  if (!fits(last.DosePnt)) return false;
   for (int k = 1; k <= n; ++k) {
-    const schedule dose = DoseOf(rows[std::size_t(k - 1)]);
-    time += dose.IntTime;
-    if (!fits(time)) return false;
-    lastRoute = dose.Root;
-    lastDuration = dose.InfSt;
+    schedule dose = DoseOf(rows[std::size_t(k - 1)]);
+    dose.DosePnt = last.DosePnt + dose.IntTime;
+    if (!fits(dose.DosePnt)) return false;
+    last = dose;
   }
-  const double end = lastRoute == Code(Route::Infusion) ? (time + lastDuration) + double(SimEndDIVPnt) : time + double(SimEndPnt);
-  return fits(end);
+  return fits(SimulationEnd(last));
 }
 
 void CopyMeasured(const std::vector<MeasuredRow>& rows) {
