@@ -120,10 +120,6 @@ bool DataWindow::DataChanged(const std::string& message) {
   return SaveChanges::Choose(message, [this] { return SaveData(false, true); }) != SaveChanges::Answer::Cancel;
 }
 
-void DMdl::MsrPopSet() {
-  if (DataWindow* w = DataWindow::Existing()) w->Measured.MsrPopSet();
-}
-
 void QuitForMissingParameterFile() {
   MsgBox("ParameterSet ファイルを、Dovix2再起動後、環境設定から設定してください。");
   if (Application* app = Application::Current()) app->Quit(0);

@@ -110,10 +110,3 @@ class DataWindow : public WindowClass<DataWindow> {
 // What New Data and Open Data do when the data window's Open finds no parameter-set file to name: ask the user
 // to set one after a restart, and quit through the normal path.
 void QuitForMissingParameterFile();
-
-// The measured page's dose-number popup rebuilt for the schedule list as it stands (at least "1回目"): the first
-// dose in add mode; while a row is edited, the dose Correct would write (none when the schedule lacks it). Run
-// whenever the page comes to the front and after a file has filled the lists; does nothing with no data window.
-namespace DMdl {
-void MsrPopSet();
-}  // namespace DMdl

@@ -52,7 +52,8 @@ class MeasuredPage {
   std::optional<Refusal> Check();
 
   // Rebuilds the dose numbers for the schedule as it stands (at least "1回目"): the first dose in add mode; while
-  // a row is edited, the dose Correct would write (none when the schedule lacks it).
+  // a row is edited, the dose Correct would write (none when the schedule lacks it). Run whenever the page comes
+  // to the front and after a file has filled the lists.
   void MsrPopSet();
   // Empties the list and its model copy.
   void Clear();

@@ -12,12 +12,10 @@ namespace {
 constexpr int kMaxRows = 255;
 }  // namespace
 
-int RouteCode(const std::string& text) { return RouteCodeOfName(text); }
-
 schedule DoseOf(const ScheduleRow& row) {
   schedule dose;
   dose.DateTime = row.DateTime;
-  dose.Root = RouteCode(row.Route);
+  dose.Root = RouteCodeOfName(row.Route);
   dose.IntTime = Val(row.Interval);
   dose.Dose = Val(row.Dose);
   dose.InfRt = Val(row.Rate);

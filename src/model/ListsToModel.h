@@ -8,9 +8,6 @@
 #include "model/ScheduleRows.h"
 
 namespace DMdl {
-// The route code (1..4) whose name (Route.h) is `text`; 0 when it names no route, so that the dose adds nothing.
-int RouteCode(const std::string& text);
-
 // The dose a row holds as the model reads it: the route's code (0 for a name that is no route, so that the dose
 // adds nothing), each number the number its cell begins with (0 for none), the date-time text as it stands. The
 // dose time is left at 0: it accumulates along the schedule.

@@ -6,6 +6,7 @@
 
 #include "model/DMdl.h"
 #include "model/ListsToModel.h"
+#include "model/Route.h"
 #include "support/DovixTest.h"
 #include "support/ListRowValues.h"
 
@@ -66,8 +67,8 @@ TEST_F(ListsToModelTest, AnUnknownRouteAddsNothingEvenWhereAnEarlierDoseHadARout
   ASSERT_EQ(DMdl::Sch(2).Root, 3);
   DMdl::CopySchedule({Row("急速静注", "0", "100"), Row("経口", "12", "100")});
   EXPECT_EQ(DMdl::Sch(2).Root, 0);
-  EXPECT_EQ(DMdl::RouteCode(""), 0);
-  EXPECT_EQ(DMdl::RouteCode("初期濃度"), 4);
+  EXPECT_EQ(DMdl::RouteCodeOfName(""), 0);
+  EXPECT_EQ(DMdl::RouteCodeOfName("初期濃度"), 4);
 }
 
 TEST_F(ListsToModelTest, TheInitialConcentrationFlagFollowsTheFirstRow) {
