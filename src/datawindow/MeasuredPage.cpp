@@ -4,6 +4,7 @@
 // that a saved file holds what the user entered (a naked decimal point gets its leading zero).
 #include "datawindow/MeasuredPage.h"
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,8 +77,16 @@ void MeasuredPage::Create(const DesignRows& page) {
   Accessible::NameField(*conc, "実測値");
 }
 
+std::array<PushButton*, 4> MeasuredPage::EditButtons() const {
+  return {MPColtButton, MPInsButton, MPDelButton, MPEditCnclButton};
+}
+
+void MeasuredPage::EnableEditButtons(bool enabled) {
+  for (PushButton* b : EditButtons()) b->SetEnabled(enabled);
+}
+
 void MeasuredPage::Open() {
-  for (PushButton* b : {MPColtButton, MPInsButton, MPDelButton, MPEditCnclButton}) b->SetEnabled(false);
+  EnableEditButtons(false);
   MPhelptext->SetText("追加モード");
   MPEditModeFlag = false;
 }
@@ -121,7 +130,7 @@ void MeasuredPage::LoadRows(const std::vector<DMdl::MeasuredRow>& rows) {
   // Dose numbers for the samples, one per dose (at least one).
   MsrPopSet();
 
-  for (PushButton* b : {MPColtButton, MPInsButton, MPDelButton, MPEditCnclButton}) b->SetEnabled(false);
+  EnableEditButtons(false);
   MsrAppndBtn->SetEnabled(true);
   MPhelptext->SetText("追加モード");
   MPEditModeFlag = false;
@@ -136,7 +145,7 @@ void MeasuredPage::MeasuredDataSet() {
 }
 
 void MeasuredPage::MPEditModeEndProc() {
-  for (PushButton* b : {MPInsButton, MPColtButton, MPDelButton, MPEditCnclButton}) b->SetEnabled(false);
+  EnableEditButtons(false);
   MsrAppndBtn->SetEnabled(true);
   MPEditModeFlag = false;
   time->SetText("");
@@ -173,7 +182,7 @@ void MeasuredPage::MeasuredDataList_Change() {
     time->SetText(MeasuredDataList->Cell(r, kTimeColumn));
     conc->SetText(MeasuredDataList->Cell(r, kConcColumn));
   }
-  for (PushButton* b : {MPColtButton, MPInsButton, MPDelButton, MPEditCnclButton}) b->SetEnabled(editing);
+  EnableEditButtons(editing);
   MsrAppndBtn->SetEnabled(!editing);
   MPEditModeFlag = editing;
   MPhelptext->SetText(editing ? "編集モード" : "追加モード");

@@ -1,6 +1,7 @@
 #pragma once
 // The data window's page 2, the measured concentrations: the entry row (dose number, time after it, measured
 // value), the measured list with its edit buttons, and the sum of squares that the graph writes.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ class MeasuredPage {
   StaticText* StaticText122 = nullptr;
   EditField* SumOfSqr = nullptr;
 
+  // The edit buttons, in the group box's order: Correct, Insert, Delete, Cancel.
+  std::array<PushButton*, 4> EditButtons() const;
+
   // ---- state ----
   // Set while a row of the list is selected for Correct, Insert or Delete.
   bool MPEditModeFlag = false;
@@ -77,6 +81,7 @@ class MeasuredPage {
 
  private:
   void MPEditModeEndProc();
+  void EnableEditButtons(bool enabled);
   // The entry row's checks for a new sample: the fields, then a dose number chosen. False after showing why not.
   bool NewSampleAccepted();
   // The entry row into cells 1 to 3 of `row`. With no dose number chosen the row keeps its own.

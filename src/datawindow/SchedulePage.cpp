@@ -5,6 +5,7 @@
 #include "datawindow/SchedulePage.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -100,6 +101,20 @@ void SchedulePage::Create(const DesignRows& page) {
   DOVIX_ROW(interval, minuteText, {570, 500, 14, 20}, {.Text = "分"});
 }
 
+// ---------------------------------------------------------------- the controls that act together
+
+std::array<PushButton*, 4> SchedulePage::EditButtons() const {
+  return {ColtButton, InsButton, DelButton, EditCancelButton};
+}
+
+std::array<Control*, 9> SchedulePage::DateControls() const {
+  return {YearPM, MonthPM, DayPM, TimePM, MinPM, yearText, dayText, timeText, minuteText};
+}
+
+void SchedulePage::EnableEditButtons(bool enabled) {
+  for (PushButton* b : EditButtons()) b->SetEnabled(enabled);
+}
+
 // ---------------------------------------------------------------- opening
 
 void SchedulePage::Open() {
@@ -115,7 +130,7 @@ void SchedulePage::Open() {
   DoseInt->SetEnabled(false);
   Dose->SetFocus();
   SchedAppndBtn->SetEnabled(true);
-  for (PushButton* b : {ColtButton, InsButton, DelButton, EditCancelButton}) b->SetEnabled(false);
+  EnableEditButtons(false);
   RootMenu->SetEnabled(true);
   RootMenu->SetListIndex(DMdl::PopupItem(DMdl::Route::Oral));  // the design chooses item 1: a change, so RootMenu_Change runs
   DoseInt->SetText("0");
@@ -134,9 +149,7 @@ void SchedulePage::Open() {
 // The entry modes that a new window starts in: selecting a mode already selected fires no Action, so the state
 // each one gives its controls is applied here.
 void SchedulePage::ShowIntervalEntry() {
-  for (Control* c : std::initializer_list<Control*>{YearPM, MonthPM, DayPM, TimePM, MinPM, yearText, dayText,
-                                                    timeText, minuteText})
-    c->SetEnabled(false);
+  for (Control* c : DateControls()) c->SetEnabled(false);
   // DoseInt stays as the first dose wants it: disabled, at "0".
   tauText->SetEnabled(true);
   taunitText->SetEnabled(true);
@@ -345,13 +358,14 @@ void SchedulePage::ScheduleListBox_Change() {
         MinPM->SetListIndex(when->Minute() / 5 + 1);
       }
     }
-    InsButton->SetEnabled(Root != DMdl::RouteName(DMdl::Route::InitialConcentration));
-    for (PushButton* b : {ColtButton, DelButton, EditCancelButton}) b->SetEnabled(true);
+    // Nothing goes before the initial concentration.
+    for (PushButton* b : EditButtons())
+      b->SetEnabled(b != InsButton || Root != DMdl::RouteName(DMdl::Route::InitialConcentration));
     EditModeFlag = true;
     helptext->SetText("編集モード");
     SchedAppndBtn->SetEnabled(false);
   } else {
-    for (PushButton* b : {ColtButton, InsButton, DelButton, EditCancelButton}) b->SetEnabled(false);
+    EnableEditButtons(false);
     EditModeFlag = false;
     helptext->SetText("追加モード");
     SchedAppndBtn->SetEnabled(true);
@@ -381,7 +395,7 @@ void SchedulePage::EditModeEndProc() {
 }
 
 void SchedulePage::EditCancelButton_Action() {
-  for (PushButton* b : {ColtButton, InsButton, DelButton, EditCancelButton}) b->SetEnabled(false);
+  EnableEditButtons(false);
   EditModeEndProc();
 }
 
@@ -411,7 +425,7 @@ void MarkChanged() {
 void SchedulePage::EndScheduleEdit() {
   OfferThreeRoutes();
   MarkChanged();
-  for (PushButton* b : {ColtButton, InsButton, DelButton, EditCancelButton}) b->SetEnabled(false);
+  EnableEditButtons(false);
   EditModeEndProc();
 }
 
@@ -565,9 +579,7 @@ void SchedulePage::FileLoaded() {
 // Switching modes converts no row: each row keeps the texts it was entered with.
 
 void SchedulePage::TauIpt_Action() {
-  for (::Control* c : std::initializer_list<::Control*>{YearPM, MonthPM, DayPM, TimePM, MinPM, yearText, dayText,
-                                                    timeText, minuteText})
-    c->SetEnabled(false);
+  for (Control* c : DateControls()) c->SetEnabled(false);
   // The first dose has no interval: the field stays at "0" until there is a dose.
   DoseInt->SetEnabled(DMdl::DosageNumber != 0);
   tauText->SetEnabled(true);
@@ -575,9 +587,7 @@ void SchedulePage::TauIpt_Action() {
 }
 
 void SchedulePage::DateIpt_Action() {
-  for (::Control* c : std::initializer_list<::Control*>{YearPM, MonthPM, DayPM, TimePM, MinPM, yearText, dayText,
-                                                    timeText, minuteText})
-    c->SetEnabled(true);
+  for (Control* c : DateControls()) c->SetEnabled(true);
   DoseInt->SetEnabled(false);
   tauText->SetEnabled(false);
   taunitText->SetEnabled(false);

@@ -2,6 +2,7 @@
 // The data window's page 1, the dosing schedule: the entry row (route, interval, dose, infusion rate and time),
 // the schedule list with its edit buttons (Correct, Insert, Delete, Cancel), and the interval or date entry. The
 // list is the schedule: every change ends with the model copied from it.
+#include <array>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "model/FixedArray.h"
 #include "model/ScheduleRows.h"
 
+class Control;
 class DesignRows;
 class EditField;
 class GroupBox;
@@ -74,6 +76,11 @@ class SchedulePage {
   PopupMenu* MinPM = nullptr;
   StaticText* minuteText = nullptr;
 
+  // The edit buttons, in the group box's order: Correct, Insert, Delete, Cancel.
+  std::array<PushButton*, 4> EditButtons() const;
+  // The date entry: its five popups (year, month, day, hour, minute), then their unit labels.
+  std::array<Control*, 9> DateControls() const;
+
   // ================================================================ the page's steps
   // The page's rows, in creation (and keyboard) order, on page 1 of the window's tab panel.
   void Create(const DesignRows& page);
@@ -122,6 +129,7 @@ class SchedulePage {
 
  private:
   void EditModeEndProc();
+  void EnableEditButtons(bool enabled);
   // Correct (false) or Insert (true) with the entry row at the selected schedule row.
   void ChangeSelectedDose(bool inserting);
   // Takes the fourth route (initial concentration) away and sets the fields up for an oral dose.
