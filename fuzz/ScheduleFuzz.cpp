@@ -14,8 +14,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto in = TextInputStream::FromBytes(std::string(reinterpret_cast<const char*>(data), size));
   const ScheduleDataFile::ReadResult read = ScheduleDataFile::Read(*in);
-  // Every text has a first line, and the reading stops on one of its lines.
-  FUZZ_CHECK(size == 0 || (read.line >= 1 && std::size_t(read.line) <= size));
+  // The reading stops on one of the text's lines; a text without a line (empty, or a byte-order mark alone) is no
+  // file of ours.
+  FUZZ_CHECK(read.line >= 0 && std::size_t(read.line) <= size);
+  FUZZ_CHECK(read.line >= 1 || read.problem == ScheduleDataFile::Problem::WrongKind);
   if (read.problem != ScheduleDataFile::Problem::None) {
     FUZZ_CHECK(read.contents.schedule.empty() && read.contents.measured.empty());
     FUZZ_CHECK(!ScheduleDataFile::Message(read).empty());

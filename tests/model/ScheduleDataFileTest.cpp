@@ -269,6 +269,7 @@ TEST(ScheduleDataFileTest, TheReadingSaysOnWhichLineItStopped) {
   };
   const std::vector<Case> cases = {
       {"an empty file", "", Problem::WrongKind, 0},
+      {"a byte-order mark alone", "\xEF\xBB\xBF", Problem::WrongKind, 0},
       {"another header", "schedule\n" + dose, Problem::WrongKind, 1},
       {"a header alone", "v2.0\n", Problem::None, 1},
       {"a file taken, ending with a blank line", "v2.0\n" + dose + dose + "\n", Problem::None, 4},
