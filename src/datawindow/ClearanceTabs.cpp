@@ -19,7 +19,6 @@
 #include "datawindow/FieldChecks.h"
 #include "model/ClearanceEstimators.h"
 #include "model/DMdl.h"
-#include "shell/AlartWindow.h"
 #include "ui/DesignRows.h"
 #include "ui/MsgBox.h"
 
@@ -319,18 +318,12 @@ void Conclude(const Results& results, PushButton& setButton, double weightKg, co
   MsgBox(CE::IsEstimate(weightKg) ? otherwise : kNoEstimateForWeight);
 }
 
-// A check failed: its message in the warning dialog.
-bool Refused(bool failed, const std::string& message) {
-  if (failed) AlartWindow::Warn(message);
-  return failed;
-}
-
 // The first of the fields an equation reads whose text is not wholly a number ("1,2" must not enter as 1, nor
-// "abc" as 0): its message names it.
-bool FailsAsNumber(std::string& message, std::initializer_list<std::pair<EditField*, const char*>> fields) {
+// "abc" as 0): its refusal names it.
+std::optional<Refusal> FirstNumberRefusal(std::initializer_list<std::pair<EditField*, const char*>> fields) {
   for (const auto& [field, label] : fields)
-    if (FailsAsNumber(message, label, field)) return true;
-  return false;
+    if (auto refusal = NumberRefusal(label, field)) return refusal;
+  return std::nullopt;
 }
 
 // Switching a use-CLcr box off from its own Action fires that Action again; the nested call does nothing.
@@ -429,15 +422,15 @@ void ClearanceTabs::CCbwField_SelChange() { CCbwField_TextChange(); }
 
 // ================================================================ creatinine clearance
 
-bool ClearanceTabs::CGerrCheck(std::string& message) {
-  message.clear();
-  if (CCbwField->Text().empty()) return Fails(message, "体重を入力して下さい", CCbwField);
-  if (CCyearField->Text().empty()) return Fails(message, "年令を入力して下さい", CCyearField);
-  if (CCscField->Text().empty()) return Fails(message, "血清クレアチニン値を入力して下さい", CCscField);
-  if (FailsAsNumber(message, {{CCbwField, "体重"}, {CCyearField, "年齢"}, {CCscField, "血清クレアチニン値"}}))
-    return true;
+std::optional<Refusal> ClearanceTabs::CGerrCheck() {
+  if (CCbwField->Text().empty()) return Refusal{"体重を入力して下さい", CCbwField};
+  if (CCyearField->Text().empty()) return Refusal{"年令を入力して下さい", CCyearField};
+  if (CCscField->Text().empty()) return Refusal{"血清クレアチニン値を入力して下さい", CCscField};
+  if (auto refusal = FirstNumberRefusal({{CCbwField, "体重"}, {CCyearField, "年齢"}, {CCscField, "血清クレアチニン値"}}))
+    return refusal;
   // Only the children's equation reads the height.
-  return EstEqMenu->ListIndex() == CE::Paediatric && FailsAsNumber(message, {{CCHtField, "身長"}});
+  if (EstEqMenu->ListIndex() != CE::Paediatric) return std::nullopt;
+  return FirstNumberRefusal({{CCHtField, "身長"}});
 }
 
 void ClearanceTabs::EstEqMenu_Change() {
@@ -452,8 +445,7 @@ void ClearanceTabs::calcButton_Action() {
                                   .serumCreatinine = CDbl(CCscField->Text()),
                                   .heightCm = CDbl(CCHtField->Text()),
                                   .female = FemaleButton->Value()};
-  std::string message;
-  if (Refused(CGerrCheck(message), message)) return;
+  if (const auto refusal = CGerrCheck()) return Warn(*refusal);
   const int equation = EstEqMenu->ListIndex();
   if (CE::WarnsForChildAge(equation, input.ageYears)) MsgBox(kAdultEquationForChild);
   const CE::CreatinineClearanceUnits clcr = CE::InUnits(CE::CreatinineClearance(equation, input), input.weightKg);
@@ -476,18 +468,16 @@ void ClearanceTabs::CLcrSetButton_Action() { SetParameter(*outside_.Clearance1, 
 // ================================================================ digoxin
 
 // The creatinine clearance is required even with the use-CLcr box on: the tab's Clear empties the copy.
-bool ClearanceTabs::DXerrCheck(std::string& message) {
-  message.clear();
-  if (DgxBw->Text().empty()) return Fails(message, "体重を入力して下さい", DgxBw);
-  if (DgxCCr->Text().empty()) return Fails(message, kEnterCreatinineClearance, DgxCCr);
-  return FailsAsNumber(message, {{DgxBw, "体重"}, {DgxCCr, "クレアチニン・クリアランス"}});
+std::optional<Refusal> ClearanceTabs::DXerrCheck() {
+  if (DgxBw->Text().empty()) return Refusal{"体重を入力して下さい", DgxBw};
+  if (DgxCCr->Text().empty()) return Refusal{kEnterCreatinineClearance, DgxCCr};
+  return FirstNumberRefusal({{DgxBw, "体重"}, {DgxCCr, "クレアチニン・クリアランス"}});
 }
 
 void ClearanceTabs::CGClUse_Action() { TakeCreatinineClearance(*CGClUse, *DgxCCr, *CCrmLmin); }
 
 void ClearanceTabs::DxClCalcButton_Action() {
-  std::string message;
-  if (Refused(DXerrCheck(message), message)) return;
+  if (const auto refusal = DXerrCheck()) return Warn(*refusal);
   const double weight = Val(DgxBw->Text());
   const CE::DigoxinEstimate digoxin = CE::Digoxin(Val(DgxCCr->Text()), weight, CHF->Value());
   Results results;
@@ -511,13 +501,13 @@ void ClearanceTabs::DgxSetBottum_Action() {
 
 // ================================================================ vancomycin
 
-bool ClearanceTabs::VCMerrCheck(std::string& message) {
-  message.clear();
-  if (CLcrforVCM->Text().empty()) return Fails(message, kEnterCreatinineClearance, CLcrforVCM);
-  if (Comp1Button->Value() && Comp1PopupMenu->ListIndex() == 4 && AgeOfChild->Text().empty())
-    return Fails(message, "年齢（Age）を入力してください", AgeOfChild);
-  if (FailsAsNumber(message, {{CLcrforVCM, "クレアチニン・クリアランス"}, {VcmBwt, "体重"}})) return true;
-  return Comp1Button->Value() && Comp1PopupMenu->ListIndex() == 4 && FailsAsNumber(message, {{AgeOfChild, "年齢"}});
+std::optional<Refusal> ClearanceTabs::VCMerrCheck() {
+  const bool childEquation = Comp1Button->Value() && Comp1PopupMenu->ListIndex() == 4;
+  if (CLcrforVCM->Text().empty()) return Refusal{kEnterCreatinineClearance, CLcrforVCM};
+  if (childEquation && AgeOfChild->Text().empty()) return Refusal{"年齢（Age）を入力してください", AgeOfChild};
+  if (auto refusal = FirstNumberRefusal({{CLcrforVCM, "クレアチニン・クリアランス"}, {VcmBwt, "体重"}})) return refusal;
+  if (!childEquation) return std::nullopt;
+  return FirstNumberRefusal({{AgeOfChild, "年齢"}});
 }
 
 // A result of one model's equations is not set into the other model's page: choosing the other model waits for
@@ -545,8 +535,7 @@ void ClearanceTabs::Comp1PopupMenu_Change() {
 void ClearanceTabs::VCMCalcBtn_Action() {
   const double clcr = CDbl(CLcrforVCM->Text());
   const double weight = CDbl(VcmBwt->Text());
-  std::string message;
-  if (Refused(VCMerrCheck(message), message)) return;
+  if (const auto refusal = VCMerrCheck()) return Warn(*refusal);
   const bool oneCompartment = Comp1Button->Value();
   const int equation = oneCompartment ? Comp1PopupMenu->ListIndex() : Comp2PopupMenu->ListIndex();
   const double age = CDbl(AgeOfChild->Text());
@@ -572,12 +561,11 @@ void ClearanceTabs::VCMSetButton_Action() {
 // ================================================================ cibenzoline
 
 // As the digoxin check, the creatinine clearance is required whichever way it came.
-bool ClearanceTabs::CIBerrCheck(std::string& message) {
-  message.clear();
-  if (CIBCLcr->Text().empty()) return Fails(message, kEnterCreatinineClearance, CIBCLcr);
+std::optional<Refusal> ClearanceTabs::CIBerrCheck() {
+  if (CIBCLcr->Text().empty()) return Refusal{kEnterCreatinineClearance, CIBCLcr};
   // Under the one-compartment choice nothing is computed (its handler says why), so nothing more is read.
-  return !Comp1Button->Value() &&
-         FailsAsNumber(message, {{CIBCLcr, "クレアチニン・クリアランス"}, {CIBBw, "体重"}, {BioA, "生物学的利用率"}});
+  if (Comp1Button->Value()) return std::nullopt;
+  return FirstNumberRefusal({{CIBCLcr, "クレアチニン・クリアランス"}, {CIBBw, "体重"}, {BioA, "生物学的利用率"}});
 }
 
 void ClearanceTabs::CIBCLcrUse_Action() { TakeCreatinineClearance(*CIBCLcrUse, *CIBCLcr, *CCrmLmin); }
@@ -586,8 +574,7 @@ void ClearanceTabs::CIBClCalcBtn_Action() {
   const double clcr = CDbl(CIBCLcr->Text());
   const double weight = CDbl(CIBBw->Text());
   const double bioavailability = CDbl(BioA->Text());
-  std::string message;
-  if (Refused(CIBerrCheck(message), message)) return;
+  if (const auto refusal = CIBerrCheck()) return Warn(*refusal);
   // Cibenzoline has a two-compartment equation only: under the one-compartment choice nothing is computed.
   if (Comp1Button->Value()) {
     MsgBox("Cibenzolineは2-Compartment Modelでシミュレーションします");
@@ -604,13 +591,13 @@ void ClearanceTabs::CIBSetButton_Action() { SetParameter(*outside_.Clearance2, *
 
 // ================================================================ teicoplanin
 
-bool ClearanceTabs::TEICOerrCheck(std::string& message) {
-  message.clear();
-  if (TEICOCLcr->Text().empty()) return Fails(message, kEnterCreatinineClearance, TEICOCLcr);
-  if (TEICOAlbCB->Value() && TEICOAlb->Text().empty()) return Fails(message, "アルブミン値を入力して下さい", TEICOAlb);
-  if (Comp1Button->Value()) return false;
-  if (FailsAsNumber(message, {{TEICOCLcr, "クレアチニン・クリアランス"}, {TEICOBw, "体重"}})) return true;
-  return TEICOAlbCB->Value() && FailsAsNumber(message, {{TEICOAlb, "アルブミン値"}});
+std::optional<Refusal> ClearanceTabs::TEICOerrCheck() {
+  if (TEICOCLcr->Text().empty()) return Refusal{kEnterCreatinineClearance, TEICOCLcr};
+  if (TEICOAlbCB->Value() && TEICOAlb->Text().empty()) return Refusal{"アルブミン値を入力して下さい", TEICOAlb};
+  if (Comp1Button->Value()) return std::nullopt;
+  if (auto refusal = FirstNumberRefusal({{TEICOCLcr, "クレアチニン・クリアランス"}, {TEICOBw, "体重"}})) return refusal;
+  if (!TEICOAlbCB->Value()) return std::nullopt;
+  return FirstNumberRefusal({{TEICOAlb, "アルブミン値"}});
 }
 
 void ClearanceTabs::TEICOCLcrUse_Action() { TakeCreatinineClearance(*TEICOCLcrUse, *TEICOCLcr, *CCrmLmin); }
@@ -625,8 +612,7 @@ void ClearanceTabs::TEICOClCalcBtn_Action() {
   const double clcr = CDbl(TEICOCLcr->Text());
   const double weight = CDbl(TEICOBw->Text());
   const double albumin = CDbl(TEICOAlb->Text());
-  std::string message;
-  if (Refused(TEICOerrCheck(message), message)) return;
+  if (const auto refusal = TEICOerrCheck()) return Warn(*refusal);
   if (Comp1Button->Value()) {
     MsgBox("Teicoplaninは2-Compartment Modelでシミュレーションします");
     return;

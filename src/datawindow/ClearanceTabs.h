@@ -2,8 +2,10 @@
 // The clearance-estimator tabs on the data window's page 3: the parameter page's CLTabPanel with its five tabs
 // (creatinine clearance, digoxin, vancomycin, cibenzoline, teicoplanin), which estimate a clearance (and a volume)
 // and set it into a parameter page.
+#include <optional>
 #include <string>
 
+#include "datawindow/FieldChecks.h"
 #include "model/FixedArray.h"
 
 class CheckBox;
@@ -220,12 +222,12 @@ class ClearanceTabs {
   void CreateCibenzolineTab(const DesignRows& page3);
   void CreateTeicoplaninTab(const DesignRows& page3);
 
-  // Each tab's entry check: true when it failed, with the message in `message` and the focus on the field.
-  bool CGerrCheck(std::string& message);
-  bool DXerrCheck(std::string& message);
-  bool VCMerrCheck(std::string& message);
-  bool CIBerrCheck(std::string& message);
-  bool TEICOerrCheck(std::string& message);
+  // Each tab's entry check: why its calculation is refused, if it is, with the field to mend.
+  std::optional<Refusal> CGerrCheck();
+  std::optional<Refusal> DXerrCheck();
+  std::optional<Refusal> VCMerrCheck();
+  std::optional<Refusal> CIBerrCheck();
+  std::optional<Refusal> TEICOerrCheck();
 
   Outside outside_;
 };

@@ -60,19 +60,23 @@ void DataWindow::Event_Open() {
 void DataWindow::Event_Activate() { ShowFileName(); }
 
 bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
-  message.clear();
-  switch (checkType) {
-    case 1:
-      return Schedule.Check(message, appending);
-    case 2:
-      return Measured.Check(message);
-    case 3:
-      return Parameters.Check(message, appending);
-    case 4:
-      return GraphSettings.Check(message);
-    default:
-      return false;
-  }
+  const std::optional<Refusal> refusal = [&]() -> std::optional<Refusal> {
+    switch (checkType) {
+      case 1:
+        return Schedule.Check(appending);
+      case 2:
+        return Measured.Check();
+      case 3:
+        return Parameters.Check(appending);
+      case 4:
+        return GraphSettings.Check();
+      default:
+        return std::nullopt;
+    }
+  }();
+  message = refusal ? refusal->message : std::string();
+  if (refusal) Focus(*refusal);
+  return refusal.has_value();
 }
 
 bool DataWindow::Event_CancelClose(bool) {
@@ -114,10 +118,6 @@ bool DataWindow::SaveData(bool saveAs, bool withMeasured) {
 
 bool DataWindow::DataChanged(const std::string& message) {
   return SaveChanges::Choose(message, [this] { return SaveData(false, true); }) != SaveChanges::Answer::Cancel;
-}
-
-void DMdl::MsrPopSet() {
-  if (DataWindow* w = DataWindow::Existing()) w->Measured.MsrPopSet();
 }
 
 void QuitForMissingParameterFile() {

@@ -24,6 +24,7 @@
 #include "datawindow/SchedulePage.h"
 #include "model/Estimates.h"
 #include "model/Scan.h"
+#include "model/ScheduleRows.h"
 #include "ui/Separator.h"
 #include "ui/StaticText.h"
 #include "ui/TabPanel.h"
@@ -69,8 +70,9 @@ class DataWindow : public WindowClass<DataWindow> {
   Separator* Separator11 = nullptr;
 
   // ================================================================ own methods
-  // True when the check of `checkType` (1 schedule, 2 measured, 3 parameter set, 4 graph settings) failed; the
-  // message to show is then in `message` and the focus is on the field to mend. `appending` is set by the Append
+  // True when the check of `checkType` (1 schedule, 2 measured, 3 parameter set, 4 graph settings) refuses the
+  // page's entry; the message to show is then in `message` and the focus is on the field to mend. The pages' own
+  // buttons take the refusal from the page's check and show it themselves. `appending` is set by the Append
   // buttons only: a schedule Append in date mode must come no earlier than the list's last row, and a parameter-set
   // Append needs room in its list. Corrections, insertions and the commits pass false. A date-mode Append that
   // passes leaves the last row's dose time in Schedule.OldDT and the entered one in Schedule.NewDT.
@@ -102,10 +104,10 @@ class DataWindow : public WindowClass<DataWindow> {
   // The estimates and differences beside their rows of the measured list, and the sum of squares; with no result
   // every estimate and the sum are cleared.
   void ShowEstimates(const std::optional<Estimates::SampleEstimates>& result);
-  // The cells of the lists' first rows, at most `rows` and never past the rows a list has, for the printed report;
-  // and the schedule file's name shown on the pages.
-  std::vector<std::vector<std::string>> ScheduleCells(int rows) const;
-  std::vector<std::vector<std::string>> MeasuredCells(int rows) const;
+  // The lists' first rows, at most `rows` and never past the rows a list has, for the printed report; and the
+  // schedule file's name shown on the pages.
+  std::vector<DMdl::ScheduleRow> ScheduleRows(int rows) const;
+  std::vector<DMdl::MeasuredRow> MeasuredRows(int rows) const;
   std::string ShownFileName() const;
   // The parameter page's field behind a row of the parameter scan, read, or written as the user would type it (the
   // page recomputes from it).
@@ -136,10 +138,3 @@ class DataWindow : public WindowClass<DataWindow> {
 // What New Data and Open Data do when the data window's Open finds no parameter-set file to name: ask the user
 // to set one after a restart, and quit through the normal path.
 void QuitForMissingParameterFile();
-
-// The measured page's dose-number popup rebuilt for the schedule list as it stands (at least "1回目"): the first
-// dose in add mode; while a row is edited, the dose Correct would write (none when the schedule lacks it). Run
-// whenever the page comes to the front and after a file has filled the lists; does nothing with no data window.
-namespace DMdl {
-void MsrPopSet();
-}  // namespace DMdl

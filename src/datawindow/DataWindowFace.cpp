@@ -3,19 +3,18 @@
 
 #include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
+#include "datawindow/ListRows.h"
 #include "model/DMdl.h"
 
 namespace {
-std::vector<std::vector<std::string>> CellsOf(const Listbox* list, int rows) {
-  std::vector<std::vector<std::string>> cells;
-  if (!list) return cells;
+// The list's first `rows` rows, never past the rows it has.
+template <class Row>
+std::vector<Row> FirstRowsOf(const Listbox* list, int rows) {
+  std::vector<Row> read;
+  if (!list) return read;
   const int count = std::clamp(std::min(rows, list->ListCount()), 0, 255);
-  for (int r = 0; r < count; ++r) {
-    std::vector<std::string> row;
-    for (int c = 0; c < list->ColumnCount(); ++c) row.push_back(list->Cell(r, c));
-    cells.push_back(std::move(row));
-  }
-  return cells;
+  for (int r = 0; r < count; ++r) read.push_back(RowAt<Row>(*list, r));
+  return read;
 }
 
 int IntegerIn(const EditField& field) { return ToInteger(Val(field.Text())); }
@@ -35,12 +34,12 @@ void DataWindow::ShowEstimates(const std::optional<Estimates::SampleEstimates>& 
   Measured.ShowEstimates(result);
 }
 
-std::vector<std::vector<std::string>> DataWindow::ScheduleCells(int rows) const {
-  return CellsOf(Schedule.ScheduleListBox, rows);
+std::vector<DMdl::ScheduleRow> DataWindow::ScheduleRows(int rows) const {
+  return FirstRowsOf<DMdl::ScheduleRow>(Schedule.ScheduleListBox, rows);
 }
 
-std::vector<std::vector<std::string>> DataWindow::MeasuredCells(int rows) const {
-  return CellsOf(Measured.MeasuredDataList, rows);
+std::vector<DMdl::MeasuredRow> DataWindow::MeasuredRows(int rows) const {
+  return FirstRowsOf<DMdl::MeasuredRow>(Measured.MeasuredDataList, rows);
 }
 
 std::string DataWindow::ShownFileName() const { return SchFName[0] ? SchFName[0]->Text() : std::string(); }

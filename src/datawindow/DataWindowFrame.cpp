@@ -61,7 +61,7 @@ void DataWindow::DataSetPanel_Change() {
   switch (DataSetPanel->Value()) {
     case 1:
       // The measured page offers the doses of the schedule as it now stands.
-      DMdl::MsrPopSet();
+      Measured.MsrPopSet();
       break;
     case 3:
       GraphSettings.Enter();

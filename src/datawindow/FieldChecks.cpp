@@ -1,25 +1,40 @@
 #include "datawindow/FieldChecks.h"
 
 #include "model/EntryChecks.h"
+#include "shell/AlartWindow.h"
 #include "ui/EditField.h"
+#include "ui/MsgBox.h"
 
-bool Fails(std::string& message, std::string_view text, Control* focus) {
-  message = text;
-  if (focus) focus->SetFocus();
-  return true;
+namespace {
+std::optional<Refusal> Refused(std::optional<std::string> message, EditField* field) {
+  if (!message) return std::nullopt;
+  return Refusal{std::move(*message), field};
+}
+}  // namespace
+
+std::optional<Refusal> NumberRefusal(std::string_view label, EditField* field) {
+  return Refused(EntryChecks::NumberFault(label, field->Text()), field);
 }
 
-bool FailsAsNumber(std::string& message, std::string_view label, EditField* field) {
-  const auto fault = EntryChecks::NumberFault(label, field->Text());
-  return fault && Fails(message, *fault, field);
+std::optional<Refusal> NegativeRefusal(std::string_view label, EditField* field) {
+  return Refused(EntryChecks::NegativeFault(label, field->Text()), field);
 }
 
-bool FailsAsNegative(std::string& message, std::string_view label, EditField* field) {
-  const auto fault = EntryChecks::NegativeFault(label, field->Text());
-  return fault && Fails(message, *fault, field);
+std::optional<Refusal> CellRefusal(EditField* field) {
+  if (field->Text().find_first_of(",\r\n") == std::string::npos) return std::nullopt;
+  return Refusal{"「,」（カンマ）と改行は入力できません", field};
 }
 
-bool FailsAsCell(std::string& message, EditField* field) {
-  return field->Text().find_first_of(",\r\n") != std::string::npos &&
-         Fails(message, "「,」（カンマ）と改行は入力できません", field);
+void Focus(const Refusal& refusal) {
+  if (refusal.field) refusal.field->SetFocus();
+}
+
+void Warn(const Refusal& refusal) {
+  Focus(refusal);
+  AlartWindow::Warn(refusal.message);
+}
+
+void Tell(const Refusal& refusal) {
+  Focus(refusal);
+  MsgBox(refusal.message);
 }

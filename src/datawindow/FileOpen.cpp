@@ -31,30 +31,16 @@ std::optional<ScheduleDataFile::Contents> ReadChecked(const FolderItem& file) {
     return std::nullopt;
   }
   ScheduleDataFile::ReadResult read = ScheduleDataFile::Read(*in);
-  switch (read.problem) {
-    case ScheduleDataFile::Problem::None:
-      // The curve's time grid must hold the whole schedule, or it would be evaluated at wrapped times.
-      if (!ScheduleFitsTimeGrid(read.contents.schedule)) {
-        AlartWindow::Warn("投与スケジュールの期間が長過ぎるため、読み込めません（200000000時間まで）");
-        return std::nullopt;
-      }
-      return std::move(read.contents);
-    case ScheduleDataFile::Problem::WrongKind:
-      AlartWindow::Warn("選択したファイルはDovix Ver.1あるいはVer.2用ではありません。");
-      break;
-    case ScheduleDataFile::Problem::TooManyDoses:
-      AlartWindow::Warn("256回以上のスケジュールは入力できません");
-      break;
-    case ScheduleDataFile::Problem::TooManySamples:
-      AlartWindow::Warn("256回以上の入力はできません");
-      break;
-    case ScheduleDataFile::Problem::NotANumber:
-    case ScheduleDataFile::Problem::NegativeAmount:
-    case ScheduleDataFile::Problem::RunsBack:
-      AlartWindow::Warn(ScheduleDataFile::CellMessage(read));
-      break;
+  if (read.problem != ScheduleDataFile::Problem::None) {
+    AlartWindow::Warn(ScheduleDataFile::Message(read));
+    return std::nullopt;
   }
-  return std::nullopt;
+  // The curve's time grid must hold the whole schedule, or it would be evaluated at wrapped times.
+  if (!ScheduleFitsTimeGrid(read.contents.schedule)) {
+    AlartWindow::Warn("投与スケジュールの期間が長過ぎるため、読み込めません（200000000時間まで）");
+    return std::nullopt;
+  }
+  return std::move(read.contents);
 }
 
 // Outside overlay mode the file gets a fresh data window and the graph steps aside; in overlay mode the open

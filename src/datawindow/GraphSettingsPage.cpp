@@ -14,11 +14,9 @@
 #include "graph/GraphWindow.h"
 #include "model/ConcentrationInput.h"
 #include "model/DMdl.h"
-#include "model/EntryChecks.h"
 #include "model/Estimates.h"
 #include "model/GraphSettings.h"
 #include "model/ModuleGW.h"
-#include "shell/AlartWindow.h"
 #include "ui/Accessible.h"
 #include "ui/DesignRows.h"
 #include "ui/SelectColor.h"
@@ -222,40 +220,41 @@ void GraphSettingsPage::Enter() {
 
 // ---------------------------------------------------------------- the entry check
 
-bool GraphSettingsPage::Check(std::string& message) {
-  if (Yaxis->Text().empty()) return Fails(message, "Ｙ軸最大値が入力されていません", Yaxis);
-  if (FailsAsNumber(message, "Ｙ軸最大値", Yaxis)) return true;
+std::optional<Refusal> GraphSettingsPage::Check() {
+  if (Yaxis->Text().empty()) return Refusal{"Ｙ軸最大値が入力されていません", Yaxis};
+  if (auto refusal = NumberRefusal("Ｙ軸最大値", Yaxis)) return refusal;
   // The axis is scaled by its maximum: 0 or less gives no graph.
-  if (!GraphSettings::AxisMaximumUsable(Yaxis->Text())) return Fails(message, kAxisMaximumNotPositive, Yaxis);
-  if (XaxisEditField->Text().empty()) return Fails(message, "Ｘ軸タイトルが入力されていません", XaxisEditField);
-  if (YaxisEditField->Text().empty()) return Fails(message, "Ｙ軸タイトルが入力されていません", YaxisEditField);
+  if (!GraphSettings::AxisMaximumUsable(Yaxis->Text())) return Refusal{kAxisMaximumNotPositive, Yaxis};
+  if (XaxisEditField->Text().empty()) return Refusal{"Ｘ軸タイトルが入力されていません", XaxisEditField};
+  if (YaxisEditField->Text().empty()) return Refusal{"Ｙ軸タイトルが入力されていません", YaxisEditField};
   if (RangeSet->Value()) {
-    if (UpLvl->Text().empty()) return Fails(message, "Upper Levelの設定値を入力して下さい。", UpLvl);
-    if (LwLvl->Text().empty()) return Fails(message, "Lower Levelの設定値を入力して下さい。", LwLvl);
-    if (FailsAsNumber(message, "Upper Level", UpLvl) || FailsAsNumber(message, "Lower Level", LwLvl)) return true;
+    if (UpLvl->Text().empty()) return Refusal{"Upper Levelの設定値を入力して下さい。", UpLvl};
+    if (LwLvl->Text().empty()) return Refusal{"Lower Levelの設定値を入力して下さい。", LwLvl};
+    if (auto refusal = NumberRefusal("Upper Level", UpLvl)) return refusal;
+    if (auto refusal = NumberRefusal("Lower Level", LwLvl)) return refusal;
     if (Val(Yaxis->Text()) < Val(UpLvl->Text()))
-      return Fails(message, "濃度範囲表示のUpper LevelがＹ軸最大値を越えています。", UpLvl);
+      return Refusal{"濃度範囲表示のUpper LevelがＹ軸最大値を越えています。", UpLvl};
     if (Val(UpLvl->Text()) < Val(LwLvl->Text()))
-      return Fails(message, "濃度範囲表示のLower LevelはUpper Level以上の数値は設定できません", LwLvl);
+      return Refusal{"濃度範囲表示のLower LevelはUpper Level以上の数値は設定できません", LwLvl};
   }
   if (PointToPoint->Value()) {
-    if (DosageTo->Text().empty()) return Fails(message, "計算終了の投与回を入力し下さい", DosageTo);
-    if (DosageFrom->Text().empty()) return Fails(message, "計算開始の投与回を入力して下さい。", DosageFrom);
-    if (FailsAsNumber(message, "計算終了の投与回", DosageTo) || FailsAsNumber(message, "計算開始の投与回", DosageFrom))
-      return true;
+    if (DosageTo->Text().empty()) return Refusal{"計算終了の投与回を入力し下さい", DosageTo};
+    if (DosageFrom->Text().empty()) return Refusal{"計算開始の投与回を入力して下さい。", DosageFrom};
+    if (auto refusal = NumberRefusal("計算終了の投与回", DosageTo)) return refusal;
+    if (auto refusal = NumberRefusal("計算開始の投与回", DosageFrom)) return refusal;
     // The graph draws only doses of the schedule.
     switch (GraphSettings::CheckDoseRange(DosageFrom->Text(), DosageTo->Text(), DMdl::DosageNumber)) {
       case GraphSettings::DoseRangeFault::FirstBelowOne:
-        return Fails(message, kFirstDoseBelowOne, DosageFrom);
+        return Refusal{kFirstDoseBelowOne, DosageFrom};
       case GraphSettings::DoseRangeFault::LastAboveCount:
-        return Fails(message, kLastDoseAboveCount, DosageTo);
+        return Refusal{kLastDoseAboveCount, DosageTo};
       case GraphSettings::DoseRangeFault::None:
         break;
     }
     if (Val(DosageTo->Text()) < Val(DosageFrom->Text()))
-      return Fails(message, "投与回範囲指定の計算開始回は、計算終了回以上の数値を設定できません", DosageTo);
+      return Refusal{"投与回範囲指定の計算開始回は、計算終了回以上の数値を設定できません", DosageTo};
   }
-  return false;
+  return std::nullopt;
 }
 
 // ---------------------------------------------------------------- the peak and the axis length
@@ -284,11 +283,7 @@ void GraphSettingsPage::XmaxCalc(double first, double last) {
 // ---------------------------------------------------------------- the handlers
 
 void GraphSettingsPage::GrpSetEndBtn_Action() {
-  std::string message;
-  if (Check(message)) {
-    AlartWindow::Warn(message);
-    return;
-  }
+  if (const auto refusal = Check()) return Warn(*refusal);
   ModuleGW::YaxisMaxsize = Val(Yaxis->Text());
   ModuleGW::XaxisMaxsize = ToInteger(Val(Xaxis->Text()));
   ModuleGW::XaxisTitle = XaxisEditField->Text();
@@ -403,11 +398,9 @@ void GraphSettingsPage::PointToPoint_Action() {
 
 // The arrows step the diameter typed in the field; a text that is not a number is refused, not taken as 0.
 bool GraphSettingsPage::MarkerSizeRefused() {
-  const auto fault = EntryChecks::NumberFault("直径", plotph->Text());
-  if (!fault) return false;
-  plotph->SetFocus();
-  AlartWindow::Warn(*fault);
-  return true;
+  const auto refusal = NumberRefusal("直径", plotph);
+  if (refusal) Warn(*refusal);
+  return refusal.has_value();
 }
 
 void GraphSettingsPage::plotphaiArrows_Up() {

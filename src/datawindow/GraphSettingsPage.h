@@ -2,9 +2,11 @@
 // The data window's page 4, the graph settings: the axes, the dose range the graph spans, the scale, the colours,
 // the overlay mode and the set button that commits them to the graph. The controls are created on, and named in,
 // the data window; the page holds them and runs their handlers.
+#include <optional>
 #include <string>
 
 #include "base/Color.h"
+#include "datawindow/FieldChecks.h"
 #include "ui/BevelButton.h"
 #include "ui/CheckBox.h"
 #include "ui/EditField.h"
@@ -93,9 +95,8 @@ class GraphSettingsPage {
   void Open();
   // The page came to the front of the tab panel.
   void Enter();
-  // True when the settings cannot be committed; the message to show is then in `message` and the focus is on
-  // the field to mend.
-  bool Check(std::string& message);
+  // Why the settings cannot be committed, if they cannot, with the field to mend.
+  std::optional<Refusal> Check();
   // The peak over the page's dose range at the page's step, in mg/L.
   double MaxCp(double firstDose, double lastDose);
   // Shows in Xaxis the whole days the x axis spans over the dose range first..last.

@@ -1,12 +1,42 @@
 #pragma once
-// The cell texts of a list's rows, as the model's copy and the schedule data file both take them.
-#include <cstddef>
+// A list's rows as the row values of the model (ScheduleRows.h): read, written and added whole, a cell to a column.
+#include <algorithm>
+#include <string>
+#include <vector>
 
-#include "model/ListsToModel.h"
+#include "model/ScheduleRows.h"
 #include "ui/Listbox.h"
 
-// The first `columns` cells of every row of `list`, row by row.
-DMdl::CellRows RowsOf(const Listbox& list, std::size_t columns);
+// Row `row` of `list`.
+template <class Row>
+Row RowAt(const Listbox& list, int row) {
+  std::vector<std::string> cells;
+  cells.reserve(Row::kColumns);
+  for (int c = 0; c < Row::kColumns; ++c) cells.push_back(list.Cell(row, c));
+  return Row::FromCells(cells);
+}
 
-// Each of `rows` added to `list` as a row of its cells.
-void AddRows(Listbox& list, const DMdl::CellRows& rows);
+// Every row of `list`, in the order shown.
+template <class Row>
+std::vector<Row> RowsOf(const Listbox& list) {
+  std::vector<Row> rows;
+  rows.reserve(std::size_t(std::max(list.ListCount(), 0)));
+  for (int r = 0; r < list.ListCount(); ++r) rows.push_back(RowAt<Row>(list, r));
+  return rows;
+}
+
+// Every cell of row `row` of `list` set from `value`.
+template <class Row>
+void SetRow(Listbox& list, int row, const Row& value) {
+  const std::vector<std::string> cells = value.Cells();
+  for (int c = 0; c < Row::kColumns; ++c) list.SetCell(row, c, cells[std::size_t(c)]);
+}
+
+// Each of `rows` added at the end of `list`.
+template <class Row>
+void AddRows(Listbox& list, const std::vector<Row>& rows) {
+  for (const Row& row : rows) {
+    list.AddRow(row.Number);
+    SetRow(list, list.ListCount() - 1, row);
+  }
+}

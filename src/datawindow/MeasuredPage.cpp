@@ -5,6 +5,7 @@
 #include "datawindow/MeasuredPage.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +18,6 @@
 #include "model/EntryChecks.h"
 #include "model/ListColumns.h"
 #include "model/ListsToModel.h"
-#include "shell/AlartWindow.h"
 #include "ui/Accessible.h"
 #include "ui/DesignRows.h"
 
@@ -43,7 +43,7 @@ void RenumberFrom(Listbox& list, int row) {
 // Rows in creation order, which is also the drawing and keyboard order.
 void MeasuredPage::Create(const DesignRows& page) {
   DOVIX_ROW(page, MeasuredDataList, {58, 135, 452, 329},
-            {.ColumnCount = 6, .ColumnWidths = "14%,14%,18%,18%, 18%,18%", .HasHeading = true,
+            {.ColumnCount = DMdl::MeasuredColumn::Count, .ColumnWidths = "14%,14%,18%,18%, 18%,18%", .HasHeading = true,
              .GridLines = Listbox::GridLines::ThinDotted, .InitialValue = "No.\t投与回\t時間後\t実測値\t推定値\t差"});
   DOVIX_BIND(MeasuredDataList, Open);
   DOVIX_BIND(MeasuredDataList, CompareRows);
@@ -79,22 +79,30 @@ void MeasuredPage::Create(const DesignRows& page) {
   Accessible::NameField(*conc, "実測値");
 }
 
+std::array<PushButton*, 4> MeasuredPage::EditButtons() const {
+  return {MPColtButton, MPInsButton, MPDelButton, MPEditCnclButton};
+}
+
+void MeasuredPage::EnableEditButtons(bool enabled) {
+  for (PushButton* b : EditButtons()) b->SetEnabled(enabled);
+}
+
 void MeasuredPage::Open() {
-  for (PushButton* b : {MPColtButton, MPInsButton, MPDelButton, MPEditCnclButton}) b->SetEnabled(false);
+  EnableEditButtons(false);
   MPhelptext->SetText("追加モード");
   MPEditModeFlag = false;
 }
 
-bool MeasuredPage::Check(std::string& message) {
+std::optional<Refusal> MeasuredPage::Check() {
   const auto empty = [](EditField* f) { return f->Enabled() && f->Text().empty(); };
-  if (empty(time)) return Fails(message, "時間を入力して下さい", time);
-  if (empty(conc)) return Fails(message, "濃度値を入力して下さい", conc);
+  if (empty(time)) return Refusal{"時間を入力して下さい", time};
+  if (empty(conc)) return Refusal{"濃度値を入力して下さい", conc};
   for (EditField* f : {time, conc})
-    if (f->Enabled() && FailsAsCell(message, f)) return true;
+    if (auto refusal = f->Enabled() ? CellRefusal(f) : std::nullopt) return refusal;
   for (const auto& [f, label] : {std::pair<EditField*, const char*>{time, "時間"}, {conc, "濃度値"}})
-    if (f->Enabled() && FailsAsNumber(message, label, f)) return true;
-  if (time->Enabled() && Val(time->Text()) < 0) return Fails(message, kNegativeSampleTime, time);
-  return false;
+    if (auto refusal = f->Enabled() ? NumberRefusal(label, f) : std::nullopt) return refusal;
+  if (time->Enabled() && Val(time->Text()) < 0) return Refusal{kNegativeSampleTime, time};
+  return std::nullopt;
 }
 
 // In add mode the first dose is chosen; while a row is being edited the popup goes on showing the dose that
@@ -120,11 +128,11 @@ void MeasuredPage::Clear() {
   DMdl::MsrDataNum = 0;
 }
 
-void MeasuredPage::LoadRows(const DMdl::CellRows& rows) {
+void MeasuredPage::LoadRows(const std::vector<DMdl::MeasuredRow>& rows) {
   // Dose numbers for the samples, one per dose (at least one).
   MsrPopSet();
 
-  for (PushButton* b : {MPColtButton, MPInsButton, MPDelButton, MPEditCnclButton}) b->SetEnabled(false);
+  EnableEditButtons(false);
   MsrAppndBtn->SetEnabled(true);
   MPhelptext->SetText("追加モード");
   MPEditModeFlag = false;
@@ -135,11 +143,11 @@ void MeasuredPage::LoadRows(const DMdl::CellRows& rows) {
 }
 
 void MeasuredPage::MeasuredDataSet() {
-  DMdl::CopyMeasured(RowsOf(*MeasuredDataList, DMdl::MeasuredColumn::Stored));
+  DMdl::CopyMeasured(RowsOf<DMdl::MeasuredRow>(*MeasuredDataList));
 }
 
 void MeasuredPage::MPEditModeEndProc() {
-  for (PushButton* b : {MPInsButton, MPColtButton, MPDelButton, MPEditCnclButton}) b->SetEnabled(false);
+  EnableEditButtons(false);
   MsrAppndBtn->SetEnabled(true);
   MPEditModeFlag = false;
   time->SetText("");
@@ -153,7 +161,7 @@ void MeasuredPage::MPEditModeEndProc() {
 }
 
 void MeasuredPage::MeasuredDataList_Open() {
-  for (int column = 0; column < 6; ++column) MeasuredDataList->SetColumnAlignment(column, Align::Center);
+  for (int column = 0; column < DMdl::MeasuredColumn::Count; ++column) MeasuredDataList->SetColumnAlignment(column, Align::Center);
 }
 
 // Numerically; equal values answer -1, which the list's stable sort takes as "keep their order".
@@ -176,24 +184,17 @@ void MeasuredPage::MeasuredDataList_Change() {
     time->SetText(MeasuredDataList->Cell(r, kTimeColumn));
     conc->SetText(MeasuredDataList->Cell(r, kConcColumn));
   }
-  for (PushButton* b : {MPColtButton, MPInsButton, MPDelButton, MPEditCnclButton}) b->SetEnabled(editing);
+  EnableEditButtons(editing);
   MsrAppndBtn->SetEnabled(!editing);
   MPEditModeFlag = editing;
   MPhelptext->SetText(editing ? "編集モード" : "追加モード");
 }
 
 bool MeasuredPage::NewSampleAccepted() {
-  std::string message;
-  if (Check(message)) {
-    AlartWindow::Warn(message);
-    return false;
-  }
-  if (DoseNumPopMenu->ListIndex() < 0) {
-    DoseNumPopMenu->SetFocus();
-    AlartWindow::Warn(kChooseDoseNum);
-    return false;
-  }
-  return true;
+  std::optional<Refusal> refusal = Check();
+  if (!refusal && DoseNumPopMenu->ListIndex() < 0) refusal = Refusal{kChooseDoseNum, DoseNumPopMenu};
+  if (refusal) Warn(*refusal);
+  return !refusal;
 }
 
 void MeasuredPage::WriteSample(int row) {
@@ -208,7 +209,7 @@ void MeasuredPage::MsrAppndBtn_Action() {
   if (MPEditModeFlag) return MPEditModeEndProc();
   if (!NewSampleAccepted()) return;
   const int n = MeasuredDataList->ListCount();
-  if (n >= kMaxSamples) return AlartWindow::Warn(kFull);
+  if (n >= kMaxSamples) return Warn({kFull});
   MeasuredDataList->AddRow(Str(n + 1));
   WriteSample(n);
   time->SetFocus();
@@ -220,8 +221,7 @@ void MeasuredPage::MsrAppndBtn_Action() {
 void MeasuredPage::MPColtButton_Action() {
   const int r = MeasuredDataList->ListIndex();
   if (r < 0) return;
-  std::string message;
-  if (Check(message)) return AlartWindow::Warn(message);
+  if (const auto refusal = Check()) return Warn(*refusal);
   WriteSample(r);
   DMdl::DataHasChange = true;
   MeasuredDataSet();
@@ -232,7 +232,7 @@ void MeasuredPage::MPInsButton_Action() {
   const int r = MeasuredDataList->ListIndex();
   if (r < 0) return;
   if (!NewSampleAccepted()) return;
-  if (MeasuredDataList->ListCount() >= kMaxSamples) return AlartWindow::Warn(kFull);
+  if (MeasuredDataList->ListCount() >= kMaxSamples) return Warn({kFull});
   MeasuredDataList->InsertRow(r, Str(r + 1));
   WriteSample(r);
   RenumberFrom(*MeasuredDataList, r + 1);
@@ -258,8 +258,8 @@ void MeasuredPage::MPEditCnclButton_Action() { MPEditModeEndProc(); }
 namespace {
 // Whether list row `row` reads as `sample`, the way the list is copied into the model.
 bool RowHolds(const Listbox& list, int row, const Measure& sample) {
-  return ToInteger(Val(list.Cell(row, 1))) == sample.DoseNum && Val(list.Cell(row, 2)) == sample.time &&
-         Val(list.Cell(row, 3)) == sample.conc;
+  const Measure read = DMdl::SampleOf(RowAt<DMdl::MeasuredRow>(list, row));
+  return read.DoseNum == sample.DoseNum && read.time == sample.time && read.conc == sample.conc;
 }
 
 void WriteEstimates(Listbox& list, const Estimates::SampleEstimates& result) {

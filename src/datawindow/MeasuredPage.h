@@ -1,11 +1,15 @@
 #pragma once
 // The data window's page 2, the measured concentrations: the entry row (dose number, time after it, measured
 // value), the measured list with its edit buttons, and the sum of squares that the graph writes.
+#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "datawindow/FieldChecks.h"
 #include "model/Estimates.h"
 #include "model/ListsToModel.h"
+#include "model/ScheduleRows.h"
 #include "ui/EditField.h"
 #include "ui/GroupBox.h"
 #include "ui/Listbox.h"
@@ -39,6 +43,9 @@ class MeasuredPage {
   StaticText* StaticText122 = nullptr;
   EditField* SumOfSqr = nullptr;
 
+  // The edit buttons, in the group box's order: Correct, Insert, Delete, Cancel.
+  std::array<PushButton*, 4> EditButtons() const;
+
   // ---- state ----
   // Set while a row of the list is selected for Correct, Insert or Delete.
   bool MPEditModeFlag = false;
@@ -47,18 +54,18 @@ class MeasuredPage {
   void Create(const DesignRows& page);
   // The page's share of the window's Open: add mode.
   void Open();
-  // The entry row's check (the data window's check type 2): true when it failed, with the message to show in
-  // `message` and the focus on the field to mend.
-  bool Check(std::string& message);
+  // Why the entry row is refused, if it is, with the field to mend (the data window's check type 2).
+  std::optional<Refusal> Check();
 
   // Rebuilds the dose numbers for the schedule as it stands (at least "1回目"): the first dose in add mode; while
-  // a row is edited, the dose Correct would write (none when the schedule lacks it).
+  // a row is edited, the dose Correct would write (none when the schedule lacks it). Run whenever the page comes
+  // to the front and after a file has filled the lists.
   void MsrPopSet();
   // Empties the list and its model copy.
   void Clear();
   // A schedule file's samples into the emptied list, with the dose numbers of the schedule already read, in add
   // mode, and copied into the model.
-  void LoadRows(const DMdl::CellRows& rows);
+  void LoadRows(const std::vector<DMdl::MeasuredRow>& rows);
   // The list copied into the model, rows in their shown order.
   void MeasuredDataSet();
   // Each sample's estimate and difference beside its own row and the sum of squares: row i − 1 for sample i as the
@@ -81,6 +88,7 @@ class MeasuredPage {
 
  private:
   void MPEditModeEndProc();
+  void EnableEditButtons(bool enabled);
   // The entry row's checks for a new sample: the fields, then a dose number chosen. False after showing why not.
   bool NewSampleAccepted();
   // The entry row into cells 1 to 3 of `row`. With no dose number chosen the row keeps its own.

@@ -228,8 +228,7 @@ void ParameterPage::Open() {
 // ================================================================ the entry check
 
 // An empty field is asked for first; the bioavailability must be a number no greater than 1.
-bool ParameterPage::Check(std::string& message, bool appending) {
-  message.clear();
+std::optional<::Refusal> ParameterPage::Check(bool appending) {
   struct Field {
     EditField* field;
     const char* missing;
@@ -257,16 +256,15 @@ bool ParameterPage::Check(std::string& message, bool appending) {
       one ? std::vector<Field>{{HalfLife1, "半減期を入力して下さい。"}}
           : std::vector<Field>{{alpha, "αを入力して下さい。"}, {beta, "βを入力して下さい。"}};
   for (const Field& f : before)
-    if (f.field->Text().empty()) return Fails(message, f.missing, f.field);
+    if (f.field->Text().empty()) return ::Refusal{f.missing, f.field};
   // The other values are checked as numbers where the model takes the page; the limit needs this one now.
-  if (FailsAsNumber(message, "生物学的利用率", bioavailability)) return true;
-  if (Val(bioavailability->Text()) > 1.0)
-    return Fails(message, "生物学的利用率が1.0を越えています", bioavailability);
+  if (auto refusal = NumberRefusal("生物学的利用率", bioavailability)) return refusal;
+  if (Val(bioavailability->Text()) > 1.0) return ::Refusal{"生物学的利用率が1.0を越えています", bioavailability};
   for (const Field& f : after)
-    if (f.field->Text().empty()) return Fails(message, f.missing, f.field);
+    if (f.field->Text().empty()) return ::Refusal{f.missing, f.field};
   if (appending && (one ? ParameterList1 : ParameterList2)->ListCount() >= ParameterSets::kMaxSets)
-    return Fails(message, "これ以上パラメータセットを追加できません", nullptr);
-  return false;
+    return ::Refusal{"これ以上パラメータセットを追加できません"};
+  return std::nullopt;
 }
 
 // ================================================================ recomputations
@@ -675,27 +673,19 @@ void DeleteSet(ParameterPage& w, const SetPage<V>& page) {
   (w.*page.clear)();
 }
 
-// The page's fields the model cannot take: the message, with the focus in the field to correct.
+// The first of the page's fields the model cannot take, with the field to correct.
 template <class V>
-std::optional<std::string> PageRefusal(const SetPage<V>& page) {
+std::optional<::Refusal> PageRefusal(const SetPage<V>& page) {
   const auto refusal = RefuseForModel(page.PageValues());
   if (!refusal) return std::nullopt;
-  if (EditField* field = page.FieldOf(refusal->field)) field->SetFocus();
-  return refusal->message;
+  return ::Refusal{refusal->message, page.FieldOf(refusal->field)};
 }
 
 template <class V>
 void AppendSet(ParameterPage& w, const SetPage<V>& page) {
-  std::string message;
   // The entry checks with the list's own capacity (the other model's list does not count).
-  if (w.Check(message, true)) {
-    MsgBox(message);
-    return;
-  }
-  if (const auto refused = PageRefusal(page)) {
-    MsgBox(*refused);
-    return;
-  }
+  if (const auto refusal = w.Check(true)) return Tell(*refusal);
+  if (const auto refusal = PageRefusal(page)) return Tell(*refusal);
   page.list->AddRow("");
   page.Store(page.list->ListCount() - 1);
 }
@@ -716,25 +706,15 @@ void ParameterPage::PKSet2AppendButton_Action() { AppendSet(*this, TwoCompartmen
 // be written, or that was read damaged and the user would not have replaced, keeps its old content, while the
 // commit to the model stands and the sets stay in memory for the next commit.
 void ParameterPage::PkPrmSetEndBtn_Action() {
-  std::string message;
-  if (Check(message, false)) {
-    AlartWindow::Warn(message);
-    return;
-  }
+  if (const auto refusal = Check(false)) return Warn(*refusal);
   const bool oneCompartment = PkPanel->Value() == 0;
   if (oneCompartment) {
     const SetPage<Parameter> page = OneCompartmentPage(*this);
-    if (const auto refused = PageRefusal(page)) {
-      AlartWindow::Warn(*refused);
-      return;
-    }
+    if (const auto refusal = PageRefusal(page)) return Warn(*refusal);
     CommitToModel(page.PageValues());
   } else {
     const SetPage<Parameter2> page = TwoCompartmentPage(*this);
-    if (const auto refused = PageRefusal(page)) {
-      AlartWindow::Warn(*refused);
-      return;
-    }
+    if (const auto refusal = PageRefusal(page)) return Warn(*refusal);
     CommitToModel(page.PageValues());
   }
   Store.PKFileWrite(StoredSets());

@@ -1,8 +1,10 @@
 #pragma once
 // The data window's page 3, the pharmacokinetic parameters of both models and their set lists, kept in the
 // parameter-set file through the page's store.
+#include <optional>
 #include <string>
 
+#include "datawindow/FieldChecks.h"
 #include "datawindow/ParameterSetStore.h"
 #include "model/FixedArray.h"
 #include "ui/BevelButton.h"
@@ -125,9 +127,9 @@ class ParameterPage {
   // The window's Open: the stored sets of the parameter-set file named in the preferences, and both model pages
   // in their starting state, the one-compartment model shown.
   void Open();
-  // True when the shown model's page cannot be committed or appended: the message is then in `message` and the
-  // focus on the field to mend. `appending` (the Append buttons) also asks for room in the page's list.
-  bool Check(std::string& message, bool appending);
+  // Why the shown model's page cannot be committed or appended, if it cannot, with the field to mend.
+  // `appending` (the Append buttons) also asks for room in the page's list.
+  std::optional<Refusal> Check(bool appending);
 
   // The recomputations among the fields of each model.
   void KelCalc();

@@ -14,10 +14,9 @@ bool EndsWith(const std::string& text, const std::string& end) {
 }  // namespace
 
 std::string DataWindow::ScheduleFileText(bool withMeasured) const {
-  const DMdl::CellRows measured =
-      withMeasured ? RowsOf(*Measured.MeasuredDataList, ScheduleDataFile::kMeasuredCells) : DMdl::CellRows{};
-  return ScheduleDataFile::Text(DMdl::releaseNo, RowsOf(*Schedule.ScheduleListBox, ScheduleDataFile::kScheduleCells),
-                                measured);
+  const std::vector<DMdl::MeasuredRow> measured =
+      withMeasured ? RowsOf<DMdl::MeasuredRow>(*Measured.MeasuredDataList) : std::vector<DMdl::MeasuredRow>{};
+  return ScheduleDataFile::Text(DMdl::releaseNo, RowsOf<DMdl::ScheduleRow>(*Schedule.ScheduleListBox), measured);
 }
 
 void DataWindow::ShowFileName() {
@@ -33,7 +32,7 @@ void DataWindow::LoadScheduleFile(const ScheduleDataFile::Contents& contents) {
   AddRows(*Schedule.ScheduleListBox, contents.schedule);
   // The first dose of a file with date-time cells tells the entry mode it was made in.
   if (contents.version2 && !contents.schedule.empty()) {
-    if (EndsWith(contents.schedule.front()[1], "分"))
+    if (EndsWith(contents.schedule.front().DateTime, "分"))
       Schedule.DateIpt->SetValue(true);
     else
       Schedule.TauIpt->SetValue(true);

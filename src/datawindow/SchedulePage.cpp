@@ -5,6 +5,7 @@
 #include "datawindow/SchedulePage.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -21,7 +22,6 @@
 #include "model/ListsToModel.h"
 #include "model/Route.h"
 #include "model/ScheduleDates.h"
-#include "shell/AlartWindow.h"
 #include "ui/DesignRows.h"
 #include "ui/MsgBox.h"
 
@@ -36,7 +36,7 @@ constexpr Color kModeBlue = Color::FromRGB24(0x1621FC);
 void SchedulePage::Create(const DesignRows& page) {
   DOVIX_ROW(page, DoseRateText, {406, 154, 30, 18}, {.Text = "mg/hr", .TextFont = "osaka", .TextSize = 10});
   DOVIX_ROW(page, ScheduleListBox, {23, 124, 608, 333},
-            {.ColumnCount = 7, .ColumnWidths = "5%,25%,16%,13%,13%,15%,13%",
+            {.ColumnCount = DMdl::ScheduleColumn::Count, .ColumnWidths = "5%,25%,16%,13%,13%,15%,13%",
              .GridLines = Listbox::GridLines::ThinDotted, .InitialValue = "      ", .Bold = true});
   DOVIX_BIND(ScheduleListBox, SortColumn);
   DOVIX_BIND(ScheduleListBox, Open);
@@ -101,6 +101,20 @@ void SchedulePage::Create(const DesignRows& page) {
   DOVIX_ROW(interval, minuteText, {570, 500, 14, 20}, {.Text = "分"});
 }
 
+// ---------------------------------------------------------------- the controls that act together
+
+std::array<PushButton*, 4> SchedulePage::EditButtons() const {
+  return {ColtButton, InsButton, DelButton, EditCancelButton};
+}
+
+std::array<Control*, 9> SchedulePage::DateControls() const {
+  return {YearPM, MonthPM, DayPM, TimePM, MinPM, yearText, dayText, timeText, minuteText};
+}
+
+void SchedulePage::EnableEditButtons(bool enabled) {
+  for (PushButton* b : EditButtons()) b->SetEnabled(enabled);
+}
+
 // ---------------------------------------------------------------- opening
 
 void SchedulePage::Open() {
@@ -116,7 +130,7 @@ void SchedulePage::Open() {
   DoseInt->SetEnabled(false);
   Dose->SetFocus();
   SchedAppndBtn->SetEnabled(true);
-  for (PushButton* b : {ColtButton, InsButton, DelButton, EditCancelButton}) b->SetEnabled(false);
+  EnableEditButtons(false);
   RootMenu->SetEnabled(true);
   RootMenu->SetListIndex(DMdl::PopupItem(DMdl::Route::Oral));  // the design chooses item 1: a change, so RootMenu_Change runs
   DoseInt->SetText("0");
@@ -135,9 +149,7 @@ void SchedulePage::Open() {
 // The entry modes that a new window starts in: selecting a mode already selected fires no Action, so the state
 // each one gives its controls is applied here.
 void SchedulePage::ShowIntervalEntry() {
-  for (Control* c : std::initializer_list<Control*>{YearPM, MonthPM, DayPM, TimePM, MinPM, yearText, dayText,
-                                                    timeText, minuteText})
-    c->SetEnabled(false);
+  for (Control* c : DateControls()) c->SetEnabled(false);
   // DoseInt stays as the first dose wants it: disabled, at "0".
   tauText->SetEnabled(true);
   taunitText->SetEnabled(true);
@@ -159,7 +171,7 @@ PopupMenu* DateCaption(SchedulePage& page) {
 }
 }  // namespace
 
-bool SchedulePage::Check(std::string& message, bool appending) {
+std::optional<Refusal> SchedulePage::Check(bool appending) {
   const bool dateMode = DateIpt->Value();
   // The interval is typed only in interval mode; a field the user cannot reach never blocks an entry.
   const auto usable = [&](EditField* f) { return f->Enabled() && !(dateMode && f == DoseInt); };
@@ -167,43 +179,42 @@ bool SchedulePage::Check(std::string& message, bool appending) {
   switch (RootMenu->ListIndex()) {
     case DMdl::PopupItem(DMdl::Route::Oral):
     case DMdl::PopupItem(DMdl::Route::Bolus):
-      if (empty(Dose)) return Fails(message, "投与量を入力して下さい", Dose);
-      if (empty(DoseInt)) return Fails(message, "投与間隔を入力して下さい", DoseInt);
+      if (empty(Dose)) return Refusal{"投与量を入力して下さい", Dose};
+      if (empty(DoseInt)) return Refusal{"投与間隔を入力して下さい", DoseInt};
       break;
     case DMdl::PopupItem(DMdl::Route::Infusion):
-      if (empty(DoseInt)) return Fails(message, "投与間隔を入力して下さい", DoseInt);
-      if (empty(DoseRate)) return Fails(message, "点滴速度を入力して下さい", DoseRate);
-      if (empty(InfTime)) return Fails(message, "点滴時間を入力して下さい", InfTime);
+      if (empty(DoseInt)) return Refusal{"投与間隔を入力して下さい", DoseInt};
+      if (empty(DoseRate)) return Refusal{"点滴速度を入力して下さい", DoseRate};
+      if (empty(InfTime)) return Refusal{"点滴時間を入力して下さい", InfTime};
       break;
     default:
       break;
   }
   for (EditField* f : {DoseInt, Dose, DoseRate, InfTime})
-    if (usable(f) && FailsAsCell(message, f)) return true;
+    if (auto refusal = usable(f) ? CellRefusal(f) : std::nullopt) return refusal;
   // The dose field holds the starting concentration for that route.
   const char* const doseLabel = RootMenu->ListIndex() == DMdl::PopupItem(DMdl::Route::InitialConcentration) ? "初期濃度" : "投与量";
   const std::initializer_list<std::pair<EditField*, const char*>> numbers = {
       {Dose, doseLabel}, {DoseInt, "投与間隔"}, {DoseRate, "点滴速度"}, {InfTime, "点滴時間"}};
   for (const auto& [f, label] : numbers)
-    if (usable(f) && FailsAsNumber(message, label, f)) return true;
+    if (auto refusal = usable(f) ? NumberRefusal(label, f) : std::nullopt) return refusal;
   // A schedule runs forward: no amount below 0, and no dose before the one before it (an interval of 0 gives two
   // doses at one moment).
   for (const auto& [f, label] : numbers)
-    if (usable(f) && FailsAsNegative(message, label, f)) return true;
-  if (!dateMode) return false;
+    if (auto refusal = usable(f) ? NegativeRefusal(label, f) : std::nullopt) return refusal;
+  if (!dateMode) return std::nullopt;
   const std::optional<Date> entered = PopupDateTime();
-  if (!entered) return Fails(message, kChooseDateTime, DateCaption(*this));
+  if (!entered) return Refusal{kChooseDateTime, DateCaption(*this)};
   // Only an Append is judged here, against the list's last row; a correction or an insertion checks its
   // own neighbours.
   const int rows = ScheduleListBox->ListCount();
-  if (!appending || rows == 0) return false;
-  const std::optional<Date> last = DateTimeStrConv(ScheduleListBox->Cell(rows - 1, DMdl::ScheduleColumn::DateTime));
-  if (!last) return Fails(message, kLastRowHasNoDate, nullptr);
+  if (!appending || rows == 0) return std::nullopt;
+  const std::optional<Date> last = DateTimeStrConv(RowAt<DMdl::ScheduleRow>(*ScheduleListBox, rows - 1).DateTime);
+  if (!last) return Refusal{kLastRowHasNoDate};
   OldDT = last;
   NewDT = entered;
-  if (NewDT->TotalSeconds() < OldDT->TotalSeconds())
-    return Fails(message, "入力した日時が、前回より過去です", YearPM);
-  return false;
+  if (NewDT->TotalSeconds() < OldDT->TotalSeconds()) return Refusal{"入力した日時が、前回より過去です", YearPM};
+  return std::nullopt;
 }
 
 // ---------------------------------------------------------------- route popup and dose fields
@@ -214,6 +225,16 @@ constexpr const char* kUnused = "---";
 // A field's text as the list keeps it: as typed, a naked decimal point with its leading zero.
 std::string Listed(const EditField* field) { return EntryChecks::AsListed(field->Text()); }
 }  // namespace
+
+DMdl::ScheduleRow SchedulePage::EntryRow(std::string number, std::string dateTime, std::string interval) const {
+  return {.Number = std::move(number),
+          .DateTime = std::move(dateTime),
+          .Route = RootMenu->Text(),
+          .Interval = std::move(interval),
+          .Dose = Listed(Dose),
+          .Rate = Listed(DoseRate),
+          .Duration = Listed(InfTime)};
+}
 
 void SchedulePage::EditFieldInitialize() {
   Dose->SetEnabled(true);
@@ -299,7 +320,8 @@ bool SchedulePage::ScheduleListBox_SortColumn(int) { return true; }
 
 // The design's one blank row would count as a dose: the list starts empty.
 void SchedulePage::ScheduleListBox_Open() {
-  for (int column = 0; column < 7; ++column) ScheduleListBox->SetColumnAlignment(column, Align::Center);
+  for (int column = 0; column < DMdl::ScheduleColumn::Count; ++column)
+    ScheduleListBox->SetColumnAlignment(column, Align::Center);
   ScheduleListBox->DeleteAllRows();
 }
 
@@ -310,7 +332,8 @@ void SchedulePage::ScheduleListBox_Change() {
     // Only the first dose may be an initial concentration.
     if (k == 0 && RootMenu->ListCount() == DMdl::kRouteCount - 1) RootMenu->AddRow(DMdl::RouteName(DMdl::Route::InitialConcentration));
     if (k > 0 && RootMenu->ListCount() == DMdl::kRouteCount) RootMenu->RemoveRow(DMdl::PopupItem(DMdl::Route::InitialConcentration));
-    Root = ScheduleListBox->Cell(k, DMdl::ScheduleColumn::Route);
+    const DMdl::ScheduleRow row = RowAt<DMdl::ScheduleRow>(*ScheduleListBox, k);
+    Root = row.Route;
     for (int item = 0; item < RootMenu->ListCount(); ++item) {
       if (RootMenu->List(item) != Root) continue;
       // The fields' set-up for the route runs even when the popup already shows it.
@@ -320,13 +343,13 @@ void SchedulePage::ScheduleListBox_Change() {
         RootMenu->SetListIndex(item);
       break;
     }
-    DoseInt->SetText(ScheduleListBox->Cell(k, DMdl::ScheduleColumn::Interval));
-    Dose->SetText(ScheduleListBox->Cell(k, DMdl::ScheduleColumn::Dose));
-    DoseRate->SetText(ScheduleListBox->Cell(k, DMdl::ScheduleColumn::Rate));
-    InfTime->SetText(ScheduleListBox->Cell(k, DMdl::ScheduleColumn::Duration));
+    DoseInt->SetText(row.Interval);
+    Dose->SetText(row.Dose);
+    DoseRate->SetText(row.Rate);
+    InfTime->SetText(row.Duration);
     // A row entered without a date leaves the popups as they are.
     if (DateIpt->Value()) {
-      if (const std::optional<Date> when = DateTimeStrConv(ScheduleListBox->Cell(k, DMdl::ScheduleColumn::DateTime))) {
+      if (const std::optional<Date> when = DateTimeStrConv(row.DateTime)) {
         YearPM->SetListIndex(ScheduleDates::YearItem(when->Year()));
         MonthPM->SetListIndex(when->Month());
         MonthDaySet();
@@ -335,13 +358,14 @@ void SchedulePage::ScheduleListBox_Change() {
         MinPM->SetListIndex(when->Minute() / 5 + 1);
       }
     }
-    InsButton->SetEnabled(Root != DMdl::RouteName(DMdl::Route::InitialConcentration));
-    for (PushButton* b : {ColtButton, DelButton, EditCancelButton}) b->SetEnabled(true);
+    // Nothing goes before the initial concentration.
+    for (PushButton* b : EditButtons())
+      b->SetEnabled(b != InsButton || Root != DMdl::RouteName(DMdl::Route::InitialConcentration));
     EditModeFlag = true;
     helptext->SetText("編集モード");
     SchedAppndBtn->SetEnabled(false);
   } else {
-    for (PushButton* b : {ColtButton, InsButton, DelButton, EditCancelButton}) b->SetEnabled(false);
+    EnableEditButtons(false);
     EditModeFlag = false;
     helptext->SetText("追加モード");
     SchedAppndBtn->SetEnabled(true);
@@ -371,7 +395,7 @@ void SchedulePage::EditModeEndProc() {
 }
 
 void SchedulePage::EditCancelButton_Action() {
-  for (PushButton* b : {ColtButton, InsButton, DelButton, EditCancelButton}) b->SetEnabled(false);
+  EnableEditButtons(false);
   EditModeEndProc();
 }
 
@@ -385,12 +409,10 @@ constexpr int kMaxDoses = 255;
 constexpr const char* kSpanTooLong =
     "投与スケジュールの期間が長過ぎます（200000000時間まで）。投与間隔を確認して下さい";
 
-// Refuses, with the message and the focus on the interval, a schedule the grid cannot hold.
-bool SpanRefused(SchedulePage& page, const DMdl::CellRows& rows) {
-  if (DMdl::ScheduleFitsTimeGrid(rows)) return false;
-  if (page.DoseInt->Enabled()) page.DoseInt->SetFocus();
-  AlartWindow::Warn(kSpanTooLong);
-  return true;
+// A schedule the grid cannot hold is refused at the interval, where the user can reach it.
+std::optional<Refusal> SpanRefusal(const SchedulePage& page, const std::vector<DMdl::ScheduleRow>& rows) {
+  if (DMdl::ScheduleFitsTimeGrid(rows)) return std::nullopt;
+  return Refusal{kSpanTooLong, page.DoseInt->Enabled() ? page.DoseInt : nullptr};
 }
 
 void MarkChanged() {
@@ -403,7 +425,7 @@ void MarkChanged() {
 void SchedulePage::EndScheduleEdit() {
   OfferThreeRoutes();
   MarkChanged();
-  for (PushButton* b : {ColtButton, InsButton, DelButton, EditCancelButton}) b->SetEnabled(false);
+  EnableEditButtons(false);
   EditModeEndProc();
 }
 
@@ -412,38 +434,21 @@ void SchedulePage::SchedAppndBtn_Action() {
   const bool dateMode = DateIpt->Value();
   // The interval is measured from the list's last row (the check reads it); the first dose has none.
   if (dateMode) NewDT = PopupDateTime();
-  std::string message;
-  if (Check(message, true)) {
-    AlartWindow::Warn(message);
-    return;
-  }
-  if (n > kMaxDoses) {
-    AlartWindow::Warn(kFull);
-    return;
-  }
+  if (const auto refusal = Check(true)) return Warn(*refusal);
+  if (n > kMaxDoses) return Warn({kFull});
   if (dateMode && n == 1) OldDT = NewDT;
-  {
-    DMdl::CellRows rows = RowsOf(*ScheduleListBox, DMdl::ScheduleColumn::Count);
-    const std::string interval =
-        n == 1 ? std::string("0") : dateMode ? ScheduleDates::IntervalText(*OldDT, *NewDT) : DoseInt->Text();
-    rows.push_back({Str(n), "", RootMenu->Text(), interval, Dose->Text(), DoseRate->Text(), InfTime->Text()});
-    if (SpanRefused(*this, rows)) return;
-  }
-  ScheduleListBox->AddRow(Str(n));
-  DMdl::DosageNumber = n;
-  const int row = n - 1;
   // The schedule starts at the first dose, whatever the interval field held.
-  if (dateMode) {
-    ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::DateTime, ScheduleDates::DateTimeText(*NewDT));
-    ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::Interval, n == 1 ? std::string("0") : ScheduleDates::IntervalText(*OldDT, *NewDT));
-  } else {
-    ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::DateTime, std::string(ScheduleDates::kNoDate));
-    ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::Interval, n == 1 ? std::string("0") : Listed(DoseInt));
+  const DMdl::ScheduleRow added =
+      EntryRow(Str(n), dateMode ? ScheduleDates::DateTimeText(*NewDT) : std::string(ScheduleDates::kNoDate),
+               n == 1 ? std::string("0") : dateMode ? ScheduleDates::IntervalText(*OldDT, *NewDT) : Listed(DoseInt));
+  {
+    std::vector<DMdl::ScheduleRow> rows = RowsOf<DMdl::ScheduleRow>(*ScheduleListBox);
+    rows.push_back(added);
+    if (const auto refusal = SpanRefusal(*this, rows)) return Warn(*refusal);
   }
-  ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::Route, RootMenu->Text());
-  ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::Dose, Listed(Dose));
-  ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::Rate, Listed(DoseRate));
-  ScheduleListBox->SetCell(row, DMdl::ScheduleColumn::Duration, Listed(InfTime));
+  ScheduleListBox->AddRow(added.Number);
+  DMdl::DosageNumber = n;
+  SetRow(*ScheduleListBox, n - 1, added);
   if (dateMode) OldDT = NewDT;
   if (n == 1 && !dateMode) DoseInt->SetEnabled(true);
   DNumDisp->SetText("No. " + Str(ScheduleListBox->ListCount() + 1));
@@ -492,14 +497,10 @@ void SchedulePage::ChangeSelectedDose(bool inserting) {
   if (r < 0) return;
   const int n = ScheduleListBox->ListCount();
   const bool dateMode = DateIpt->Value();
-  const auto refuse = [](const std::string& message) { AlartWindow::Warn(message); };
   std::optional<Date> when, before, after;
   if (dateMode) {
     when = PopupDateTime();
-    if (!when) {
-      DateCaption(*this)->SetFocus();
-      return refuse(kChooseDateTime);
-    }
+    if (!when) return Warn({kChooseDateTime, DateCaption(*this)});
     DateTime(r) = when;
     const bool hasAfter = inserting || r < n - 1;
     const int afterRow = inserting ? r : r + 1;
@@ -518,48 +519,37 @@ void SchedulePage::ChangeSelectedDose(bool inserting) {
     if (before) DateTime(r - 1) = before;
     if (after) DateTime(r + 1) = after;
     if (before && when->TotalSeconds() < before->TotalSeconds())
-      return refuse(inserting ? "日付が挿入位置データより過去日になっています"
-                              : "日付が前のデータより過去日になっています");
+      return Warn({inserting ? "日付が挿入位置データより過去日になっています"
+                             : "日付が前のデータより過去日になっています"});
     if (after && after->TotalSeconds() < when->TotalSeconds())
-      return refuse(inserting ? "日付が挿入位置データより未来日になっています"
-                              : "日付が次のデータより未来日になっています");
+      return Warn({inserting ? "日付が挿入位置データより未来日になっています"
+                             : "日付が次のデータより未来日になっています"});
   }
-  std::string message;
-  if (Check(message, false)) return refuse(message);
-  if (inserting && n >= kMaxDoses) return refuse(kFull);
-  {
-    DMdl::CellRows rows = RowsOf(*ScheduleListBox, DMdl::ScheduleColumn::Count);
-    // Row 0 starts the schedule whatever the interval field holds.
-    const std::string interval = r == 0 ? std::string("0")
-                                 : dateMode && before ? ScheduleDates::IntervalText(*before, *when)
-                                                      : DoseInt->Text();
-    std::vector<std::string> row = {Str(r + 1), "", RootMenu->Text(), interval, Dose->Text(), DoseRate->Text(),
-                                    InfTime->Text()};
-    if (inserting)
-      rows.insert(rows.begin() + r, std::move(row));
-    else
-      rows[std::size_t(r)] = std::move(row);
-    if (dateMode && after) rows[std::size_t(r) + 1][3] = ScheduleDates::IntervalText(*when, *after);
-    if (SpanRefused(*this, rows)) return;
-  }
+  if (const auto refusal = Check(false)) return Warn(*refusal);
+  if (inserting && n >= kMaxDoses) return Warn({kFull});
+  // Row 0 starts the schedule whatever the interval field holds. A corrected row keeps its number; the dose after
+  // a new date-time keeps its own time.
+  std::vector<DMdl::ScheduleRow> rows = RowsOf<DMdl::ScheduleRow>(*ScheduleListBox);
+  const DMdl::ScheduleRow changed =
+      EntryRow(inserting ? Str(r + 1) : rows[std::size_t(r)].Number,
+               dateMode ? ScheduleDates::DateTimeText(*when) : std::string(ScheduleDates::kNoDate),
+               r == 0 ? std::string("0") : before ? ScheduleDates::IntervalText(*before, *when) : Listed(DoseInt));
+  if (inserting)
+    rows.insert(rows.begin() + r, changed);
+  else
+    rows[std::size_t(r)] = changed;
+  const std::optional<std::string> afterInterval =
+      after ? std::optional(ScheduleDates::IntervalText(*when, *after)) : std::nullopt;
+  if (afterInterval) rows[std::size_t(r) + 1].Interval = *afterInterval;
+  if (const auto refusal = SpanRefusal(*this, rows)) return Warn(*refusal);
 
   if (inserting) {
-    ScheduleListBox->InsertRow(r, Str(r + 1));
+    ScheduleListBox->InsertRow(r, changed.Number);
     for (int i = r + 1; i < ScheduleListBox->ListCount(); ++i) ScheduleListBox->SetCell(i, DMdl::ScheduleColumn::Number, Str(i + 1));
   }
-  ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::Route, RootMenu->Text());
   if (r == 0) DoseInt->SetText("0");
-  ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::Dose, Listed(Dose));
-  ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::Rate, Listed(DoseRate));
-  ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::Duration, Listed(InfTime));
-  if (dateMode) {
-    ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::DateTime, ScheduleDates::DateTimeText(*when));
-    ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::Interval, before ? ScheduleDates::IntervalText(*before, *when) : Listed(DoseInt));
-    if (after) ScheduleListBox->SetCell(r + 1, DMdl::ScheduleColumn::Interval, ScheduleDates::IntervalText(*when, *after));
-  } else {
-    ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::DateTime, std::string(ScheduleDates::kNoDate));
-    ScheduleListBox->SetCell(r, DMdl::ScheduleColumn::Interval, Listed(DoseInt));
-  }
+  SetRow(*ScheduleListBox, r, changed);
+  if (afterInterval) ScheduleListBox->SetCell(r + 1, DMdl::ScheduleColumn::Interval, *afterInterval);
   if (inserting) DMdl::DosageNumber = ScheduleListBox->ListCount();
   SettingProcess();
   EndScheduleEdit();
@@ -571,7 +561,7 @@ void SchedulePage::InsButton_Action() { ChangeSelectedDose(true); }
 // ---------------------------------------------------------------- the model's copy
 
 void SchedulePage::SettingProcess() {
-  DMdl::CopySchedule(RowsOf(*ScheduleListBox, DMdl::ScheduleColumn::Count));
+  DMdl::CopySchedule(RowsOf<DMdl::ScheduleRow>(*ScheduleListBox));
   DNumDisp->SetText("No. " + Str(DMdl::DosageNumber + 1));
 }
 
@@ -589,9 +579,7 @@ void SchedulePage::FileLoaded() {
 // Switching modes converts no row: each row keeps the texts it was entered with.
 
 void SchedulePage::TauIpt_Action() {
-  for (::Control* c : std::initializer_list<::Control*>{YearPM, MonthPM, DayPM, TimePM, MinPM, yearText, dayText,
-                                                    timeText, minuteText})
-    c->SetEnabled(false);
+  for (Control* c : DateControls()) c->SetEnabled(false);
   // The first dose has no interval: the field stays at "0" until there is a dose.
   DoseInt->SetEnabled(DMdl::DosageNumber != 0);
   tauText->SetEnabled(true);
@@ -599,9 +587,7 @@ void SchedulePage::TauIpt_Action() {
 }
 
 void SchedulePage::DateIpt_Action() {
-  for (::Control* c : std::initializer_list<::Control*>{YearPM, MonthPM, DayPM, TimePM, MinPM, yearText, dayText,
-                                                    timeText, minuteText})
-    c->SetEnabled(true);
+  for (Control* c : DateControls()) c->SetEnabled(true);
   DoseInt->SetEnabled(false);
   tauText->SetEnabled(false);
   taunitText->SetEnabled(false);

@@ -2,13 +2,17 @@
 // The data window's page 1, the dosing schedule: the entry row (route, interval, dose, infusion rate and time),
 // the schedule list with its edit buttons (Correct, Insert, Delete, Cancel), and the interval or date entry. The
 // list is the schedule: every change ends with the model copied from it.
+#include <array>
 #include <optional>
 #include <string>
 
 #include "base/Color.h"
 #include "base/Date.h"
+#include "datawindow/FieldChecks.h"
 #include "model/FixedArray.h"
+#include "model/ScheduleRows.h"
 
+class Control;
 class DesignRows;
 class EditField;
 class GroupBox;
@@ -72,16 +76,21 @@ class SchedulePage {
   PopupMenu* MinPM = nullptr;
   StaticText* minuteText = nullptr;
 
+  // The edit buttons, in the group box's order: Correct, Insert, Delete, Cancel.
+  std::array<PushButton*, 4> EditButtons() const;
+  // The date entry: its five popups (year, month, day, hour, minute), then their unit labels.
+  std::array<Control*, 9> DateControls() const;
+
   // ================================================================ the page's steps
   // The page's rows, in creation (and keyboard) order, on page 1 of the window's tab panel.
   void Create(const DesignRows& page);
   // The page's share of the window's Open: ready for the first dose, orally, with an empty schedule, in interval
   // entry unless a file is being opened.
   void Open();
-  // True when the entry row fails its check; the message to show is then in `message` and the focus is on the
-  // field to mend. `appending` is set by Append only: in date mode it must come no earlier than the list's last
-  // row, and when it passes OldDT holds that row's dose time and NewDT the entered one.
-  bool Check(std::string& message, bool appending);
+  // Why the entry row is refused, if it is, with the field to mend. `appending` is set by Append only: in date
+  // mode it must come no earlier than the list's last row, and when it passes OldDT holds that row's dose time and
+  // NewDT the entered one.
+  std::optional<Refusal> Check(bool appending);
   // After a file has filled the list: the model copied from it, the entry row ready for the next dose.
   void FileLoaded();
   // Copies the list into the model and numbers the next dose.
@@ -120,6 +129,7 @@ class SchedulePage {
 
  private:
   void EditModeEndProc();
+  void EnableEditButtons(bool enabled);
   // Correct (false) or Insert (true) with the entry row at the selected schedule row.
   void ChangeSelectedDose(bool inserting);
   // Takes the fourth route (initial concentration) away and sets the fields up for an oral dose.
@@ -128,4 +138,7 @@ class SchedulePage {
   void EndScheduleEdit();
   // The interval entry's controls as selecting it would leave them, for a page that starts in it.
   void ShowIntervalEntry();
+  // The row the entry row makes, with the number, date-time and interval cells given: its route and the dose
+  // fields as the list keeps them.
+  DMdl::ScheduleRow EntryRow(std::string number, std::string dateTime, std::string interval) const;
 };

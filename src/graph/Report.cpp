@@ -16,51 +16,34 @@ namespace {
 std::string OrDash(double value) { return value == 0 ? "-" : Str(value); }
 std::string Rounded(double value, double unit) { return Str(Round(value * unit) / unit); }
 
-// The columns of the lists that the report's tables print, in the tables' order (the row number is the table's own).
-using DMdl::MeasuredColumn;
-using DMdl::ScheduleColumn;
-constexpr std::array<int, 6> kScheduleCells = {ScheduleColumn::DateTime, ScheduleColumn::Route,
-                                               ScheduleColumn::Interval, ScheduleColumn::Dose,
-                                               ScheduleColumn::Rate,     ScheduleColumn::Duration};
-constexpr std::array<int, 4> kMeasuredCells = {MeasuredColumn::DoseNum, MeasuredColumn::Time, MeasuredColumn::Conc,
-                                               MeasuredColumn::Estimate};
-// Where the estimate stands in a printed measured row.
-constexpr std::size_t kEstimateCell = 3;
-static_assert(kMeasuredCells[kEstimateCell] == MeasuredColumn::Estimate);
-
-// The cells in `columns` of each row.
-template <std::size_t N>
-std::vector<std::array<std::string, N>> CellsOf(const std::vector<std::vector<std::string>>& rows,
-                                                const std::array<int, N>& columns) {
-  std::vector<std::array<std::string, N>> cells;
-  for (const std::vector<std::string>& row : rows) {
-    std::array<std::string, N> picked;
-    for (std::size_t c = 0; c < N; ++c)
-      if (std::size_t(columns[c]) < row.size()) picked[c] = row[std::size_t(columns[c])];
-    cells.push_back(std::move(picked));
-  }
-  return cells;
-}
-
-// Without a data window: the texts the lists hold, written from the model's copies of them, in the columns'
-// order.
-std::vector<std::array<std::string, 6>> ScheduleFromModel() {
-  std::vector<std::array<std::string, 6>> rows;
+// Without a data window: the texts the lists hold, written from the model's copies of them.
+std::vector<DMdl::ScheduleRow> ScheduleFromModel() {
+  std::vector<DMdl::ScheduleRow> rows;
   const int n = std::clamp(DMdl::DosageNumber, 0, 255);
   for (int k = 1; k <= n; ++k) {
     const schedule& dose = DMdl::Sch(k);
-    rows.push_back({dose.DateTime, DMdl::RouteNameOfCode(dose.Root), Str(dose.IntTime), Str(dose.Dose),
-                    Str(dose.InfRt), Str(dose.InfSt)});
+    rows.push_back({.Number = Str(k),
+                    .DateTime = dose.DateTime,
+                    .Route = DMdl::RouteNameOfCode(dose.Root),
+                    .Interval = Str(dose.IntTime),
+                    .Dose = Str(dose.Dose),
+                    .Rate = Str(dose.InfRt),
+                    .Duration = Str(dose.InfSt)});
   }
   return rows;
 }
 
-std::vector<std::array<std::string, 4>> MeasuredFromModel() {
-  std::vector<std::array<std::string, 4>> rows;
+std::vector<DMdl::MeasuredRow> MeasuredFromModel() {
+  std::vector<DMdl::MeasuredRow> rows;
   const int m = std::clamp(DMdl::MsrDataNum, 0, 255);
   for (int k = 1; k <= m; ++k) {
     const Measure& sample = DMdl::MsrData(k);
-    rows.push_back({Str(sample.DoseNum), Str(sample.time), Str(sample.conc), Format(sample.EstCP, "##.000")});
+    rows.push_back({.Number = Str(k),
+                    .DoseNum = Str(sample.DoseNum),
+                    .Time = Str(sample.time),
+                    .Conc = Str(sample.conc),
+                    .Estimate = Format(sample.EstCP, "##.000"),
+                    .Difference = {}});
   }
   return rows;
 }
@@ -75,7 +58,8 @@ void Centred(Graphics& g, const std::string& text, int centre, int y) {
 // page (and every rule of the measured table).
 struct Table {
   std::vector<std::string> headings;
-  std::vector<int> centres;
+  std::vector<int> centres;          // the row number's, then those of the columns printed
+  std::vector<int> columns;          // the list's columns printed, after the table's own row number
   int ruleLeft, ruleRight;           // the rules under the headings and the closing rule
   int pageRuleLeft, pageRuleRight;   // the rule where a full page ends
 
@@ -84,9 +68,8 @@ struct Table {
   }
 
   // Draws the rows from baseline `first`; returns the last row's baseline, or `none` when there are no rows.
-  template <std::size_t N>
-  int Rows(Graphics& g, const std::vector<std::array<std::string, N>>& rows, int first, int pageHeight,
-           int none) const {
+  template <class Row>
+  int Rows(Graphics& g, const std::vector<Row>& rows, int first, int pageHeight, int none) const {
     int R = first;
     int f = 0;
     int y = none;
@@ -102,7 +85,9 @@ struct Table {
         y = 46;
       }
       Centred(g, Str(i + 1), centres[0], y);
-      for (std::size_t c = 0; c < N; ++c) Centred(g, rows[std::size_t(i)][c], centres[c + 1], y);
+      const std::vector<std::string> cells = rows[std::size_t(i)].Cells();
+      for (std::size_t c = 0; c < columns.size(); ++c)
+        Centred(g, cells[std::size_t(columns[c])], centres[c + 1], y);
     }
     if (!rows.empty()) g.DrawLine(ruleLeft, y + 4, ruleRight, y + 4);
     return y;
@@ -112,6 +97,8 @@ struct Table {
 const Table kScheduleTable{{"No.", "投与日時", "投与経路", "投与間隔 (hr)", "投与量 (mg)", "注入速度 (mg/hr)",
                             "注入時間 (hr)"},
                            {50, 120, 200, 260, 330, 410, 490},
+                           {DMdl::ScheduleColumn::DateTime, DMdl::ScheduleColumn::Route, DMdl::ScheduleColumn::Interval,
+                            DMdl::ScheduleColumn::Dose, DMdl::ScheduleColumn::Rate, DMdl::ScheduleColumn::Duration},
                            30,
                            520,
                            45,
@@ -119,6 +106,8 @@ const Table kScheduleTable{{"No.", "投与日時", "投与経路", "投与間隔
 
 const Table kMeasuredTable{{"データ番号", "投与番号", "投与後時間 (hr)", "実測値", "推定値"},
                            {80, 140, 220, 290, 370},
+                           {DMdl::MeasuredColumn::DoseNum, DMdl::MeasuredColumn::Time, DMdl::MeasuredColumn::Conc,
+                            DMdl::MeasuredColumn::Estimate},
                            45,
                            490,
                            45,
@@ -182,9 +171,9 @@ Report GatherReport(std::shared_ptr<Picture> graph, int graphWidth, int graphHei
   if (!committed) {
     for (Report::BoxRow& row : report.Parameters) row.LeftValue = row.RightValue = "-";
   }
-  const auto withoutEstimates = [committed](std::vector<std::array<std::string, 4>> rows) {
+  const auto withoutEstimates = [committed](std::vector<DMdl::MeasuredRow> rows) {
     if (!committed)
-      for (auto& row : rows) row[kEstimateCell].clear();
+      for (DMdl::MeasuredRow& row : rows) row.Estimate.clear();
     return rows;
   };
   // Reaching for a closed data window would build a new one, whose opening clears the very model printed here.
@@ -196,9 +185,8 @@ Report GatherReport(std::shared_ptr<Picture> graph, int graphWidth, int graphHei
   }
   report.SetName = data->SetName(report.TwoCompartment);
   report.ScheduleFile = data->ShownFileName();
-  report.Schedule = CellsOf(data->ScheduleCells(DMdl::DosageNumber), kScheduleCells);
-  if (report.MeasuredSection)
-    report.Measured = withoutEstimates(CellsOf(data->MeasuredCells(DMdl::MsrDataNum), kMeasuredCells));
+  report.Schedule = data->ScheduleRows(DMdl::DosageNumber);
+  if (report.MeasuredSection) report.Measured = withoutEstimates(data->MeasuredRows(DMdl::MsrDataNum));
   return report;
 }
 

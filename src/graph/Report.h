@@ -3,7 +3,6 @@
 // the model and the open windows first, then drawn page by page onto any drawing context. Drawing reads no window
 // and builds none; the graph drawn by the plot routine takes its curves and points from the plot inputs that drew
 // it on screen.
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "graph/Plot.h"
 #include "model/DMdl.h"
+#include "model/ScheduleRows.h"
 
 class Graphics;
 class Picture;
@@ -38,12 +38,14 @@ struct Report {
   };
   std::vector<BoxRow> Parameters;
 
-  // Schedule rows: date and time, route, interval, dose, infusion rate, infusion time.
-  std::vector<std::array<std::string, 6>> Schedule;
-  // Whether the measured section is printed at all (there are measured samples), and its rows: dose number, hours
-  // after that dose, measured and estimated concentration.
+  // The schedule's rows; the table prints its own row numbers, then the date and time, route, interval, dose,
+  // infusion rate and infusion time.
+  std::vector<DMdl::ScheduleRow> Schedule;
+  // Whether the measured section is printed at all (there are measured samples), and its rows; the table prints
+  // its own row numbers, then the dose number, the hours after that dose, the measured and the estimated
+  // concentration, but no difference.
   bool MeasuredSection = false;
-  std::vector<std::array<std::string, 4>> Measured;
+  std::vector<DMdl::MeasuredRow> Measured;
 };
 
 // The page a report is laid out on: the printable area and the whole page's width, in the context's units.

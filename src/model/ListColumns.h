@@ -1,6 +1,6 @@
 #pragma once
 // The columns of the data window's two lists, as the lists show them, the schedule file stores them and the model
-// copies read them. A row's cells are texts, kept as typed.
+// copies read them. A row's cells are texts, kept as typed; ScheduleRows.h holds a row as one value.
 
 namespace DMdl {
 // The schedule list: one dose a row.

@@ -5,32 +5,36 @@
 
 #include "base/Numbers.h"
 #include "model/DMdl.h"
-#include "model/ListColumns.h"
 #include "model/Route.h"
 
 namespace DMdl {
 namespace {
 constexpr int kMaxRows = 255;
-
-const std::string& CellOf(const std::vector<std::string>& row, int column) {
-  static const std::string kEmpty;
-  return std::size_t(column) < row.size() ? row[column] : kEmpty;
-}
 }  // namespace
 
-int RouteCode(const std::string& text) { return RouteCodeOfName(text); }
+schedule DoseOf(const ScheduleRow& row) {
+  schedule dose;
+  dose.DateTime = row.DateTime;
+  dose.Root = RouteCodeOfName(row.Route);
+  dose.IntTime = Val(row.Interval);
+  dose.Dose = Val(row.Dose);
+  dose.InfRt = Val(row.Rate);
+  dose.InfSt = Val(row.Duration);
+  return dose;
+}
 
-void CopySchedule(const CellRows& rows) {
+Measure SampleOf(const MeasuredRow& row) {
+  Measure sample;
+  sample.DoseNum = ToInteger(Val(row.DoseNum));
+  sample.time = Val(row.Time);
+  sample.conc = Val(row.Conc);
+  return sample;
+}
+
+void CopySchedule(const std::vector<ScheduleRow>& rows) {
   const int n = std::min<int>(int(rows.size()), kMaxRows);
   for (int k = 1; k <= n; ++k) {
-    const auto& row = rows[std::size_t(k - 1)];
-    schedule dose;
-    dose.DateTime = CellOf(row, ScheduleColumn::DateTime);
-    dose.Root = RouteCode(CellOf(row, ScheduleColumn::Route));
-    dose.IntTime = Val(CellOf(row, ScheduleColumn::Interval));
-    dose.Dose = Val(CellOf(row, ScheduleColumn::Dose));
-    dose.InfRt = Val(CellOf(row, ScheduleColumn::Rate));
-    dose.InfSt = Val(CellOf(row, ScheduleColumn::Duration));
+    schedule dose = DoseOf(rows[std::size_t(k - 1)]);
     dose.DosePnt = Sch(k - 1).DosePnt + dose.IntTime;
     Sch(k) = dose;
   }
@@ -39,33 +43,29 @@ void CopySchedule(const CellRows& rows) {
   SimEnP();
 }
 
-bool ScheduleFitsTimeGrid(const CellRows& rows) {
+bool ScheduleFitsTimeGrid(const std::vector<ScheduleRow>& rows) {
   const auto fits = [](double hours) { return std::abs(hours) <= kMaxScheduleHours; };
   const int n = std::min<int>(int(rows.size()), kMaxRows);
   // Read as CopySchedule and SimEnP read them.
-  double time = Sch(0).DosePnt;
-  if (!fits(time)) return false;
-  int lastRoute = Sch(0).Root;
-  double lastDuration = Sch(0).InfSt;
+  schedule last = Sch(0);
+  if (!fits(last.DosePnt)) return false;
   for (int k = 1; k <= n; ++k) {
-    const auto& row = rows[std::size_t(k - 1)];
-    time += Val(CellOf(row, ScheduleColumn::Interval));
-    if (!fits(time)) return false;
-    lastRoute = RouteCode(CellOf(row, ScheduleColumn::Route));
-    lastDuration = Val(CellOf(row, ScheduleColumn::Duration));
+    schedule dose = DoseOf(rows[std::size_t(k - 1)]);
+    dose.DosePnt = last.DosePnt + dose.IntTime;
+    if (!fits(dose.DosePnt)) return false;
+    last = dose;
   }
-  const double end = lastRoute == Code(Route::Infusion) ? (time + lastDuration) + double(SimEndDIVPnt) : time + double(SimEndPnt);
-  return fits(end);
+  return fits(SimulationEnd(last));
 }
 
-void CopyMeasured(const CellRows& rows) {
+void CopyMeasured(const std::vector<MeasuredRow>& rows) {
   const int m = std::min<int>(int(rows.size()), kMaxRows);
   for (int k = 1; k <= m; ++k) {
-    const auto& row = rows[std::size_t(k - 1)];
+    const Measure read = SampleOf(rows[std::size_t(k - 1)]);
     Measure& sample = MsrData(k);
-    sample.DoseNum = ToInteger(Val(CellOf(row, MeasuredColumn::DoseNum)));
-    sample.time = Val(CellOf(row, MeasuredColumn::Time));
-    sample.conc = Val(CellOf(row, MeasuredColumn::Conc));
+    sample.DoseNum = read.DoseNum;
+    sample.time = read.time;
+    sample.conc = read.conc;
   }
   MsrDataNum = m;
 }

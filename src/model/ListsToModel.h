@@ -4,27 +4,32 @@
 #include <string>
 #include <vector>
 
+#include "model/Records.h"
+#include "model/ScheduleRows.h"
+
 namespace DMdl {
-using CellRows = std::vector<std::vector<std::string>>;
+// The dose a row holds as the model reads it: the route's code (0 for a name that is no route, so that the dose
+// adds nothing), each number the number its cell begins with (0 for none), the date-time text as it stands. The
+// dose time is left at 0: it accumulates along the schedule.
+schedule DoseOf(const ScheduleRow& row);
+// The sample a row holds as the model reads it: the dose number to the nearest whole number, the time and the
+// concentration the numbers their cells begin with. The estimate is left at 0: it is the graph's.
+Measure SampleOf(const MeasuredRow& row);
 
-// The route code (1..4) whose name (Route.h) is `text`; 0 when it names no route, so that the dose adds nothing.
-int RouteCode(const std::string& text);
-
-// Schedule rows (number, date-time, route, interval, dose, rate, duration) into Sch(1..n): dose times accumulate
-// from the intervals, starting at Sch(0). Sets DosageNumber, InitValSetFlag (the first dose is an initial
+// Schedule rows into Sch(1..n): dose times accumulate from the intervals, starting at Sch(0). Sets DosageNumber, InitValSetFlag (the first dose is an initial
 // concentration) and the end of the simulation. At most 255 rows are taken, the end point needing the slot after.
-void CopySchedule(const CellRows& rows);
+void CopySchedule(const std::vector<ScheduleRow>& rows);
 
 // Whether the curve's time grid holds the schedule that CopySchedule would make of `rows`: every dose time and the
 // end of the simulation within kMaxScheduleHours of the origin, either way. The grid counts whole tenths of an
 // hour in an int, and the axis, the scan and the peak step a day or more past the end, so the limit keeps well
 // inside its range; a schedule past it would be evaluated at wrapped times.
 constexpr double kMaxScheduleHours = 200'000'000;
-bool ScheduleFitsTimeGrid(const CellRows& rows);
+bool ScheduleFitsTimeGrid(const std::vector<ScheduleRow>& rows);
 
-// Measured rows (number, dose number, hours after it, concentration, ...) into MsrData(1..m), at most 255, and
-// MsrDataNum. The estimates in MsrData are the graph's and stay as they are.
-void CopyMeasured(const CellRows& rows);
+// Measured rows into MsrData(1..m), at most 255, and MsrDataNum. The estimates in MsrData are the graph's and stay
+// as they are.
+void CopyMeasured(const std::vector<MeasuredRow>& rows);
 
 // ---- the dose numbers a measured sample may name
 // The choices of the measured page's dose-number popup for a schedule of `doses` rows: "1回目" to "N回目", at least

@@ -32,6 +32,7 @@ bool CellsFit(const std::vector<std::string>& fields) {
 
 bool Blank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
+// The first `cells` of `row`'s cells, joined into one line.
 void AddLine(std::string& text, const std::vector<std::string>& row, std::size_t cells) {
   static const std::string kEmpty;
   for (std::size_t c = 0; c < cells; ++c) {
@@ -42,28 +43,29 @@ void AddLine(std::string& text, const std::vector<std::string>& row, std::size_t
   text += '\n';
 }
 
-// A dose line's cells as the schedule list holds them.
-bool ScheduleRow(const std::string& line, bool version2, std::vector<std::string>& row) {
+// A dose line as the schedule list holds it.
+bool ReadDose(const std::string& line, bool version2, DMdl::ScheduleRow& row) {
   std::vector<std::string> fields = Fields(line);
   if (fields.size() != (version2 ? kScheduleCells : kScheduleCells - 1) || !CellsFit(fields)) return false;
   if (!version2) fields.insert(fields.begin() + 1, kNoDateVersion1);
-  row = std::move(fields);
+  row = DMdl::ScheduleRow::FromCells(fields);
   return true;
 }
 
-// A sample line's cells as the measured list holds them: numbered afresh, the dose a whole number.
-bool MeasuredRow(const std::string& line, int number, std::vector<std::string>& row) {
-  std::vector<std::string> fields = Fields(line);
+// A sample line as the measured list holds it: numbered afresh.
+bool ReadSample(const std::string& line, int number, DMdl::MeasuredRow& row) {
+  const std::vector<std::string> fields = Fields(line);
   if (fields.size() != kMeasuredCells || !CellsFit(fields)) return false;
-  fields[0] = Str(number);
-  row = std::move(fields);
+  row = DMdl::MeasuredRow::FromCells(fields);
+  row.Number = Str(number);
   return true;
 }
 
-ReadResult Refused(Problem problem, CellAt at = {}) {
+ReadResult Refused(Problem problem, int line, CellAt at = {}) {
   ReadResult result;
   result.problem = problem;
   result.at = std::move(at);
+  result.line = line;
   return result;
 }
 
@@ -79,30 +81,30 @@ std::optional<double> ReadNumber(std::string& cell) {
 // The problem with a dose row's number cells and its time, if any, `field` naming the cell; the cells are left as
 // the list will show them. `lastDated` is the date-time of the last row above that has one (the page dates a dose
 // only against a dated row), and becomes this row's when it has one.
-std::optional<Problem> DoseFault(std::vector<std::string>& row, std::optional<Date>& lastDated, std::string& field) {
-  using DMdl::ScheduleColumn;
-  const int route = DMdl::RouteCodeOfName(row[ScheduleColumn::Route]);
+std::optional<Problem> DoseFault(DMdl::ScheduleRow& row, std::optional<Date>& lastDated, std::string& field) {
+  using DMdl::ScheduleRow;
+  const int route = DMdl::RouteCodeOfName(row.Route);
   const bool infusion = route == DMdl::Code(DMdl::Route::Infusion);
   const struct {
-    int column;
+    std::string ScheduleRow::*cell;
     const char* field;
     bool mayBeUnused;
   } cells[] = {
-      {ScheduleColumn::Interval, kIntervalField, false},
-      {ScheduleColumn::Dose, route == DMdl::Code(DMdl::Route::InitialConcentration) ? "初期濃度" : "投与量",
+      {&ScheduleRow::Interval, kIntervalField, false},
+      {&ScheduleRow::Dose, route == DMdl::Code(DMdl::Route::InitialConcentration) ? "初期濃度" : "投与量",
        infusion || route == 0},
-      {ScheduleColumn::Rate, "点滴速度", !infusion},
-      {ScheduleColumn::Duration, "点滴時間", !infusion},
+      {&ScheduleRow::Rate, "点滴速度", !infusion},
+      {&ScheduleRow::Duration, "点滴時間", !infusion},
   };
   for (const auto& c : cells) {
-    std::string& cell = row[std::size_t(c.column)];
+    std::string& cell = row.*c.cell;
     if (c.mayBeUnused && cell == kUnused) continue;
     field = c.field;
     const std::optional<double> value = ReadNumber(cell);
     if (!value) return Problem::NotANumber;
-    if (*value < 0) return c.column == ScheduleColumn::Interval ? Problem::RunsBack : Problem::NegativeAmount;
+    if (*value < 0) return c.cell == &ScheduleRow::Interval ? Problem::RunsBack : Problem::NegativeAmount;
   }
-  const std::optional<Date> when = ScheduleDates::ParseDateTimeText(row[ScheduleColumn::DateTime]);
+  const std::optional<Date> when = ScheduleDates::ParseDateTimeText(row.DateTime);
   if (!when) return std::nullopt;
   if (lastDated && when->TotalSeconds() < lastDated->TotalSeconds()) {
     field = kDateTimeField;
@@ -114,18 +116,17 @@ std::optional<Problem> DoseFault(std::vector<std::string>& row, std::optional<Da
 
 // The problem with a sample row's number cells, if any, `field` naming the cell; the dose number becomes a whole
 // number.
-std::optional<Problem> SampleFault(std::vector<std::string>& row, std::string& field) {
-  using DMdl::MeasuredColumn;
+std::optional<Problem> SampleFault(DMdl::MeasuredRow& row, std::string& field) {
+  using DMdl::MeasuredRow;
   const struct {
-    int column;
+    std::string MeasuredRow::*cell;
     const char* field;
-  } cells[] = {{MeasuredColumn::DoseNum, "投与回"}, {MeasuredColumn::Time, "時間"}, {MeasuredColumn::Conc, "濃度値"}};
+  } cells[] = {{&MeasuredRow::DoseNum, "投与回"}, {&MeasuredRow::Time, "時間"}, {&MeasuredRow::Conc, "濃度値"}};
   for (const auto& c : cells) {
     field = c.field;
-    if (!ReadNumber(row[std::size_t(c.column)])) return Problem::NotANumber;
+    if (!ReadNumber(row.*c.cell)) return Problem::NotANumber;
   }
-  std::string& dose = row[MeasuredColumn::DoseNum];
-  dose = Str(ToInteger(Val(dose)));
+  row.DoseNum = Str(ToInteger(Val(row.DoseNum)));
   return std::nullopt;
 }
 }  // namespace
@@ -133,9 +134,10 @@ std::optional<Problem> SampleFault(std::vector<std::string>& row, std::string& f
 ReadResult Read(TextInputStream& in) {
   // The line that reaches the end of a stream cut short may itself be cut: the file is larger than any of ours.
   const auto cut = [&in] { return in.Truncated() && in.Eof(); };
+  int lineNumber = in.Eof() ? 0 : 1;
   const std::string header = in.ReadLine();
   if (header.empty() || header.front() != 'v' || header.size() > kMaxCellBytes || cut())
-    return Refused(Problem::WrongKind);
+    return Refused(Problem::WrongKind, lineNumber);
   ReadResult result;
   Contents& contents = result.contents;
   contents.version2 = header.rfind("v2", 0) == 0;
@@ -143,34 +145,45 @@ ReadResult Read(TextInputStream& in) {
   std::optional<Date> lastDateTime;
   while (!in.Eof()) {
     const std::string line = in.ReadLine();
-    if (cut()) return Refused(Problem::WrongKind);
+    ++lineNumber;
+    if (cut()) return Refused(Problem::WrongKind, lineNumber);
     if (Blank(line)) continue;
-    std::vector<std::string> row;
     if (!measuredSection) {
       if (line == kMeasuredMarker) {
         measuredSection = true;
         continue;
       }
-      if (!ScheduleRow(line, contents.version2, row)) return Refused(Problem::WrongKind);
-      if (int(contents.schedule.size()) == kMaxRows) return Refused(Problem::TooManyDoses);
+      DMdl::ScheduleRow row;
+      if (!ReadDose(line, contents.version2, row)) return Refused(Problem::WrongKind, lineNumber);
+      if (int(contents.schedule.size()) == kMaxRows) return Refused(Problem::TooManyDoses, lineNumber);
       CellAt at{false, int(contents.schedule.size()) + 1, {}};
-      if (const auto fault = DoseFault(row, lastDateTime, at.field)) return Refused(*fault, std::move(at));
+      if (const auto fault = DoseFault(row, lastDateTime, at.field)) return Refused(*fault, lineNumber, std::move(at));
       contents.schedule.push_back(std::move(row));
     } else {
-      if (!MeasuredRow(line, int(contents.measured.size()) + 1, row)) return Refused(Problem::WrongKind);
-      if (int(contents.measured.size()) == kMaxRows) return Refused(Problem::TooManySamples);
+      DMdl::MeasuredRow row;
+      if (!ReadSample(line, int(contents.measured.size()) + 1, row)) return Refused(Problem::WrongKind, lineNumber);
+      if (int(contents.measured.size()) == kMaxRows) return Refused(Problem::TooManySamples, lineNumber);
       CellAt at{true, int(contents.measured.size()) + 1, {}};
-      if (const auto fault = SampleFault(row, at.field)) return Refused(*fault, std::move(at));
+      if (const auto fault = SampleFault(row, at.field)) return Refused(*fault, lineNumber, std::move(at));
       contents.measured.push_back(std::move(row));
     }
   }
+  result.line = lineNumber;
   return result;
 }
 
-std::string CellMessage(const ReadResult& refused) {
+std::string Message(const ReadResult& refused) {
   const CellAt& at = refused.at;
   const std::string cell = std::string(at.measured ? "実測値" : "投与スケジュール") + "の" + Str(at.row) + "行目の" + at.field;
   switch (refused.problem) {
+    case Problem::None:
+      return {};
+    case Problem::WrongKind:
+      return "選択したファイルはDovix Ver.1あるいはVer.2用ではありません。";
+    case Problem::TooManyDoses:
+      return "256回以上のスケジュールは入力できません";
+    case Problem::TooManySamples:
+      return "256回以上の入力はできません";
     case Problem::NotANumber:
       return cell + "が数値でないため、読み込めません";
     case Problem::NegativeAmount:
@@ -178,18 +191,18 @@ std::string CellMessage(const ReadResult& refused) {
     case Problem::RunsBack:
       return cell + (at.field == kDateTimeField ? "が前の投与より過去のため、読み込めません"
                                                 : "が負の値で、前の投与より過去になるため、読み込めません");
-    default:
-      return {};
   }
+  return {};
 }
 
-std::string Text(const std::string& releaseNo, const DMdl::CellRows& schedule, const DMdl::CellRows& measured) {
+std::string Text(const std::string& releaseNo, const std::vector<DMdl::ScheduleRow>& schedule,
+                 const std::vector<DMdl::MeasuredRow>& measured) {
   std::string text;
   AddLine(text, {"v" + releaseNo}, 1);
-  for (const auto& row : schedule) AddLine(text, row, kScheduleCells);
+  for (const auto& row : schedule) AddLine(text, row.Cells(), kScheduleCells);
   if (!measured.empty()) {
     AddLine(text, {kMeasuredMarker}, 1);
-    for (const auto& row : measured) AddLine(text, row, kMeasuredCells);
+    for (const auto& row : measured) AddLine(text, row.Cells(), kMeasuredCells);
   }
   return text;
 }

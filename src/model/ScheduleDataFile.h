@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <string>
 
-#include "model/ListsToModel.h"
 #include "model/ListColumns.h"
+#include "model/ScheduleRows.h"
 
 class TextInputStream;
 
@@ -31,10 +31,10 @@ inline constexpr const char* kNoDateVersion1 = "-----------------------------";
 // A file as the two lists will show it.
 struct Contents {
   bool version2 = true;
-  DMdl::CellRows schedule;  // seven cells a row
-  // Four cells a row: the row's number, the dose number as a whole number, the time and the concentration as the
-  // file has them.
-  DMdl::CellRows measured;
+  std::vector<DMdl::ScheduleRow> schedule;
+  // The row's number, the dose number as a whole number, the time and the concentration as the file has them; no
+  // estimate or difference.
+  std::vector<DMdl::MeasuredRow> measured;
 };
 
 enum class Problem {
@@ -61,6 +61,9 @@ struct CellAt {
 struct ReadResult {
   Problem problem = Problem::None;
   CellAt at;          // for NotANumber, NegativeAmount and RunsBack
+  // The file's line where the reading stopped, the header being line 1: the line refused, or the last line of a
+  // file taken. 0 for a file with no line at all.
+  int line = 0;
   Contents contents;  // empty unless problem is None
 };
 
@@ -75,10 +78,12 @@ struct ReadResult {
 // before a dated dose above it. The dose number cell is the list's label and is kept as it stands.
 ReadResult Read(TextInputStream& in);
 
-// The warning for a file refused for one of its cells (NotANumber, NegativeAmount, RunsBack), naming the row.
-std::string CellMessage(const ReadResult& refused);
+// The warning for a refused file: the system's own for a file of the wrong kind or with more rows than the lists
+// hold, and for a cell (NotANumber, NegativeAmount, RunsBack) one that names its row. Empty for a file taken.
+std::string Message(const ReadResult& refused);
 
 // The whole file for these rows, in the layout with the date-time cell. No "MeasuredData" line when `measured`
 // is empty. A cell's line breaks are left out, since they would end its line.
-std::string Text(const std::string& releaseNo, const DMdl::CellRows& schedule, const DMdl::CellRows& measured);
+std::string Text(const std::string& releaseNo, const std::vector<DMdl::ScheduleRow>& schedule,
+                 const std::vector<DMdl::MeasuredRow>& measured);
 }  // namespace ScheduleDataFile

@@ -3,15 +3,16 @@
 #include "model/Route.h"
 
 namespace DMdl {
+double SimulationEnd(const schedule& last) {
+  if (last.Root == Code(Route::Infusion)) return (last.DosePnt + last.InfSt) + double(SimEndDIVPnt);
+  return last.DosePnt + double(SimEndPnt);
+}
+
 bool SimEnP() {
   const int n = DosageNumber;
   // The end goes into slot n + 1; a count that leaves no such slot must not reach past the array.
   if (n < 0 || !Sch.InBounds(n + 1)) return false;
-  const schedule& last = Sch(n);
-  if (last.Root == Code(Route::Infusion))
-    Sch(n + 1).DosePnt = (last.DosePnt + last.InfSt) + double(SimEndDIVPnt);
-  else
-    Sch(n + 1).DosePnt = last.DosePnt + double(SimEndPnt);
+  Sch(n + 1).DosePnt = SimulationEnd(Sch(n));
   return true;
 }
 }  // namespace DMdl

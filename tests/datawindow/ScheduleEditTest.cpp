@@ -9,10 +9,12 @@
 
 #include "base/Date.h"
 #include "datawindow/DataWindow.h"
+#include "datawindow/ListRows.h"
 #include "model/DMdl.h"
 #include "model/ScheduleDates.h"
 #include "datawindow/SchedulePageFixture.h"
 #include "support/DovixTest.h"
+#include "support/ListRowValues.h"
 #include "support/TempFolder.h"
 #include "ui/Harness.h"
 
@@ -709,6 +711,31 @@ TEST_F(ScheduleEditTest, CorrectingTheFirstRowAsInitialConcentrationLeavesAnOral
   EXPECT_EQ(w->Schedule.Dose->Text(), "");
   ExpectChangedAndInAddMode();
   EXPECT_TRUE(DMdl::InitValSetFlag);
+}
+
+// Correct writes every cell of the entry row into the row but its number: a file's rows keep the numbers it gave
+// them. Insert numbers its row and those below afresh.
+TEST_F(ScheduleEditTest, CorrectWritesTheWholeEntryRowAndKeepsTheRowsNumber) {
+  Load({{kNoDate, "経　　口", "0", "100", "---", "---"}, {"2024/01/05  08時00分", "急速静注", "6", "100", "---", "---"}});
+  w->Schedule.ScheduleListBox->SetCell(1, DMdl::ScheduleColumn::Number, "7");
+  Mode(false);
+  w->Schedule.ScheduleListBox->SetListIndex(1);
+  w->Schedule.RootMenu->SetListIndex(2);
+  w->Schedule.DoseInt->SetText(".5");
+  w->Schedule.DoseRate->SetText("250");
+  w->Schedule.InfTime->SetText("1");
+  w->Schedule.ColtButton_Action();
+  EXPECT_EQ(RowAt<DMdl::ScheduleRow>(*w->Schedule.ScheduleListBox, 1),
+            DMdl::ScheduleRow::FromCells({"7", kNoDate, "点滴静注", "0.5", "---", "250", "1"}));
+
+  w->Schedule.ScheduleListBox->SetListIndex(1);
+  w->Schedule.RootMenu->SetListIndex(0);
+  w->Schedule.Dose->SetText("50");
+  w->Schedule.InsButton_Action();
+  EXPECT_EQ(RowsOf<DMdl::ScheduleRow>(*w->Schedule.ScheduleListBox),
+            ListRowValues::Doses({{"1", kNoDate, "経　　口", "0", "100", "---", "---"},
+                                  {"2", kNoDate, "経　　口", "0.5", "50", "---", "---"},
+                                  {"3", kNoDate, "点滴静注", "0.5", "---", "250", "1"}}));
 }
 
 }  // namespace

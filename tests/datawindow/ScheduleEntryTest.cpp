@@ -2,6 +2,7 @@
 // interval and date modes, the date popups, and selecting a row to edit it (add and edit mode).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 #include "base/Date.h"
 #include "datawindow/DataWindow.h"
+#include "datawindow/FieldChecks.h"
 #include "model/DMdl.h"
 #include "model/ScheduleDates.h"
 #include "datawindow/SchedulePageFixture.h"
@@ -355,6 +357,40 @@ TEST_F(ScheduleEntryTest, GraphSettingsGroupChecksAxesThenLevelsThenDoseRange) {
   std::string message = "stale";
   EXPECT_FALSE(w->errCheck(message, 5));
   EXPECT_EQ(message, "");
+}
+
+// A page's own check says what is refused and where it is mended, and leaves the focus where it is: the button
+// that ran it shows the message and moves the focus (errCheck moves it for the window's callers).
+TEST_F(ScheduleEntryTest, APagesCheckNamesTheFieldToMendAndMovesNoFocus) {
+  w->Schedule.Dose->SetText("");
+  w->Measured.time->SetText("1,5");
+  w->Measured.conc->SetText("12.3");
+  w->Parameters.PkPanel->SetValue(0);
+  w->Parameters.SetNameField1->SetText("");
+  w->GraphSettings.Yaxis->SetText("");
+  struct Case {
+    const char* what;
+    std::function<std::optional<Refusal>()> check;
+    std::string message;
+    Control* field;
+  };
+  const std::vector<Case> cases = {
+      {"schedule", [&] { return w->Schedule.Check(true); }, "投与量を入力して下さい", w->Schedule.Dose},
+      {"measured", [&] { return w->Measured.Check(); }, kNoComma, w->Measured.time},
+      {"parameters", [&] { return w->Parameters.Check(false); }, "セット名を入力して下さい。",
+       w->Parameters.SetNameField1},
+      {"graph settings", [&] { return w->GraphSettings.Check(); }, "Ｙ軸最大値が入力されていません",
+       w->GraphSettings.Yaxis},
+  };
+  w->Schedule.ScheduleListBox->SetFocus();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<Refusal> refusal = c.check();
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->message, c.message);
+    EXPECT_EQ(refusal->field, c.field);
+    EXPECT_TRUE(HoldsTheFocus(*w->Schedule.ScheduleListBox));
+  }
 }
 
 // ================================================================ interval and date modes, date popups

@@ -149,7 +149,7 @@ TEST_F(CommittedNumbersTest, AnotherPatientsFileShowsAndPrintsNothingFromTheEarl
   const Report printed = g->PrintedReport();
   EXPECT_EQ(BoxValues(printed), std::vector<std::string>(8, "-"));
   ASSERT_EQ(printed.Measured.size(), 2u);
-  for (const auto& row : printed.Measured) EXPECT_EQ(row[3], "") << row[0] << " " << row[1];
+  for (const auto& row : printed.Measured) EXPECT_EQ(row.Estimate, "") << row.DoseNum << " " << row.Time;
   EXPECT_EQ(EstimatesShown(*w), nothing);
 
   // The second patient's own commit brings them all back, computed from it.
@@ -211,8 +211,8 @@ TEST_F(CommittedNumbersTest, InOverwriteModeTheEstimatesFollowTheLastCurveDrawn)
   EXPECT_TRUE(printed.TwoCompartment);
   EXPECT_EQ(BoxValues(printed)[0], "50");
   ASSERT_EQ(printed.Measured.size(), 1u);
-  EXPECT_EQ(printed.Measured[0][3], w.Measured.MeasuredDataList->Cell(0, 4));
-  EXPECT_EQ(printed.Measured[0][3], EstimatesOfTheModel()[0].substr(0, printed.Measured[0][3].size()));
+  EXPECT_EQ(printed.Measured[0].Estimate, w.Measured.MeasuredDataList->Cell(0, 4));
+  EXPECT_EQ(printed.Measured[0].Estimate, EstimatesOfTheModel()[0].substr(0, printed.Measured[0].Estimate.size()));
 
   // Parameters committed since, with no curve drawn from them: the report still describes the last curve.
   const std::vector<std::string> twoCompartment = EstimatesShown(w);

@@ -20,6 +20,7 @@
 #include "model/Route.h"
 #include "shell/DovixMain.h"
 #include "support/FileSizeLimit.h"
+#include "support/ListRowValues.h"
 #include "ui/EditField.h"
 #include "ui/Listbox.h"
 #include "ui/Picture.h"
@@ -29,6 +30,8 @@
 #include "ui/StaticText.h"
 #include "support/CommitGraph.h"
 
+using ListRowValues::Doses;
+using ListRowValues::Samples;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
@@ -101,9 +104,10 @@ Report ScheduleOf(int rows, bool measuredSection = false, int measuredRows = 0) 
   Report r;
   r.Parameters = ParameterBox(CommittedAs(false));
   for (int i = 0; i < rows; ++i)
-    r.Schedule.push_back({"2024/01/05 08:00", "経口", "12", "200", "", ""});
+    r.Schedule.push_back(DMdl::ScheduleRow::FromCells({"", "2024/01/05 08:00", "経口", "12", "200", "", ""}));
   r.MeasuredSection = measuredSection;
-  for (int i = 0; i < measuredRows; ++i) r.Measured.push_back({"1", "2", "10.5", "9.800"});
+  for (int i = 0; i < measuredRows; ++i)
+    r.Measured.push_back(DMdl::MeasuredRow::FromCells({"", "1", "2", "10.5", "9.800", "0.700"}));
   return r;
 }
 
@@ -493,6 +497,7 @@ TEST_F(ReportTest, AnEmptySchedulePrintsItsHeadings) {
   EXPECT_EQ(rules, 1) << "the headings' rule closes the empty table";
   EXPECT_EQ(BaselineOf(pages[0], "Measured conc'n Data and Estimated conc'n Data"), 600);
   EXPECT_EQ(BaselineOf(pages[0], "9.800"), 632);
+  EXPECT_EQ(BaselineOf(pages[0], "0.700"), -1) << "the difference is not printed";
 }
 
 // The measured section starts 32 below the last schedule row, or at the top of a new page when it would start
@@ -550,18 +555,15 @@ TEST_F(ReportTest, WithoutADataWindowTheTablesComeFromTheModel) {
   EXPECT_EQ(r.SetName, "");
   EXPECT_EQ(r.ScheduleFile, "");
   const std::string oral = DMdl::RouteName(DMdl::Route::Oral), infusion = DMdl::RouteName(DMdl::Route::Infusion);
-  EXPECT_THAT(r.Schedule,
-              ElementsAre(std::array<std::string, 6>{"2024/01/05 08:00", oral, "0", "200", "0", "0"},
-                          std::array<std::string, 6>{"2024/01/05 20:00", infusion, "12", "0", "500", "1.5"}));
+  EXPECT_EQ(r.Schedule, Doses({{"1", "2024/01/05 08:00", oral, "0", "200", "0", "0"},
+                                {"2", "2024/01/05 20:00", infusion, "12", "0", "500", "1.5"}}));
   EXPECT_TRUE(r.MeasuredSection);
-  EXPECT_THAT(r.Measured, ElementsAre(std::array<std::string, 4>{"2", "3.5", "12.25", "10.123"},
-                                      std::array<std::string, 4>{"5", "1", "2", "---"}));
+  EXPECT_EQ(r.Measured, Samples({{"1", "2", "3.5", "12.25", "10.123"}, {"2", "5", "1", "2", "---"}}));
 
   // Before a commit for these data the model's parameters and estimates may be another document's: none printed.
   DMdl::PKSetFlag = false;
   const Report uncommitted = GatherReport(nullptr, 640, 400);
-  EXPECT_THAT(uncommitted.Measured, ElementsAre(std::array<std::string, 4>{"2", "3.5", "12.25", ""},
-                                                std::array<std::string, 4>{"5", "1", "2", ""}));
+  EXPECT_EQ(uncommitted.Measured, Samples({{"1", "2", "3.5", "12.25", ""}, {"2", "5", "1", "2", ""}}));
   ASSERT_EQ(uncommitted.Parameters.size(), 4u);
   for (const Report::BoxRow& row : uncommitted.Parameters) {
     EXPECT_EQ(row.LeftValue, "-") << row.LeftLabel;
@@ -592,10 +594,9 @@ TEST_F(ReportTest, WithADataWindowItsListsArePrintedNeverPastTheirRows) {
     const Report r = GatherReport(nullptr, 640, 400);
     EXPECT_EQ(r.SetName, compMdl ? "二" : "一");
     EXPECT_EQ(r.ScheduleFile, "patient.dxs");
-    EXPECT_THAT(r.Schedule, ElementsAre(std::array<std::string, 6>{"s01", "s02", "s03", "s04", "s05", "s06"},
-                                        std::array<std::string, 6>{"s11", "s12", "s13", "s14", "s15", "s16"}));
-    EXPECT_THAT(r.Measured, ElementsAre(std::array<std::string, 4>{"m1", "m2", "m3", "m4"}))
-        << "the difference column is not printed";
+    EXPECT_EQ(r.Schedule, Doses({{"1", "s01", "s02", "s03", "s04", "s05", "s06"},
+                                 {"2", "s11", "s12", "s13", "s14", "s15", "s16"}}));
+    EXPECT_EQ(r.Measured, Samples({{"1", "m1", "m2", "m3", "m4", "m5"}}));
     EXPECT_EQ(r.Parameters.size(), compMdl ? 5u : 4u);
   }
 }

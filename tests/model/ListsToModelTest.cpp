@@ -6,7 +6,9 @@
 
 #include "model/DMdl.h"
 #include "model/ListsToModel.h"
+#include "model/Route.h"
 #include "support/DovixTest.h"
+#include "support/ListRowValues.h"
 
 namespace {
 class ListsToModelTest : public DovixTest {
@@ -24,9 +26,9 @@ class ListsToModelTest : public DovixTest {
 
 const std::string kNoDate = "- - - - - - - ";
 
-std::vector<std::string> Row(const std::string& route, const std::string& interval, const std::string& dose,
-                             const std::string& rate = "---", const std::string& duration = "---") {
-  return {"", kNoDate, route, interval, dose, rate, duration};
+DMdl::ScheduleRow Row(const std::string& route, const std::string& interval, const std::string& dose,
+                      const std::string& rate = "---", const std::string& duration = "---") {
+  return DMdl::ScheduleRow::FromCells({"", kNoDate, route, interval, dose, rate, duration});
 }
 }  // namespace
 
@@ -65,8 +67,8 @@ TEST_F(ListsToModelTest, AnUnknownRouteAddsNothingEvenWhereAnEarlierDoseHadARout
   ASSERT_EQ(DMdl::Sch(2).Root, 3);
   DMdl::CopySchedule({Row("急速静注", "0", "100"), Row("経口", "12", "100")});
   EXPECT_EQ(DMdl::Sch(2).Root, 0);
-  EXPECT_EQ(DMdl::RouteCode(""), 0);
-  EXPECT_EQ(DMdl::RouteCode("初期濃度"), 4);
+  EXPECT_EQ(DMdl::RouteCodeOfName(""), 0);
+  EXPECT_EQ(DMdl::RouteCodeOfName("初期濃度"), 4);
 }
 
 TEST_F(ListsToModelTest, TheInitialConcentrationFlagFollowsTheFirstRow) {
@@ -81,18 +83,18 @@ TEST_F(ListsToModelTest, TheInitialConcentrationFlagFollowsTheFirstRow) {
 }
 
 TEST_F(ListsToModelTest, AScheduleLongerThanTheArraysIsCutAt255Doses) {
-  std::vector<std::vector<std::string>> rows(300, Row("急速静注", "1", "10"));
+  std::vector<DMdl::ScheduleRow> rows(300, Row("急速静注", "1", "10"));
   DMdl::CopySchedule(rows);
   EXPECT_EQ(DMdl::DosageNumber, 255);
   EXPECT_DOUBLE_EQ(DMdl::Sch(256).DosePnt, 255 + 48);
 
-  DMdl::CopyMeasured(std::vector<std::vector<std::string>>(300, {"", "1", "2", "3"}));
+  DMdl::CopyMeasured(std::vector<DMdl::MeasuredRow>(300, DMdl::MeasuredRow::FromCells({"", "1", "2", "3"})));
   EXPECT_EQ(DMdl::MsrDataNum, 255);
 }
 
 TEST_F(ListsToModelTest, MeasuredRowsKeepTheGraphsEstimates) {
   DMdl::MsrData(1).EstCP = 7.5;
-  DMdl::CopyMeasured({{"1", "1.5", "2", "20.5", "7.5", "13"}, {"2", "2.4", "0.5", "abc"}});
+  DMdl::CopyMeasured(ListRowValues::Samples({{"1", "1.5", "2", "20.5", "7.5", "13"}, {"2", "2.4", "0.5", "abc"}}));
   EXPECT_EQ(DMdl::MsrDataNum, 2);
   EXPECT_EQ(DMdl::MsrData(1).DoseNum, 2);  // a fractional dose number rounds to the nearest dose
   EXPECT_EQ(DMdl::MsrData(2).DoseNum, 2);
@@ -108,7 +110,7 @@ TEST_F(ListsToModelTest, TheTimeGridHoldsOnlySchedulesWithinItsSpan) {
   const std::string limit = "200000000";
   struct Case {
     std::string what;
-    DMdl::CellRows rows;
+    std::vector<DMdl::ScheduleRow> rows;
     bool fits;
   } cases[] = {
       {"no doses", {}, true},

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "model/ListsToModel.h"
-
 namespace {
 using DMdl::Route;
 
@@ -21,7 +19,6 @@ TEST(RouteTest, CodeNameAndPopupItemAgree) {
     EXPECT_EQ(DMdl::RouteName(c.route), c.name);
     EXPECT_EQ(DMdl::RouteNameOfCode(c.code), c.name);
     EXPECT_EQ(DMdl::RouteCodeOfName(c.name), c.code);
-    EXPECT_EQ(DMdl::RouteCode(c.name), c.code);
     EXPECT_EQ(DMdl::PopupItem(c.route), c.item);
     EXPECT_EQ(DMdl::RouteOfPopupItem(c.item), c.route);
   }
@@ -32,7 +29,6 @@ TEST(RouteTest, UnknownCodeNameOrItemNamesNoRoute) {
   // A name that differs in spacing or is another program's is no route: that dose adds nothing.
   for (const char* name : {"", "経口", "経 口", "点滴静注 ", "oral"}) {
     EXPECT_EQ(DMdl::RouteCodeOfName(name), 0) << name;
-    EXPECT_EQ(DMdl::RouteCode(name), 0) << name;
   }
   for (int item : {-1, 4}) EXPECT_FALSE(DMdl::RouteOfPopupItem(item).has_value()) << item;
 }

@@ -10,13 +10,14 @@
 #include "base/FolderItem.h"
 #include "base/TextInputStream.h"
 #include "model/ScheduleDataFile.h"
+#include "support/ListRowValues.h"
 #include "support/ScheduleExample.h"
 #include "support/TempFolder.h"
 
 namespace {
 using ScheduleDataFile::Problem;
-using Row = std::vector<std::string>;
-using Rows = std::vector<Row>;
+using ListRowValues::Doses;
+using ListRowValues::Samples;
 
 const char* const kExample = ScheduleExample::kText;
 
@@ -39,9 +40,9 @@ TEST(ScheduleDataFileTest, TheExampleReadsIntoTheListsCellsAndIsWrittenBackByteF
   const auto read = ReadText(kExample);
   ASSERT_EQ(read.problem, Problem::None);
   EXPECT_TRUE(read.contents.version2);
-  EXPECT_EQ(read.contents.schedule, (Rows{{"1", kNoDate, "急速静注", "0", "500", "---", "---"},
+  EXPECT_EQ(read.contents.schedule, Doses({{"1", kNoDate, "急速静注", "0", "500", "---", "---"},
                                           {"2", kNoDate, "点滴静注", "12", "---", "250", "2"}}));
-  EXPECT_EQ(read.contents.measured, (Rows{{"1", "2", "1.5", "20.5"}}));
+  EXPECT_EQ(read.contents.measured, Samples({{"1", "2", "1.5", "20.5"}}));
   EXPECT_EQ(ScheduleDataFile::Text("2.0", read.contents.schedule, read.contents.measured), kExample);
 }
 
@@ -73,8 +74,8 @@ TEST(ScheduleDataFileTest, TheHeaderSelectsTheLayoutOrRefusesTheFile) {
 TEST(ScheduleDataFileTest, TheOlderLayoutGetsTheHyphensForItsMissingDateTime) {
   const auto read = ReadText("v1.0\n1,急速静注,0,500,---,---\nMeasuredData\n1,1,2,30\n");
   ASSERT_EQ(read.problem, Problem::None);
-  EXPECT_EQ(read.contents.schedule, (Rows{{"1", kHyphens, "急速静注", "0", "500", "---", "---"}}));
-  EXPECT_EQ(read.contents.measured, (Rows{{"1", "1", "2", "30"}}));
+  EXPECT_EQ(read.contents.schedule, Doses({{"1", kHyphens, "急速静注", "0", "500", "---", "---"}}));
+  EXPECT_EQ(read.contents.measured, Samples({{"1", "1", "2", "30"}}));
 }
 
 TEST(ScheduleDataFileTest, EmptySectionsAndBlankLinesGiveNoRows) {
@@ -130,13 +131,13 @@ TEST(ScheduleDataFileTest, ARowWithoutTheCellsOfItsLayoutRefusesTheWholeFile) {
 TEST(ScheduleDataFileTest, WithinItsLayoutACellIsTakenAsItStands) {
   const auto read = ReadText("v2.0\n7,,どこか,3,---,---,---\nMeasuredData\n9,2.6,0.25,.5\n9, 1 ,-1.5,1e2\n");
   ASSERT_EQ(read.problem, Problem::None);
-  EXPECT_EQ(read.contents.schedule, (Rows{{"7", "", "どこか", "3", "---", "---", "---"}}));
+  EXPECT_EQ(read.contents.schedule, Doses({{"7", "", "どこか", "3", "---", "---", "---"}}));
   // Samples are numbered afresh and their dose is a whole number; time and concentration keep their texts.
-  EXPECT_EQ(read.contents.measured, (Rows{{"1", "3", "0.25", ".5"}, {"2", "1", "-1.5", "1e2"}}));
+  EXPECT_EQ(read.contents.measured, Samples({{"1", "3", "0.25", ".5"}, {"2", "1", "-1.5", "1e2"}}));
   // "---" where the route has no value, as the page writes it.
   const auto infusion = ReadText("v2.0\n1,- - - - - - - ,点滴静注,0,---,1,190000000\n");
   ASSERT_EQ(infusion.problem, Problem::None);
-  EXPECT_EQ(infusion.contents.schedule, (Rows{{"1", kNoDate, "点滴静注", "0", "---", "1", "190000000"}}));
+  EXPECT_EQ(infusion.contents.schedule, Doses({{"1", kNoDate, "点滴静注", "0", "---", "1", "190000000"}}));
 }
 
 // Digits a Japanese input method typed are the number they show: the list is given them in half-width, so that it
@@ -146,9 +147,9 @@ TEST(ScheduleDataFileTest, FullWidthDigitsAreReadAsTheirValuesAndListedInHalfWid
       "v2.0\n1,- - - - - - - ,急速静注,０,１２００,---,---\n2,- - - - - - - ,点滴静注,１２．５,---,２５０,２\n"
       "MeasuredData\n1,２,１．５,２０．５\n");
   ASSERT_EQ(read.problem, Problem::None);
-  EXPECT_EQ(read.contents.schedule, (Rows{{"1", kNoDate, "急速静注", "0", "1200", "---", "---"},
+  EXPECT_EQ(read.contents.schedule, Doses({{"1", kNoDate, "急速静注", "0", "1200", "---", "---"},
                                           {"2", kNoDate, "点滴静注", "12.5", "---", "250", "2"}}));
-  EXPECT_EQ(read.contents.measured, (Rows{{"1", "2", "1.5", "20.5"}}));
+  EXPECT_EQ(read.contents.measured, Samples({{"1", "2", "1.5", "20.5"}}));
 }
 
 // A cell the model reads as a number and that is none would be listed as one thing and computed as another (0, or
@@ -183,7 +184,7 @@ TEST(ScheduleDataFileTest, ANumberCellThatIsNoNumberRefusesTheFileNamingItsRow) 
     SCOPED_TRACE(c.text);
     const auto read = ReadText(c.text);
     EXPECT_EQ(read.problem, Problem::NotANumber);
-    EXPECT_EQ(ScheduleDataFile::CellMessage(read), c.message);
+    EXPECT_EQ(ScheduleDataFile::Message(read), c.message);
     EXPECT_TRUE(read.contents.schedule.empty() && read.contents.measured.empty());
   }
 }
@@ -222,7 +223,7 @@ TEST(ScheduleDataFileTest, ANegativeAmountOrADoseBeforeTheOneAboveRefusesTheFile
     SCOPED_TRACE(c.text);
     const auto read = ReadText(c.text);
     EXPECT_EQ(read.problem, c.problem);
-    EXPECT_EQ(ScheduleDataFile::CellMessage(read), c.message);
+    EXPECT_EQ(ScheduleDataFile::Message(read), c.message);
     EXPECT_TRUE(read.contents.schedule.empty() && read.contents.measured.empty());
   }
   // Zero is no negative, a dose may share its moment with the one before, and a sample may precede its dose.
@@ -230,7 +231,7 @@ TEST(ScheduleDataFileTest, ANegativeAmountOrADoseBeforeTheOneAboveRefusesTheFile
                              "3,- - - - - - - ,経　　口,-0,0,---,---\nMeasuredData\n1,2,-1.5,0\n");
   ASSERT_EQ(read.problem, Problem::None);
   EXPECT_EQ(read.contents.schedule.size(), 3u);
-  EXPECT_EQ(read.contents.measured, (Rows{{"1", "2", "-1.5", "0"}}));
+  EXPECT_EQ(read.contents.measured, Samples({{"1", "2", "-1.5", "0"}}));
 }
 
 TEST(ScheduleDataFileTest, EachSectionHoldsAt255Rows) {
@@ -253,6 +254,39 @@ TEST(ScheduleDataFileTest, EachSectionHoldsAt255Rows) {
     } else {
       EXPECT_TRUE(read.contents.schedule.empty() && read.contents.measured.empty());
     }
+  }
+}
+
+// The reading says on which line of the file it stopped, the header being line 1: the line it refused, or the last
+// line of a file it took. Blank lines count, as an editor shows them.
+TEST(ScheduleDataFileTest, TheReadingSaysOnWhichLineItStopped) {
+  const std::string dose = "1,- - - - - - - ,経　　口,0,500,---,---\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    Problem problem;
+    int line;
+  };
+  const std::vector<Case> cases = {
+      {"an empty file", "", Problem::WrongKind, 0},
+      {"a byte-order mark alone", "\xEF\xBB\xBF", Problem::WrongKind, 0},
+      {"another header", "schedule\n" + dose, Problem::WrongKind, 1},
+      {"a header alone", "v2.0\n", Problem::None, 1},
+      {"a file taken, ending with a blank line", "v2.0\n" + dose + dose + "\n", Problem::None, 4},
+      {"a dose of six cells after blank lines", "v2.0\n\n" + dose + "\n1,経　　口,0,500,---,---\n" + dose,
+       Problem::WrongKind, 5},
+      {"a dose that is no number", "v2.0\r\n" + dose + "2,- - - - - - - ,経　　口,x,500,---,---\r\n", Problem::NotANumber,
+       3},
+      {"a sample that is no number", "v2.0\n" + dose + "MeasuredData\n1,1,1,1\n1,1,1,x\n", Problem::NotANumber, 5},
+      {"the 256th dose", "v2.0\n" + Lines(256, dose.substr(0, dose.size() - 1)), Problem::TooManyDoses, 257},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto read = ReadText(c.text);
+    EXPECT_EQ(read.problem, c.problem);
+    EXPECT_EQ(read.line, c.line);
+    // A refused file says why; a file taken has nothing to say.
+    EXPECT_EQ(ScheduleDataFile::Message(read).empty(), c.problem == Problem::None);
   }
 }
 
@@ -289,16 +323,16 @@ TEST(ScheduleDataFileTest, AHugeFileIsRefusedFromItsFirstPart) {
 }
 
 TEST(ScheduleDataFileTest, TheWriterJoinsTheCellsAndWritesNoMarkerWithoutSamples) {
-  const Rows schedule = {{"1", "2024/06/01  08時00分", "点滴静注", "0", "---", "500", "1"}};
+  const auto schedule = Doses({{"1", "2024/06/01  08時00分", "点滴静注", "0", "---", "500", "1"}});
   EXPECT_EQ(ScheduleDataFile::Text("2.0", schedule, {}), "v2.0\n1,2024/06/01  08時00分,点滴静注,0,---,500,1\n");
   EXPECT_EQ(ScheduleDataFile::Text("2.3", {}, {}), "v2.3\n");
   // A line break in a cell would end its line and make the file unreadable: it is left out.
-  EXPECT_EQ(ScheduleDataFile::Text("2.0", {{"1", kNoDate, "経　　口", "0", "5\n00", "---", "---"}},
-                                   {{"1", "1", "1.5\r", "2"}}),
+  EXPECT_EQ(ScheduleDataFile::Text("2.0", Doses({{"1", kNoDate, "経　　口", "0", "5\n00", "---", "---"}}),
+                                   Samples({{"1", "1", "1.5\r", "2"}})),
             "v2.0\n1,- - - - - - - ,経　　口,0,500,---,---\nMeasuredData\n1,1,1.5,2\n");
   // What is written reads back as the same rows, also the date-time cell of date mode.
-  const auto read = ReadText(ScheduleDataFile::Text("2.0", schedule, {{"1", "1", "0.5", "12.25"}}));
+  const auto read = ReadText(ScheduleDataFile::Text("2.0", schedule, Samples({{"1", "1", "0.5", "12.25"}})));
   ASSERT_EQ(read.problem, Problem::None);
   EXPECT_EQ(read.contents.schedule, schedule);
-  EXPECT_EQ(read.contents.measured, (Rows{{"1", "1", "0.5", "12.25"}}));
+  EXPECT_EQ(read.contents.measured, Samples({{"1", "1", "0.5", "12.25"}}));
 }
