@@ -54,8 +54,7 @@ void Centred(Graphics& g, const std::string& text, int centre, int y) {
   g.DrawString(text, ToInteger(centre - g.StringWidth(text) / 2), y);
 }
 
-// A table whose rows run on over new pages with the headings repeated. `rule` spans the rules that close a full
-// page (and every rule of the measured table).
+// A table whose rows run on over new pages with the headings repeated.
 struct Table {
   std::vector<std::string> headings;
   std::vector<int> centres;          // the row number's, then those of the columns printed
@@ -70,48 +69,50 @@ struct Table {
   // Draws the rows from baseline `first`; returns the last row's baseline, or `none` when there are no rows.
   template <class Row>
   int Rows(Graphics& g, const std::vector<Row>& rows, int first, int pageHeight, int none) const {
+    using namespace ReportLayout;
     int R = first;
     int f = 0;
     int y = none;
     for (int i = 0; i < int(rows.size()); ++i) {
-      y = R + 12 * (i - f);
-      if (y > pageHeight - 24) {
+      y = R + kRowPitch * (i - f);
+      if (y > pageHeight - kFootMargin) {
         g.DrawLine(pageRuleLeft, y, pageRuleRight, y);
         g.NextPage();
-        Headings(g, 30);
-        g.DrawLine(ruleLeft, 34, ruleRight, 34);
-        R = 46;
+        Headings(g, kContinuedHeadingBaseline);
+        g.DrawLine(ruleLeft, kContinuedHeadingBaseline + kHeadingRuleDrop, ruleRight,
+                   kContinuedHeadingBaseline + kHeadingRuleDrop);
+        R = kContinuedHeadingBaseline + kFirstRowDrop;
         f = i;
-        y = 46;
+        y = R;
       }
       Centred(g, Str(i + 1), centres[0], y);
       const std::vector<std::string> cells = rows[std::size_t(i)].Cells();
       for (std::size_t c = 0; c < columns.size(); ++c)
         Centred(g, cells[std::size_t(columns[c])], centres[c + 1], y);
     }
-    if (!rows.empty()) g.DrawLine(ruleLeft, y + 4, ruleRight, y + 4);
+    if (!rows.empty()) g.DrawLine(ruleLeft, y + kLastRuleDrop, ruleRight, y + kLastRuleDrop);
     return y;
   }
 };
 
 const Table kScheduleTable{{"No.", "投与日時", "投与経路", "投与間隔 (hr)", "投与量 (mg)", "注入速度 (mg/hr)",
                             "注入時間 (hr)"},
-                           {50, 120, 200, 260, 330, 410, 490},
+                           {ReportLayout::kScheduleCentres.begin(), ReportLayout::kScheduleCentres.end()},
                            {DMdl::ScheduleColumn::DateTime, DMdl::ScheduleColumn::Route, DMdl::ScheduleColumn::Interval,
                             DMdl::ScheduleColumn::Dose, DMdl::ScheduleColumn::Rate, DMdl::ScheduleColumn::Duration},
-                           30,
-                           520,
-                           45,
-                           490};
+                           ReportLayout::kScheduleRuleLeft,
+                           ReportLayout::kScheduleRuleRight,
+                           ReportLayout::kMeasuredRuleLeft,
+                           ReportLayout::kMeasuredRuleRight};
 
 const Table kMeasuredTable{{"データ番号", "投与番号", "投与後時間 (hr)", "実測値", "推定値"},
-                           {80, 140, 220, 290, 370},
+                           {ReportLayout::kMeasuredCentres.begin(), ReportLayout::kMeasuredCentres.end()},
                            {DMdl::MeasuredColumn::DoseNum, DMdl::MeasuredColumn::Time, DMdl::MeasuredColumn::Conc,
                             DMdl::MeasuredColumn::Estimate},
-                           45,
-                           490,
-                           45,
-                           490};
+                           ReportLayout::kMeasuredRuleLeft,
+                           ReportLayout::kMeasuredRuleRight,
+                           ReportLayout::kMeasuredRuleLeft,
+                           ReportLayout::kMeasuredRuleRight};
 
 // The ruled box of the parameters with its top at T; returns its height.
 int DrawParameterBox(Graphics& g, const std::vector<Report::BoxRow>& rows, int T) {
@@ -239,11 +240,12 @@ void DrawReport(Graphics& g, const Report& report, const ReportPage& page) {
   g.DrawString("Dosage Schedules for Simulation", 30, N);
   AfterLabel(g, "Schedule file :  ", report.ScheduleFile, N + 16);
   g.TextSize(8);
+  using namespace ReportLayout;
   const int Hd = N + 32;
   kScheduleTable.Headings(g, Hd);
-  g.DrawLine(30, Hd + 4, 520, Hd + 4);
+  g.DrawLine(kScheduleRuleLeft, Hd + kHeadingRuleDrop, kScheduleRuleRight, Hd + kHeadingRuleDrop);
   // An empty table is closed by its headings' rule; what follows is placed from the headings.
-  const int last = kScheduleTable.Rows(g, report.Schedule, Hd + 16, page.Height, Hd);
+  const int last = kScheduleTable.Rows(g, report.Schedule, Hd + kFirstRowDrop, page.Height, Hd);
   g.TextSize(10);
   if (!report.MeasuredSection) return;
 
@@ -253,7 +255,8 @@ void DrawReport(Graphics& g, const Report& report, const ReportPage& page) {
     M = 30;
   }
   g.DrawString("Measured conc'n Data and Estimated conc'n Data", 30, M);
-  kMeasuredTable.Headings(g, M + 16);
-  g.DrawLine(45, M + 20, 490, M + 20);
-  kMeasuredTable.Rows(g, report.Measured, M + 32, page.Height, M + 16);
+  const int Mh = M + 16;
+  kMeasuredTable.Headings(g, Mh);
+  g.DrawLine(kMeasuredRuleLeft, Mh + kHeadingRuleDrop, kMeasuredRuleRight, Mh + kHeadingRuleDrop);
+  kMeasuredTable.Rows(g, report.Measured, Mh + kFirstRowDrop, page.Height, Mh);
 }

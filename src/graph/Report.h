@@ -48,6 +48,27 @@ struct Report {
   std::vector<DMdl::MeasuredRow> Measured;
 };
 
+// Where the report's tables stand, in the page's units: the two tables' column centres (the row number's first,
+// then those of the cells printed) and the rules' spans, and how a table runs on over its pages.
+namespace ReportLayout {
+inline constexpr std::array<int, 7> kScheduleCentres = {50, 120, 200, 260, 330, 410, 490};
+inline constexpr std::array<int, 5> kMeasuredCentres = {80, 140, 220, 290, 370};
+// The rule under the schedule's headings and under its last row, and where a full page of it ends.
+inline constexpr int kScheduleRuleLeft = 30, kScheduleRuleRight = 520;
+// Every rule of the measured table, and where a full page of either table ends.
+inline constexpr int kMeasuredRuleLeft = 45, kMeasuredRuleRight = 490;
+// The headings' rule and the first row, below the headings' baseline; the distance from one row's baseline to the
+// next; the rule below the last row.
+inline constexpr int kHeadingRuleDrop = 4;
+inline constexpr int kFirstRowDrop = 16;
+inline constexpr int kRowPitch = 12;
+inline constexpr int kLastRuleDrop = 4;
+// A row whose baseline would come lower than this above the page's foot begins the next page, where the headings
+// stand again at the top.
+inline constexpr int kFootMargin = 24;
+inline constexpr int kContinuedHeadingBaseline = 30;
+}  // namespace ReportLayout
+
 // The page a report is laid out on: the printable area and the whole page's width, in the context's units.
 struct ReportPage {
   int Width = 0;

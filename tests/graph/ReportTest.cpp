@@ -32,6 +32,7 @@
 
 using ListRowValues::Doses;
 using ListRowValues::Samples;
+using namespace ReportLayout;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
@@ -110,6 +111,9 @@ Report ScheduleOf(int rows, bool measuredSection = false, int measuredRows = 0) 
     r.Measured.push_back(DMdl::MeasuredRow::FromCells({"", "1", "2", "10.5", "9.800", "0.700"}));
   return r;
 }
+
+// A continued page's first row, below its headings.
+constexpr int kContinuedFirstRow = kContinuedHeadingBaseline + kFirstRowDrop;
 
 class ReportTest : public GraphTest {
  protected:
@@ -412,7 +416,7 @@ TEST_F(ReportTest, ALongScheduleRunsOverPagesOnAnyPaper) {
     const auto pages = Pages(*g);
     ASSERT_EQ(pages.size(), c.pages);
     std::vector<int> all;
-    const auto byPage = RowNumbersByPage(*g, 50);
+    const auto byPage = RowNumbersByPage(*g, kScheduleCentres[0]);
     std::size_t tableStart = 0;
     while (tableStart < pages.size() && BaselineOf(pages[tableStart], "Dosage Schedules for Simulation") < 0)
       ++tableStart;
@@ -421,26 +425,28 @@ TEST_F(ReportTest, ALongScheduleRunsOverPagesOnAnyPaper) {
       SCOPED_TRACE(p);
       for (const auto& d : pages[p]) {
         if (d.name == "DrawString" && c.page.Height > 100) {
-          EXPECT_LE(d.numbers[1], c.page.Height - 24) << d.text;
+          EXPECT_LE(d.numbers[1], c.page.Height - kFootMargin) << d.text;
         }
         if (d.name == "DrawString" && d.text == "2024/01/05 08:00") {
-          const bool fits = d.numbers[1] <= c.page.Height - 24;
-          // On a page too short for even one row, a row still stands at 46 on a page of its own.
-          EXPECT_TRUE(fits || (d.numbers[1] == 46 && byPage[p].size() == 1));
+          const bool fits = d.numbers[1] <= c.page.Height - kFootMargin;
+          // On a page too short for even one row, a row still stands first on a page of its own.
+          EXPECT_TRUE(fits || (d.numbers[1] == kContinuedFirstRow && byPage[p].size() == 1));
         }
       }
       if (p > tableStart) {
-        EXPECT_EQ(BaselineOf(pages[p], "投与日時"), 30);
-        EXPECT_EQ(BaselineOf(pages[p], "2024/01/05 08:00"), 46);
-        EXPECT_EQ(Parse("DrawLine 30 34 520 34").numbers, pages[p][7].numbers) << "the rule under the headings";
+        EXPECT_EQ(BaselineOf(pages[p], "投与日時"), kContinuedHeadingBaseline);
+        EXPECT_EQ(BaselineOf(pages[p], "2024/01/05 08:00"), kContinuedFirstRow);
+        const int rule = kContinuedHeadingBaseline + kHeadingRuleDrop;
+        EXPECT_EQ((std::vector<int>{kScheduleRuleLeft, rule, kScheduleRuleRight, rule}), pages[p][7].numbers)
+            << "the rule under the headings";
       }
       if (p >= tableStart && p + 1 < pages.size()) {
         // The page ends with the rule where the next row would have stood.
         const Op& last = pages[p].back();
         ASSERT_EQ(last.name, "DrawLine");
-        EXPECT_EQ(last.numbers[0], 45);
-        EXPECT_EQ(last.numbers[2], 490);
-        EXPECT_GT(last.numbers[1], c.page.Height - 24);
+        EXPECT_EQ(last.numbers[0], kMeasuredRuleLeft);
+        EXPECT_EQ(last.numbers[2], kMeasuredRuleRight);
+        EXPECT_GT(last.numbers[1], c.page.Height - kFootMargin);
       }
       all.insert(all.end(), byPage[p].begin(), byPage[p].end());
     }
@@ -449,8 +455,8 @@ TEST_F(ReportTest, ALongScheduleRunsOverPagesOnAnyPaper) {
     EXPECT_EQ(all, expected);
     const Op& closing = pages.back().back();
     EXPECT_EQ(closing.name, "DrawLine");
-    EXPECT_EQ(closing.numbers[0], 30);
-    EXPECT_EQ(closing.numbers[2], 520);
+    EXPECT_EQ(closing.numbers[0], kScheduleRuleLeft);
+    EXPECT_EQ(closing.numbers[2], kScheduleRuleRight);
     EXPECT_EQ(g->Calls().back().TextSize, 8);
   }
 }
@@ -523,8 +529,8 @@ TEST_F(ReportTest, TheMeasuredSectionAndItsBreaks) {
     EXPECT_EQ(BaselineOf(pages[0], "9.800"), 756);
     for (std::size_t p = 1; p < pages.size(); ++p) {
       EXPECT_EQ(BaselineOf(pages[p], "Measured conc'n Data and Estimated conc'n Data"), -1);
-      EXPECT_EQ(BaselineOf(pages[p], "推定値"), 30);
-      EXPECT_EQ(BaselineOf(pages[p], "9.800"), 46);
+      EXPECT_EQ(BaselineOf(pages[p], "推定値"), kContinuedHeadingBaseline);
+      EXPECT_EQ(BaselineOf(pages[p], "9.800"), kContinuedFirstRow);
     }
     int rows = 0;
     for (const auto& page : pages) for (const auto& t : Texts(page)) rows += t == "9.800";
