@@ -22,7 +22,6 @@
 
 #include "graph/Plot.h"
 #include "model/ConcentrationInput.h"
-#include "model/DMdl.h"
 #include "model/Equations.h"
 #include "model/Estimates.h"
 #include "model/ScheduleConcentration.h"
@@ -48,38 +47,53 @@ const Schedule kSchedules[] = {
     {"weekly/2-comp/mixed", 1, 0, 168},
 };
 
-void Load(const Schedule& s) {
-  DMdl::CompMdl = s.model;
-  DMdl::Kab = 1.0, DMdl::Kel = 0.1, DMdl::BioA = 0.8, DMdl::Vd = 20;
-  DMdl::k10 = 0.3, DMdl::k12 = 0.5, DMdl::k21 = 0.2, DMdl::Kab2 = 1.2, DMdl::BioA2 = 0.8, DMdl::Vd2 = 20;
-  const double sum = DMdl::k10 + DMdl::k12 + DMdl::k21;
-  const double root = std::sqrt(sum * sum - 4 * DMdl::k21 * DMdl::k10);
-  DMdl::alp = (sum + root) / 2;
-  DMdl::bt = (sum - root) / 2;
-  DMdl::SimEndPnt = 48;
-  DMdl::SimEndDIVPnt = 24;
-  DMdl::DosageNumber = 255;
+// The committed sets of both models, the model `model` drawn: one compartment ka 1.0, kel 0.1, F 0.8, V 20 L; two
+// compartments k10 0.3, k12 0.5, k21 0.2, ka 1.2, F 0.8, Vc 20 L.
+DMdl::ModelParameters Parameters(int model) {
+  DMdl::ModelParameters p;
+  p.CompMdl = model;
+  p.one = {1.0, 0.8, 20, 0.1};
+  const double k10 = 0.3, k12 = 0.5, k21 = 0.2;
+  const double sum = k10 + k12 + k21;
+  const double root = std::sqrt(sum * sum - 4 * k21 * k10);
+  p.two = {1.2, 0.8, 20, k21, (sum + root) / 2, (sum - root) / 2};
+  return p;
+}
+
+// The end of the simulation after the last row, by the program's rule (DMdl::SimEnP) with the preferences' default
+// spans: 48 h after a last dose, 24 h after the end of a last infusion.
+void SetEnd(DMdl::ConcentrationInput& in) {
+  const schedule& last = in.Sch(in.DosageNumber);
+  in.Sch(in.DosageNumber + 1).DosePnt =
+      last.Root == 3 ? (last.DosePnt + last.InfSt) + 24.0 : last.DosePnt + 48.0;
+}
+
+DMdl::ConcentrationInput Load(const Schedule& s) {
+  DMdl::ConcentrationInput in;
+  in.parameters = Parameters(s.model);
+  in.DosageNumber = 255;
   for (int k = 1; k <= 255; ++k) {
     const int route = s.route ? s.route : 1 + (k - 1) % 4;
-    DMdl::Sch(k) = schedule{route, (k - 1) * s.interval, k == 1 ? 0 : s.interval, 100, 50, 2, ""};
+    in.Sch(k) = schedule{route, (k - 1) * s.interval, k == 1 ? 0 : s.interval, 100, 50, 2, ""};
   }
-  DMdl::SimEnP();
+  SetEnd(in);
   // A measured level 2 h after every dose, drawn as a mark.
-  DMdl::MsrDataNum = 255;
-  for (int k = 1; k <= 255; ++k) DMdl::MsrData(k) = Measure{k, 2, 4, 0};
+  in.MsrDataNum = 255;
+  for (int k = 1; k <= 255; ++k) in.MsrData(k) = Measure{k, 2, 4, 0};
+  return in;
 }
 
 SC::CurveGrid Grid() { return {1, 255, 1, false, 1e9, 1, 0}; }
 
-PlotInput Input() {
+PlotInput Input(const DMdl::ConcentrationInput& in) {
   PlotInput input;
   input.GraphSet = true;
   input.PKSet = true;
-  input.XaxisDays = int(std::ceil(DMdl::Sch(256).DosePnt / 24));
+  input.XaxisDays = int(std::ceil(in.Sch(in.DosageNumber + 1).DosePnt / 24));
   input.YaxisMax = 20;
   input.Measured = true;
   input.Grid = Grid();
-  input.Concentration = DMdl::CommittedInput();
+  input.Concentration = in;
   return input;
 }
 
@@ -99,42 +113,41 @@ const LongSchedule kLongSchedules[] = {
     {"255 infusions to 1e7 h/1-comp", 0, 1e7, true}, {"255 infusions to 1e7 h/2-comp", 1, 1e7, true},
 };
 
-void LoadLong(const LongSchedule& s) {
-  Load(kSchedules[0]);
-  DMdl::CompMdl = s.model;
-  DMdl::Kab = 1.5, DMdl::Kel = 0.1, DMdl::BioA = 1, DMdl::Vd = 30;
-  DMdl::MsrDataNum = 0;
-  DMdl::DosageNumber = s.overlapping ? 255 : 1;
-  for (int k = 1; k <= DMdl::DosageNumber; ++k) {
+DMdl::ConcentrationInput LoadLong(const LongSchedule& s) {
+  DMdl::ConcentrationInput in;
+  in.parameters = Parameters(s.model);
+  in.parameters.one = {1.5, 1, 30, 0.1};
+  in.DosageNumber = s.overlapping ? 255 : 1;
+  for (int k = 1; k <= in.DosageNumber; ++k) {
     const double start = (k - 1) * 24.0;
-    DMdl::Sch(k) = schedule{3, start, k == 1 ? 0.0 : 24.0, 0, 1, s.hours - start, ""};
+    in.Sch(k) = schedule{3, start, k == 1 ? 0.0 : 24.0, 0, 1, s.hours - start, ""};
   }
-  DMdl::SimEnP();
+  SetEnd(in);
+  return in;
 }
 
 // The graph as the graph window draws it after the graph settings' set button: the whole schedule, a tenth-hour
 // step, the axis as long as the schedule.
-PlotInput LongInput() {
-  PlotInput input = Input();
+PlotInput LongInput(const DMdl::ConcentrationInput& in) {
+  PlotInput input = Input(in);
   input.Measured = false;
-  input.XaxisDays = Estimates::AxisDays(DMdl::CommittedInput(), 1, DMdl::DosageNumber, false);
+  input.XaxisDays = Estimates::AxisDays(in, 1, in.DosageNumber, false);
   input.YaxisMax = 1;
   input.Grid.axisEndHours = double(input.XaxisDays) * 24;
   return input;
 }
 
 // The peak as the graph settings compute it on coming forward.
-double LongPeak() { return Estimates::Peak(DMdl::CommittedInput(), 1, DMdl::DosageNumber, 1); }
+double LongPeak(const DMdl::ConcentrationInput& in) { return Estimates::Peak(in, 1, in.DosageNumber, 1); }
 
 void BM_LongPeak(benchmark::State& state, LongSchedule s) {
-  LoadLong(s);
-  for (auto _ : state) benchmark::DoNotOptimize(LongPeak());
+  const DMdl::ConcentrationInput in = LoadLong(s);
+  for (auto _ : state) benchmark::DoNotOptimize(LongPeak(in));
 }
 
 void BM_LongRedraw(benchmark::State& state, LongSchedule s) {
-  LoadLong(s);
   auto picture = NewPicture(640, 400, 32);
-  const PlotInput input = LongInput();
+  const PlotInput input = LongInput(LoadLong(s));
   for (auto _ : state) DrawGraph(picture->Graphics(), input);
 }
 
@@ -149,49 +162,45 @@ double Evaluate(const DMdl::ConcentrationInput& in, bool fast) {
 }
 
 void BM_Direct(benchmark::State& state, Schedule s) {
-  Load(s);
-  const DMdl::ConcentrationInput in = DMdl::CommittedInput();
+  const DMdl::ConcentrationInput in = Load(s);
   for (auto _ : state) benchmark::DoNotOptimize(Evaluate(in, false));
 }
 
 void BM_Fast(benchmark::State& state, Schedule s) {
-  Load(s);
-  const DMdl::ConcentrationInput in = DMdl::CommittedInput();
+  const DMdl::ConcentrationInput in = Load(s);
   for (auto _ : state) benchmark::DoNotOptimize(Evaluate(in, true));
 }
 
 void BM_Redraw(benchmark::State& state, Schedule s) {
-  Load(s);
   auto picture = NewPicture(640, 400, 32);
-  const PlotInput input = Input();
+  const PlotInput input = Input(Load(s));
   for (auto _ : state) DrawGraph(picture->Graphics(), input);
 }
 
 void BM_Axes(benchmark::State& state, Schedule s) {
-  Load(s);
   auto picture = NewPicture(640, 400, 32);
-  const PlotInput input = Input();
+  const PlotInput input = Input(Load(s));
   for (auto _ : state) DrawAxes(picture->Graphics(), input);
 }
 
 void BM_Curve(benchmark::State& state, Schedule s) {
-  Load(s);
   auto picture = NewPicture(640, 400, 32);
-  const PlotInput input = Input();
+  const PlotInput input = Input(Load(s));
   for (auto _ : state) DrawCurve(picture->Graphics(), input);
 }
 
-// The worst |fast − direct| / (|direct| + Σ|terms|) over the curve, and whether both are non-finite together.
-double WorstError(const Schedule& s, bool& finiteAgrees) {
-  Load(s);
-  const DMdl::ConcentrationInput in = DMdl::CommittedInput();
+// The worst |fast − direct| / (|direct| + Σ|terms|) over the curve, whether both are non-finite together, and
+// whether every direct point is finite (the bench's parameters leave no point without a value).
+double WorstError(const DMdl::ConcentrationInput& in, bool& finiteAgrees, bool& allFinite) {
   std::vector<SC::CurvePoint> direct, fast;
   SC::ForEachCurvePoint(in, Grid(), [&](const SC::CurvePoint& p) { direct.push_back(p); });
   SC::ForEachCurvePointFast(in, Grid(), [&](const SC::CurvePoint& p) { fast.push_back(p); });
   finiteAgrees = direct.size() == fast.size();
+  allFinite = !direct.empty();
   double worst = 0;
   for (std::size_t n = 0; finiteAgrees && n < direct.size(); ++n) {
     const SC::CurvePoint& d = direct[n];
+    allFinite = allFinite && std::isfinite(d.conc);
     if (std::isfinite(d.conc) != std::isfinite(fast[n].conc) || d.tenths != fast[n].tenths) finiteAgrees = false;
     if (!std::isfinite(d.conc)) continue;
     double terms = std::abs(d.conc);
@@ -258,9 +267,10 @@ int main(int argc, char** argv) {
   if (!summary) return 0;
 
   // The summary: speed-up, redraw and axes times and worst error per schedule, each timed once more on one core,
-  // then the goals. Only the error bound fails the run; the times depend on the machine.
+  // then the goals. Only the error bound and a curve or peak without a value fail the run; the times depend on the
+  // machine.
   constexpr double kRatioGoal = 100, kRedrawGoal = 1.5, kErrorGoal = 1e-12;
-  bool errorMet = true, measured = false;
+  bool errorMet = true, finiteMet = true, measured = false;
   double worstRatio = HUGE_VAL, worstRedraw = 0, worstLessAxes = 0, mostAxes = 0;
   std::string worstRatioName, worstRedrawName;
   std::printf("\n%-26s %10s %10s %9s %10s %9s %10s %12s\n", "schedule", "direct ms", "fast ms", "ratio", "redraw ms",
@@ -268,22 +278,22 @@ int main(int argc, char** argv) {
   for (const Schedule& s : kSchedules) {
     const bool weekly = s.interval > 24;
     if ((smoke && weekly) || longest) continue;
-    Load(s);
-    const DMdl::ConcentrationInput in = DMdl::CommittedInput();
-    // The least of a few runs on both sides, so that the ratio compares like with like; the weekly direct sums
-    // take seconds each.
-    const double direct = Seconds([&] { benchmark::DoNotOptimize(Evaluate(in, false)); }, weekly ? 1 : 3);
+    const DMdl::ConcentrationInput in = Load(s);
+    // The least of a few runs on both sides, so that the ratio compares like with like; the direct sums take
+    // seconds each, so the weekly ones and the smoke run's are taken once.
+    const double direct = Seconds([&] { benchmark::DoNotOptimize(Evaluate(in, false)); }, weekly || smoke ? 1 : 3);
     const double fast = Seconds([&] { benchmark::DoNotOptimize(Evaluate(in, true)); }, smoke ? 3 : 20);
     auto picture = NewPicture(640, 400, 32);
-    const PlotInput input = Input();
+    const PlotInput input = Input(in);
     const double redraw = Seconds([&] { DrawGraph(picture->Graphics(), input); }, smoke ? 3 : 20);
     const double axes = Seconds([&] { DrawAxes(picture->Graphics(), input); }, smoke ? 3 : 20);
-    bool finiteAgrees = true;
-    const double worst = WorstError(s, finiteAgrees);
-    std::printf("%-26s %10.2f %10.3f %8.0fx %10.2f %9.2f %10.2fx %12.2e%s\n", s.name, direct * 1e3, fast * 1e3,
+    bool finiteAgrees = true, allFinite = true;
+    const double worst = WorstError(in, finiteAgrees, allFinite);
+    std::printf("%-26s %10.2f %10.3f %8.0fx %10.2f %9.2f %10.2fx %12.2e%s%s\n", s.name, direct * 1e3, fast * 1e3,
                 direct / fast, redraw * 1e3, axes * 1e3, redraw / fast, worst,
-                finiteAgrees ? "" : "  NON-FINITE POINTS DIFFER");
+                finiteAgrees ? "" : "  NON-FINITE POINTS DIFFER", allFinite ? "" : "  POINTS WITHOUT A VALUE");
     if (!(worst <= kErrorGoal) || !finiteAgrees) errorMet = false;
+    if (!allFinite) finiteMet = false;
     measured = true;
     if (direct / fast < worstRatio) worstRatio = direct / fast, worstRatioName = s.name;
     // The redraw goal is set on the largest weekly schedules of mixed routes.
@@ -301,15 +311,16 @@ int main(int argc, char** argv) {
   std::printf("\n%-30s %10s %10s %12s %12s %12s\n", "longest schedule", "peak ms", "redraw ms", "peak sums",
               "redraw sums", "peak mg/L");
   for (const LongSchedule& s : kLongSchedules) {
-    LoadLong(s);
+    const DMdl::ConcentrationInput in = LoadLong(s);
     auto picture = NewPicture(640, 400, 32);
-    const PlotInput input = LongInput();
+    const PlotInput input = LongInput(in);
     const unsigned long long before = ScheduleConcentration::FastSums();
-    const double peakValue = LongPeak();
+    const double peakValue = LongPeak(in);
+    if (!(peakValue > 0 && std::isfinite(peakValue))) finiteMet = false;
     const unsigned long long peakSums = ScheduleConcentration::FastSums() - before;
     DrawGraph(picture->Graphics(), input);
     const unsigned long long redrawSums = ScheduleConcentration::FastSums() - before - peakSums;
-    const double peak = Seconds([&] { benchmark::DoNotOptimize(LongPeak()); }, 3);
+    const double peak = Seconds([&] { benchmark::DoNotOptimize(LongPeak(in)); }, 3);
     const double redraw = Seconds([&] { DrawGraph(picture->Graphics(), input); }, 3);
     std::printf("%-30s %10.3f %10.3f %12llu %12llu %12.6f\n", s.name, peak * 1e3, redraw * 1e3, peakSums, redrawSums,
                 peakValue);
@@ -319,6 +330,8 @@ int main(int argc, char** argv) {
 
   std::printf("\ngoals\n");
   std::printf("  every point within 1e-12 of its terms, non-finite where the direct sum is: %s\n", Verdict(errorMet));
+  std::printf("  every curve and every peak has a value (the parameters reach the evaluation): %s\n",
+              Verdict(finiteMet));
   if (measured)
     std::printf("  fast at least %.0fx the direct sum on every schedule (least %.0fx, %s): %s\n", kRatioGoal, worstRatio,
                 worstRatioName.c_str(), Verdict(worstRatio >= kRatioGoal));
@@ -334,5 +347,5 @@ int main(int argc, char** argv) {
   std::printf("  the peak and a full redraw of each longest schedule within %.1f s (most %.3f ms, %s): %s\n", kLongGoal,
               worstLong * 1e3, worstLongName.c_str(), Verdict(worstLong <= kLongGoal));
 
-  return errorMet ? 0 : 1;
+  return errorMet && finiteMet ? 0 : 1;
 }

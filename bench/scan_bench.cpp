@@ -27,6 +27,9 @@ void LoadWeekly(int model) {
   const double root = std::sqrt(sum * sum - 4 * DMdl::k21 * DMdl::k10);
   DMdl::alp = (sum + root) / 2;
   DMdl::bt = (sum - root) / 2;
+  // Both sets committed, this model's last, as the parameter pages' set buttons do: what the scan steps and draws.
+  DMdl::CommitModel(1 - model);
+  DMdl::CommitModel(model);
   DMdl::SimEndPnt = 168;
   DMdl::DosageNumber = 255;
   for (int k = 1; k <= 255; ++k)

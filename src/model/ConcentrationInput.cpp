@@ -11,11 +11,9 @@ ModelParameters ParametersOf(const ParameterSet& set) {
   return p;
 }
 
-ModelParameters CommittedParameters() { return ParametersOf(Committed); }
-
 ConcentrationInput CommittedInput() {
   ConcentrationInput in;
-  in.parameters = CommittedParameters();
+  in.parameters = ParametersOf(Committed);
   in.Sch = Sch;
   in.DosageNumber = DosageNumber;
   in.MsrData = MsrData;

@@ -40,9 +40,7 @@ struct ParameterSet;
 // What the equations use of a whole parameter set.
 ModelParameters ParametersOf(const ParameterSet& set);
 
-// The model and parameters of the set last committed (DMdl::Committed), never the values a page stores as typed.
-ModelParameters CommittedParameters();
-
-// The schedule and the measured samples as DMdl holds them now, with the committed set's parameters.
+// The schedule and the measured samples as DMdl holds them now, with the model and parameters of the set last
+// committed (DMdl::Committed), never the values a page stores as typed.
 ConcentrationInput CommittedInput();
 }  // namespace DMdl

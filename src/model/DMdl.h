@@ -1,5 +1,5 @@
 #pragma once
-// DMdl: the shared model state of the current document and the concentration equations.
+// DMdl: the shared model state of the current document.
 // Every window reads and writes these properties directly; a change takes effect when a reader next runs.
 #include <optional>
 #include <string>
@@ -93,16 +93,6 @@ extern std::string MacWinOS;
 extern std::string ScaleUnit;
 extern int XStep;
 extern bool logscaleFlag;
-
-// The single-dose equations of Equations.h on the committed set, read at every call: concentrations in
-// mg/L, times in hours since the dose began, doses in mg, rates in mg/hr.
-double CpCalcPO(double D, double t);
-double CpCalcIV(double D, double t);
-double CpCalcCI(double R, double t, double T);
-double CpCalcInitVal(double C0, double t);
-double CpCalcIV2(double D, double t);
-double CpCalcPO2(double D, double t);
-double CpCalcCI2(double R, double t, double T);
 
 // Returns every property above to its value at the start of the program.
 void Reset();

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/DMdl.h"
 #include "model/DividedDifferences.h"
 #include "model/Equations.h"
 
@@ -114,13 +113,4 @@ double CpCalcCI2(const TwoCompartmentParameters& p, double R, double t, double T
       e(-p.alp * after) * Diff2(p.alp, p.bt, 0, given) + Diff1(p.bt, p.alp, after) * Integral(p.bt, given);
   return (R / p.Vd2) * (atAlpha + (p.k21 - p.bt) * spread);
 }
-
-// The same on the committed parameters.
-double CpCalcPO(double D, double t) { return CpCalcPO(CommittedParameters().one, D, t); }
-double CpCalcIV(double D, double t) { return CpCalcIV(CommittedParameters().one, D, t); }
-double CpCalcCI(double R, double t, double T) { return CpCalcCI(CommittedParameters().one, R, t, T); }
-double CpCalcInitVal(double C0, double t) { return CpCalcInitVal(CommittedParameters().one, C0, t); }
-double CpCalcIV2(double D, double t) { return CpCalcIV2(CommittedParameters().two, D, t); }
-double CpCalcPO2(double D, double t) { return CpCalcPO2(CommittedParameters().two, D, t); }
-double CpCalcCI2(double R, double t, double T) { return CpCalcCI2(CommittedParameters().two, R, t, T); }
 }  // namespace DMdl

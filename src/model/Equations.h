@@ -1,6 +1,6 @@
 #pragma once
 // The single-dose concentration equations on the parameters given, and what one schedule slot contributes under
-// the model chosen. DMdl's equations of the same names (DMdl.h) are these on the committed parameters.
+// the model chosen.
 //
 // Concentrations in mg/L; times in hours since the dose began, doses in mg, rates in mg/hr. Nothing is checked.
 // Equal rate constants (ka = kel, ka = α or β, α = β) give the limit value, and nearly equal ones lose no precision;

@@ -5,15 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "ModelFixture.h"
+#include "InputBuilder.h"
 #include "model/DividedDifferences.h"
 #include "model/Equations.h"
 
 namespace {
-using DoseContributionTest = ModelTest;
+using DoseContributionTest = testing::Test;
 
 // Slot 1 holds one dose of every kind of field, so a route that read the wrong field would show.
-void PutDose(int route) { DMdl::Sch(1) = schedule{route, 0, 0, 100, 50, 2, ""}; }
+DMdl::ConcentrationInput OneDose(int model, int route) {
+  return InputBuilder().Model(model).Row(route, 0, 100, 50, 2).Build();
+}
 
 TEST_F(DoseContributionTest, RouteAndModelChooseTheEquation) {
   struct Case {
@@ -22,35 +24,35 @@ TEST_F(DoseContributionTest, RouteAndModelChooseTheEquation) {
     std::function<double(double)> expected;
   };
   using namespace DMdl;
+  const OneCompartmentParameters one = ParametersOf(kExampleOne);
+  const TwoCompartmentParameters two = ParametersOf(kExampleTwo);
   const std::vector<Case> cases = {
-      {0, 1, [](double t) { return CpCalcPO(100, t); }},
-      {0, 2, [](double t) { return CpCalcIV(100, t); }},
-      {0, 3, [](double t) { return CpCalcCI(50, t, 2); }},
-      {0, 4, [](double t) { return CpCalcInitVal(100, t); }},
+      {0, 1, [&](double t) { return CpCalcPO(one, 100, t); }},
+      {0, 2, [&](double t) { return CpCalcIV(one, 100, t); }},
+      {0, 3, [&](double t) { return CpCalcCI(one, 50, t, 2); }},
+      {0, 4, [&](double t) { return CpCalcInitVal(one, 100, t); }},
       {0, 0, [](double) { return 0.0; }},
-      {1, 1, [](double t) { return CpCalcPO2(100, t); }},
-      {1, 2, [](double t) { return CpCalcIV2(100, t); }},
-      {1, 3, [](double t) { return CpCalcCI2(50, t, 2); }},
-      {1, 4, [](double t) { return CpCalcIV2(100 * Committed.Vd2, t); }},
+      {1, 1, [&](double t) { return CpCalcPO2(two, 100, t); }},
+      {1, 2, [&](double t) { return CpCalcIV2(two, 100, t); }},
+      {1, 3, [&](double t) { return CpCalcCI2(two, 50, t, 2); }},
+      {1, 4, [&](double t) { return CpCalcIV2(two, 100 * two.Vd2, t); }},
       {1, 5, [](double) { return 0.0; }},
       {0, -1, [](double) { return 0.0; }},
   };
   for (const Case& c : cases) {
-    Committed.CompMdl = c.model;
-    PutDose(c.route);
+    const ConcentrationInput in = OneDose(c.model, c.route);
     for (double t : {0.0, 1.0, 2.0, 5.0})
-      EXPECT_EQ(DoseContribution(DMdl::CommittedInput(), 1, t), c.expected(t))
+      EXPECT_EQ(DoseContribution(in, 1, t), c.expected(t))
           << "model " << c.model << " route " << c.route << " t " << t;
   }
 }
 
 TEST_F(DoseContributionTest, InitialConcentrationUnderTwoCompartmentsStartsAtItsLevelAndDecays) {
-  DMdl::Committed.CompMdl = 1;
-  DMdl::Sch(1) = schedule{4, 0, 0, 12.5, 0, 0, ""};
-  EXPECT_NEAR(DMdl::DoseContribution(DMdl::CommittedInput(), 1, 0), 12.5, 1e-12);
+  const DMdl::ConcentrationInput in = InputBuilder().Model(1).Initial(0, 12.5).Build();
+  EXPECT_NEAR(DMdl::DoseContribution(in, 1, 0), 12.5, 1e-12);
   double previous = 12.5;
   for (double t : {1.0, 4.0, 12.0, 48.0}) {
-    const double c = DMdl::DoseContribution(DMdl::CommittedInput(), 1, t);
+    const double c = DMdl::DoseContribution(in, 1, t);
     EXPECT_GT(c, 0) << t;
     EXPECT_LT(c, previous) << t;
     previous = c;
@@ -58,38 +60,32 @@ TEST_F(DoseContributionTest, InitialConcentrationUnderTwoCompartmentsStartsAtIts
 }
 
 TEST_F(DoseContributionTest, UnknownRouteGivesZeroNotTheLastTerm) {
-  DMdl::Sch(1) = schedule{2, 0, 0, 100, 0, 0, ""};
-  DMdl::Sch(2) = schedule{7, 12, 12, 100, 0, 0, ""};
   for (int model : {0, 1}) {
-    DMdl::Committed.CompMdl = model;
-    EXPECT_GT(DMdl::DoseContribution(DMdl::CommittedInput(), 1, 3), 0);
-    EXPECT_EQ(DMdl::DoseContribution(DMdl::CommittedInput(), 2, 3), 0) << model;
+    const DMdl::ConcentrationInput in = InputBuilder().Model(model).Bolus(0, 100).Row(7, 12, 100).Build();
+    EXPECT_GT(DMdl::DoseContribution(in, 1, 3), 0);
+    EXPECT_EQ(DMdl::DoseContribution(in, 2, 3), 0) << model;
   }
 }
 
 TEST_F(DoseContributionTest, SlotOutsideTheScheduleGivesZero) {
-  for (int k = 0; k <= 256; ++k) DMdl::Sch(k) = schedule{2, 0, 0, 100, 0, 0, ""};
-  EXPECT_GT(DMdl::DoseContribution(DMdl::CommittedInput(), 256, 1), 0);
-  for (int k : {0, -1, 257, 100000}) EXPECT_EQ(DMdl::DoseContribution(DMdl::CommittedInput(), k, 1), 0) << k;
+  DMdl::ConcentrationInput in = InputBuilder().Build();
+  for (int k = 0; k <= 256; ++k) in.Sch(k) = schedule{2, 0, 0, 100, 0, 0, ""};
+  EXPECT_GT(DMdl::DoseContribution(in, 256, 1), 0);
+  for (int k : {0, -1, 257, 100000}) EXPECT_EQ(DMdl::DoseContribution(in, k, 1), 0) << k;
 }
 
 TEST_F(DoseContributionTest, NonFiniteResultsPassThrough) {
-  DMdl::Committed.Vd = 0;
-  DMdl::Committed.Kab = 0;
-  PutDose(1);
-  EXPECT_TRUE(std::isnan(DMdl::DoseContribution(DMdl::CommittedInput(), 1, 2)));
+  DMdl::ConcentrationInput in = OneDose(0, 1);
+  in.parameters.one.Vd = 0;
+  in.parameters.one.Kab = 0;
+  EXPECT_TRUE(std::isnan(DMdl::DoseContribution(in, 1, 2)));
 }
 }  // namespace
 
 // The direct sum evaluates a row's equation and the fast curve carries its settled terms: for every route under
 // both models, the terms are the equation from the time it settles on, to rounding.
 TEST(DoseTermsTest, SettledTermsAreTheEquationOfEveryRouteAndModel) {
-  DMdl::ConcentrationInput in;
-  in.parameters.one = {1.0, 0.8, 20, 0.1};
-  in.parameters.two = {1.2, 0.8, 20, 0.2, 0, 0};
-  const double sum = 0.3 + 0.5 + 0.2, root = std::sqrt(sum * sum - 4 * 0.2 * 0.3);
-  in.parameters.two.alp = (sum + root) / 2;
-  in.parameters.two.bt = (sum - root) / 2;
+  DMdl::ConcentrationInput in = InputBuilder().Build();
   for (int model : {0, 1}) {
     in.parameters.CompMdl = model;
     const std::array<DMdl::RateChain, 2> chains = DMdl::RateChains(in.parameters);
@@ -120,12 +116,7 @@ TEST(DoseTermsTest, SettledTermsAreTheEquationOfEveryRouteAndModel) {
 // times the bolus response, on the chain of its settled terms. Checked against the equation's own difference
 // quotient, before its start as well (a row summed before its own time); no other route has a second equation.
 TEST(DoseTermsTest, RunningInfusionRisesAtItsRateTimesTheBolusResponse) {
-  DMdl::ConcentrationInput in;
-  in.parameters.one = {1.0, 0.8, 20, 0.1};
-  in.parameters.two = {1.2, 0.8, 20, 0.2, 0, 0};
-  const double sum = 0.3 + 0.5 + 0.2, root = std::sqrt(sum * sum - 4 * 0.2 * 0.3);
-  in.parameters.two.alp = (sum + root) / 2;
-  in.parameters.two.bt = (sum - root) / 2;
+  DMdl::ConcentrationInput in = InputBuilder().Build();
   for (int model : {0, 1}) {
     in.parameters.CompMdl = model;
     const std::array<DMdl::RateChain, 2> chains = DMdl::RateChains(in.parameters);

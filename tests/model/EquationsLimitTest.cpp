@@ -5,38 +5,45 @@
 #include <string>
 #include <vector>
 
-#include "ModelFixture.h"
+#include "InputBuilder.h"
+#include "model/Equations.h"
 
 namespace {
-using EquationsLimitTest = ModelTest;
+using EquationsLimitTest = testing::Test;
+
+// Both worked examples, the one-compartment model chosen.
+DMdl::ModelParameters Examples() { return InputBuilder().parameters; }
 
 // The textbook forms in double, grouped as they were first written: away from equal constants the
 // equations must agree with them to rounding.
 struct TextbookDouble {
+  DMdl::OneCompartmentParameters one;
+  DMdl::TwoCompartmentParameters two;
+
   static double e(double x) { return std::exp(x); }
-  static double PO(double D, double t) {
-    using namespace DMdl;
+  double PO(double D, double t) const {
+    const auto& [Kab, BioA, Vd, Kel] = one;
     return ((Kab * BioA) * D) / (Vd * (Kab - Kel)) * (e(-Kel * t) - e(-Kab * t));
   }
-  static double CI(double R, double t, double T) {
-    using namespace DMdl;
+  double CI(double R, double t, double T) const {
+    const auto& [Kab, BioA, Vd, Kel] = one;
     if (t < T) return (R / (Vd * Kel)) * (1 - e(-Kel * t));
     return ((R / (Vd * Kel)) * (1 - e(-Kel * T))) * e(-Kel * (t - T));
   }
-  static double IV2(double D, double t) {
-    using namespace DMdl;
+  double IV2(double D, double t) const {
+    const auto& [Kab2, BioA2, Vd2, k21, alp, bt] = two;
     return (D * (k21 - alp)) / (Vd2 * (bt - alp)) * e(-alp * t) + (D * (k21 - bt)) / (Vd2 * (alp - bt)) * e(-bt * t);
   }
-  static double PO2(double D, double t) {
-    using namespace DMdl;
+  double PO2(double D, double t) const {
+    const auto& [Kab2, BioA2, Vd2, k21, alp, bt] = two;
     const double d = (BioA2 * D) * Kab2;
     const double p = -((d * (Kab2 - k21)) / ((Vd2 * (alp - Kab2)) * (bt - Kab2)));
     const double q = (d * (k21 - alp)) / ((Vd2 * (Kab2 - alp)) * (bt - alp));
     const double s = (d * (k21 - bt)) / ((Vd2 * (Kab2 - bt)) * (alp - bt));
     return (p * e(-Kab2 * t) + q * e(-alp * t)) + s * e(-bt * t);
   }
-  static double CI2(double R, double t, double T) {
-    using namespace DMdl;
+  double CI2(double R, double t, double T) const {
+    const auto& [Kab2, BioA2, Vd2, k21, alp, bt] = two;
     if (t < T)
       return ((R * (k21 - alp)) / ((Vd2 * alp) * (alp - bt))) * (e(-alp * t) - 1) +
              ((R * (bt - k21)) / ((Vd2 * bt) * (alp - bt))) * (e(-bt * t) - 1);
@@ -52,19 +59,19 @@ TEST_F(EquationsLimitTest, AwayFromEqualConstantsTheTextbookFormsAgree) {
       {{0.05, 0.25, 0.5, 3.5}, {0.12, 1.1, 0.35, 3.0, 1.0, 60}},
       {{0.8, 0.693 / 6, 0.9, 140}, {0.05, 0.3, 0.08, 0.9, 0.75, 12}},
   };
-  for (const auto& [one, two] : sets) {
-    Commit(one);
-    Commit(two);
+  for (const auto& [oneSet, twoSet] : sets) {
+    const TextbookDouble textbook{ParametersOf(oneSet), ParametersOf(twoSet)};
+    const auto& [one, two] = textbook;
     for (double t : {0.5, 1.0, 2.0, 3.7, 12.0, 48.0, 200.0}) {
       using namespace DMdl;
-      const std::string at = "Kab " + std::to_string(one.Kab) + ", t " + std::to_string(t);
-      EXPECT_NEAR(CpCalcPO(100, t), TextbookDouble::PO(100, t), 1e-12 * TextbookDouble::PO(100, t)) << at;
-      EXPECT_NEAR(CpCalcIV2(100, t), TextbookDouble::IV2(100, t), 1e-12 * TextbookDouble::IV2(100, t)) << at;
-      EXPECT_NEAR(CpCalcPO2(100, t), TextbookDouble::PO2(100, t), 1e-12 * TextbookDouble::PO2(100, t)) << at;
+      const std::string at = "Kab " + std::to_string(oneSet.Kab) + ", t " + std::to_string(t);
+      EXPECT_NEAR(CpCalcPO(one, 100, t), textbook.PO(100, t), 1e-12 * textbook.PO(100, t)) << at;
+      EXPECT_NEAR(CpCalcIV2(two, 100, t), textbook.IV2(100, t), 1e-12 * textbook.IV2(100, t)) << at;
+      EXPECT_NEAR(CpCalcPO2(two, 100, t), textbook.PO2(100, t), 1e-12 * textbook.PO2(100, t)) << at;
       for (double T : {0.5, 2.0, 30.0}) {
-        EXPECT_NEAR(CpCalcCI(50, t, T), TextbookDouble::CI(50, t, T), 1e-12 * TextbookDouble::CI(50, t, T))
+        EXPECT_NEAR(CpCalcCI(one, 50, t, T), textbook.CI(50, t, T), 1e-12 * textbook.CI(50, t, T))
             << at << ", T " << T;
-        EXPECT_NEAR(CpCalcCI2(50, t, T), TextbookDouble::CI2(50, t, T), 1e-12 * TextbookDouble::CI2(50, t, T))
+        EXPECT_NEAR(CpCalcCI2(two, 50, t, T), textbook.CI2(50, t, T), 1e-12 * textbook.CI2(50, t, T))
             << at << ", T " << T;
       }
     }
@@ -102,8 +109,12 @@ Quad ExpQ(Quad x) {
 
 // The model's parameters, read once into 113-bit numbers; a rate may then be moved by less than a double can.
 struct QuadModel {
-  Quad Kab = DMdl::Committed.Kab, Kel = DMdl::Committed.Kel, BioA = DMdl::Committed.BioA, Vd = DMdl::Committed.Vd;
-  Quad Kab2 = DMdl::Committed.Kab2, BioA2 = DMdl::Committed.BioA2, k21 = DMdl::Committed.k21, alp = DMdl::Committed.alp, bt = DMdl::Committed.bt, Vd2 = DMdl::Committed.Vd2;
+  explicit QuadModel(const DMdl::ModelParameters& p)
+      : Kab(p.one.Kab), Kel(p.one.Kel), BioA(p.one.BioA), Vd(p.one.Vd), Kab2(p.two.Kab2), BioA2(p.two.BioA2),
+        k21(p.two.k21), alp(p.two.alp), bt(p.two.bt), Vd2(p.two.Vd2) {}
+
+  Quad Kab, Kel, BioA, Vd;
+  Quad Kab2, BioA2, k21, alp, bt, Vd2;
 
   // The textbook forms: exact arithmetic would give these; 113 bits keep far more digits than the
   // cancellation near equal constants takes away.
@@ -135,7 +146,7 @@ struct QuadModel {
 // double's resolution and far above the 113-bit rounding.
 struct Pairing {
   std::string what;
-  std::function<void(double relative)> bring;  // sets the model's double constants `relative` apart
+  std::function<void(DMdl::ModelParameters&, double relative)> bring;  // sets the double constants `relative` apart
   std::function<void(QuadModel&)> split;       // separates equal constants in the reference
 };
 
@@ -143,21 +154,23 @@ const Quad kSplit = Quad(1) / Quad(1e18);
 
 std::vector<Pairing> Pairings() {
   return {
-      {"ka = kel", [](double r) { DMdl::Committed.Kab = DMdl::Committed.Kel * (1 + r); }, [](QuadModel& q) { q.Kab *= 1 + kSplit; }},
-      {"ka2 = alpha", [](double r) { DMdl::Committed.Kab2 = DMdl::Committed.alp * (1 + r); },
+      {"ka = kel", [](DMdl::ModelParameters& p, double r) { p.one.Kab = p.one.Kel * (1 + r); },
+       [](QuadModel& q) { q.Kab *= 1 + kSplit; }},
+      {"ka2 = alpha", [](DMdl::ModelParameters& p, double r) { p.two.Kab2 = p.two.alp * (1 + r); },
        [](QuadModel& q) { q.Kab2 *= 1 + kSplit; }},
-      {"ka2 = beta", [](double r) { DMdl::Committed.Kab2 = DMdl::Committed.bt * (1 - r); }, [](QuadModel& q) { q.Kab2 *= 1 - kSplit; }},
-      {"alpha = beta", [](double r) { DMdl::Committed.bt = DMdl::Committed.alp * (1 - r); }, [](QuadModel& q) { q.bt *= 1 - kSplit; }},
+      {"ka2 = beta", [](DMdl::ModelParameters& p, double r) { p.two.Kab2 = p.two.bt * (1 - r); },
+       [](QuadModel& q) { q.Kab2 *= 1 - kSplit; }},
+      {"alpha = beta", [](DMdl::ModelParameters& p, double r) { p.two.bt = p.two.alp * (1 - r); },
+       [](QuadModel& q) { q.bt *= 1 - kSplit; }},
   };
 }
 
 TEST_F(EquationsLimitTest, EqualAndNearlyEqualConstantsMatchAHighPrecisionReference) {
   for (const Pairing& pairing : Pairings()) {
     for (double relative : {0.0, 1e-3, 1e-5, 1e-7, 1e-9, 1e-11, 1e-12}) {
-      Commit(kExampleTwo);
-      Commit(kExampleOne);
-      pairing.bring(relative);
-      QuadModel q;
+      DMdl::ModelParameters p = Examples();
+      pairing.bring(p, relative);
+      QuadModel q(p);
       if (relative == 0) pairing.split(q);
       for (double t : {0.1, 1.0, 2.5, 10.0, 36.0}) {
         const std::string at = pairing.what + ", apart " + std::to_string(relative) + ", t " + std::to_string(t);
@@ -166,11 +179,11 @@ TEST_F(EquationsLimitTest, EqualAndNearlyEqualConstantsMatchAHighPrecisionRefere
           ASSERT_TRUE(std::isfinite(value)) << name << " " << at;
           EXPECT_NEAR(value, ref, 1e-13 * std::abs(ref)) << name << " " << at;
         };
-        expect("CpCalcPO", DMdl::CpCalcPO(100, t), q.PO(100, t));
-        expect("CpCalcIV2", DMdl::CpCalcIV2(100, t), q.IV2(100, t));
-        expect("CpCalcPO2", DMdl::CpCalcPO2(100, t), q.PO2(100, t));
+        expect("CpCalcPO", DMdl::CpCalcPO(p.one, 100, t), q.PO(100, t));
+        expect("CpCalcIV2", DMdl::CpCalcIV2(p.two, 100, t), q.IV2(100, t));
+        expect("CpCalcPO2", DMdl::CpCalcPO2(p.two, 100, t), q.PO2(100, t));
         for (double T : {0.5, 2.0, 30.0})
-          expect("CpCalcCI2 T " + std::to_string(T), DMdl::CpCalcCI2(50, t, T), q.CI2(50, t, T));
+          expect("CpCalcCI2 T " + std::to_string(T), DMdl::CpCalcCI2(p.two, 50, t, T), q.CI2(50, t, T));
       }
     }
   }
@@ -179,17 +192,18 @@ TEST_F(EquationsLimitTest, EqualAndNearlyEqualConstantsMatchAHighPrecisionRefere
 // All three constants of the oral two-compartment form together: each pair is then near equality, and the
 // reference, split by 1e-11 and 2e-11, holds about ten digits.
 TEST_F(EquationsLimitTest, AbsorptionAlphaAndBetaAllEqual) {
-  Commit(TwoCompartmentSet{0.25, 0, 0.25, 0.25, 0.9, 15});  // k12 = 0 and k10 = k21 give α = β
-  ASSERT_EQ(DMdl::Committed.alp, DMdl::Committed.bt);
+  DMdl::ModelParameters p = Examples();
+  p.two = ParametersOf(TwoCompartmentSet{0.25, 0, 0.25, 0.25, 0.9, 15});  // k12 = 0 and k10 = k21 give α = β
+  ASSERT_EQ(p.two.alp, p.two.bt);
   // The second k21 makes no model of its own, and its curve goes below zero.
   for (double k21 : {0.25, 0.1}) {
-    DMdl::Committed.k21 = k21;
-    QuadModel q;
+    p.two.k21 = k21;
+    QuadModel q(p);
     q.Kab2 *= 1 + Quad(1e-11);
     q.bt *= 1 - Quad(2e-11);
     for (double t : {0.1, 1.0, 5.0, 24.0}) {
       const double ref = double(q.PO2(100, t));
-      EXPECT_NEAR(DMdl::CpCalcPO2(100, t), ref, 1e-9 * std::abs(ref)) << "k21 " << k21 << ", t " << t;
+      EXPECT_NEAR(DMdl::CpCalcPO2(p.two, 100, t), ref, 1e-9 * std::abs(ref)) << "k21 " << k21 << ", t " << t;
     }
   }
 }
@@ -197,14 +211,15 @@ TEST_F(EquationsLimitTest, AbsorptionAlphaAndBetaAllEqual) {
 
 // Two closed limits: ka = kel gives F·D·k/V · t·e^{−k·t}; α = β gives D/V · e^{−α·t} · (1 + (k21 − α)·t).
 TEST_F(EquationsLimitTest, ClosedLimitsAtEquality) {
-  DMdl::Committed.Kab = DMdl::Committed.Kel = 0.3;
-  DMdl::Committed.alp = DMdl::Committed.bt = 0.45;
+  DMdl::ModelParameters p = Examples();
+  p.one.Kab = p.one.Kel = 0.3;
+  p.two.alp = p.two.bt = 0.45;
   for (double t : {0.0, 0.1, 1.0, 8.0, 72.0}) {
     const double k = 0.3, a = 0.45;
-    const double po = DMdl::Committed.BioA * 100 * k / DMdl::Committed.Vd * t * std::exp(-k * t);
-    const double iv2 = 100 / DMdl::Committed.Vd2 * std::exp(-a * t) * (1 + (DMdl::Committed.k21 - a) * t);
-    EXPECT_NEAR(DMdl::CpCalcPO(100, t), po, 1e-15 * (1 + po)) << t;
-    EXPECT_NEAR(DMdl::CpCalcIV2(100, t), iv2, 1e-15 * (1 + iv2)) << t;
+    const double po = p.one.BioA * 100 * k / p.one.Vd * t * std::exp(-k * t);
+    const double iv2 = 100 / p.two.Vd2 * std::exp(-a * t) * (1 + (p.two.k21 - a) * t);
+    EXPECT_NEAR(DMdl::CpCalcPO(p.one, 100, t), po, 1e-15 * (1 + po)) << t;
+    EXPECT_NEAR(DMdl::CpCalcIV2(p.two, 100, t), iv2, 1e-15 * (1 + iv2)) << t;
   }
 }
 }  // namespace

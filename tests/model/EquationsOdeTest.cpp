@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ModelFixture.h"
+#include "InputBuilder.h"
+#include "model/Equations.h"
 
 namespace {
 // Amounts (mg): [0] absorption site, [1] central, [2] peripheral.
@@ -85,12 +86,12 @@ void ExpectClose(const std::string& what, const std::vector<double>& times, cons
   }
 }
 
-using EquationsOdeTest = ModelTest;
+using EquationsOdeTest = testing::Test;
 
 TEST_F(EquationsOdeTest, EveryEquationMatchesTheCompartmentModel) {
   for (const Scenario& s : kScenarios) {
-    Commit(s.one);
-    Commit(s.two);
+    const DMdl::OneCompartmentParameters p1 = ParametersOf(s.one);
+    const DMdl::TwoCompartmentParameters p2 = ParametersOf(s.two);
     const auto times = SampleTimes(s.T);
     const Rig one{s.one.Kab, s.one.Kel, 0, 0, s.one.Vd};
     const Rig two{s.two.Kab2, s.two.k10, s.two.k12, s.two.k21, s.two.Vd2};
@@ -98,19 +99,19 @@ TEST_F(EquationsOdeTest, EveryEquationMatchesTheCompartmentModel) {
     using namespace DMdl;
 
     ExpectClose("CpCalcPO" + set, times, Solve(one, {s.one.BioA * s.D, 0, 0}, 0, 0, times),
-                [&](double t) { return CpCalcPO(s.D, t); });
+                [&](double t) { return CpCalcPO(p1, s.D, t); });
     ExpectClose("CpCalcIV" + set, times, Solve(one, {0, s.D, 0}, 0, 0, times),
-                [&](double t) { return CpCalcIV(s.D, t); });
+                [&](double t) { return CpCalcIV(p1, s.D, t); });
     ExpectClose("CpCalcCI" + set, times, Solve(one, {0, 0, 0}, s.R, s.T, times),
-                [&](double t) { return CpCalcCI(s.R, t, s.T); });
+                [&](double t) { return CpCalcCI(p1, s.R, t, s.T); });
     ExpectClose("CpCalcInitVal" + set, times, Solve(one, {0, s.C0 * s.one.Vd, 0}, 0, 0, times),
-                [&](double t) { return CpCalcInitVal(s.C0, t); });
+                [&](double t) { return CpCalcInitVal(p1, s.C0, t); });
     ExpectClose("CpCalcPO2" + set, times, Solve(two, {s.two.BioA2 * s.D, 0, 0}, 0, 0, times),
-                [&](double t) { return CpCalcPO2(s.D, t); });
+                [&](double t) { return CpCalcPO2(p2, s.D, t); });
     ExpectClose("CpCalcIV2" + set, times, Solve(two, {0, s.D, 0}, 0, 0, times),
-                [&](double t) { return CpCalcIV2(s.D, t); });
+                [&](double t) { return CpCalcIV2(p2, s.D, t); });
     ExpectClose("CpCalcCI2" + set, times, Solve(two, {0, 0, 0}, s.R, s.T, times),
-                [&](double t) { return CpCalcCI2(s.R, t, s.T); });
+                [&](double t) { return CpCalcCI2(p2, s.R, t, s.T); });
   }
 }
 // Equal rate constants, where the closed forms take their limits, against the same differential equations.
@@ -119,28 +120,30 @@ TEST_F(EquationsOdeTest, EqualRateConstantsMatchTheCompartmentModel) {
   const auto times = SampleTimes(2);
   const double D = 100, R = 50, T = 2;
 
-  Committed.Kab = Kab = Kel;
-  const Rig one{Kel, Kel, 0, 0, Vd};
-  ExpectClose("CpCalcPO, ka = kel", times, Solve(one, {BioA * D, 0, 0}, 0, 0, times),
-              [&](double t) { return CpCalcPO(D, t); });
+  OneCompartmentParameters p1 = ParametersOf(kExampleOne);
+  p1.Kab = p1.Kel;
+  const Rig one{p1.Kel, p1.Kel, 0, 0, p1.Vd};
+  ExpectClose("CpCalcPO, ka = kel", times, Solve(one, {p1.BioA * D, 0, 0}, 0, 0, times),
+              [&](double t) { return CpCalcPO(p1, D, t); });
 
-  const Rig two{0, kExampleTwo.k10, kExampleTwo.k12, kExampleTwo.k21, Vd2};
-  for (const double rate : {alp, bt}) {
-    Committed.Kab2 = Kab2 = rate;
-    const Rig oral{rate, two.k10, two.k12, two.k21, Vd2};
-    ExpectClose("CpCalcPO2, ka = " + std::to_string(rate), times, Solve(oral, {BioA2 * D, 0, 0}, 0, 0, times),
-                [&](double t) { return CpCalcPO2(D, t); });
+  TwoCompartmentParameters p2 = ParametersOf(kExampleTwo);
+  const Rig two{0, kExampleTwo.k10, kExampleTwo.k12, kExampleTwo.k21, p2.Vd2};
+  for (const double rate : {p2.alp, p2.bt}) {
+    p2.Kab2 = rate;
+    const Rig oral{rate, two.k10, two.k12, two.k21, p2.Vd2};
+    ExpectClose("CpCalcPO2, ka = " + std::to_string(rate), times, Solve(oral, {p2.BioA2 * D, 0, 0}, 0, 0, times),
+                [&](double t) { return CpCalcPO2(p2, D, t); });
   }
 
   // α = β needs k12 = 0 and k10 = k21: the peripheral compartment is then cut off.
-  Commit(TwoCompartmentSet{0.25, 0, 0.25, 0.25, 0.9, 15});
-  ASSERT_EQ(alp, bt);
+  p2 = ParametersOf(TwoCompartmentSet{0.25, 0, 0.25, 0.25, 0.9, 15});
+  ASSERT_EQ(p2.alp, p2.bt);
   const Rig single{0.25, 0.25, 0, 0.25, 15};
   ExpectClose("CpCalcIV2, alpha = beta", times, Solve(single, {0, D, 0}, 0, 0, times),
-              [&](double t) { return CpCalcIV2(D, t); });
+              [&](double t) { return CpCalcIV2(p2, D, t); });
   ExpectClose("CpCalcCI2, alpha = beta", times, Solve(single, {0, 0, 0}, R, T, times),
-              [&](double t) { return CpCalcCI2(R, t, T); });
+              [&](double t) { return CpCalcCI2(p2, R, t, T); });
   ExpectClose("CpCalcPO2, ka = alpha = beta", times, Solve(single, {0.9 * D, 0, 0}, 0, 0, times),
-              [&](double t) { return CpCalcPO2(D, t); });
+              [&](double t) { return CpCalcPO2(p2, D, t); });
 }
 }  // namespace

@@ -4,33 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "ModelFixture.h"
+#include "InputBuilder.h"
 #include "model/ScheduleConcentration.h"
 
 namespace {
-constexpr int kOral = 1;
-constexpr int kBolus = 2;
+using EstimatesTest = testing::Test;
 
-class EstimatesTest : public ModelTest {
- protected:
-  // Three boluses of 100 at 0, 12 and 24 h (one compartment, Vd 20, kel 0.1).
-  static void ThreeBolusesTwelveHoursApart() {
-    Add(kBolus, 0, 100);
-    Add(kBolus, 12, 100);
-    Add(kBolus, 12, 100);
-  }
-
-  static void Measured(const std::vector<Measure>& samples) {
-    DMdl::MsrDataNum = int(samples.size());
-    for (std::size_t i = 0; i < samples.size(); ++i) DMdl::MsrData(int(i) + 1) = samples[i];
-  }
-};
+// Three boluses of 100 at 0, 12 and 24 h (one compartment, Vd 20, kel 0.1).
+InputBuilder ThreeBolusesTwelveHoursApart() { return InputBuilder().Bolus(0, 100).Bolus(12, 100).Bolus(12, 100); }
 
 // One bolus of 100 into Vd 20 with kel 0.1, t hours later, written out by hand.
 double Bolus(double t) { return 100.0 / 20 * std::exp(-0.1 * t); }
 
 TEST_F(EstimatesTest, SumsTheSamplesDoseAndEveryDoseGivenBeforeTheSample) {
-  ThreeBolusesTwelveHoursApart();
+  const DMdl::ConcentrationInput in = ThreeBolusesTwelveHoursApart().Build();
   struct Case {
     std::string what;
     int dose;
@@ -53,17 +40,18 @@ TEST_F(EstimatesTest, SumsTheSamplesDoseAndEveryDoseGivenBeforeTheSample) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_NEAR(Estimates::AtSample(DMdl::CommittedInput(), c.dose, c.hoursAfter), c.expected, 1e-12);
+    EXPECT_NEAR(Estimates::AtSample(in, c.dose, c.hoursAfter), c.expected, 1e-12);
   }
 }
 
 // A dose numbered before the sample's but given after it (a schedule that runs back in time, as an old file may
 // hold) is not yet in the body: it never counts, at whatever negative time its equation would be read.
 TEST_F(EstimatesTest, ADoseGivenAfterTheSampleNeverCountsWhateverItsNumber) {
-  ThreeBolusesTwelveHoursApart();
-  Add(kBolus, 12, 100);   // dose 4 at 36 h
-  Add(kBolus, -12, 100);  // dose 5 at 24 h, before dose 4
-  Add(kBolus, 0, 100);    // dose 6 with dose 5, at one moment
+  InputBuilder b = ThreeBolusesTwelveHoursApart();
+  b.Bolus(12, 100);   // dose 4 at 36 h
+  b.Bolus(-12, 100);  // dose 5 at 24 h, before dose 4
+  b.Bolus(0, 100);    // dose 6 with dose 5, at one moment
+  const DMdl::ConcentrationInput in = b.Build();
   struct Case {
     std::string what;
     int dose;
@@ -76,36 +64,33 @@ TEST_F(EstimatesTest, ADoseGivenAfterTheSampleNeverCountsWhateverItsNumber) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_NEAR(Estimates::AtSample(DMdl::CommittedInput(), c.dose, c.hoursAfter), c.expected, 1e-12);
+    EXPECT_NEAR(Estimates::AtSample(in, c.dose, c.hoursAfter), c.expected, 1e-12);
   }
-  Measured({{5, 2, 1.0, 0}});
-  const Estimates::SampleEstimates r = Estimates::EstimateSamples(DMdl::CommittedInput(), 1);
+  const Estimates::SampleEstimates r = Estimates::EstimateSamples(b.Measured({{5, 2, 1.0, 0}}).Build(), 1);
   EXPECT_NEAR(r.samples[0].estimate, Bolus(26) + Bolus(14) + 3 * Bolus(2), 1e-12);
   EXPECT_NEAR(r.sumOfSquares, std::pow(1.0 - r.samples[0].estimate, 2), 1e-12);
 }
 
 TEST_F(EstimatesTest, AnEstimateAgreesWithTheCurveAtTheSameTime) {
   // Oral doses at uneven times, so that every term has its own shape.
-  Add(kOral, 0, 200);
-  Add(kOral, 8, 100);
-  Add(kOral, 16, 300);
-  Add(kOral, 6, 150);
+  const DMdl::ConcentrationInput in = InputBuilder().Oral(0, 200).Oral(8, 100).Oral(16, 300).Oral(6, 150).Build();
   for (int dose = 1; dose <= 4; ++dose) {
     for (double after : {-9.0, -6.5, -0.5, 0.5, 3.0, 7.5, 12.0, 20.25, 40.0}) {
-      const double t = DMdl::Sch(dose).DosePnt + after;
-      const int curveDose = ScheduleConcentration::DoseAt(DMdl::CommittedInput(), {1, 4}, t);
+      const double t = in.Sch(dose).DosePnt + after;
+      const int curveDose = ScheduleConcentration::DoseAt(in, {1, 4}, t);
       if (curveDose == 0) continue;  // past the end of the last interval: the curve has no value there
       SCOPED_TRACE("dose " + std::to_string(dose) + " + " + std::to_string(after) + " h");
-      const DMdl::ConcentrationInput in = DMdl::CommittedInput();
       EXPECT_NEAR(Estimates::AtSample(in, dose, after), ScheduleConcentration::At(in, curveDose, t), 1e-12);
     }
   }
 }
 
 TEST_F(EstimatesTest, SamplesOnDosesOutsideTheScheduleHaveNoEstimateAndDoNotCount) {
-  ThreeBolusesTwelveHoursApart();
-  Measured({{1, 5, 6.0, 99}, {0, 5, 1.0, 99}, {4, 1, 1.0, 99}, {300, 1, 1.0, 99}, {-2, 1, 1.0, 99}, {3, 6, 2.0, 99}});
-  const Estimates::SampleEstimates r = Estimates::EstimateSamples(DMdl::CommittedInput(), 1);
+  const DMdl::ConcentrationInput in = ThreeBolusesTwelveHoursApart()
+                                          .Measured({{1, 5, 6.0, 99}, {0, 5, 1.0, 99}, {4, 1, 1.0, 99},
+                                                     {300, 1, 1.0, 99}, {-2, 1, 1.0, 99}, {3, 6, 2.0, 99}})
+                                          .Build();
+  const Estimates::SampleEstimates r = Estimates::EstimateSamples(in, 1);
   ASSERT_EQ(r.samples.size(), 6u);
   const std::vector<bool> counted = {true, false, false, false, false, true};
   for (std::size_t i = 0; i < counted.size(); ++i) {
@@ -121,77 +106,81 @@ TEST_F(EstimatesTest, SamplesOnDosesOutsideTheScheduleHaveNoEstimateAndDoNotCoun
 }
 
 TEST_F(EstimatesTest, TheUnitFactorScalesEstimatesResidualsAndTheSum) {
-  Add(kBolus, 0, 2.84);  // 0.142 mg/L at the dose
-  Measured({{1, 0, 150, 0}});
-  const Estimates::SampleEstimates r = Estimates::EstimateSamples(DMdl::CommittedInput(), 1000);
+  // 0.142 mg/L at the dose.
+  const DMdl::ConcentrationInput in = InputBuilder().Bolus(0, 2.84).Measured({{1, 0, 150, 0}}).Build();
+  const Estimates::SampleEstimates r = Estimates::EstimateSamples(in, 1000);
   EXPECT_NEAR(r.samples[0].estimate, 142, 1e-9);
   EXPECT_NEAR(r.samples[0].residual, 8, 1e-9);
   EXPECT_NEAR(r.sumOfSquares, 64, 1e-9);
 }
 
 TEST_F(EstimatesTest, NoSamplesSumToZeroAndANonFiniteEstimateMakesTheSumNonFinite) {
-  ThreeBolusesTwelveHoursApart();
-  Measured({});
-  EXPECT_EQ(Estimates::EstimateSamples(DMdl::CommittedInput(), 1).sumOfSquares, 0);
-  EXPECT_TRUE(Estimates::EstimateSamples(DMdl::CommittedInput(), 1).samples.empty());
+  InputBuilder b = ThreeBolusesTwelveHoursApart();
+  const DMdl::ConcentrationInput none = b.Measured({}).Build();
+  EXPECT_EQ(Estimates::EstimateSamples(none, 1).sumOfSquares, 0);
+  EXPECT_TRUE(Estimates::EstimateSamples(none, 1).samples.empty());
 
-  DMdl::Committed.Vd = 0;  // before any parameter commit
-  Measured({{1, 5, 1.0, 0}, {5, 1, 1.0, 0}});
-  const Estimates::SampleEstimates r = Estimates::EstimateSamples(DMdl::CommittedInput(), 1);
+  b.parameters.one.Vd = 0;  // before any parameter commit
+  b.Measured({{1, 5, 1.0, 0}, {5, 1, 1.0, 0}});
+  const Estimates::SampleEstimates r = Estimates::EstimateSamples(b.Build(), 1);
   EXPECT_TRUE(r.samples[0].counted);
   EXPECT_FALSE(std::isfinite(r.samples[0].estimate));
   EXPECT_FALSE(std::isfinite(r.sumOfSquares));
 }
 
 TEST_F(EstimatesTest, PeakIsTheStrictMaximumOfTheSampledSumsNeverBelowZeroAndNoneWhenNotFinite) {
-  EXPECT_EQ(Estimates::Peak(DMdl::CommittedInput(), 1, 0, 1), 0);  // no doses
+  EXPECT_EQ(Estimates::Peak(InputBuilder().Build(), 1, 0, 1), 0);  // no doses
 
-  Add(kBolus, 0, 200);  // 10 mg/L at the dose
-  EXPECT_DOUBLE_EQ(Estimates::Peak(DMdl::CommittedInput(), 1, 1, 1), 10);
+  DMdl::ConcentrationInput in = InputBuilder().Bolus(0, 200).Build();  // 10 mg/L at the dose
+  EXPECT_DOUBLE_EQ(Estimates::Peak(in, 1, 1, 1), 10);
 
-  DMdl::Sch(1).Dose = -200;  // every sum below 0
-  EXPECT_EQ(Estimates::Peak(DMdl::CommittedInput(), 1, 1, 1), 0);
-  DMdl::Committed.Vd = 0;  // every sum non-finite: there is no peak, and the label shows "---"
-  EXPECT_TRUE(std::isnan(Estimates::Peak(DMdl::CommittedInput(), 1, 1, 1)));
-  DMdl::Sch(1).Dose = 200;
-  EXPECT_TRUE(std::isnan(Estimates::Peak(DMdl::CommittedInput(), 1, 1, 1)));
+  in.Sch(1).Dose = -200;  // every sum below 0
+  EXPECT_EQ(Estimates::Peak(in, 1, 1, 1), 0);
+  in.parameters.one.Vd = 0;  // every sum non-finite: there is no peak, and the label shows "---"
+  EXPECT_TRUE(std::isnan(Estimates::Peak(in, 1, 1, 1)));
+  in.Sch(1).Dose = 200;
+  EXPECT_TRUE(std::isnan(Estimates::Peak(in, 1, 1, 1)));
 }
 
 TEST_F(EstimatesTest, PeakSamplesEachDoseFromItsTimeToTheNextRowWithThePopupsStep) {
   // Oral doses every 12 h: the sum rises after each dose, so where the grid lands decides the peak.
-  for (int i = 0; i < 4; ++i) Add(kOral, i == 0 ? 0 : 12, 100);
+  InputBuilder b;
+  for (int i = 0; i < 4; ++i) b.Oral(i == 0 ? 0 : 12, 100);
+  const DMdl::ConcentrationInput in = b.Build();
   // A step of 24 h samples each interval only at its start and at the next dose's time (and the end point).
   double atStarts = 0;
   for (int dose = 1; dose <= 4; ++dose) {
-    for (double t : {DMdl::Sch(dose).DosePnt, DMdl::Sch(dose).DosePnt + 24}) {
-      if (t > DMdl::Sch(dose + 1).DosePnt) continue;
-      atStarts = std::max(atStarts, ScheduleConcentration::At(DMdl::CommittedInput(), dose, t));
+    for (double t : {in.Sch(dose).DosePnt, in.Sch(dose).DosePnt + 24}) {
+      if (t > in.Sch(dose + 1).DosePnt) continue;
+      atStarts = std::max(atStarts, ScheduleConcentration::At(in, dose, t));
     }
   }
-  EXPECT_DOUBLE_EQ(Estimates::Peak(DMdl::CommittedInput(), 1, 4, 240), atStarts);
+  EXPECT_DOUBLE_EQ(Estimates::Peak(in, 1, 4, 240), atStarts);
 
   // A step of 0.1 h: every tenth of the whole schedule, each summing from dose 1.
   double everyTenth = 0;
   for (int dose = 1; dose <= 4; ++dose)
-    for (int tenths = int(10 * DMdl::Sch(dose).DosePnt); tenths <= 10 * DMdl::Sch(dose + 1).DosePnt; ++tenths)
-      everyTenth = std::max(everyTenth, ScheduleConcentration::AtTenths(DMdl::CommittedInput(), dose, tenths));
-  EXPECT_DOUBLE_EQ(Estimates::Peak(DMdl::CommittedInput(), 1, 4, 1), everyTenth);
+    for (int tenths = int(10 * in.Sch(dose).DosePnt); tenths <= 10 * in.Sch(dose + 1).DosePnt; ++tenths)
+      everyTenth = std::max(everyTenth, ScheduleConcentration::AtTenths(in, dose, tenths));
+  EXPECT_DOUBLE_EQ(Estimates::Peak(in, 1, 4, 1), everyTenth);
   EXPECT_GT(everyTenth, atStarts);
 
   // The range is cut to the schedule; a range from a later dose still sums from dose 1.
-  EXPECT_DOUBLE_EQ(Estimates::Peak(DMdl::CommittedInput(), 1, 400, 1), everyTenth);
+  EXPECT_DOUBLE_EQ(Estimates::Peak(in, 1, 400, 1), everyTenth);
   // The last dose carries the accumulation.
-  EXPECT_DOUBLE_EQ(Estimates::Peak(DMdl::CommittedInput(), 4, 4, 1), everyTenth);
-  EXPECT_EQ(Estimates::Peak(DMdl::CommittedInput(), 300, 400, 1), 0);
+  EXPECT_DOUBLE_EQ(Estimates::Peak(in, 4, 4, 1), everyTenth);
+  EXPECT_EQ(Estimates::Peak(in, 300, 400, 1), 0);
   // A step of 0 still ends, as one tenth.
-  EXPECT_DOUBLE_EQ(Estimates::Peak(DMdl::CommittedInput(), 1, 4, 0), everyTenth);
+  EXPECT_DOUBLE_EQ(Estimates::Peak(in, 1, 4, 0), everyTenth);
 }
 
 TEST_F(EstimatesTest, AxisDaysAreWholeDaysOfTheRangeCutToTheSchedule) {
   // Doses at 0, 12, 24 and 36 h and the simulation end at 60 h.
-  DMdl::SimEndPnt = 24;
-  for (int i = 0; i < 4; ++i) Add(kOral, i == 0 ? 0 : 12, 100);
-  ASSERT_EQ(DMdl::Sch(5).DosePnt, 60);
+  InputBuilder b;
+  b.End(24);
+  for (int i = 0; i < 4; ++i) b.Oral(i == 0 ? 0 : 12, 100);
+  const DMdl::ConcentrationInput in = b.Build();
+  ASSERT_EQ(in.Sch(5).DosePnt, 60);
   struct Case {
     int first, last;
     bool pointToPoint;
@@ -210,13 +199,12 @@ TEST_F(EstimatesTest, AxisDaysAreWholeDaysOfTheRangeCutToTheSchedule) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.first) + ".." + std::to_string(c.last) + (c.pointToPoint ? " ptp" : ""));
-    EXPECT_EQ(Estimates::AxisDays(DMdl::CommittedInput(), c.first, c.last, c.pointToPoint), c.days);
+    EXPECT_EQ(Estimates::AxisDays(in, c.first, c.last, c.pointToPoint), c.days);
   }
 
   // A span of exactly 120 hours: 5 days, 6 in point-to-point mode.
-  DMdl::SimEndPnt = 84;
-  ASSERT_TRUE(DMdl::SimEnP());
-  EXPECT_EQ(Estimates::AxisDays(DMdl::CommittedInput(), 1, 4, false), 5);
-  EXPECT_EQ(Estimates::AxisDays(DMdl::CommittedInput(), 1, 4, true), 6);
+  const DMdl::ConcentrationInput longer = b.End(84).Build();
+  EXPECT_EQ(Estimates::AxisDays(longer, 1, 4, false), 5);
+  EXPECT_EQ(Estimates::AxisDays(longer, 1, 4, true), 6);
 }
 }  // namespace

@@ -1,20 +1,11 @@
 #pragma once
-// A clean model for each test, and parameter sets committed the way the parameter page does it.
+// A clean model for each test, and parameter sets committed the way the parameter page does it: for the tests of
+// what reads or writes the model's state. The concentration chain's own tests build its input (InputBuilder.h).
 #include <gtest/gtest.h>
 
-#include <cmath>
-
+#include "InputBuilder.h"
 #include "model/DMdl.h"
 #include "support/DovixTest.h"
-
-struct OneCompartmentSet {
-  double Kab, Kel, BioA, Vd;
-};
-
-// Two-compartment micro constants; α and β follow from them.
-struct TwoCompartmentSet {
-  double k10, k12, k21, Kab2, BioA2, Vd2;
-};
 
 // DMdl's values of both models become the committed set's, the model chosen kept, and the set counts as committed
 // for the data: what a commit of each page gives.
@@ -47,7 +38,6 @@ inline void Commit(const OneCompartmentSet& p) {
   CommitBoth();
 }
 
-// α and β are the roots of x² − (k10 + k12 + k21)x + k21·k10 = 0, α the larger.
 inline void Commit(const TwoCompartmentSet& p) {
   DMdl::k10 = p.k10;
   DMdl::k12 = p.k12;
@@ -55,16 +45,11 @@ inline void Commit(const TwoCompartmentSet& p) {
   DMdl::Kab2 = p.Kab2;
   DMdl::BioA2 = p.BioA2;
   DMdl::Vd2 = p.Vd2;
-  const double sum = p.k10 + p.k12 + p.k21;
-  const double root = std::sqrt(sum * sum - 4 * p.k21 * p.k10);
-  DMdl::alp = (sum + root) / 2;
-  DMdl::bt = (sum - root) / 2;
+  const DMdl::TwoCompartmentParameters two = ParametersOf(p);
+  DMdl::alp = two.alp;
+  DMdl::bt = two.bt;
   CommitBoth();
 }
-
-// The parameters of the worked examples.
-inline constexpr OneCompartmentSet kExampleOne{1.0, 0.1, 0.8, 20};
-inline constexpr TwoCompartmentSet kExampleTwo{0.3, 0.5, 0.2, 1.2, 0.8, 20};
 
 class ModelTest : public DovixTest {
  protected:

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "ModelFixture.h"
+#include "InputBuilder.h"
+#include "model/Equations.h"
 #include "model/ModuleGW.h"
 #include "model/Route.h"
+#include "support/DovixTest.h"
 
 namespace {
 
@@ -83,30 +85,31 @@ TEST(ScanPacing, TurnAlternatesAndHoldsUntilTheWaitEnds) {
 
 // ---------------------------------------------------------------- the read-out
 
-class ScanReadOutTest : public ModelTest {
+// The graph settings are the committed ones (ModuleGW), which the base fixture resets.
+class ScanReadOutTest : public DovixTest {
  protected:
   void SetUp() override {
-    ModelTest::SetUp();
-    DMdl::SimEndPnt = 12;
+    DovixTest::SetUp();
     ModuleGW::XaxisMaxsize = 3;
     ModuleGW::ConvFactor = 1000;
   }
 
-  // On the committed schedule, parameters and graph settings.
-  static Scan::ReadOut ReadOutAt(double hours) {
-    return Scan::ReadOutAt(DMdl::CommittedInput(), ScheduleConcentration::CommittedGrid(0), hours);
+  // On the committed graph settings.
+  static Scan::ReadOut ReadOutAt(const DMdl::ConcentrationInput& in, double hours) {
+    return Scan::ReadOutAt(in, ScheduleConcentration::CommittedGrid(0), hours);
   }
-  static double OriginHours() {
-    return Scan::OriginHours(DMdl::CommittedInput(), ScheduleConcentration::CommittedGrid(0));
+  static double OriginHours(const DMdl::ConcentrationInput& in) {
+    return Scan::OriginHours(in, ScheduleConcentration::CommittedGrid(0));
   }
+
+  InputBuilder b = InputBuilder().End(12);
+  const DMdl::OneCompartmentParameters one = ParametersOf(kExampleOne);
 };
 
 // Doses at 0, 12 and 24 h (end of the last interval at 36 h), range 1..3.
 TEST_F(ScanReadOutTest, DoseBoundariesAndTheEndPoint) {
-  Add(2, 0, 100);
-  Add(1, 12, 200);
-  Add(2, 12, 100);
-  ASSERT_DOUBLE_EQ(DMdl::Sch(4).DosePnt, 36);
+  const DMdl::ConcentrationInput in = b.Bolus(0, 100).Oral(12, 200).Bolus(12, 100).Build();
+  ASSERT_DOUBLE_EQ(in.Sch(4).DosePnt, 36);
   ModuleGW::CalcStrtDoseNum = 1;
   ModuleGW::CalcEndDoseNum = 3;
   struct Case {
@@ -118,22 +121,22 @@ TEST_F(ScanReadOutTest, DoseBoundariesAndTheEndPoint) {
                         {24, 3, 2, 0},     {35.9, 3, 2, 11.9}, {36, 0, 0, 36}, {40, 0, 0, 40},
                         {-1, 0, 0, -1}};
   for (const Case& c : cases) {
-    const Scan::ReadOut r = ReadOutAt(c.t);
+    const Scan::ReadOut r = ReadOutAt(in, c.t);
     EXPECT_EQ(r.dose, c.dose) << c.t;
     EXPECT_EQ(r.route, c.route) << c.t;
     EXPECT_NEAR(r.elapsed, c.elapsed, 1e-12) << c.t;
     double expected = 0;
-    if (c.dose >= 1) expected += DMdl::CpCalcIV(100, c.t);
-    if (c.dose >= 2) expected += DMdl::CpCalcPO(200, c.t - 12);
-    if (c.dose >= 3) expected += DMdl::CpCalcIV(100, c.t - 24);
+    if (c.dose >= 1) expected += DMdl::CpCalcIV(one, 100, c.t);
+    if (c.dose >= 2) expected += DMdl::CpCalcPO(one, 200, c.t - 12);
+    if (c.dose >= 3) expected += DMdl::CpCalcIV(one, 100, c.t - 24);
     EXPECT_NEAR(r.conc, 1000 * expected, 1e-9 * (1 + 1000 * expected)) << c.t;
   }
-  const Scan::ReadOutText end = Scan::Texts(ReadOutAt(36));
+  const Scan::ReadOutText end = Scan::Texts(ReadOutAt(in, 36));
   EXPECT_EQ(end.dose, "0");
   EXPECT_EQ(end.route, "");
   EXPECT_EQ(end.elapsed, "36.0");
   EXPECT_EQ(end.conc, "0.00");
-  const Scan::ReadOutText second = Scan::Texts(ReadOutAt(12.5));
+  const Scan::ReadOutText second = Scan::Texts(ReadOutAt(in, 12.5));
   EXPECT_EQ(second.dose, "2");
   EXPECT_EQ(second.route, DMdl::RouteName(DMdl::Route::Oral));
   EXPECT_EQ(second.elapsed, "0.5");
@@ -142,49 +145,46 @@ TEST_F(ScanReadOutTest, DoseBoundariesAndTheEndPoint) {
 // A chosen range: the origin is its first dose, and times outside its intervals read dose 0. A range reaching
 // past the schedule reads only the doses there are.
 TEST_F(ScanReadOutTest, ChosenRangeAndRangesPastTheSchedule) {
-  Add(2, 0, 100);
-  Add(2, 12, 100);
-  Add(2, 12, 100);
+  DMdl::ConcentrationInput in = b.Bolus(0, 100).Bolus(12, 100).Bolus(12, 100).Build();
   ModuleGW::CalcStrtDoseNum = 2;
   ModuleGW::CalcEndDoseNum = 2;
-  EXPECT_DOUBLE_EQ(OriginHours(), 12);
-  EXPECT_EQ(ReadOutAt(6).dose, 0);
-  EXPECT_EQ(ReadOutAt(12).dose, 2);
-  EXPECT_EQ(ReadOutAt(24).dose, 0);
+  EXPECT_DOUBLE_EQ(OriginHours(in), 12);
+  EXPECT_EQ(ReadOutAt(in, 6).dose, 0);
+  EXPECT_EQ(ReadOutAt(in, 12).dose, 2);
+  EXPECT_EQ(ReadOutAt(in, 24).dose, 0);
 
   ModuleGW::CalcStrtDoseNum = 1;
   ModuleGW::CalcEndDoseNum = 300;
-  DMdl::Sch(5).DosePnt = 30;  // a stale row past the end point is never read
-  DMdl::Sch(5).Root = 2;
-  EXPECT_EQ(ReadOutAt(35.9).dose, 3);
-  EXPECT_EQ(ReadOutAt(36).dose, 0);
+  in.Sch(5).DosePnt = 30;  // a stale row past the end point is never read
+  in.Sch(5).Root = 2;
+  EXPECT_EQ(ReadOutAt(in, 35.9).dose, 3);
+  EXPECT_EQ(ReadOutAt(in, 36).dose, 0);
 
   ModuleGW::CalcStrtDoseNum = 0;
   ModuleGW::CalcEndDoseNum = 0;
-  EXPECT_DOUBLE_EQ(OriginHours(), 0);
-  EXPECT_EQ(ReadOutAt(1).dose, 0);
+  EXPECT_DOUBLE_EQ(OriginHours(in), 0);
+  EXPECT_EQ(ReadOutAt(in, 1).dose, 0);
 }
 
 // A starting level under the two-compartment model reads as the bolus that gives it.
 TEST_F(ScanReadOutTest, StartingLevelUnderTwoCompartments) {
-  DMdl::Committed.CompMdl = 1;
-  Add(4, 0, 5);
-  Add(2, 12, 100);
+  const DMdl::ConcentrationInput in = b.Model(1).Initial(0, 5).Bolus(12, 100).Build();
   ModuleGW::CalcStrtDoseNum = 1;
   ModuleGW::CalcEndDoseNum = 2;
   ModuleGW::ConvFactor = 1;
-  EXPECT_NEAR(ReadOutAt(0).conc, 5, 1e-12);
-  const double expected = DMdl::CpCalcIV2(5 * DMdl::Committed.Vd2, 15) + DMdl::CpCalcIV2(100, 3);
-  EXPECT_NEAR(ReadOutAt(15).conc, expected, 1e-12);
+  EXPECT_NEAR(ReadOutAt(in, 0).conc, 5, 1e-12);
+  const DMdl::TwoCompartmentParameters& two = in.parameters.two;
+  const double expected = DMdl::CpCalcIV2(two, 5 * two.Vd2, 15) + DMdl::CpCalcIV2(two, 100, 3);
+  EXPECT_NEAR(ReadOutAt(in, 15).conc, expected, 1e-12);
 }
 
 // With a zero volume the concentration cannot be computed: the read-out says so instead of a number.
 TEST_F(ScanReadOutTest, ConcentrationThatCannotBeComputedShowsDashes) {
-  Add(2, 0, 100);
+  DMdl::ConcentrationInput in = b.Bolus(0, 100).Build();
   ModuleGW::CalcStrtDoseNum = 1;
   ModuleGW::CalcEndDoseNum = 1;
-  DMdl::Committed.Vd = 0;
-  const Scan::ReadOutText t = Scan::Texts(ReadOutAt(1));
+  in.parameters.one.Vd = 0;
+  const Scan::ReadOutText t = Scan::Texts(ReadOutAt(in, 1));
   EXPECT_EQ(t.dose, "1");
   EXPECT_EQ(t.conc, "---");
 }

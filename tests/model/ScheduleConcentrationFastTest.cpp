@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "ModelFixture.h"
+#include "InputBuilder.h"
 #include "model/Equations.h"
 #include "model/Estimates.h"
 #include "model/ScheduleConcentration.h"
@@ -19,27 +19,28 @@
 namespace {
 namespace SC = ScheduleConcentration;
 
-class CurveFastTest : public ModelTest {
+class CurveFastTest : public testing::Test {
  public:
-  static std::vector<SC::CurvePoint> Collect(const SC::CurveGrid& grid, bool fast) {
+  static std::vector<SC::CurvePoint> Collect(const DMdl::ConcentrationInput& in, const SC::CurveGrid& grid,
+                                             bool fast) {
     std::vector<SC::CurvePoint> points;
     const auto keep = [&](const SC::CurvePoint& p) { points.push_back(p); };
     if (fast)
-      SC::ForEachCurvePointFast(DMdl::CommittedInput(), grid, keep);
+      SC::ForEachCurvePointFast(in, grid, keep);
     else
-      SC::ForEachCurvePoint(DMdl::CommittedInput(), grid, keep);
+      SC::ForEachCurvePoint(in, grid, keep);
     return points;
   }
 
   // The same points; each value within 1e-12 of the size of the rows' terms there (or within the smallest normal
   // number, where the terms have underflowed), non-finite at the same points. Returns the number of points
   // compared.
-  static std::size_t ExpectAgrees(const SC::CurveGrid& grid, const std::string& name) {
-    const auto direct = Collect(grid, false);
-    const auto fast = Collect(grid, true);
+  static std::size_t ExpectAgrees(const DMdl::ConcentrationInput& in, const SC::CurveGrid& grid,
+                                  const std::string& name) {
+    const auto direct = Collect(in, grid, false);
+    const auto fast = Collect(in, grid, true);
     EXPECT_EQ(fast.size(), direct.size()) << name;
     if (fast.size() != direct.size()) return 0;
-    const DMdl::ConcentrationInput in = DMdl::CommittedInput();
     int failures = 0;
     for (std::size_t n = 0; n < fast.size() && failures < 5; ++n) {
       const SC::CurvePoint& d = direct[n];
@@ -74,10 +75,11 @@ class CurveFastTest : public ModelTest {
 
   // The points for drawing are some of the direct points, in order, with their values; those passed over lie within
   // `flat` of 0 in the display unit, or are not finite between points that are not. Returns how many were drawn.
-  static std::size_t ExpectDrawnAmong(const SC::CurveGrid& grid, double flat, const std::string& name) {
-    const auto direct = Collect(grid, false);
+  static std::size_t ExpectDrawnAmong(const DMdl::ConcentrationInput& in, const SC::CurveGrid& grid, double flat,
+                                      const std::string& name) {
+    const auto direct = Collect(in, grid, false);
     std::vector<SC::CurvePoint> drawn;
-    SC::ForEachDrawnPointFast(DMdl::CommittedInput(), grid, flat, [&](const SC::CurvePoint& p) { drawn.push_back(p); });
+    SC::ForEachDrawnPointFast(in, grid, flat, [&](const SC::CurvePoint& p) { drawn.push_back(p); });
     std::size_t n = 0;
     int failures = 0;
     for (const auto& p : drawn) {
@@ -106,15 +108,15 @@ class CurveFastTest : public ModelTest {
   }
 
   // The fast peak of the grid's doses is the direct points' largest value, or not a number where one is not finite.
-  static void ExpectPeak(const SC::CurveGrid& grid, const std::string& name) {
+  static void ExpectPeak(const DMdl::ConcentrationInput& in, const SC::CurveGrid& grid, const std::string& name) {
     const SC::CurveGrid sampled{grid.firstDose, grid.lastDose, grid.stepTenths, true, 0, 1, 0};
     double largest = 0;
     bool finite = true;
-    SC::ForEachCurvePoint(DMdl::CommittedInput(), sampled, [&](const SC::CurvePoint& p) {
+    SC::ForEachCurvePoint(in, sampled, [&](const SC::CurvePoint& p) {
       finite = finite && std::isfinite(p.conc);
       if (largest < p.conc) largest = p.conc;
     });
-    const double peak = SC::PeakFast(DMdl::CommittedInput(), sampled);
+    const double peak = SC::PeakFast(in, sampled);
     if (!finite)
       EXPECT_TRUE(std::isnan(peak)) << name;
     else
@@ -126,26 +128,26 @@ class CurveFastTest : public ModelTest {
 TEST_F(CurveFastTest, PitfallSchedulesAgreeWithTheDirectSum) {
   struct Case {
     std::string name;
-    std::function<void(CurveFastTest&)> build;
+    std::function<void(InputBuilder&)> build;
   };
   const std::vector<Case> cases = {
       {"bolus at a dose time on the grid, zero gap",
-       [](CurveFastTest& t) { t.Add(2, 0, 100); t.Add(2, 12, 100); t.Add(2, 0, 50); t.Add(2, 24, 80); }},
+       [](InputBuilder& b) { b.Bolus(0, 100); b.Bolus(12, 100); b.Bolus(0, 50); b.Bolus(24, 80); }},
       {"step longer than the interval",
-       [](CurveFastTest& t) { t.Add(1, 0, 100); t.Add(1, 0.3, 100); t.Add(1, 0.2, 100); }},
+       [](InputBuilder& b) { b.Oral(0, 100); b.Oral(0.3, 100); b.Oral(0.2, 100); }},
       {"negative typed interval, start past the next row",
-       [](CurveFastTest& t) { t.Add(1, 0, 100); t.Add(2, 30, 100); t.Add(1, -20, 80); t.Add(2, 3, 60); }},
+       [](InputBuilder& b) { b.Oral(0, 100); b.Bolus(30, 100); b.Oral(-20, 80); b.Bolus(3, 60); }},
       {"off-grid times, slightly negative first elapsed time",
-       [](CurveFastTest& t) { t.Add(1, 0.7 + 0.1, 100); t.Add(2, 12.04, 100); t.Add(3, 12.02, 0, 30, 2); }},
+       [](InputBuilder& b) { b.Oral(0.7 + 0.1, 100); b.Bolus(12.04, 100); b.Infusion(12.02, 30, 2); }},
       {"infusion longer than several intervals",
-       [](CurveFastTest& t) { t.Add(3, 0, 0, 40, 50); t.Add(2, 8, 100); t.Add(3, 8, 0, 20, 0.05); t.Add(1, 8, 90); }},
+       [](InputBuilder& b) { b.Infusion(0, 40, 50); b.Bolus(8, 100); b.Infusion(8, 20, 0.05); b.Oral(8, 90); }},
       {"infusion of zero and of negative duration",
-       [](CurveFastTest& t) { t.Add(3, 0, 0, 40, 0); t.Add(3, 6, 0, 40, -3); t.Add(2, 6, 100); }},
+       [](InputBuilder& b) { b.Infusion(0, 40, 0); b.Infusion(6, 40, -3); b.Bolus(6, 100); }},
       {"starting level and routes outside 1..4",
-       [](CurveFastTest& t) { t.Add(4, 0, 6); t.Add(0, 5, 100); t.Add(5, 5, 100); t.Add(1, 5, 100); }},
+       [](InputBuilder& b) { b.Initial(0, 6); b.Row(0, 5, 100); b.Row(5, 5, 100); b.Oral(5, 100); }},
       {"date-entered weekly times",
-       [](CurveFastTest& t) {
-         for (int k = 0; k < 12; ++k) t.Add(1 + k % 4, k == 0 ? 0 : 168 + 1.0 / 60 * (k % 7), 100, 25, 1.5);
+       [](InputBuilder& b) {
+         for (int k = 0; k < 12; ++k) b.Row(1 + k % 4, k == 0 ? 0 : 168 + 1.0 / 60 * (k % 7), 100, 25, 1.5);
        }},
   };
   const std::vector<SC::CurveGrid> grids = {
@@ -153,14 +155,14 @@ TEST_F(CurveFastTest, PitfallSchedulesAgreeWithTheDirectSum) {
       {1, 255, 1, false, 20, 1, 0.5}, {1, 255, 2400, false, 1e9, 1, 0}};
   for (const Case& c : cases) {
     for (int model = 0; model <= 1; ++model) {
-      ModelTest::SetUp();
-      DMdl::Committed.CompMdl = model;
-      c.build(*this);
+      InputBuilder b;
+      c.build(b.Model(model));
+      const DMdl::ConcentrationInput in = b.Build();
       for (std::size_t g = 0; g < grids.size(); ++g) {
         const std::string name = c.name + ", model " + std::to_string(model) + ", grid " + std::to_string(g);
-        ExpectAgrees(grids[g], name);
-        ExpectPeak(grids[g], name);
-        ExpectDrawnAmong(grids[g], 0.05, name);
+        ExpectAgrees(in, grids[g], name);
+        ExpectPeak(in, grids[g], name);
+        ExpectDrawnAmong(in, grids[g], 0.05, name);
       }
     }
   }
@@ -172,34 +174,29 @@ TEST_F(CurveFastTest, NonFiniteWhereTheDirectSumIs) {
   struct Case {
     std::string name;
     bool nonFinite;  // some points are not finite
-    std::function<void()> parameters;
+    std::function<void(DMdl::ModelParameters&)> parameters;
   };
   const std::vector<Case> cases = {
-      {"zero volumes", true, [] { DMdl::Committed.Vd = 0; DMdl::Committed.Vd2 = 0; }},
-      {"all zero", true, [] { Commit(OneCompartmentSet{0, 0, 0, 0}); DMdl::Committed.k10 = DMdl::Committed.k12 = DMdl::Committed.k21 = DMdl::Committed.Kab2 = 0;
-                         DMdl::Committed.BioA2 = DMdl::Committed.Vd2 = DMdl::Committed.alp = DMdl::Committed.bt = 0; }},
-      {"no elimination", true, [] { DMdl::Committed.Kel = 0; DMdl::Committed.bt = 0; }},
-      {"equal rate constants", false, [] { DMdl::Committed.Kab = DMdl::Committed.Kel; DMdl::Committed.Kab2 = DMdl::Committed.alp; }},
-      {"negative elimination", false, [] { DMdl::Committed.Kel = -0.05; DMdl::Committed.bt = -0.01; }},
-      {"not a number", true, [] { DMdl::Committed.Kab = std::nan(""); DMdl::Committed.Kab2 = std::nan(""); }},
+      {"zero volumes", true, [](DMdl::ModelParameters& p) { p.one.Vd = 0; p.two.Vd2 = 0; }},
+      {"all zero", true, [](DMdl::ModelParameters& p) { p.one = {}; p.two = {}; }},
+      {"no elimination", true, [](DMdl::ModelParameters& p) { p.one.Kel = 0; p.two.bt = 0; }},
+      {"equal rate constants", false, [](DMdl::ModelParameters& p) { p.one.Kab = p.one.Kel; p.two.Kab2 = p.two.alp; }},
+      {"negative elimination", false, [](DMdl::ModelParameters& p) { p.one.Kel = -0.05; p.two.bt = -0.01; }},
+      {"not a number", true, [](DMdl::ModelParameters& p) { p.one.Kab = std::nan(""); p.two.Kab2 = std::nan(""); }},
   };
   for (const Case& c : cases)
     for (int model = 0; model <= 1; ++model) {
-      ModelTest::SetUp();
-      DMdl::Committed.CompMdl = model;
-      c.parameters();
-      Add(4, 0, 5);
-      Add(1, 0, 100);
-      Add(3, 12, 0, 40, 2);
-      Add(2, 12, 100);
-      Add(3, -6, 0, 40, 30);
+      InputBuilder b;
+      c.parameters(b.Model(model).parameters);
+      const DMdl::ConcentrationInput in =
+          b.Initial(0, 5).Oral(0, 100).Infusion(12, 40, 2).Bolus(12, 100).Infusion(-6, 40, 30).Build();
       const SC::CurveGrid grid{1, 255, 1, false, 1e9, 1, 0};
       const std::string name = c.name + ", model " + std::to_string(model);
-      ExpectAgrees(grid, name);
-      ExpectPeak(grid, name);
-      ExpectDrawnAmong(grid, 0.05, name);
+      ExpectAgrees(in, grid, name);
+      ExpectPeak(in, grid, name);
+      ExpectDrawnAmong(in, grid, 0.05, name);
       bool anyNonFinite = false;
-      for (const auto& p : Collect(grid, true)) anyNonFinite |= !std::isfinite(p.conc);
+      for (const auto& p : Collect(in, grid, true)) anyNonFinite |= !std::isfinite(p.conc);
       EXPECT_EQ(anyNonFinite, c.nonFinite) << name;
     }
 }
@@ -211,13 +208,14 @@ TEST_F(CurveFastTest, RandomSchedulesAgreeWithTheDirectSum) {
   const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
   const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
   for (int round = 0; round < 60; ++round) {
-    ModelTest::SetUp();
-    DMdl::Committed.CompMdl = round % 2;
-    DMdl::SimEndPnt = pick(0, 200);
-    DMdl::SimEndDIVPnt = pick(0, 200);
-    Commit(OneCompartmentSet{uniform(0.05, 4), uniform(0.005, 1.5), uniform(0.1, 1), uniform(1, 300)});
-    Commit(TwoCompartmentSet{uniform(0.01, 2), uniform(0.01, 2), uniform(0.01, 2), uniform(0.05, 4),
-                             uniform(0.1, 1), uniform(1, 300)});
+    InputBuilder b;
+    b.Model(round % 2);
+    const int afterDose = pick(0, 200);
+    const int afterInfusion = pick(0, 200);
+    b.End(afterDose, afterInfusion);
+    b.One(OneCompartmentSet{uniform(0.05, 4), uniform(0.005, 1.5), uniform(0.1, 1), uniform(1, 300)});
+    b.Two(TwoCompartmentSet{uniform(0.01, 2), uniform(0.01, 2), uniform(0.01, 2), uniform(0.05, 4),
+                            uniform(0.1, 1), uniform(1, 300)});
     const int doses = pick(1, round % 10 == 0 ? 255 : 40);
     const int kind = pick(0, 3);
     for (int k = 0; k < doses; ++k) {
@@ -230,7 +228,7 @@ TEST_F(CurveFastTest, RandomSchedulesAgreeWithTheDirectSum) {
       }
       const int route = pick(0, 9) == 0 ? pick(0, 6) : pick(1, 4);
       const double duration = pick(0, 5) == 0 ? uniform(-2, 300) : uniform(0.1, 4);
-      Add(route, interval, uniform(1, 1000), uniform(1, 200), duration);
+      b.Row(route, interval, uniform(1, 1000), uniform(1, 200), duration);
     }
     SC::CurveGrid grid;
     grid.firstDose = pick(0, 3) == 0 ? pick(1, doses) : 1;
@@ -242,35 +240,31 @@ TEST_F(CurveFastTest, RandomSchedulesAgreeWithTheDirectSum) {
     grid.unitFactor = pick(0, 1) ? 1 : 1000;
     grid.logMinimum = pick(0, 1) ? 0 : uniform(0.001, 1);
     const std::string name = "round " + std::to_string(round);
-    ExpectAgrees(grid, name);
-    ExpectPeak(grid, name);
-    ExpectDrawnAmong(grid, pick(0, 1) ? 0.05 : 0.5 * grid.unitFactor, name);
+    const DMdl::ConcentrationInput in = b.Build();
+    ExpectAgrees(in, grid, name);
+    ExpectPeak(in, grid, name);
+    ExpectDrawnAmong(in, grid, pick(0, 1) ? 0.05 : 0.5 * grid.unitFactor, name);
   }
 }
 
 // The largest daily schedule, in both models, over thousands of steps between re-anchorings of old doses.
 TEST_F(CurveFastTest, LargestDailySchedule) {
   for (int model = 0; model <= 1; ++model) {
-    ModelTest::SetUp();
-    DMdl::Committed.CompMdl = model;
-    for (int k = 0; k < 255; ++k) Add(1 + k % 4, k == 0 ? 0 : 24, 100, 50, 1);
-    EXPECT_GT(ExpectAgrees({1, 255, 1, false, 1e9, 1, 0}, "model " + std::to_string(model)), 60000u);
+    InputBuilder b;
+    b.Model(model);
+    for (int k = 0; k < 255; ++k) b.Row(1 + k % 4, k == 0 ? 0 : 24, 100, 50, 1);
+    EXPECT_GT(ExpectAgrees(b.Build(), {1, 255, 1, false, 1e9, 1, 0}, "model " + std::to_string(model)), 60000u);
   }
 }
 
 // A long end span: the sums fall through the subnormal numbers to 0, carried all the way, not summed directly.
 TEST_F(CurveFastTest, LongEndSpanUnderflowsWithoutTheDirectSum) {
   for (int model = 0; model <= 1; ++model) {
-    ModelTest::SetUp();
-    DMdl::Committed.CompMdl = model;
-    DMdl::SimEndPnt = 20000;
-    DMdl::SimEndDIVPnt = 20000;
-    Add(1, 0, 100);
-    Add(3, 24, 0, 50, 2);
-    Add(2, 24, 100);
-    ExpectAgrees({1, 255, 5, false, 1e9, 1, 0}, "model " + std::to_string(model));
+    const DMdl::ConcentrationInput in =
+        InputBuilder().Model(model).End(20000, 20000).Oral(0, 100).Infusion(24, 50, 2).Bolus(24, 100).Build();
+    ExpectAgrees(in, {1, 255, 5, false, 1e9, 1, 0}, "model " + std::to_string(model));
     const unsigned long long before = SC::DirectSums();
-    const auto points = Collect({3, 3, 5, false, 1e9, 1, 0}, true);
+    const auto points = Collect(in, {3, 3, 5, false, 1e9, 1, 0}, true);
     EXPECT_EQ(SC::DirectSums(), before) << model;
     ASSERT_FALSE(points.empty());
     EXPECT_EQ(points.back().conc, 0);
@@ -287,22 +281,23 @@ TEST_F(CurveFastTest, LongGapsAgreeWithTheDirectSum) {
   };
   for (const Case& c : {Case{1000, 1}, Case{8000, 7}, Case{100000, 100}}) {
     for (int model = 0; model <= 1; ++model) {
-      ModelTest::SetUp();
-      DMdl::Committed.CompMdl = model;
-      for (int k = 0; k < 5; ++k) Add(1 + k % 4, k == 0 ? 0 : c.gap, 100, 40, 3);
+      InputBuilder b;
+      b.Model(model);
+      for (int k = 0; k < 5; ++k) b.Row(1 + k % 4, k == 0 ? 0 : c.gap, 100, 40, 3);
+      const DMdl::ConcentrationInput in = b.Build();
       const std::string name = std::to_string(c.gap) + " h, model " + std::to_string(model);
       const SC::CurveGrid grid{1, 255, c.step, true, 0, 1000, 0};
-      ExpectAgrees(grid, name);
+      ExpectAgrees(in, grid, name);
 
-      const auto direct = Collect(grid, false);
+      const auto direct = Collect(in, grid, false);
       double largest = 0;
       for (const auto& p : direct) largest = std::max(largest, p.conc);
       const unsigned long long before = SC::DirectSums();
-      EXPECT_NEAR(Estimates::Peak(DMdl::CommittedInput(), 1, 255, c.step), largest, 1e-12 * largest) << name;
+      EXPECT_NEAR(Estimates::Peak(in, 1, 255, c.step), largest, 1e-12 * largest) << name;
 
-      SC::ForEachDrawnPointFast(DMdl::CommittedInput(), grid, 0.05, [](const SC::CurvePoint&) {});
+      SC::ForEachDrawnPointFast(in, grid, 0.05, [](const SC::CurvePoint&) {});
       EXPECT_EQ(SC::DirectSums(), before) << name;
-      EXPECT_LT(ExpectDrawnAmong(grid, 0.05, name) * 2, direct.size()) << name;
+      EXPECT_LT(ExpectDrawnAmong(in, grid, 0.05, name) * 2, direct.size()) << name;
     }
   }
 }
@@ -311,44 +306,44 @@ TEST_F(CurveFastTest, LongGapsAgreeWithTheDirectSum) {
 // underflow: the schedules of 255 doses far apart are evaluated without summing every row at a point, the
 // peak of the uncommitted model is not a number, and the committed one is the single dose's peak.
 TEST_F(CurveFastTest, LongSchedulesNeedNoDirectSum) {
-  const auto uncommitted = [] {
-    Commit(OneCompartmentSet{0, 0, 0, 0});
-    Commit(TwoCompartmentSet{0, 0, 0, 0, 0, 0});
+  const auto uncommitted = [](InputBuilder& b) {
+    b.One(OneCompartmentSet{0, 0, 0, 0}).Two(TwoCompartmentSet{0, 0, 0, 0, 0, 0});
   };
   for (int model = 0; model <= 1; ++model) {
     for (int route : {2, 1, 3, 0}) {
       const std::string name = "model " + std::to_string(model) + ", route " + std::to_string(route);
-      ModelTest::SetUp();
-      DMdl::Committed.CompMdl = model;
-      uncommitted();
-      for (int k = 0; k < 255; ++k) Add(route ? route : 1 + k % 4, k == 0 ? 0 : 1000, 100, 40, 3);
+      InputBuilder b;
+      uncommitted(b.Model(model));
+      for (int k = 0; k < 255; ++k) b.Row(route ? route : 1 + k % 4, k == 0 ? 0 : 1000, 100, 40, 3);
+      const DMdl::ConcentrationInput in = b.Build();
       const unsigned long long before = SC::DirectSums();
-      EXPECT_TRUE(std::isnan(Estimates::Peak(DMdl::CommittedInput(), 1, 255, 1))) << name;
+      EXPECT_TRUE(std::isnan(Estimates::Peak(in, 1, 255, 1))) << name;
       std::size_t points = 0, finite = 0;
-      SC::ForEachCurvePointFast(DMdl::CommittedInput(), {1, 255, 1, false, 1e9, 1, 0}, [&](const SC::CurvePoint& p) {
+      SC::ForEachCurvePointFast(in, {1, 255, 1, false, 1e9, 1, 0}, [&](const SC::CurvePoint& p) {
         ++points;
         finite += std::isfinite(p.conc);
       });
       std::size_t expected = 0;  // each dose's tenths up to and including the next row's time
-      for (int k = 1; k <= 255; ++k) expected += std::size_t(10 * (DMdl::Sch(k + 1).DosePnt - DMdl::Sch(k).DosePnt)) + 1;
+      for (int k = 1; k <= 255; ++k) expected += std::size_t(10 * (in.Sch(k + 1).DosePnt - in.Sch(k).DosePnt)) + 1;
       EXPECT_EQ(points, expected) << name;
       EXPECT_EQ(finite, 0u) << name;
       EXPECT_EQ(SC::DirectSums(), before) << name;
 
-      ModelTest::SetUp();
-      DMdl::Committed.CompMdl = model;
-      for (int k = 0; k < 255; ++k) Add(route ? route : 1 + k % 4, k == 0 ? 0 : 8000, 100, 40, 3);
+      InputBuilder spread;
+      spread.Model(model);
+      for (int k = 0; k < 255; ++k) spread.Row(route ? route : 1 + k % 4, k == 0 ? 0 : 8000, 100, 40, 3);
+      const DMdl::ConcentrationInput apart = spread.Build();
       double single = 0;  // the first dose's peak: nothing of it is left 8000 h on
-      SC::ForEachCurvePoint(DMdl::CommittedInput(), {1, 1, 1, true, 0, 1, 0},
+      SC::ForEachCurvePoint(apart, {1, 1, 1, true, 0, 1, 0},
                             [&](const SC::CurvePoint& p) { single = std::max(single, p.conc); });
       const unsigned long long committed = SC::DirectSums();
-      const double peak = Estimates::Peak(DMdl::CommittedInput(), 1, 255, 1);
+      const double peak = Estimates::Peak(apart, 1, 255, 1);
       if (route == 0)
         EXPECT_GE(peak, single) << name;  // another route may rise higher
       else
         EXPECT_NEAR(peak, single, 1e-12 * single) << name;
       std::size_t drawn = 0;
-      SC::ForEachDrawnPointFast(DMdl::CommittedInput(), {1, 255, 1, false, 1e9, 1, 0}, 0.01,
+      SC::ForEachDrawnPointFast(apart, {1, 255, 1, false, 1e9, 1, 0}, 0.01,
                                 [&](const SC::CurvePoint&) { ++drawn; });
       EXPECT_LT(drawn, 255u * 8000) << name;  // a tenth of the points, at most
       EXPECT_EQ(SC::DirectSums(), committed) << name;
@@ -359,16 +354,17 @@ TEST_F(CurveFastTest, LongSchedulesNeedNoDirectSum) {
 // The peak over a dose range, from the fast points, is the direct points' largest value.
 TEST_F(CurveFastTest, PeakOnBothPaths) {
   for (int model = 0; model <= 1; ++model) {
-    ModelTest::SetUp();
-    DMdl::Committed.CompMdl = model;
-    for (int k = 0; k < 30; ++k) Add(1 + k % 3, k == 0 ? 0 : 12, 200, 80, 1.5);
+    InputBuilder b;
+    b.Model(model);
+    for (int k = 0; k < 30; ++k) b.Row(1 + k % 3, k == 0 ? 0 : 12, 200, 80, 1.5);
+    const DMdl::ConcentrationInput in = b.Build();
     for (const auto& [first, last, step] : std::vector<std::tuple<int, int, int>>{{1, 30, 1}, {5, 9, 7}, {30, 30, 3}}) {
       double direct = 0;
       SC::CurveGrid grid{first, last, step, true, 0, 1, 0};
-      SC::ForEachCurvePoint(DMdl::CommittedInput(), grid, [&](const SC::CurvePoint& p) {
+      SC::ForEachCurvePoint(in, grid, [&](const SC::CurvePoint& p) {
         if (direct < p.conc) direct = p.conc;
       });
-      const double peak = Estimates::Peak(DMdl::CommittedInput(), first, last, step);
+      const double peak = Estimates::Peak(in, first, last, step);
       EXPECT_NEAR(peak, direct, 1e-12 * direct) << model << " " << first << ".." << last;
       EXPECT_GT(peak, 0);
     }
@@ -397,10 +393,10 @@ class CurveRunsTest : public CurveFastTest {
   // the last of a dose's rest within `flat` of 0); a run is the next of them, every one, which rise or fall
   // throughout to the roundings of their terms, with its ends' values; a run that is not finite at its ends is not
   // finite anywhere. Returns how many points were given one by one, and how many the walk has.
-  static std::array<std::size_t, 2> ExpectRunsStandForTheWalk(const SC::CurveGrid& grid, double flat,
+  static std::array<std::size_t, 2> ExpectRunsStandForTheWalk(const DMdl::ConcentrationInput& in,
+                                                               const SC::CurveGrid& grid, double flat,
                                                                const std::string& name) {
-    const DMdl::ConcentrationInput in = DMdl::CommittedInput();
-    const auto direct = Collect(grid, false);
+    const auto direct = Collect(in, grid, false);
     std::vector<Given> given;
     SC::ForEachDrawnPointFast(
         in, grid, flat, [&](const SC::CurvePoint& p) { given.push_back({p, std::nullopt}); },
@@ -474,15 +470,16 @@ class CurveRunsTest : public CurveFastTest {
   }
 
   // The peak against the largest value of the direct walk over the grid's doses, and as the graph settings show it.
-  static void ExpectPeakOfTheWalk(const SC::CurveGrid& grid, const std::string& name) {
+  static void ExpectPeakOfTheWalk(const DMdl::ConcentrationInput& in, const SC::CurveGrid& grid,
+                                  const std::string& name) {
     const SC::CurveGrid sampled{grid.firstDose, grid.lastDose, grid.stepTenths, true, 0, 1, 0};
     double largest = 0;
     bool finite = true;
-    SC::ForEachCurvePoint(DMdl::CommittedInput(), sampled, [&](const SC::CurvePoint& p) {
+    SC::ForEachCurvePoint(in, sampled, [&](const SC::CurvePoint& p) {
       finite = finite && std::isfinite(p.conc);
       if (largest < p.conc) largest = p.conc;
     });
-    const double peak = Estimates::Peak(DMdl::CommittedInput(), grid.firstDose, grid.lastDose, grid.stepTenths);
+    const double peak = Estimates::Peak(in, grid.firstDose, grid.lastDose, grid.stepTenths);
     if (!finite) {
       EXPECT_TRUE(std::isnan(peak)) << name;
       return;
@@ -496,75 +493,74 @@ class CurveRunsTest : public CurveFastTest {
 TEST_F(CurveRunsTest, RunsStandForThePointsOfTheWalkAndThePeakIsTheirs) {
   struct Case {
     std::string name;
-    std::function<void()> build;
+    std::function<void(InputBuilder&)> build;
   };
-  const auto slow = [] {
-    Commit(OneCompartmentSet{0.002, 0.0005, 0.9, 40});
-    Commit(TwoCompartmentSet{0.0004, 0.001, 0.0008, 0.003, 0.9, 40});
+  const auto slow = [](InputBuilder& b) {
+    b.One(OneCompartmentSet{0.002, 0.0005, 0.9, 40}).Two(TwoCompartmentSet{0.0004, 0.001, 0.0008, 0.003, 0.9, 40});
   };
   const std::vector<Case> cases = {
-      {"an infusion of 100,000 h", [] { Add(3, 0, 0, 1, 100000); }},
+      {"an infusion of 100,000 h", [](InputBuilder& b) { b.Infusion(0, 1, 100000); }},
       {"an infusion over later doses, then oral doses far apart",
-       [] {
-         Add(3, 0, 0, 40, 3000);
-         for (int k = 0; k < 6; ++k) Add(2, 24, 100);
-         for (int k = 0; k < 4; ++k) Add(1, 4000, 300);
+       [](InputBuilder& b) {
+         b.Infusion(0, 40, 3000);
+         for (int k = 0; k < 6; ++k) b.Bolus(24, 100);
+         for (int k = 0; k < 4; ++k) b.Oral(4000, 300);
        }},
       {"a starting level, then a long infusion and a bolus on it",
-       [] {
-         Add(4, 0, 8);
-         Add(3, 10, 0, 5, 20000);
-         Add(2, 9000, 200);
+       [](InputBuilder& b) {
+         b.Initial(0, 8);
+         b.Infusion(10, 5, 20000);
+         b.Bolus(9000, 200);
        }},
       {"every route 5,000 h apart, slow elimination",
-       [slow] {
-         slow();
-         for (int k = 0; k < 8; ++k) Add(1 + k % 4, k == 0 ? 0 : 5000, 100, 20, 300);
+       [slow](InputBuilder& b) {
+         slow(b);
+         for (int k = 0; k < 8; ++k) b.Row(1 + k % 4, k == 0 ? 0 : 5000, 100, 20, 300);
        }},
       {"equal rate constants, doses 3,000 h apart",
-       [] {
-         DMdl::Committed.Kab = DMdl::Committed.Kel;
-         DMdl::Committed.Kab2 = DMdl::Committed.alp;
-         for (int k = 0; k < 4; ++k) Add(1 + k % 2, k == 0 ? 0 : 3000, 100);
+       [](InputBuilder& b) {
+         b.parameters.one.Kab = b.parameters.one.Kel;
+         b.parameters.two.Kab2 = b.parameters.two.alp;
+         for (int k = 0; k < 4; ++k) b.Row(1 + k % 2, k == 0 ? 0 : 3000, 100);
        }},
       {"date-entered times off the grid, long infusions",
-       [] {
-         for (int k = 0; k < 6; ++k) Add(k % 2 ? 3 : 1, k == 0 ? 0.03 : 2000 + 1.0 / 60 * k, 100, 25, 900);
+       [](InputBuilder& b) {
+         for (int k = 0; k < 6; ++k) b.Row(k % 2 ? 3 : 1, k == 0 ? 0.03 : 2000 + 1.0 / 60 * k, 100, 25, 900);
        }},
       {"a small oral dose while a bolus still distributes: two compartments fall, rise and fall again",
-       [] {
-         Commit(TwoCompartmentSet{0.0105, 0.756, 0.7163, 0.083, 1, 20});
-         Add(2, 0, 100);
-         Add(1, 3.3, 8.4);
-         Add(1, 1500, 8.4);
+       [](InputBuilder& b) {
+         b.Two(TwoCompartmentSet{0.0105, 0.756, 0.7163, 0.083, 1, 20});
+         b.Bolus(0, 100);
+         b.Oral(3.3, 8.4);
+         b.Oral(1500, 8.4);
        }},
       {"a growing exponential that overflows in a long infusion",
-       [] {
-         DMdl::Committed.Kel = -0.05;
-         DMdl::Committed.bt = -0.05;
-         Add(2, 0, 100);
-         Add(3, 5, 0, 10, 40000);
+       [](InputBuilder& b) {
+         b.parameters.one.Kel = -0.05;
+         b.parameters.two.bt = -0.05;
+         b.Bolus(0, 100);
+         b.Infusion(5, 10, 40000);
        }},
       {"rate constants of 0: an infusion that is not finite while it runs",
-       [] {
-         DMdl::Committed.Kel = 0;
-         DMdl::Committed.alp = DMdl::Committed.bt = 0;
-         Add(2, 0, 100);
-         Add(3, 100, 0, 10, 20000);
+       [](InputBuilder& b) {
+         b.parameters.one.Kel = 0;
+         b.parameters.two.alp = b.parameters.two.bt = 0;
+         b.Bolus(0, 100);
+         b.Infusion(100, 10, 20000);
        }},
   };
   const std::vector<SC::CurveGrid> grids = {
       {1, 255, 1, false, 1e9, 1, 0}, {2, 255, 7, true, 0, 1000, 0}, {1, 255, 3, false, 9000, 1, 0.5}};
   for (const Case& c : cases) {
     for (int model = 0; model <= 1; ++model) {
-      ModelTest::SetUp();
-      DMdl::Committed.CompMdl = model;
-      c.build();
+      InputBuilder b;
+      c.build(b.Model(model));
+      const DMdl::ConcentrationInput in = b.Build();
       for (std::size_t g = 0; g < grids.size(); ++g) {
         const std::string name = c.name + ", model " + std::to_string(model) + ", grid " + std::to_string(g);
-        const auto [given, walked] = ExpectRunsStandForTheWalk(grids[g], 0.05, name);
+        const auto [given, walked] = ExpectRunsStandForTheWalk(in, grids[g], 0.05, name);
         EXPECT_LE(given * 10, walked) << name << ": the long stretches come as runs";
-        ExpectPeakOfTheWalk(grids[g], name);
+        ExpectPeakOfTheWalk(in, grids[g], name);
       }
     }
   }
@@ -580,12 +576,11 @@ TEST_F(CurveRunsTest, TheLongestInfusionsCostDosesNotPoints) {
       for (int model = 0; model <= 1; ++model) {
         const std::string name = std::to_string(hours) + " h, model " + std::to_string(model) +
                                  (overlapping ? ", 255 infusions" : "");
-        ModelTest::SetUp();
-        DMdl::Committed.CompMdl = model;
-        Commit(OneCompartmentSet{1.5, 0.1, 1, 30});
+        InputBuilder b;
+        b.Model(model).One(OneCompartmentSet{1.5, 0.1, 1, 30});
         const int doses = overlapping ? 255 : 1;
-        for (int k = 0; k < doses; ++k) Add(3, k == 0 ? 0 : 24, 0, 1, hours - 24 * k);
-        const DMdl::ConcentrationInput in = DMdl::CommittedInput();
+        for (int k = 0; k < doses; ++k) b.Infusion(k == 0 ? 0 : 24, 1, hours - 24 * k);
+        const DMdl::ConcentrationInput in = b.Build();
         const unsigned long long before = SC::FastSums(), direct = SC::DirectSums();
         const double peak = Estimates::Peak(in, 1, doses, 1);
         EXPECT_LE(SC::FastSums() - before, 4u * doses) << name;
