@@ -256,7 +256,7 @@ TEST_F(PlotCurvePixelsTest, RunsDrawTheSamePixelsAsEverySegment) {
   };
   for (const Case& c : cases) {
     ModelTest::SetUp();
-    DMdl::CompMdl = c.model;
+    DMdl::Committed.CompMdl = c.model;
     c.schedule();
     const PlotInput input = c.input();
     const auto gathered = Draw([&](Graphics& g) { DrawCurve(g, input); });
