@@ -420,7 +420,8 @@ void DrawCurveLines(Graphics& g, const PlotInput& input, bool gather, bool direc
                         : input.LogScale          ? PlotScale::LogMinimum(input.LogMinIndex)
                                                   : 0.49 / std::abs(axes.ConcentrationScale());
     const auto run = [&](const ScheduleConcentration::CurveRun& r) { RunPoints(r, place, width, height, point); };
-    ScheduleConcentration::ForEachDrawnPointFast(input.Concentration, input.Grid, flat, point, run);
+    ScheduleConcentration::ForEachDrawnPointFast(input.Concentration, input.Grid, flat, point, run,
+                                                 1 / axes.TimeScale(), width);
   }
   lines.Flush();
 }

@@ -113,10 +113,12 @@ struct CurveRun {
 // through all of them when every value within `flat` of 0 lands on the same height. With `run`, a stretch of
 // points between two changes of a row's equation (a dose, an infusion's end) that is too long to walk comes as the
 // runs over which the curve rises or falls throughout, whatever the number of points in them; their values are
-// finite. What the curve draws with.
+// finite. Given the hours of the time axis in one pixel column and the picture's columns, such a stretch that
+// crosses too few of them for its points to be worth splitting is walked point by point. What the curve draws with.
 void ForEachDrawnPointFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid, double flat,
                            const std::function<void(const CurvePoint&)>& point,
-                           const std::function<void(const CurveRun&)>& run = {});
+                           const std::function<void(const CurveRun&)>& run = {}, double columnHours = 0,
+                           int columns = 0);
 
 // The largest value (mg/L) of ForEachCurvePointFast's points, strictly greater values winning from 0: 0 when there
 // are no points or none is above 0, and not a number when any point is not finite (the model then has no peak).

@@ -53,6 +53,8 @@ constexpr int kBoundEvery = 16;
 constexpr double kBoundMargin = 1 + 1e-9;
 // Points of a stretch below which walking them costs less than finding where the sum turns.
 constexpr long long kRunAtLeast = 64;
+// About what one reading of a sum far from its anchor costs, in points walked: it takes the exponentials afresh.
+constexpr double kPointsPerReading = 64;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 unsigned long long fastSums = 0;
@@ -330,6 +332,9 @@ class Stepper {
     }
     return true;
   }
+  // Whether a row is evaluated by its equation at each point.
+  bool EvaluatesRows() const { return !direct_.empty(); }
+
   // The sum at the current point.
   double Value(int lastRow, int tenths) const {
     return Sum(lastRow, tenths, [this](const Chain& chain) -> const Chain::Matrix& {
@@ -623,9 +628,10 @@ long long AxisEndTenths(const CurveGrid& grid) {
 enum class Next { Point, RestOfDose, Stop };
 
 // Walks the grid's points in order. `visit.Point` gets each point and says whether to go on, to pass over the
-// rest of its dose (after `visit.Rest` has had the dose's last point's time), or to stop. A visitor whose `Runs()`
-// is true gets a long stretch over which the sum rises or falls throughout as runs, in `visit.Run`, instead of its
-// points; a stretch is tried at a dose's first point and where a row's equation changes.
+// rest of its dose (after `visit.Rest` has had the dose's last point's time), or to stop. A long stretch over which
+// the sum rises or falls throughout comes as runs, in `visit.Run`, instead of its points, when `visit.Runs` wants
+// the stretch from a point to the dose's last split; a stretch is tried at a dose's first point and where a row's
+// equation changes, until the visitor declines one.
 template <typename Visit>
 void Walk(const DMdl::ConcentrationInput& in, const CurveGrid& grid, Visit& visit) {
   const DoseRange range = Doses(in, grid.firstDose, grid.lastDose);
@@ -648,9 +654,13 @@ void Walk(const DMdl::ConcentrationInput& in, const CurveGrid& grid, Visit& visi
       else
         stepper.Step(T);
       first = jumped = false;
-      if (visit.Runs() && T >= tryAt) {
+      if (T >= tryAt) {
+        const int last = LastOfDose(grid, T, step, next);
         int end = T;
-        if (stepper.Split(dose, T, LastOfDose(grid, T, step, next), step, runs, end)) {
+        if (!visit.Runs(T, last, step, origin, stepper.EvaluatesRows())) {
+          // A shorter stretch later in the dose costs no less to split, point for point.
+          tryAt = LLONG_MAX;
+        } else if (stepper.Split(dose, T, last, step, runs, end)) {
           for (const Stepper::Run& run : runs) {
             const CurveRun r{dose,
                              run.first,
@@ -668,8 +678,9 @@ void Walk(const DMdl::ConcentrationInput& in, const CurveGrid& grid, Visit& visi
           T = end + step;
           jumped = true;
           continue;
+        } else {
+          tryAt = (long long)end + step;
         }
-        tryAt = (long long)end + step;
       }
       const CurvePoint p = MakePoint(grid, origin, dose, T, stepper.Value(dose, T));
       const Next what = visit.Point(p, stepper);
@@ -695,7 +706,7 @@ struct EveryPoint {
   const std::function<void(const CurvePoint&)>& out;
   int sinceLook = 0;
 
-  bool Runs() const { return false; }
+  bool Runs(int, int, int, int, bool) const { return false; }
   Next Run(const CurveRun&) { return Next::Point; }
 
   Next Point(const CurvePoint& p, const Stepper& stepper) {
@@ -719,9 +730,24 @@ struct DrawnPoints {
   const std::function<void(const CurvePoint&)>& out;
   const std::function<void(const CurveRun&)>& run;
   double flatMgPerL;
+  double columnHours;
+  int columnCount;
   int sinceLook = 0;
 
-  bool Runs() const { return bool(run); }
+  // Finding the runs reads about four points per halving of the stretch, and drawing them reads up to a few in
+  // each pixel column of the picture they cross, though mostly fewer, since a run's points that land on its end's
+  // row stop there: a stretch that crosses few columns for its points is cheaper walked. A row evaluated by its
+  // equation makes every point walked cost about as much as a reading: such a stretch is split.
+  bool Runs(int from, int last, int step, int origin, bool evaluatesRows) const {
+    if (!run) return false;
+    if (evaluatesRows || !(columnHours > 0) || columnCount <= 0) return true;
+    const double count = (double(last) - from) / step + 1;
+    const auto column = [&](int tenths) {
+      return std::clamp((double(tenths) - origin) / 10 / columnHours, 0.0, double(columnCount));
+    };
+    const double columns = column(last) - column(from) + 1;
+    return count > kPointsPerReading * (4 * std::log2(count) + columns + 8);
+  }
   Next Run(const CurveRun& r) {
     run(r);
     return Next::Point;
@@ -746,7 +772,7 @@ struct LargestValue {
   int sinceLook = 0;
 
   // A run rises or falls throughout: its largest value is at one of its ends.
-  bool Runs() const { return true; }
+  bool Runs(int, int, int, int, bool) const { return true; }
   Next Run(const CurveRun& r) {
     for (const CurvePoint& p : {r.first, r.last}) {
       if (!std::isfinite(p.conc)) {
@@ -781,9 +807,10 @@ void ForEachCurvePointFast(const DMdl::ConcentrationInput& in, const CurveGrid& 
 
 void ForEachDrawnPointFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid, double flat,
                            const std::function<void(const CurvePoint&)>& point,
-                           const std::function<void(const CurveRun&)>& run) {
+                           const std::function<void(const CurveRun&)>& run, double columnHours,
+                           int columns) {
   const double factor = std::abs(grid.unitFactor);
-  DrawnPoints visit{point, run, flat > 0 && factor > 0 ? flat / factor : 0};
+  DrawnPoints visit{point, run, flat > 0 && factor > 0 ? flat / factor : 0, columnHours, columns};
   Walk(in, grid, visit);
 }
 

@@ -212,6 +212,13 @@ TEST_F(PlotCurvePixelsTest, RunsDrawTheSamePixelsAsEverySegment) {
     Add(1, 3.3, 8.4);
     Add(1, 1500, 8.4);
   };
+  // The same stretch long enough for its turns to be found rather than walked.
+  const auto twoTurnsLong = [] {
+    Commit(TwoCompartmentSet{0.0105, 0.756, 0.7163, 0.083, 1, 20});
+    Add(2, 0, 100);
+    Add(1, 3.3, 8.4);
+    Add(1, 8000, 8.4);
+  };
   // The level grows until it overflows: heights too large to be numbers, then no number at all.
   const auto overflows = [] {
     DMdl::Kel = -0.047;
@@ -248,6 +255,7 @@ TEST_F(PlotCurvePixelsTest, RunsDrawTheSamePixelsAsEverySegment) {
       {"an infusion over later doses, log axis", 0, overDoses,
        withAxis(60, [](PlotInput& input) { LogAxis(input, 1); })},
       {"two turns in a stretch", 1, twoTurns, withAxis(6)},
+      {"two turns in a long stretch", 1, twoTurnsLong, withAxis(6)},
       {"an overflowing level", 0, overflows, withAxis(21)},
       {"an overflowing level, two compartments, log axis", 1, overflows,
        withAxis(21, [](PlotInput& input) { LogAxis(input, 2); })},
@@ -278,7 +286,8 @@ TEST_F(PlotCurvePixelsTest, TheLongestInfusionIsDrawnFromAFewSums) {
   const PlotInput input = Whole(0.5);
   const unsigned long long before = SC::FastSums();
   const auto picture = Draw([&](Graphics& g) { DrawCurve(g, input); });
-  EXPECT_LT(SC::FastSums() - before, 100u);
+  // A few sums for the infusion; the day after its end is cheaper walked.
+  EXPECT_LT(SC::FastSums() - before, 400u);
   const double level = kHeight - PlotScale::Bottom - (1.0 / 3) * (kHeight - PlotScale::Top - PlotScale::Bottom) / 0.5;
   RGBSurface pixels = picture->RGBSurface();
   for (const auto& [x, y] : {std::pair{PlotScale::Left, 200}, std::pair{300, ToInteger(level)},
