@@ -60,12 +60,10 @@ DMdl::ModelParameters Parameters(int model) {
   return p;
 }
 
-// The end of the simulation after the last row, by the program's rule (DMdl::SimEnP) with the preferences' default
-// spans: 48 h after a last dose, 24 h after the end of a last infusion.
+// The end of the simulation after the last row, by the program's rule with the preferences' default spans: 48 h
+// after a last dose, 24 h after the end of a last infusion.
 void SetEnd(DMdl::ConcentrationInput& in) {
-  const schedule& last = in.Sch(in.DosageNumber);
-  in.Sch(in.DosageNumber + 1).DosePnt =
-      last.Root == 3 ? (last.DosePnt + last.InfSt) + 24.0 : last.DosePnt + 48.0;
+  in.Sch(in.DosageNumber + 1).DosePnt = DMdl::SimulationEnd(in.Sch(in.DosageNumber), 48, 24);
 }
 
 DMdl::ConcentrationInput Load(const Schedule& s) {

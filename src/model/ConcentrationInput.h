@@ -35,6 +35,10 @@ struct ConcentrationInput {
   int MsrDataNum = 0;
 };
 
+// The end of the simulation after the last dose `last` (Sch(0) for an empty schedule): `afterInfusion` hours after
+// the end of a last infusion, `afterDose` hours after any other last dose. What the end point slot holds.
+double SimulationEnd(const schedule& last, int afterDose, int afterInfusion);
+
 struct ParameterSet;
 
 // What the equations use of a whole parameter set.

@@ -97,8 +97,8 @@ extern bool logscaleFlag;
 // Returns every property above to its value at the start of the program.
 void Reset();
 
-// The end of the simulation after the last dose `last` (Sch(0) for an empty schedule): SimEndDIVPnt hours after
-// the end of a last infusion, SimEndPnt hours after any other last dose.
+// The end of the simulation after the last dose `last` (Sch(0) for an empty schedule) with the preferences' spans:
+// SimEndDIVPnt hours after the end of a last infusion, SimEndPnt hours after any other last dose.
 double SimulationEnd(const schedule& last);
 
 // Sets the end of the simulation in Sch(DosageNumber + 1).DosePnt. Returns false, writing nothing,

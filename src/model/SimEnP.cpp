@@ -3,10 +3,12 @@
 #include "model/Route.h"
 
 namespace DMdl {
-double SimulationEnd(const schedule& last) {
-  if (last.Root == Code(Route::Infusion)) return (last.DosePnt + last.InfSt) + double(SimEndDIVPnt);
-  return last.DosePnt + double(SimEndPnt);
+double SimulationEnd(const schedule& last, int afterDose, int afterInfusion) {
+  if (last.Root == Code(Route::Infusion)) return (last.DosePnt + last.InfSt) + double(afterInfusion);
+  return last.DosePnt + double(afterDose);
 }
+
+double SimulationEnd(const schedule& last) { return SimulationEnd(last, SimEndPnt, SimEndDIVPnt); }
 
 bool SimEnP() {
   const int n = DosageNumber;

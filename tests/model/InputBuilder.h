@@ -99,11 +99,7 @@ class InputBuilder {
     }
     for (int k = 1; k <= n; ++k) in.Sch(k) = rows_[std::size_t(k - 1)];
     in.DosageNumber = n;
-    const schedule& last = in.Sch(n);
-    if (last.Root == DMdl::Code(DMdl::Route::Infusion))
-      in.Sch(n + 1).DosePnt = (last.DosePnt + last.InfSt) + double(afterInfusion_);
-    else
-      in.Sch(n + 1).DosePnt = last.DosePnt + double(afterDose_);
+    in.Sch(n + 1).DosePnt = DMdl::SimulationEnd(in.Sch(n), afterDose_, afterInfusion_);
     for (std::size_t i = 0; i < samples_.size(); ++i) in.MsrData(int(i) + 1) = samples_[i];
     in.MsrDataNum = int(samples_.size());
     return in;
