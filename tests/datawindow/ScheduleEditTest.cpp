@@ -55,6 +55,18 @@ bool HoldsTheFocus(const Control& c) {
 
 enum class Command { Delete, Correct, Insert };
 
+// An entry row typed into the page that a check refuses, the message it gives and the field that takes the focus.
+struct RefusedEntry {
+  const char* what;
+  int route;  // the route menu's index; 2 an infusion, whose rate and time are typed instead of the dose
+  const char* interval;
+  const char* dose;
+  const char* rate;
+  const char* time;
+  const char* message;
+  EditField* SchedulePage::*focus;
+};
+
 class ScheduleEditTest : public SchedulePageTest {
  protected:
 
@@ -110,6 +122,16 @@ class ScheduleEditTest : public SchedulePageTest {
     EXPECT_EQ(w->Schedule.DNumDisp->Text(), "No. " + std::to_string(w->Schedule.ScheduleListBox->ListCount() + 1));
   }
 
+  void Type(const RefusedEntry& c) {
+    w->Schedule.RootMenu->SetListIndex(c.route);
+    w->Schedule.DoseInt->SetText(c.interval);
+    if (c.route == 2) {
+      w->Schedule.DoseRate->SetText(c.rate);
+      w->Schedule.InfTime->SetText(c.time);
+    } else {
+      w->Schedule.Dose->SetText(c.dose);
+    }
+  }
 };
 
 // ---------------------------------------------------------------- append
@@ -259,17 +281,7 @@ TEST_F(ScheduleEditTest, AppendRefusesThe256thDoseAndAFailedCheckChangesNothing)
 // the field's name, the list keeps its rows and the model its doses. Before, "abc" was listed and held as 0 and
 // "１２" or "1e400" was listed as typed while the model held 0.
 TEST_F(ScheduleEditTest, ATextThatIsNoNumberIsRefusedAndNothingChanges) {
-  struct Case {
-    const char* what;
-    int route;
-    const char* interval;
-    const char* dose;
-    const char* rate;
-    const char* time;
-    const char* message;
-    EditField* SchedulePage::*focus;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<RefusedEntry> cases = {
       {"a word as infusion rate", 2, "12", "", "abc", "1", "点滴速度には半角の数値を入力して下さい",
        &SchedulePage::DoseRate},
       {"a clock time as infusion time", 2, "12", "", "250", "8:30", "点滴時間には半角の数値を入力して下さい",
@@ -286,19 +298,12 @@ TEST_F(ScheduleEditTest, ATextThatIsNoNumberIsRefusedAndNothingChanges) {
        &SchedulePage::Dose},
   };
   for (const bool correcting : {false, true}) {
-    for (const Case& c : cases) {
+    for (const RefusedEntry& c : cases) {
       SCOPED_TRACE(std::string(c.what) + (correcting ? ", Correct" : ", Append"));
       Load({{kNoDate, "経　　口", "0", "100", "---", "---"}, {kNoDate, "経　　口", "12", "100", "---", "---"}});
       Mode(false);
       if (correcting) w->Schedule.ScheduleListBox->SetListIndex(1);
-      w->Schedule.RootMenu->SetListIndex(c.route);
-      w->Schedule.DoseInt->SetText(c.interval);
-      if (c.route == 2) {
-        w->Schedule.DoseRate->SetText(c.rate);
-        w->Schedule.InfTime->SetText(c.time);
-      } else {
-        w->Schedule.Dose->SetText(c.dose);
-      }
+      Type(c);
       const std::size_t before = Harness::Messages().size();
       Harness::PressButton("AlartWindow", "OKButton");
       (correcting ? w->Schedule.ColtButton : w->Schedule.SchedAppndBtn)->Push();
@@ -335,17 +340,7 @@ TEST_F(ScheduleEditTest, ATextThatIsNoNumberIsRefusedAndNothingChanges) {
 TEST_F(ScheduleEditTest, ANumberBelowZeroIsRefusedAndNothingChanges) {
   const std::vector<std::vector<std::string>> start = {{kNoDate, "経　　口", "0", "100", "---", "---"},
                                                        {kNoDate, "経　　口", "12", "100", "---", "---"}};
-  struct Case {
-    const char* what;
-    int route;
-    const char* interval;
-    const char* dose;
-    const char* rate;
-    const char* time;
-    const char* message;
-    EditField* SchedulePage::*focus;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<RefusedEntry> cases = {
       {"a negative dose", 0, "12", "-500", "", "", "投与量に負の値は入力できません", &SchedulePage::Dose},
       {"a negative interval", 1, "-12", "500", "", "", "投与間隔に負の値は入力できません", &SchedulePage::DoseInt},
       {"a negative rate", 2, "12", "", "-250", "2", "点滴速度に負の値は入力できません", &SchedulePage::DoseRate},
@@ -353,16 +348,6 @@ TEST_F(ScheduleEditTest, ANumberBelowZeroIsRefusedAndNothingChanges) {
        &SchedulePage::InfTime},
       {"a tiny negative dose in exponent form", 1, "12", "-1e-9", "", "", "投与量に負の値は入力できません",
        &SchedulePage::Dose},
-  };
-  const auto fill = [this](const Case& c) {
-    w->Schedule.RootMenu->SetListIndex(c.route);
-    w->Schedule.DoseInt->SetText(c.interval);
-    if (c.route == 2) {
-      w->Schedule.DoseRate->SetText(c.rate);
-      w->Schedule.InfTime->SetText(c.time);
-    } else {
-      w->Schedule.Dose->SetText(c.dose);
-    }
   };
   const auto expectRefused = [this, &start](std::size_t before, const std::string& message, const EditField& focus) {
     EXPECT_EQ(Shown("AlartWindow", before), std::vector<std::string>{message});
@@ -383,12 +368,12 @@ TEST_F(ScheduleEditTest, ANumberBelowZeroIsRefusedAndNothingChanges) {
   for (const Press& press : {Press{"Append", &SchedulePage::SchedAppndBtn, -1},
                              Press{"Correct", &SchedulePage::ColtButton, 1},
                              Press{"Insert", &SchedulePage::InsButton, 1}}) {
-    for (const Case& c : cases) {
+    for (const RefusedEntry& c : cases) {
       SCOPED_TRACE(std::string(c.what) + ", " + press.name);
       Load(start);
       Mode(false);
       w->Schedule.ScheduleListBox->SetListIndex(press.row);
-      fill(c);
+      Type(c);
       const std::size_t before = Harness::Messages().size();
       Harness::PressButton("AlartWindow", "OKButton");
       (w->Schedule.*press.button)->Push();

@@ -78,6 +78,28 @@ class PlotCurvePixelsTest : public ModelTest {
     draw(g);
     return g.Calls().size();
   }
+
+  // A fresh model holding `schedule` under `model`: its curve drawn as the graph draws it gives the picture of
+  // every segment and, with `againstDirect`, of every segment of the direct sum. Returns what was drawn.
+  PlotInput ExpectTheSamePixels(const std::string& name, int model, const std::function<void()>& schedule,
+                                const std::function<PlotInput()>& makeInput, bool againstDirect) {
+    ModelTest::SetUp();
+    DMdl::Committed.CompMdl = model;
+    schedule();
+    const PlotInput input = makeInput();
+    const auto gathered = Draw([&](Graphics& g) { DrawCurve(g, input); });
+    const auto every = Draw([&](Graphics& g) { DrawCurveSegmentBySegmentForTests(g, input, false); });
+    EXPECT_EQ(Differences(*gathered, *every), "") << name;
+    if (againstDirect) {
+      if (PointOnRoundingBoundary(input)) {
+        ADD_FAILURE() << name << ": choose another schedule";
+        return input;
+      }
+      const auto direct = Draw([&](Graphics& g) { DrawCurveSegmentBySegmentForTests(g, input, true); });
+      EXPECT_EQ(Differences(*gathered, *direct), "") << name << ", against the direct sum";
+    }
+    return input;
+  }
 };
 
 TEST_F(PlotCurvePixelsTest, GatheredColumnsDrawTheSamePixelsAsEverySegment) {
@@ -172,20 +194,7 @@ TEST_F(PlotCurvePixelsTest, GatheredColumnsDrawTheSamePixelsAsEverySegment) {
        },
        true},
   };
-  for (const Case& c : cases) {
-    ModelTest::SetUp();
-    DMdl::Committed.CompMdl = c.model;
-    c.schedule();
-    const PlotInput input = c.input();
-    const auto gathered = Draw([&](Graphics& g) { DrawCurve(g, input); });
-    const auto every = Draw([&](Graphics& g) { DrawCurveSegmentBySegmentForTests(g, input, false); });
-    EXPECT_EQ(Differences(*gathered, *every), "") << c.name;
-    if (c.againstDirect) {
-      ASSERT_FALSE(PointOnRoundingBoundary(input)) << c.name << ": choose another schedule";
-      const auto direct = Draw([&](Graphics& g) { DrawCurveSegmentBySegmentForTests(g, input, true); });
-      EXPECT_EQ(Differences(*gathered, *direct), "") << c.name << ", against the direct sum";
-    }
-  }
+  for (const Case& c : cases) ExpectTheSamePixels(c.name, c.model, c.schedule, c.input, c.againstDirect);
 }
 
 // Stretches too long to walk come to the drawing as runs over which the curve rises or falls throughout: drawn
@@ -263,16 +272,7 @@ TEST_F(PlotCurvePixelsTest, RunsDrawTheSamePixelsAsEverySegment) {
       {"a level that overflows in one column, two compartments", 1, overflowsAtOnce, withAxis(21)},
   };
   for (const Case& c : cases) {
-    ModelTest::SetUp();
-    DMdl::Committed.CompMdl = c.model;
-    c.schedule();
-    const PlotInput input = c.input();
-    const auto gathered = Draw([&](Graphics& g) { DrawCurve(g, input); });
-    const auto every = Draw([&](Graphics& g) { DrawCurveSegmentBySegmentForTests(g, input, false); });
-    EXPECT_EQ(Differences(*gathered, *every), "") << c.name;
-    ASSERT_FALSE(PointOnRoundingBoundary(input)) << c.name << ": choose another schedule";
-    const auto direct = Draw([&](Graphics& g) { DrawCurveSegmentBySegmentForTests(g, input, true); });
-    EXPECT_EQ(Differences(*gathered, *direct), "") << c.name << ", against the direct sum";
+    const PlotInput input = ExpectTheSamePixels(c.name, c.model, c.schedule, c.input, true);
     // Drawn from a few points per column, not one per point.
     EXPECT_LT(LineCount([&](Graphics& g) { DrawCurve(g, input); }), 4u * kWidth) << c.name;
   }
