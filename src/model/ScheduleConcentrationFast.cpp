@@ -96,17 +96,19 @@ struct Chain {
       if (std::isnan(x[i])) return true;
     return false;
   }
-  double P(int from, int to, double t) const {
-    if (from == to) return std::exp(-x[from] * t);
-    if (to == from + 1) return Diff1(x[from], x[to], t);
-    return Diff2(x[from], x[from + 1], x[to], t);
+  // With `shift`, the divided difference over the rate constants less it: the same times e^{shift·t}.
+  double P(int from, int to, double t, double shift = 0) const {
+    if (from == to) return std::exp(-(x[from] - shift) * t);
+    if (to == from + 1) return Diff1(x[from] - shift, x[to] - shift, t);
+    return Diff2(x[from] - shift, x[from + 1] - shift, x[to] - shift, t);
   }
   Matrix Map(double h) const { return Map(h, size); }
   // The map over the first `orders` rate constants, whatever their sign: for sums that are read, not carried.
-  Matrix Map(double h, int orders) const {
+  // With `shift`, every entry times e^{shift·h}.
+  Matrix Map(double h, int orders, double shift = 0) const {
     Matrix g{};
     for (int i = 0; i < orders; ++i)
-      for (int n = i; n < orders; ++n) g[i][n] = P(i, n, h);
+      for (int n = i; n < orders; ++n) g[i][n] = P(i, n, h, shift);
     return g;
   }
   // The maps over 0..steps grid steps, each taken from the exponentials directly.
@@ -299,6 +301,13 @@ class Stepper {
     for (int i : direct_) end = BeforeChange(i, from, end, step);
     long long count = ((long long)end - from) / step + 1;
     if (nonFinite_ > 0 || count < kRunAtLeast) return false;
+    // A dose off the grid starts a little before its time, where its terms grow as e^{x·|τ|} and its sums cancel
+    // to noise: the stretch is tried from the next point, where every row has begun.
+    for (int i : direct_)
+      if (Elapsed(i, from) < 0) {
+        end = from;
+        return false;
+      }
     MoveAnchor(from);
     const auto at = [&](long long n) { return ValueAt(lastRow, int(from + n * step)); };
     runs.clear();
@@ -420,11 +429,20 @@ class Stepper {
       if (!slopes[k].Finite() || !turns[k].Finite()) return false;
     }
     bool lost = false;
+    // A sign is read with every exponential divided by the slowest one's, e^{−c·h}: the same sign, but the terms
+    // that decide it far from the anchor do not underflow to 0 when that slowest one would.
+    const auto slowest = [&](const std::array<Sums, 2>& sums) {
+      double c = HUGE_VAL;
+      for (std::size_t k = 0; k < chains_.size(); ++k)
+        for (int n = 0; n < sums[k].used; ++n) c = std::min(c, chains_[k].x[std::size_t(n)]);
+      return std::isfinite(c) ? c : 0;
+    };
     const auto sign = [&](const std::array<Sums, 2>& sums, long long n) {
       const double h = double(n) * step / 10;
+      const double c = slowest(sums);
       double v = 0;
       for (std::size_t k = 0; k < chains_.size(); ++k)
-        if (sums[k].used > 0) v += sums[k].Read(chains_[k].Map(h, sums[k].used));
+        if (sums[k].used > 0) v += sums[k].Read(chains_[k].Map(h, sums[k].used, c));
       if (std::isnan(v)) lost = true;
       return v > 0 ? 1 : v < 0 ? -1 : 0;
     };
@@ -432,10 +450,23 @@ class Stepper {
     // most once on each side of a change of the turn's sign.
     const auto split = [&](const std::array<Sums, 2>& sums, long long a, long long b,
                            std::vector<std::array<long long, 2>>& out) {
-      const int sa = sign(sums, a), sb = sign(sums, b);
+      const int sa = sign(sums, a);
+      int sb = sign(sums, b);
+      // A sign lost in the roundings at the far end (every term left there is 0): the sign is read at the last
+      // point that has one, and past it the sum is level to within its roundings.
+      long long signed_ = b;
+      if (sb == 0 && sa != 0) {
+        long long lo = a, hi = b;
+        while (hi - lo > 1) {
+          const long long mid = lo + (hi - lo) / 2;
+          (sign(sums, mid) != 0 ? lo : hi) = mid;
+        }
+        signed_ = lo;
+        sb = sign(sums, lo);
+      }
       if (a < b && sa * sb < 0) {
         // The last point still of the first sign.
-        long long lo = a, hi = b;
+        long long lo = a, hi = signed_;
         while (hi - lo > 1) {
           const long long mid = lo + (hi - lo) / 2;
           (sign(sums, mid) == sa ? lo : hi) = mid;

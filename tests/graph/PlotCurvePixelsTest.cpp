@@ -14,6 +14,8 @@
 #include "graph/PlotScale.h"
 #include "model/DMdl.h"
 #include "model/ModelFixture.h"
+#include "model/RandomSchedules.h"
+#include "model/Estimates.h"
 #include "model/ScheduleConcentration.h"
 #include "ui/Picture.h"
 #include "ui/RGBSurface.h"
@@ -79,14 +81,19 @@ class PlotCurvePixelsTest : public ModelTest {
     return g.Calls().size();
   }
 
+  // A fresh model holding `schedule` under `model`, and what the graph draws of it.
+  PlotInput FreshModel(int model, const std::function<void()>& schedule, const std::function<PlotInput()>& makeInput) {
+    ModelTest::SetUp();
+    DMdl::Committed.CompMdl = model;
+    schedule();
+    return makeInput();
+  }
+
   // A fresh model holding `schedule` under `model`: its curve drawn as the graph draws it gives the picture of
   // every segment and, with `againstDirect`, of every segment of the direct sum. Returns what was drawn.
   PlotInput ExpectTheSamePixels(const std::string& name, int model, const std::function<void()>& schedule,
                                 const std::function<PlotInput()>& makeInput, bool againstDirect) {
-    ModelTest::SetUp();
-    DMdl::Committed.CompMdl = model;
-    schedule();
-    const PlotInput input = makeInput();
+    const PlotInput input = FreshModel(model, schedule, makeInput);
     const auto gathered = Draw([&](Graphics& g) { DrawCurve(g, input); });
     const auto every = Draw([&](Graphics& g) { DrawCurveSegmentBySegmentForTests(g, input, false); });
     EXPECT_EQ(Differences(*gathered, *every), "") << name;
@@ -321,5 +328,86 @@ TEST_F(PlotCurvePixelsTest, ColumnsAreGatheredIntoFewLines) {
   const std::size_t every = LineCount([&](Graphics& g) { DrawCurveSegmentBySegmentForTests(g, input, false); });
   EXPECT_GT(every, 400000u);
   EXPECT_LT(gathered, 4u * (kWidth - PlotScale::Left - PlotScale::Right));
+}
+}  // namespace
+
+namespace {
+// Doses far enough apart for every exponential to fall to 0 before the next one: each dose's rise and fall is
+// drawn, not passed over as one run from its start to the next dose.
+TEST_F(PlotCurvePixelsTest, ADoseBeforeALongGapKeepsItsHump) {
+  struct Case {
+    std::string name;
+    int model;
+    std::function<void()> schedule;
+    double yMax;
+    bool everySegment;  // few enough points to draw one by one
+  };
+  const auto oneSet = [] { Commit(OneCompartmentSet{1.5, 0.1, 1, 30}); };
+  const std::vector<Case> cases = {
+      {"1000 mg, then 100 mg 10,000 h later", 0,
+       [oneSet] {
+         oneSet();
+         Add(1, 0, 1000);
+         Add(1, 10000, 100);
+       },
+       30, true},
+      {"255 oral doses 100,000 h apart, one compartment", 0,
+       [] {
+         Commit(OneCompartmentSet{1.5, 1, 1, 30});
+         for (int k = 0; k < 255; ++k) Add(1, k == 0 ? 0 : 100000, 100);
+       },
+       3, false},
+      {"255 oral doses 100,000 h apart, two compartments", 1,
+       [] {
+         Commit(TwoCompartmentSet{1, 0.8, 1.3, 2, 0.6, 17});
+         for (int k = 0; k < 255; ++k) Add(1, k == 0 ? 0 : 100000, 20);
+       },
+       0.5, false},
+  };
+  for (const Case& c : cases) {
+    const PlotInput input = c.everySegment
+                                ? ExpectTheSamePixels(c.name, c.model, c.schedule, [&c] { return Whole(c.yMax); }, false)
+                                : FreshModel(c.model, c.schedule, [&c] { return Whole(c.yMax); });
+    // Every hump is drawn: the curve reaches above a twentieth of the axis next to the column of each dose.
+    const auto picture = Draw([&](Graphics& g) { DrawCurve(g, input); });
+    RGBSurface pixels = picture->RGBSurface();
+    PlotScale::Axes axes;
+    axes.width = kWidth;
+    axes.height = kHeight;
+    axes.yMax = input.YaxisMax;
+    axes.axisHours = double(input.XaxisDays) * 24;
+    const PlotScale::Mapping place(axes);
+    const int high20 = ToInteger(place.Y(c.yMax / 20));
+    for (int k = 1; k <= DMdl::DosageNumber; ++k) {
+      const int column = ToInteger(place.X(DMdl::Sch(k).DosePnt));
+      bool high = false;
+      for (int x = std::max(column - 1, 0); x <= std::min(column + 2, kWidth - 1) && !high; ++x)
+        for (int y = PlotScale::Top; y < high20 && !high; ++y) high = pixels.Pixel(x, y).ToRGB24() == 0u;
+      EXPECT_TRUE(high) << c.name << ": no hump for dose " << k;
+    }
+  }
+}
+
+// Seeded random schedules with long gaps, extreme rate constants and doses off the grid, on linear and log axes:
+// the curve the graph draws is the picture of every segment.
+TEST_F(PlotCurvePixelsTest, RandomSchedulesDrawTheSamePixelsAsEverySegment) {
+  RandomSchedules cases(20261216);
+  for (int n = 0; n < 40; ++n) {
+    const RandomSchedule c = cases.Next(1.5e5);
+    const std::string name = "case " + std::to_string(n) + ": " + c.description;
+    PlotInput input;
+    input.PKSet = true;
+    input.Concentration = c.in;
+    const double end = c.in.Sch(c.in.DosageNumber + 1).DosePnt;
+    input.XaxisDays = std::max(1, int(std::ceil(end / 24)));
+    const double peak = Estimates::Peak(c.in, 1, 255, c.grid.stepTenths);
+    // Some curves run over the axis top, some stay well below it.
+    input.YaxisMax = peak > 0 ? peak * (n % 3 == 0 ? 0.7 : 1.3) : 1;
+    input.Grid = {1, 255, c.grid.stepTenths, false, double(input.XaxisDays) * 24, 1, 0};
+    if (n % 4 == 3) LogAxis(input, 2);
+    const auto gathered = Draw([&](Graphics& g) { DrawCurve(g, input); });
+    const auto every = Draw([&](Graphics& g) { DrawCurveSegmentBySegmentForTests(g, input, false); });
+    EXPECT_EQ(Differences(*gathered, *every), "") << name;
+  }
 }
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "InputBuilder.h"
+#include "RandomSchedules.h"
 #include "model/Equations.h"
 #include "model/Estimates.h"
 #include "model/ScheduleConcentration.h"
@@ -392,10 +393,13 @@ class CurveRunsTest : public CurveFastTest {
   // The drawing's points and runs, in order, stand for the direct points: a point is one of them with its value (or
   // the last of a dose's rest within `flat` of 0); a run is the next of them, every one, which rise or fall
   // throughout to the roundings of their terms, with its ends' values; a run that is not finite at its ends is not
-  // finite anywhere. Returns how many points were given one by one, and how many the walk has.
+  // finite anywhere. Returns how many points were given one by one, and how many the walk has. The roundings
+  // allowed are `roundings` of the terms' size: the direct sum's own times are rounded to the last digit of the
+  // hours since each dose, which moves a term by its rate constant times that much.
   static std::array<std::size_t, 2> ExpectRunsStandForTheWalk(const DMdl::ConcentrationInput& in,
                                                                const SC::CurveGrid& grid, double flat,
-                                                               const std::string& name) {
+                                                               const std::string& name,
+                                                               double roundings = 1e-12) {
     const auto direct = Collect(in, grid, false);
     std::vector<Given> given;
     SC::ForEachDrawnPointFast(
@@ -409,7 +413,7 @@ class CurveRunsTest : public CurveFastTest {
         });
     const auto agrees = [&](const SC::CurvePoint& p, const SC::CurvePoint& d) {
       return p.dose == d.dose && p.tenths == d.tenths && p.axisHours == d.axisHours &&
-             (std::isfinite(d.conc) ? std::abs(p.conc - d.conc) <= 1e-12 * Terms(in, d) + DBL_MIN
+             (std::isfinite(d.conc) ? std::abs(p.conc - d.conc) <= roundings * Terms(in, d) + DBL_MIN
                                     : !std::isfinite(p.conc));
     };
     std::size_t n = 0, points = 0;
@@ -458,7 +462,7 @@ class CurveRunsTest : public CurveFastTest {
         if (k == 0) continue;
         const SC::CurvePoint& before = direct[n + std::size_t(k) - 1];
         const double step = d.conc - before.conc;
-        if (!std::isfinite(d.conc) || step * rise < -1e-12 * (Terms(in, d) + Terms(in, before)) - DBL_MIN) {
+        if (!std::isfinite(d.conc) || step * rise < -roundings * (Terms(in, d) + Terms(in, before)) - DBL_MIN) {
           fail(at + ": turns at " + std::to_string(d.tenths));
           break;
         }
@@ -605,6 +609,74 @@ TEST_F(CurveRunsTest, TheLongestInfusionsCostDosesNotPoints) {
         EXPECT_EQ(SC::DirectSums(), direct) << name;
       }
     }
+  }
+}
+}  // namespace
+
+namespace {
+// Where every exponential of a stretch has fallen to 0 at its far end, or a dose off the grid starts with rate
+// constants in the hundreds, the stretch's turns are still found: the peak is the walk's, to the roundings.
+TEST_F(CurveRunsTest, TurnsAreFoundWhereTheFarEndHasUnderflowedOrTheDoseIsOffTheGrid) {
+  struct Case {
+    std::string name;
+    std::function<void(InputBuilder&)> build;
+    int stepTenths;
+    double peak;  // mg/L, from an independent solution
+  };
+  const std::vector<Case> cases = {
+      {"one oral dose, the simulation ending 7,500 h after it",
+       [](InputBuilder& b) { b.One(OneCompartmentSet{1.5, 0.1, 1, 30}).End(7500).Oral(0, 1000); }, 1, 27.4684},
+      {"a dose 10,000 h before the next",
+       [](InputBuilder& b) { b.One(OneCompartmentSet{1.5, 0.1, 1, 30}).Oral(0, 1000).Oral(10000, 100); }, 1,
+       27.4684},
+      {"two compartments, the simulation ending 1,500 h after an oral dose",
+       [](InputBuilder& b) { b.Model(1).Two(TwoCompartmentSet{1, 0.8, 1.3, 2, 0.6, 17}).End(1500).Oral(0, 20); }, 1,
+       0.29026},
+      {"an oral dose on an infusion of 30,000 h",
+       [](InputBuilder& b) {
+         b.One(OneCompartmentSet{0.373, 0.0325, 0.87, 177.6}).Oral(0, 80).Infusion(0, 2, 30000);
+       },
+       2, 0.398},
+      {"an oral dose off the grid, kel 924/h",
+       [](InputBuilder& b) { b.One(OneCompartmentSet{0.0357, 924, 0.0947, 2.467}).Oral(3300.64, 10); }, 1,
+       1.480e-5},
+  };
+  for (const Case& c : cases) {
+    InputBuilder b;
+    c.build(b);
+    const DMdl::ConcentrationInput in = b.Build();
+    const SC::CurveGrid grid{1, 255, c.stepTenths, false, 1e9, 1, 0};
+    ExpectPeakOfTheWalk(in, grid, c.name);
+    EXPECT_NEAR(Estimates::Peak(in, 1, 255, c.stepTenths), c.peak, 1e-3 * c.peak) << c.name;
+    ExpectRunsStandForTheWalk(in, grid, 1e-300, c.name);
+  }
+}
+}  // namespace
+
+namespace {
+// Seeded random schedules with long gaps, extreme rate constants and doses off the grid: the peak is the largest
+// value of the walk of every point (which agrees with the direct sum, above), and on cases small enough for the
+// direct sum to walk, every run the drawing is given rises or falls throughout as the direct points do.
+TEST_F(CurveRunsTest, RandomSchedulesWithLongGapsKeepEveryTurn) {
+  RandomSchedules cases(20261215);
+  for (int n = 0; n < 400; ++n) {
+    const RandomSchedule c = cases.Next(3e5);
+    const std::string name = "case " + std::to_string(n) + ": " + c.description;
+    double largest = 0;
+    bool finite = true;
+    SC::ForEachCurvePointFast(c.in, c.grid, [&](const SC::CurvePoint& p) {
+      finite = finite && std::isfinite(p.conc);
+      if (largest < p.conc) largest = p.conc;
+    });
+    const double peak = Estimates::Peak(c.in, 1, 255, c.grid.stepTenths);
+    if (!finite)
+      EXPECT_TRUE(std::isnan(peak)) << name;
+    else
+      EXPECT_NEAR(peak, largest, 1e-9 * largest + DBL_MIN) << name;
+  }
+  for (int n = 0; n < 60; ++n) {
+    const RandomSchedule c = cases.Next(2e5, true);
+    ExpectRunsStandForTheWalk(c.in, c.grid, 1e-300, "runs case " + std::to_string(n) + ": " + c.description, 1e-9);
   }
 }
 }  // namespace
