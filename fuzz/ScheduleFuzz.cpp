@@ -1,14 +1,16 @@
 // The schedule data file's text, as opening a file reads it: the whole text is checked before anything is used.
 // Whatever the bytes, a text that is taken has the cells of its layout in every row and at most 255 rows in
-// each section, no cell longer than any of ours, every cell the model reads as a number wholly a number (a dose's
-// unused cell may be "---") and none of a dose's below 0, and writing those rows again gives a text that reads
-// back as the same rows. A text refused for a cell names its row; every refusal has its message and its line.
+// each section, no cell longer than any of ours, every dose's route one of the route names, every cell the model
+// reads as a number wholly a number (a dose's unused cell may be "---") and none of a dose's below 0, and writing
+// those rows again gives a text that reads back as the same rows. A text refused for a cell names its row; every
+// refusal has its message and its line.
 #include <cstdint>
 #include <string>
 
 #include "FuzzSupport.h"
 #include "base/Numbers.h"
 #include "base/TextInputStream.h"
+#include "model/Route.h"
 #include "model/ScheduleDataFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -22,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(read.contents.schedule.empty() && read.contents.measured.empty());
     FUZZ_CHECK(!ScheduleDataFile::Message(read).empty());
     using ScheduleDataFile::Problem;
-    if (read.problem == Problem::NotANumber || read.problem == Problem::NegativeAmount ||
-        read.problem == Problem::RunsBack)
+    if (read.problem == Problem::NotANumber || read.problem == Problem::UnknownRoute ||
+        read.problem == Problem::NegativeAmount || read.problem == Problem::RunsBack)
       FUZZ_CHECK(read.at.row >= 1 && read.at.row <= ScheduleDataFile::kMaxRows && !read.at.field.empty());
     return 0;
   }
@@ -37,8 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& row : contents.measured)
     for (const auto& cell : row.Cells()) FUZZ_CHECK(cell.size() <= ScheduleDataFile::kMaxCellBytes);
 
-  // The list shows the numbers the model computes with.
+  // Every dose has a route, listed under its own name; the list shows the numbers the model computes with.
   for (const auto& row : contents.schedule) {
+    FUZZ_CHECK(DMdl::RouteCodeOfName(row.Route) != 0);
     for (const std::string* cell : {&row.Interval, &row.Dose, &row.Rate, &row.Duration}) {
       const auto value = TypedNumber(*cell);
       if (value)

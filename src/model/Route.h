@@ -20,6 +20,11 @@ std::string RouteName(Route route);
 std::string RouteNameOfCode(int code);
 // The route code (1..4) named `text`; 0 when it names no route, so that the dose adds nothing.
 int RouteCodeOfName(std::string_view text);
+// The route that a cell written by hand names: a route's name with spaces (ASCII or ideographic) left out or
+// added between or around its characters, as 「経口」 for 「経　　口」; none for any other text.
+std::optional<Route> RouteWrittenAs(std::string_view text);
+// The name as a sentence writes it, without its spaces: 「経口」.
+std::string RouteNameUnspaced(Route route);
 // The route of the popup item `item`; none for an item past the routes.
 std::optional<Route> RouteOfPopupItem(int item);
 // The popup's design items, one a line: the routes any dose may take, in code order (the initial concentration

@@ -12,6 +12,7 @@ namespace ScheduleDataFile {
 namespace {
 constexpr const char* kIntervalField = "投与間隔";
 constexpr const char* kDateTimeField = "投与日時";
+constexpr const char* kRouteField = "投与経路";
 // The mark of a dose's cell that its route does not use.
 constexpr const char* kUnused = "---";
 
@@ -83,16 +84,23 @@ std::optional<double> ReadNumber(std::string& cell) {
 // only against a dated row), and becomes this row's when it has one.
 std::optional<Problem> DoseFault(DMdl::ScheduleRow& row, std::optional<Date>& lastDated, std::string& field) {
   using DMdl::ScheduleRow;
-  const int route = DMdl::RouteCodeOfName(row.Route);
-  const bool infusion = route == DMdl::Code(DMdl::Route::Infusion);
+  // A dose of no route would be listed and yet add nothing. A name written with other spaces is listed as the
+  // page writes it.
+  const std::optional<DMdl::Route> named = DMdl::RouteWrittenAs(row.Route);
+  if (!named) {
+    field = kRouteField;
+    return Problem::UnknownRoute;
+  }
+  row.Route = DMdl::RouteName(*named);
+  const DMdl::Route route = *named;
+  const bool infusion = route == DMdl::Route::Infusion;
   const struct {
     std::string ScheduleRow::*cell;
     const char* field;
     bool mayBeUnused;
   } cells[] = {
       {&ScheduleRow::Interval, kIntervalField, false},
-      {&ScheduleRow::Dose, route == DMdl::Code(DMdl::Route::InitialConcentration) ? "初期濃度" : "投与量",
-       infusion || route == 0},
+      {&ScheduleRow::Dose, route == DMdl::Route::InitialConcentration ? "初期濃度" : "投与量", infusion},
       {&ScheduleRow::Rate, "点滴速度", !infusion},
       {&ScheduleRow::Duration, "点滴時間", !infusion},
   };
@@ -186,6 +194,13 @@ std::string Message(const ReadResult& refused) {
       return "256回以上の入力はできません";
     case Problem::NotANumber:
       return cell + "が数値でないため、読み込めません";
+    case Problem::UnknownRoute: {
+      std::string names;
+      for (const DMdl::Route route : {DMdl::Route::Oral, DMdl::Route::Bolus, DMdl::Route::Infusion,
+                                      DMdl::Route::InitialConcentration})
+        names += (names.empty() ? "" : "・") + DMdl::RouteNameUnspaced(route);
+      return cell + "が" + names + "のいずれでもないため、読み込めません";
+    }
     case Problem::NegativeAmount:
       return cell + "が負の値のため、読み込めません";
     case Problem::RunsBack:

@@ -47,6 +47,7 @@ enum class Problem {
   // A row's cell that the model reads as a number is none: the list would show one thing and the model compute
   // with another (0, or the leading part).
   NotANumber,
+  UnknownRoute,    // a dose's route cell names no route, its spaces aside
   NegativeAmount,  // a dose, starting concentration, rate or infusion time below 0
   RunsBack,        // a dose before the one before it: an interval below 0, or an earlier date-time
 };
@@ -60,7 +61,7 @@ struct CellAt {
 
 struct ReadResult {
   Problem problem = Problem::None;
-  CellAt at;          // for NotANumber, NegativeAmount and RunsBack
+  CellAt at;          // for NotANumber, UnknownRoute, NegativeAmount and RunsBack
   // The file's line where the reading stopped, the header being line 1: the line refused, or the last line of a
   // file taken. 0 for a file with no line at all.
   int line = 0;
@@ -71,6 +72,9 @@ struct ReadResult {
 // lines are no rows; a file that ends after its header is an empty schedule, and a "MeasuredData" line with
 // nothing after it adds no sample. A stream cut short (Truncated) is refused when the reading reaches its end.
 //
+// A dose's route cell must name a route; one that differs from a route's name only in its spaces (ASCII or
+// ideographic) is that route and is listed under its name.
+//
 // The cells the model reads as numbers (a dose's interval, dose, rate and infusion time; a sample's dose number,
 // time and concentration) must each be wholly a number, its full-width digits read as the digits they are and
 // listed in half-width, so that the list shows what the model computes with; a dose's cell that its route leaves
@@ -79,7 +83,8 @@ struct ReadResult {
 ReadResult Read(TextInputStream& in);
 
 // The warning for a refused file: the system's own for a file of the wrong kind or with more rows than the lists
-// hold, and for a cell (NotANumber, NegativeAmount, RunsBack) one that names its row. Empty for a file taken.
+// hold, and for a cell (NotANumber, UnknownRoute, NegativeAmount, RunsBack) one that names its row. Empty for a
+// file taken.
 std::string Message(const ReadResult& refused);
 
 // The whole file for these rows, in the layout with the date-time cell. No "MeasuredData" line when `measured`

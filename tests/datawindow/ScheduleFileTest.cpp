@@ -343,6 +343,24 @@ TEST_F(ScheduleFileTest, FullWidthDigitsOpenAsTheNumbersTheyShow) {
             "MeasuredData\n1,2,1,35.5\n");
 }
 
+// A route name spaced otherwise than the page writes it is that route: the list shows the route's own name, the
+// model gives the dose, and a save writes the name as the page does. Before, 「経口」 was listed as it stood and
+// its dose added nothing.
+TEST_F(ScheduleFileTest, ARouteNameSpacedOtherwiseOpensAsThatRoute) {
+  DataWindow* data = Open("spaced.dxs", "v2.0\n1,- - - - - - - ,経口,0,500,---,---\n"
+                                        "2,- - - - - - - ,急速 静注,12,500,---,---\n");
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(Shown("AlartWindow").empty());
+  EXPECT_EQ(Cells(*data->Schedule.ScheduleListBox, 7), (Rows{{"1", kNoDate, "経　　口", "0", "500", "---", "---"},
+                                                   {"2", kNoDate, "急速静注", "12", "500", "---", "---"}}));
+  EXPECT_EQ(DMdl::Sch(1).Root, 1);
+  EXPECT_EQ(DMdl::Sch(2).Root, 2);
+  Harness::ChoosePath(folder.File("named"));
+  EXPECT_TRUE(data->SaveData(true, false));
+  EXPECT_EQ(TempFolder::Get(folder.File("named.dxs")),
+            "v2.0\n1,- - - - - - - ,経　　口,0,500,---,---\n2,- - - - - - - ,急速静注,12,500,---,---\n");
+}
+
 // ---------------------------------------------------------------- files refused whole
 
 TEST_F(ScheduleFileTest, AFileThatIsRefusedChangesNothingAndTheProgramGoesOn) {
@@ -375,6 +393,10 @@ TEST_F(ScheduleFileTest, AFileThatIsRefusedChangesNothingAndTheProgramGoesOn) {
        "投与スケジュールの3行目の投与日時が前の投与より過去のため、読み込めません", false},
       {"a dose that is no number", "v2.0\n1,- - - - - - - ,経　　口,0,１２００mg,---,---\n",
        "投与スケジュールの1行目の投与量が数値でないため、読み込めません", true},
+      {"a route that names none", "v2.0\n1,- - - - - - - ,経口,0,500,---,---\n2,- - - - - - - ,IV,12,500,---,---\n",
+       "投与スケジュールの2行目の投与経路が経口・急速静注・点滴静注・初期濃度のいずれでもないため、読み込めません", false},
+      {"an empty route", "v2.0\n1,- - - - - - - ,,0,500,---,---\n",
+       "投与スケジュールの1行目の投与経路が経口・急速静注・点滴静注・初期濃度のいずれでもないため、読み込めません", true},
       {"a concentration that is no number", "v2.0\n1,- - - - - - - ,経　　口,0,500,---,---\nMeasuredData\n1,1,2,abc\n",
        "実測値の1行目の濃度値が数値でないため、読み込めません", false},
       {"a folder", "", kUnreadable, false, true},

@@ -126,12 +126,12 @@ TEST(ScheduleDataFileTest, ARowWithoutTheCellsOfItsLayoutRefusesTheWholeFile) {
   }
 }
 
-// The dose number, the date-time and the route are the list's and are taken as they stand; a number keeps the text
-// it was written with.
+// The dose number and the date-time are the list's and are taken as they stand; a number keeps the text it was
+// written with.
 TEST(ScheduleDataFileTest, WithinItsLayoutACellIsTakenAsItStands) {
-  const auto read = ReadText("v2.0\n7,,どこか,3,---,---,---\nMeasuredData\n9,2.6,0.25,.5\n9, 1 ,-1.5,1e2\n");
+  const auto read = ReadText("v2.0\n7,どこか,急速静注,3,.5,---,---\nMeasuredData\n9,2.6,0.25,.5\n9, 1 ,-1.5,1e2\n");
   ASSERT_EQ(read.problem, Problem::None);
-  EXPECT_EQ(read.contents.schedule, Doses({{"7", "", "どこか", "3", "---", "---", "---"}}));
+  EXPECT_EQ(read.contents.schedule, Doses({{"7", "どこか", "急速静注", "3", ".5", "---", "---"}}));
   // Samples are numbered afresh and their dose is a whole number; time and concentration keep their texts.
   EXPECT_EQ(read.contents.measured, Samples({{"1", "3", "0.25", ".5"}, {"2", "1", "-1.5", "1e2"}}));
   // "---" where the route has no value, as the page writes it.
@@ -187,6 +187,44 @@ TEST(ScheduleDataFileTest, ANumberCellThatIsNoNumberRefusesTheFileNamingItsRow) 
     EXPECT_EQ(ScheduleDataFile::Message(read), c.message);
     EXPECT_TRUE(read.contents.schedule.empty() && read.contents.measured.empty());
   }
+}
+
+// A dose whose route cell names no route would be listed and add nothing to any curve: before, 「IV」 opened
+// without a word and the estimate read 0. The file is refused, naming the row. A name spaced otherwise, 「経口」 as
+// one might type it, is that route and is listed as the page writes it.
+TEST(ScheduleDataFileTest, ARouteCellThatNamesNoRouteRefusesTheFileNamingItsRow) {
+  const std::string oral = "1,- - - - - - - ,経口,0,500,---,---\n";
+  const std::string noRoute = "の投与経路が経口・急速静注・点滴静注・初期濃度のいずれでもないため、読み込めません";
+  struct Case {
+    std::string text;
+    int row;
+  };
+  const std::vector<Case> cases = {
+      {"v2.0\n" + oral + "2,- - - - - - - ,IV,12,500,---,---\n", 2},
+      {"v2.0\n1,- - - - - - - ,,0,500,---,---\n", 1},
+      {"v2.0\n1,- - - - - - - ,　,0,500,---,---\n", 1},
+      {"v2.0\n" + oral + oral + "3,- - - - - - - ,経口薬,12,500,---,---\n", 3},
+      {"v2.0\n1,- - - - - - - ,点滴,0,---,250,2\n", 1},
+      // The route comes before the cells it gives a meaning to: 「---」 in the dose is no reason of its own.
+      {"v2.0\n1,- - - - - - - ,どこか,0,---,---,---\n", 1},
+      {"v1.0\n1,急速静注,0,500,---,---\n2,bolus,12,500,---,---\n", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto read = ReadText(c.text);
+    EXPECT_EQ(read.problem, Problem::UnknownRoute);
+    EXPECT_EQ(ScheduleDataFile::Message(read), "投与スケジュールの" + std::to_string(c.row) + "行目" + noRoute);
+    EXPECT_TRUE(read.contents.schedule.empty() && read.contents.measured.empty());
+  }
+  const auto read = ReadText("v2.0\n" + oral + "2,- - - - - - - ,急速 静注,12,500,---,---\n" +
+                             "3,- - - - - - - ,\u3000点滴静注,12,---,250,2\nMeasuredData\n1,1,2,30\n");
+  ASSERT_EQ(read.problem, Problem::None);
+  EXPECT_EQ(read.contents.schedule, Doses({{"1", kNoDate, "経　　口", "0", "500", "---", "---"},
+                                          {"2", kNoDate, "急速静注", "12", "500", "---", "---"},
+                                          {"3", kNoDate, "点滴静注", "12", "---", "250", "2"}}));
+  const auto initial = ReadText("v1\n1,初期 濃度,0,12.5,---,---\n");
+  ASSERT_EQ(initial.problem, Problem::None);
+  EXPECT_EQ(initial.contents.schedule, Doses({{"1", kHyphens, "初期濃度", "0", "12.5", "---", "---"}}));
 }
 
 // A schedule runs forward. Before, "-500" was read as a negative dose, and with an interval of -12 dose 3 lay
