@@ -119,3 +119,37 @@ std::string Format(double value, std::string_view pattern) {
   }
   return integer + FractionPart(fraction, fractionSection);
 }
+
+namespace {
+constexpr int kKeptDigits = 3;
+
+// `pattern` with `extra` more decimal places, put after its last decimal place (or a new point after its last place).
+std::string WithMoreDecimals(std::string_view pattern, int extra) {
+  std::string widened(pattern);
+  const std::size_t point = widened.find('.');
+  const std::size_t afterPoint = point == std::string::npos ? widened.size() : point + 1;
+  const std::size_t lastDecimal = widened.find_last_of("#0");
+  char kind = '#';
+  std::size_t at = afterPoint;
+  if (point != std::string::npos && lastDecimal != std::string::npos && lastDecimal > point) {
+    kind = widened[lastDecimal];
+    at = lastDecimal + 1;
+  } else if (point == std::string::npos) {
+    at = lastDecimal == std::string::npos ? widened.size() : lastDecimal + 1;
+    widened.insert(at++, 1, '.');
+  }
+  widened.insert(at, static_cast<std::size_t>(extra), kind);
+  return widened;
+}
+}  // namespace
+
+std::string FormatKeepingDigits(double value, std::string_view pattern) {
+  if (!std::isfinite(value) || value == 0) return Format(value, pattern);
+  const ShownDecimal d = ShownDecimal::Of(value);
+  // Rounded to three digits first, so that a carry into the next decade (0.009996 to 0.0100) counts from there.
+  const ShownDecimal kept = RoundedTo(d, kKeptDigits - d.pointPosition);
+  const int needed = kKeptDigits - kept.pointPosition;
+  const std::size_t point = pattern.find('.');
+  const int shown = point == std::string_view::npos ? 0 : CountPlaces(pattern.substr(point + 1));
+  return needed > shown ? Format(value, WithMoreDecimals(pattern, needed - shown)) : Format(value, pattern);
+}

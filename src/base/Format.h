@@ -20,3 +20,12 @@
 //   rounds to zero shows no sign.
 // - A value that is not finite gives "---", which Val reads as 0 and no check accepts as a number.
 std::string Format(double value, std::string_view pattern);
+
+// Format for a computed value that a parameter is then read from: a value that the pattern would show with fewer
+// than three significant digits takes the decimals that three need ("##.000": 0.009458 gives "0.00946", not
+// "0.009"), so that the text read back is within 0.5 % of the value. The digits are counted on the value rounded to
+// three: 0.009996 gives "0.0100", and 0.0995 gives "0.0995", not "0.100". Where the pattern shows three or more, the
+// text is Format's (0.47 gives "0.470", 5.227 "5.227"). The added places are of the kind of the pattern's last
+// decimal place: after a '0' they are required ("0.0100"), after a '#' trailing zeros drop ("##.####": 0.003204
+// gives "0.0032"). Zero and a value that is not finite give Format's text.
+std::string FormatKeepingDigits(double value, std::string_view pattern);

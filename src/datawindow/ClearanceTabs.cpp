@@ -5,7 +5,8 @@
 //
 // A result that is not a finite positive number (a zero weight, an age outside the children's equation, a zero
 // serum creatinine) is shown as "---", is never copied into a parameter page, and the user is told why. A Set
-// button is enabled only while its tab shows a valid result, and copies nothing else.
+// button is enabled only while its tab shows a valid result, and copies nothing else. Each result field shows the
+// text its Set button copies, with at least three significant digits.
 #include "datawindow/ClearanceTabs.h"
 
 #include <initializer_list>
@@ -294,16 +295,18 @@ bool IsShownEstimate(const std::string& text) {
   return value && *value > 0;
 }
 
-// Writes the results of one calculation; each value that is no estimate, or that would show as zero, shows "---".
+// Writes the results of one calculation; each value that is no estimate shows "---". A result keeps three
+// significant digits whatever its pattern: the Set buttons copy these texts into the parameter pages, and a small
+// estimate is as valid as a large one (0.00946 L/hr/kg, not "0.009", 5 % low, nor "0.000" refused as no estimate).
 class Results {
  public:
   void Write(EditField& field, double value, std::string_view pattern) {
-    std::string text = Format(value, pattern);
-    if (!CE::IsEstimate(value) || !IsShownEstimate(text)) {
-      text = kNoResult;
+    if (CE::IsEstimate(value)) {
+      field.SetText(FormatKeepingDigits(value, pattern));
+    } else {
+      field.SetText(kNoResult);
       valid_ = false;
     }
-    field.SetText(text);
   }
   bool Valid() const { return valid_; }
 

@@ -6,7 +6,9 @@
 //
 // Each recomputation reads its input fields; when one is empty it stores nothing and empties the fields it would
 // compute, so that no field keeps a result of a text that is no longer there. Otherwise it stores the inputs and
-// the results in DMdl at once (the unrounded values) and writes the results with their patterns. A text that is not
+// the results in DMdl at once (the unrounded values) and writes the results with their patterns, widened where a
+// pattern would keep fewer than three significant digits: the commit reads the fields, so a small rate shown as
+// "0.0032" for 0.003204 is fine but "0.0003" for 0.0003214 would commit a rate 7 % off. A text that is not
 // a number enters as NaN, so every result formed from it is NaN and shows "---", as does every division by zero and
 // every root of a negative number: no field ever shows a number that such a text or value produced.
 //
@@ -302,8 +304,8 @@ void ParameterPage::KelCalc() {
   const KelAndHalfLife r = FromClearance(DMdl::Clr, DMdl::VolD);
   DMdl::Kel = r.kel;
   DMdl::Thalf = r.thalf;
-  ShowResult(*Keliminate1, Format(DMdl::Kel, kRatePattern));
-  ShowResult(*HalfLife1, Format(DMdl::Thalf, kHalfLifePattern));
+  ShowResult(*Keliminate1, FormatKeepingDigits(DMdl::Kel, kRatePattern));
+  ShowResult(*HalfLife1, FormatKeepingDigits(DMdl::Thalf, kHalfLifePattern));
 }
 
 void ParameterPage::CLCalc() {
@@ -319,8 +321,8 @@ void ParameterPage::CLCalc() {
   const ClearanceAndHalfLife r = FromKel(DMdl::Kel, DMdl::VolD);
   DMdl::Clr = r.clr;
   DMdl::Thalf = r.thalf;
-  ShowResult(*Clearance1, Format(DMdl::Clr, kClearancePattern));
-  ShowResult(*HalfLife1, Format(DMdl::Thalf, kHalfLifePattern));
+  ShowResult(*Clearance1, FormatKeepingDigits(DMdl::Clr, kClearancePattern));
+  ShowResult(*HalfLife1, FormatKeepingDigits(DMdl::Thalf, kHalfLifePattern));
 }
 
 void ParameterPage::KelCLCalc() {
@@ -336,8 +338,8 @@ void ParameterPage::KelCLCalc() {
   const KelAndClearance r = FromHalfLife(DMdl::Thalf, DMdl::VolD);
   DMdl::Kel = r.kel;
   DMdl::Clr = r.clr;
-  ShowResult(*Keliminate1, Format(DMdl::Kel, kRatePattern));
-  ShowResult(*Clearance1, Format(DMdl::Clr, kClearancePattern));
+  ShowResult(*Keliminate1, FormatKeepingDigits(DMdl::Kel, kRatePattern));
+  ShowResult(*Clearance1, FormatKeepingDigits(DMdl::Clr, kClearancePattern));
 }
 
 // ================================================================ two-compartment recomputations
@@ -352,7 +354,7 @@ void ParameterPage::k10Calc() {
   DMdl::Clr2 = FieldValue(clearance);
   DMdl::VolD2 = FieldValue(volume);
   DMdl::k10 = K10(DMdl::Clr2, DMdl::VolD2);
-  ShowResult(*Rc10, Format(DMdl::k10, kRatePattern));
+  ShowResult(*Rc10, FormatKeepingDigits(DMdl::k10, kRatePattern));
 }
 
 // k10 comes from the text of Rc10, so after k10Calc the model holds the rounded k10 that α and β are formed from.
@@ -371,8 +373,8 @@ void ParameterPage::AlphBetaCalc() {
   const HybridRates r = FromTransferRates(DMdl::k12, DMdl::k21, DMdl::k10);
   DMdl::alp = r.alpha;
   DMdl::bt = r.beta;
-  ShowResult(*alpha, Format(DMdl::alp, kRatePattern));
-  ShowResult(*beta, Format(DMdl::bt, kRatePattern));
+  ShowResult(*alpha, FormatKeepingDigits(DMdl::alp, kRatePattern));
+  ShowResult(*beta, FormatKeepingDigits(DMdl::bt, kRatePattern));
 }
 
 void ParameterPage::k12k21Calc() {
@@ -390,8 +392,8 @@ void ParameterPage::k12k21Calc() {
   const TransferRates r = FromHybridRates(DMdl::alp, DMdl::bt, DMdl::k10);
   DMdl::k21 = r.k21;
   DMdl::k12 = r.k12;
-  ShowResult(*Rc21, Format(DMdl::k21, kRatePattern));
-  ShowResult(*Rc12, Format(DMdl::k12, kRatePattern));
+  ShowResult(*Rc21, FormatKeepingDigits(DMdl::k21, kRatePattern));
+  ShowResult(*Rc12, FormatKeepingDigits(DMdl::k12, kRatePattern));
 }
 
 // ================================================================ the fields' events

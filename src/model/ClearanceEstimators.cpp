@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "base/Numbers.h"
-
 namespace ClearanceEstimators {
 namespace {
 constexpr double kMLPerMinToLPerHr = 60.0 / 1000.0;
@@ -45,9 +43,7 @@ double CreatinineClearance(int equation, const CreatinineInput& in) {
 
 CreatinineClearanceUnits InUnits(double mLPerMin, double weightKg) {
   const double lPerHr = mLPerMin * kMLPerMinToLPerHr;
-  const double perKg = lPerHr / weightKg * 1000;
-  // Round keeps a non-finite value as it is, so a missing weight stays visible to IsEstimate.
-  return {mLPerMin, lPerHr, std::isfinite(perKg) ? Round(perKg) / 1000 : perKg};
+  return {mLPerMin, lPerHr, PerKg(lPerHr, weightKg)};
 }
 
 DigoxinEstimate Digoxin(double creatinineClearanceMLPerMin, double weightKg, bool heartFailure) {

@@ -35,7 +35,8 @@ double BodySurfaceArea(double weightKg, double heightCm);
 // Creatinine clearance in mL/min by `equation`; 0 for an index that names no equation.
 double CreatinineClearance(int equation, const CreatinineInput& input);
 
-// The creatinine clearance in the tab's three units. The per-kg value is rounded to three decimals, as shown.
+// The creatinine clearance in the tab's three units, unrounded: the per-kg value becomes a clearance parameter, and
+// three decimals would leave a small one with one or two digits (0.0004 L/hr/kg as 0).
 struct CreatinineClearanceUnits {
   double mLPerMin = 0;
   double lPerHr = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -152,6 +153,65 @@ TEST_F(FormatTest, LiteralsStayInPlace) {
 TEST_F(FormatTest, ResultReadsBackAsTheRoundedValue) {
   for (double value : {0.0866, 12.3456, 0.693, 1234.5678, -3.14159})
     EXPECT_DOUBLE_EQ(Val(Format(value, "##.000")), Round(value * 1000) / 1000) << value;
+}
+
+// A computed value that a parameter is read from keeps three significant digits where its pattern would drop them.
+TEST_F(FormatTest, KeepingDigitsWidensOnlyWhereThePatternShowsFewerThanThree) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const FormatCase cases[] = {
+      // Fewer than three: the decimals three need, the kind of the last place added.
+      {0.681 / 72, "##.000", "0.00946"},  // teicoplanin 0.681 L/hr for 72 kg
+      {0.04466, "##.000", "0.0447"},
+      {0.0759, "##.000", "0.0759"},
+      {0.0367, "##.000", "0.0367"},
+      {0.0918, "##.000", "0.0918"},
+      {0.0003214, "##.####", "0.000321"},
+      {0.003204, "##.####", "0.0032"},
+      {0.5, "###.00", "0.500"},
+      {0.0512, "###.00", "0.0512"},
+      {0.0012345, "#.##00 ", "0.00123 "},
+      {0.5, "###", "0.5"},
+      {-0.00946, "##.000", "-0.00946"},
+      {1.234e-9, "##.000", "0.00000000123"},
+      {3e-7, "##.0000", "0.000000300"},
+      // Rounding up across a decade counts from the decade reached.
+      {0.009996, "##.000", "0.0100"},
+      {0.0009996, "#.000", "0.00100"},
+      {0.009996, "##.####", "0.01"},
+      {0.09996, "##.000", "0.100"},
+      {0.9996, "##.000", "1.000"},
+      {0.0995, "##.000", "0.0995"},
+      {0.09995, "##.000", "0.100"},
+      // Three or more already: Format's text.
+      {0.47, "##.000", "0.470"},
+      {0.0787, "##.0000", "0.0787"},
+      {5.227, "##.000", "5.227"},
+      {80.5, "##.00", "80.50"},
+      {0.128, "##.000", "0.128"},
+      {2.772, "###.00", "2.77"},
+      {0.25, "##.####", "0.25"},
+      {1234.5, "###.00", "1234.50"},
+      {-5.227, "##.000", "-5.227"},
+      {1.5e17, "####.0", "150000000000000000.0"},
+      {1e20, "##.00", "100000000000000000000.00"},
+      // Nothing to keep: Format's text.
+      {0, "##.000", "0.000"},
+      {0, "##.####", "0"},
+      {inf, "##.000", "---"},
+      {-inf, "###.00", "---"},
+      {std::numeric_limits<double>::quiet_NaN(), "##.####", "---"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatKeepingDigits(c.value, c.pattern), c.expected) << c.value << " with \"" << c.pattern << '"';
+}
+
+TEST_F(FormatTest, KeepingDigitsReadsBackWithinHalfAPercent) {
+  for (const char* pattern : {"##.000", "##.0000", "##.####", "###.00", "#.000"})
+    for (double value = 1e-12; value < 1e6; value *= 1.0137) {
+      const double shown = Val(FormatKeepingDigits(value, pattern));
+      EXPECT_LT(std::abs(shown - value), 0.005 * value) << value << " with \"" << pattern << '"';
+      if (std::abs(shown - value) >= 0.005 * value) return;
+    }
 }
 
 }  // namespace

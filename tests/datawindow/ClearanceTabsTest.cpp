@@ -2,6 +2,7 @@
 // CLcr tab, the calculations with their checks and notes, the use-CLcr boxes, and where each Set button writes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,7 +10,9 @@
 #include <QWidget>
 
 #include "datawindow/DataWindow.h"
+#include "model/ClearanceEstimators.h"
 #include "model/DMdl.h"
+#include "model/ParameterFormulas.h"
 #include "datawindow/DataWindowFixture.h"
 #include "support/TempFolder.h"
 #include "ui/Harness.h"
@@ -155,7 +158,12 @@ TEST_F(ClearanceTabsTest, EachTabShowsTheWorkedExamples) {
          t.CCbwField->SetText("60"), t.CCyearField->SetText("40"), t.CCscField->SetText("1.0");
        },
        &T::calcButton, {&T::CCrmLmin, &T::CCrLhr, &T::CCrLhrkg, &T::CLcrforVCM},
-       {"66.667", "4.000", "0.067", "4.000"}},
+       {"66.667", "4.000", "0.0667", "4.000"}},
+      // A serum creatinine typed in µmol/L: a tiny estimate, but a positive one, shown with its digits.
+      {"Cockcroft-Gault with a serum creatinine of 150", 0,
+       [](T& t) { t.CCbwField->SetText("50"), t.CCyearField->SetText("80"), t.CCscField->SetText("150"); },
+       &T::calcButton, {&T::CCrmLmin, &T::CCrLhr, &T::CCrLhrkg, &T::CLcrforVCM},
+       {"0.278", "0.0167", "0.000333", "0.0167"}},
       {"Jelliffe male", 0,
        [](T& t) {
          t.EstEqMenu->SetListIndex(1);
@@ -178,9 +186,9 @@ TEST_F(ClearanceTabsTest, EachTabShowsTheWorkedExamples) {
          t.CHF->SetValue(true);
          t.DgxCCr->SetText("80");
        },
-       &T::DxClCalcButton, {&T::DgxCLmLmin, &T::DgxCLLhrkg, &T::DgxVdL}, {"91.800", "0.092", "476.000"}},
+       &T::DxClCalcButton, {&T::DgxCLmLmin, &T::DgxCLLhrkg, &T::DgxVdL}, {"91.800", "0.0918", "476.000"}},
       {"vancomycin Burton", 0, [](T& t) { t.CLcrforVCM->SetText("6"); }, &T::VCMCalcBtn,
-       {&T::VCMClLhr, &T::VCMClLhrkg, &T::VCMVdL, &T::VCMVdLkg}, {"4.190", "0.070", "28.200", "0.470"}},
+       {&T::VCMClLhr, &T::VCMClLhrkg, &T::VCMVdL, &T::VCMVdLkg}, {"4.190", "0.0698", "28.200", "0.470"}},
       {"vancomycin Ducharme", 0,
        [](T& t) {
          t.Comp1PopupMenu->SetListIndex(1);
@@ -236,7 +244,7 @@ TEST_F(ClearanceTabsTest, EachTabShowsTheWorkedExamples) {
          t.CCbwField->SetText("50");
          t.TEICOCLcr->SetText("60");
        },
-       &T::TEICOClCalcBtn, {&T::TEICOClLhr, &T::TEICOClLhrkg}, {"0.512", "0.010"}},
+       &T::TEICOClCalcBtn, {&T::TEICOClLhr, &T::TEICOClLhrkg}, {"0.512", "0.0102"}},
       {"teicoplanin with albumin", 1,
        [](T& t) {
          t.CCbwField->SetText("50");
@@ -437,7 +445,7 @@ TEST_F(ClearanceTabsTest, EachSetButtonWritesItsPageWhateverTheModel) {
 
   CalculateCreatinineClearance();
   ASSERT_TRUE(w->Clearance.CLcrSetButton->Press());
-  EXPECT_EQ(w->Parameters.Clearance1->Text(), "0.083");  // the one-compartment page, under the two-compartment model
+  EXPECT_EQ(w->Parameters.Clearance1->Text(), "0.0833");  // the one-compartment page, under the two-compartment model
 
   w->Clearance.DgxCCr->SetText("80");
   w->Clearance.DxClCalcButton->Press();
@@ -447,13 +455,13 @@ TEST_F(ClearanceTabsTest, EachSetButtonWritesItsPageWhateverTheModel) {
   w->Clearance.CLcrforVCM->SetText("6");
   w->Clearance.VCMCalcBtn->Press();  // two compartments, TDM society
   ASSERT_TRUE(w->Clearance.VCMSetButton->Press());
-  EXPECT_EQ(Texts({w->Parameters.Clearance2, w->Parameters.VolDistr2}), (std::vector<std::string>{"0.080", "0.292"}));
+  EXPECT_EQ(Texts({w->Parameters.Clearance2, w->Parameters.VolDistr2}), (std::vector<std::string>{"0.0797", "0.292"}));
   w->Clearance.Comp1Button->SetValue(true);
   EXPECT_FALSE(w->Clearance.VCMSetButton->Enabled());  // that result was of the other model
   w->Clearance.VCMCalcBtn->Press();                    // Burton
   ASSERT_TRUE(w->Clearance.VCMSetButton->Press());
-  EXPECT_EQ(Texts({w->Parameters.Clearance1, w->Parameters.VolDistr1}), (std::vector<std::string>{"0.070", "0.470"}));
-  EXPECT_EQ(Texts({w->Parameters.Clearance2, w->Parameters.VolDistr2}), (std::vector<std::string>{"0.080", "0.292"}));
+  EXPECT_EQ(Texts({w->Parameters.Clearance1, w->Parameters.VolDistr1}), (std::vector<std::string>{"0.0698", "0.470"}));
+  EXPECT_EQ(Texts({w->Parameters.Clearance2, w->Parameters.VolDistr2}), (std::vector<std::string>{"0.0797", "0.292"}));
 
   w->Clearance.Comp2Button->SetValue(true);
   w->Clearance.CIBCLcr->SetText("50");
@@ -463,9 +471,76 @@ TEST_F(ClearanceTabsTest, EachSetButtonWritesItsPageWhateverTheModel) {
   w->Clearance.TEICOCLcr->SetText("60");
   w->Clearance.TEICOClCalcBtn->Press();
   ASSERT_TRUE(w->Clearance.TEICOSetButton->Press());
-  EXPECT_EQ(w->Parameters.Clearance2->Text(), "0.009");
+  EXPECT_EQ(w->Parameters.Clearance2->Text(), "0.00924");
   EXPECT_EQ(w->Parameters.VolDistr2->Text(), "0.292");
   EXPECT_TRUE(NoMessages());
+}
+
+// An estimate goes through its Set button and the parameter page into the committed parameters within 0.5 %: the
+// tabs and the page keep three significant digits of each value they compute and write.
+TEST_F(ClearanceTabsTest, AnEstimateReachesTheCommittedParametersWithinHalfAPercent) {
+  const auto within = [](double committed, double estimate) {
+    return std::abs(committed - estimate) < 0.005 * std::abs(estimate);
+  };
+  const auto commit = [this] {
+    w->Parameters.PkPrmSetEndBtn->SetEnabled(true);
+    ASSERT_TRUE(w->Parameters.PkPrmSetEndBtn->Press());
+    ASSERT_TRUE(DMdl::PKSetFlag);
+  };
+
+  // Digoxin for a woman of 82 years, 45 kg, serum creatinine 1.4, with heart failure: 0.04466 L/hr/kg ("0.045"
+  // committed 0.8 % high, and the elimination rate with it).
+  {
+    SCOPED_TRACE("digoxin");
+    ASSERT_TRUE(w->Parameters.OneCompButton->Press());
+    OpenEstimators(0, "45");
+    w->Clearance.FemaleButton->SetValue(true);
+    w->Clearance.CCyearField->SetText("82");
+    w->Clearance.CCscField->SetText("1.4");
+    w->Clearance.calcButton->Press();
+    ASSERT_EQ(w->Clearance.CCrmLmin->Text(), "20.714");
+    w->Clearance.CGClUse->Press();
+    w->Clearance.CHF->SetValue(true);
+    ASSERT_TRUE(w->Clearance.DxClCalcButton->Press());
+    EXPECT_EQ(Texts({w->Clearance.DgxCLLhrkg, w->Clearance.DgxVdLkg}), (std::vector<std::string>{"0.0447", "5.227"}));
+    ASSERT_TRUE(w->Clearance.DgxSetBottum->Press());
+    EXPECT_EQ(Texts({w->Parameters.Clearance1, w->Parameters.VolDistr1, w->Parameters.Keliminate1}),
+              (std::vector<std::string>{"0.0447", "5.227", "0.00855"}));
+    w->Parameters.SetNameField1->SetText("digoxin");
+    w->Parameters.Kabsorb1->SetText("1.5");
+    w->Parameters.BioAvail1->SetText("0.7");
+    commit();
+    const ClearanceEstimators::DigoxinEstimate estimate = ClearanceEstimators::Digoxin(20.714, 45, true);
+    EXPECT_PRED2(within, DMdl::Committed.Clr * DMdl::Committed.BWght, estimate.clearanceLPerHrPerKg * 45);
+    EXPECT_PRED2(within, DMdl::Committed.Vd, estimate.volumeL);
+    EXPECT_PRED2(within, DMdl::Committed.Kel, estimate.clearanceLPerHrPerKg / estimate.volumeLPerKg);
+  }
+
+  // Teicoplanin for 72 kg, creatinine clearance 75.16 mL/min: 0.681 L/hr ("0.009" per kg committed 0.648 L/hr,
+  // 4.8 % low, and k10 and β with it).
+  {
+    SCOPED_TRACE("teicoplanin");
+    ASSERT_TRUE(w->Parameters.TwoCompButton->Press());
+    OpenEstimators(1, "72");
+    w->Clearance.TEICOCLcr->SetText("75.16");
+    ASSERT_TRUE(w->Clearance.TEICOClCalcBtn->Press());
+    EXPECT_EQ(Texts({w->Clearance.TEICOClLhr, w->Clearance.TEICOClLhrkg}),
+              (std::vector<std::string>{"0.681", "0.00946"}));
+    ASSERT_TRUE(w->Clearance.TEICOSetButton->Press());
+    EXPECT_EQ(w->Parameters.Clearance2->Text(), "0.00946");
+    w->Parameters.SetNameField2->SetText("teicoplanin");
+    w->Parameters.Kabsorb2->SetText("1");
+    w->Parameters.Rc12->SetText("0.3");
+    w->Parameters.Rc21->SetText("0.05");
+    w->Parameters.VolDistr2->SetText("0.5");
+    EXPECT_EQ(Texts({w->Parameters.Rc10, w->Parameters.beta}), (std::vector<std::string>{"0.0189", "0.00258"}));
+    commit();
+    const double estimate = ClearanceEstimators::Teicoplanin(75.16, 72);
+    const double k10 = estimate / 72 / 0.5;
+    EXPECT_PRED2(within, DMdl::Committed.Clr2 * DMdl::Committed.BWght2, estimate);
+    EXPECT_PRED2(within, DMdl::Committed.k10, k10);
+    EXPECT_PRED2(within, DMdl::Committed.bt, ParameterFormulas::FromTransferRates(0.3, 0.05, k10).beta);
+  }
 }
 
 TEST_F(ClearanceTabsTest, ClearEmptiesItsTabAndDisablesItsSetButton) {

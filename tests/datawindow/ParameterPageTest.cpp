@@ -401,6 +401,71 @@ TEST_F(ParameterPageTest, ChainsRunWhenCodeWritesTheFieldsInTheScansOrder) {
   EXPECT_TRUE(w->Parameters.PkPrmSetEndBtn->Enabled());  // Keliminate1's text change
 }
 
+// ================================================================ digits of computed values
+
+// The commit reads the computed fields, so each keeps three significant digits where its pattern would show fewer:
+// a Kel of 0.0003465 shown as "0.0003" would commit an elimination 13 % slow.
+TEST_F(ParameterPageTest, ComputedFieldsKeepThreeSignificantDigits) {
+  struct Case {
+    const char* what;
+    RadioButton* ParameterPage::*mode;
+    EditField* ParameterPage::*typed;
+    const char* volume;
+    const char* text;
+    Texts shown;  // CL, Ke, t1/2
+  };
+  using W = ParameterPage;
+  const std::vector<Case> cases = {
+      {"CL mode, slow elimination", &W::CLRadioButton1, &W::Clearance1, "2", "0.0006428",
+       {"0.0006428", "0.000321", "2156.19"}},
+      {"CL mode, short half-life", &W::CLRadioButton1, &W::Clearance1, "0.1", "14", {"14", "140", "0.00495"}},
+      {"Ke mode, small clearance", &W::KdRadioButton1, &W::Keliminate1, "0.05", "0.0173",
+       {"0.000865", "0.0173", "40.06"}},
+      {"t1/2 mode, long half-life", &W::ThRadioButton1, &W::HalfLife1, "1", "2000", {"0.000347", "0.000347", "2000"}},
+      {"t1/2 mode, half-life of half an hour", &W::ThRadioButton1, &W::HalfLife1, "1", "0.5",
+       {"1.3860", "1.386", "0.5"}},
+      {"CL mode, a half-life of half an hour", &W::CLRadioButton1, &W::Clearance1, "1", "1.386",
+       {"1.386", "1.386", "0.500"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (EditField* f :
+         {w->Parameters.Clearance1, w->Parameters.VolDistr1, w->Parameters.Keliminate1, w->Parameters.HalfLife1})
+      f->SetText("");
+    (w->Parameters.*c.mode)->SetValue(true);
+    w->Parameters.VolDistr1->SetText(c.volume);
+    (w->Parameters.*c.typed)->SetText(c.text);
+    EXPECT_EQ(OneComp(), c.shown);
+  }
+
+  // The last case committed: the model's Kel is within 0.5 % of the one computed.
+  w->Parameters.ThRadioButton1->SetValue(true);
+  w->Parameters.HalfLife1->SetText("2000");
+  w->Parameters.SetNameField1->SetText("slow");
+  w->Parameters.BodyWeight1->SetText("60");
+  w->Parameters.Kabsorb1->SetText("1");
+  w->Parameters.BioAvail1->SetText("1");
+  w->Parameters.PkPrmSetEndBtn->SetEnabled(true);
+  ASSERT_TRUE(w->Parameters.PkPrmSetEndBtn->Press());
+  ASSERT_TRUE(DMdl::PKSetFlag);
+  EXPECT_NEAR(DMdl::Committed.Kel, 0.693 / 2000, 0.005 * 0.693 / 2000);
+
+  // Two compartments: k10 from CL and Vc, β from the rates, k21 from α and β.
+  w->Parameters.Clearance2->SetText("0.00946");
+  w->Parameters.VolDistr2->SetText("5");
+  w->Parameters.Rc12->SetText("0.3");
+  w->Parameters.Rc21->SetText("0.05");
+  EXPECT_EQ(Rates(), (Texts{"0.00189", "0.3", "0.05", "0.3516", "0.000269"}));
+  w->Parameters.VolDistr2->SetText("0.5");
+  EXPECT_EQ(Rates(), (Texts{"0.0189", "0.3", "0.05", "0.3663", "0.00258"}));
+  w->Parameters.ERadioButton->SetValue(true);
+  w->Parameters.beta->SetText("0.00123");
+  w->Parameters.alpha->SetText("1");
+  w->Parameters.VolDistr2->SetText("0.03784");
+  w->Parameters.alpha->SetText("1.0");
+  EXPECT_EQ(Rates(), (Texts{"0.25", "0.7463", "0.00492", "1.0", "0.00123"}));
+}
+
 // ================================================================ model buttons and New
 
 TEST_F(ParameterPageTest, ModelButtonsShowTheirPageAndChooseTheModelAtOnce) {

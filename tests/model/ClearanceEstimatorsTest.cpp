@@ -1,5 +1,5 @@
-// The clearance estimators: every worked example of the tabs, compared as the tabs show them (their Format
-// patterns), and the inputs whose results are not estimates.
+// The clearance estimators: every worked example of the tabs, compared as the tabs show them (their patterns, with
+// three significant digits kept), and the inputs whose results are not estimates.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -39,8 +39,12 @@ TEST(ClearanceEstimatorsTest, WorkedExamplesShowAsTheTabsShowThem) {
       // CLcr tab: mL/min "###.000", L/hr "##.000", L/hr/kg "#.000".
       {"Cockcroft-Gault male 40 y 60 kg Scr 1.0, mL/min", [] { return CreatinineMLPerMin(CockcroftGault, Adult(40, false)); }, "###.000", "83.333"},
       {"Cockcroft-Gault male, L/hr", [] { return CreatinineUnits(CockcroftGault, Adult(40, false)).lPerHr; }, "##.000", "5.000"},
-      {"Cockcroft-Gault male, L/hr/kg", [] { return CreatinineUnits(CockcroftGault, Adult(40, false)).lPerHrPerKg; }, "#.000", "0.083"},
+      {"Cockcroft-Gault male, L/hr/kg", [] { return CreatinineUnits(CockcroftGault, Adult(40, false)).lPerHrPerKg; }, "#.000", "0.0833"},
       {"Cockcroft-Gault female (factor 0.8)", [] { return CreatinineMLPerMin(CockcroftGault, Adult(40, true)); }, "###.000", "66.667"},
+      // Not rounded to three decimals before it is shown: that left a small clearance one digit, or none.
+      {"Cockcroft-Gault male 80 y 50 kg Scr 150, L/hr/kg",
+       [] { return CreatinineUnits(CockcroftGault, {.weightKg = 50, .ageYears = 80, .serumCreatinine = 150}).lPerHrPerKg; },
+       "#.000", "0.000333"},
       {"Jelliffe male 40 y 60 kg Scr 1.0", [] { return CreatinineMLPerMin(Jelliffe, Adult(40, false)); }, "###.000", "70.286"},
       {"Jelliffe female", [] { return CreatinineMLPerMin(Jelliffe, Adult(40, true)); }, "###.000", "63.257"},
       {"children 20 kg 110 cm Scr 0.4, BSA", [] { return BodySurfaceArea(20, 110); }, "#.000", "0.775"},
@@ -53,7 +57,9 @@ TEST(ClearanceEstimatorsTest, WorkedExamplesShowAsTheTabsShowThem) {
       {"digoxin Vd L", [] { return Digoxin(80, 60, false).volumeL; }, "##.000", "476.000"},
       {"digoxin Vd L/kg", [] { return Digoxin(80, 60, false).volumeLPerKg; }, "##.000", "7.933"},
       {"digoxin heart failure CL mL/min", [] { return Digoxin(80, 60, true).clearanceMLPerMin; }, "##.000", "91.800"},
-      {"digoxin heart failure CL L/hr/kg", [] { return Digoxin(80, 60, true).clearanceLPerHrPerKg; }, "##.000", "0.092"},
+      {"digoxin heart failure CL L/hr/kg", [] { return Digoxin(80, 60, true).clearanceLPerHrPerKg; }, "##.000", "0.0918"},
+      {"digoxin heart failure 45 kg CLcr 20.714, L/hr/kg", [] { return Digoxin(20.714, 45, true).clearanceLPerHrPerKg; }, "##.000", "0.0447"},
+      {"digoxin heart failure 45 kg CLcr 20.714, L/kg", [] { return Digoxin(20.714, 45, true).volumeLPerKg; }, "##.000", "5.227"},
       {"digoxin heart failure Vd L", [] { return Digoxin(80, 60, true).volumeL; }, "##.000", "476.000"},
       // Vancomycin, one compartment, 6 L/hr and 60 kg.
       {"vancomycin 1-comp Burton CL", [] { return Vcm1(0).clearanceLPerHr; }, "##.000", "4.190"},
@@ -83,9 +89,11 @@ TEST(ClearanceEstimatorsTest, WorkedExamplesShowAsTheTabsShowThem) {
       // Cibenzoline and teicoplanin.
       {"cibenzoline F 0.9 CLcr 50", [] { return Cibenzoline(0.9, 50); }, "##.000", "20.718"},
       {"teicoplanin CLcr 60 50 kg", [] { return Teicoplanin(60, 50); }, "##.000", "0.512"},
+      {"teicoplanin CLcr 75.16 72 kg", [] { return Teicoplanin(75.16, 72); }, "##.000", "0.681"},
+      {"teicoplanin CLcr 75.16 72 kg, per kg", [] { return PerKg(Teicoplanin(75.16, 72), 72); }, "##.000", "0.00946"},
       {"teicoplanin with albumin 3", [] { return TeicoplaninWithAlbumin(60, 3, 50); }, "##.000", "0.468"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Format(c.eval(), c.pattern), c.shown) << c.example;
+  for (const Case& c : cases) EXPECT_EQ(FormatKeepingDigits(c.eval(), c.pattern), c.shown) << c.example;
 }
 
 TEST(ClearanceEstimatorsTest, TheTwoCompartmentTdmSocietyVolumeIgnoresTheWeight) {
