@@ -25,6 +25,7 @@
 #include "model/Equations.h"
 #include "model/Estimates.h"
 #include "model/ScheduleConcentration.h"
+#include "model/ScheduleConcentrationFast.h"
 #include "ui/Picture.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "base/Numbers.h"
 #include "graph/PlotScale.h"
 #include "model/ScheduleConcentration.h"
+#include "model/ScheduleConcentrationFast.h"
 #include "ui/Graphics.h"
 
 namespace {
@@ -356,7 +357,7 @@ void RunPoints(const ScheduleConcentration::CurveRun& r, const PlotScale::Mappin
   }
 }
 
-void DrawCurveLines(Graphics& g, const PlotInput& input, bool gather, bool directSum) {
+void DrawCurveLines(Graphics& g, const PlotInput& input, CurvePath path) {
   NotePlotStep("CurveDisp");
   if (!input.PKSet) return;
   const PlotScale::Axes axes = AxesOf(g, input);
@@ -367,7 +368,7 @@ void DrawCurveLines(Graphics& g, const PlotInput& input, bool gather, bool direc
   // One pixel of the layout wide, however fine the context.
   g.PenWidth(Units(1, axes));
   g.PenHeight(Units(1, axes));
-  CurveLines lines(g, gather);
+  CurveLines lines(g, path == CurvePath::Gathered);
   // The polyline starts at the lower left corner of the plot area; a point that cannot be placed breaks it, and
   // the next one that can starts it again.
   bool joined = true;
@@ -409,9 +410,9 @@ void DrawCurveLines(Graphics& g, const PlotInput& input, bool gather, bool direc
     lastY = toY;
     lastRounded = rounded;
   };
-  if (directSum) {
+  if (path == CurvePath::EverySegmentOfTheDirectSum) {
     ScheduleConcentration::ForEachCurvePoint(input.Concentration, input.Grid, point);
-  } else if (!gather) {
+  } else if (path == CurvePath::EverySegment) {
     ScheduleConcentration::ForEachCurvePointFast(input.Concentration, input.Grid, point);
   } else {
     // Values that land on the bottom line whatever they are: below the log minimum, or less than half a pixel
@@ -421,17 +422,13 @@ void DrawCurveLines(Graphics& g, const PlotInput& input, bool gather, bool direc
                                                   : 0.49 / std::abs(axes.ConcentrationScale());
     const auto run = [&](const ScheduleConcentration::CurveRun& r) { RunPoints(r, place, width, height, point); };
     ScheduleConcentration::ForEachDrawnPointFast(input.Concentration, input.Grid, flat, point, run,
-                                                 1 / axes.TimeScale(), width);
+                                                 {1 / axes.TimeScale(), width});
   }
   lines.Flush();
 }
 }  // namespace
 
-void DrawCurve(Graphics& g, const PlotInput& input) { DrawCurveLines(g, input, true, false); }
-
-void DrawCurveSegmentBySegmentForTests(Graphics& g, const PlotInput& input, bool directSum) {
-  DrawCurveLines(g, input, false, directSum);
-}
+void DrawCurve(Graphics& g, const PlotInput& input, CurvePath path) { DrawCurveLines(g, input, path); }
 
 void DrawMeasured(Graphics& g, const PlotInput& input) {
   NotePlotStep("MeasuredDataDisp");

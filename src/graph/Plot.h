@@ -50,13 +50,19 @@ struct PlotInput {
 // The axes, the range band and the titles. The time axis has a tick for every day and labels day 0 and every
 // day a step apart, the step the least of 1, 2, 5, 7, 14, 28, 56, 112… at which no two labels touch.
 void DrawAxes(Graphics& g, const PlotInput& input);
-// The concentration curve. The segments that fall in one pixel column are drawn as one line over their extent, and
-// a long stretch over which the curve only rises or falls is drawn through the few of its points that its pixels
-// need: the cost grows with the doses and the pixel columns, not with the points.
-void DrawCurve(Graphics& g, const PlotInput& input);
-// The same curve with every segment drawn on its own, its points from the fast or the direct sum: the pixels
-// DrawCurve must give.
-void DrawCurveSegmentBySegmentForTests(Graphics& g, const PlotInput& input, bool directSum);
+// How the curve's pixels are reached; every path gives the same picture.
+enum class CurvePath {
+  // The segments that fall in one pixel column are drawn as one line over their extent, and a long stretch over
+  // which the curve only rises or falls is drawn through the few of its points that its pixels need: the cost grows
+  // with the doses and the pixel columns, not with the points. What the windows and the report draw.
+  Gathered,
+  // Every segment on its own, through every point of the fast evaluation.
+  EverySegment,
+  // Every segment on its own, through every point of the direct sum of the doses.
+  EverySegmentOfTheDirectSum,
+};
+// The concentration curve.
+void DrawCurve(Graphics& g, const PlotInput& input, CurvePath path = CurvePath::Gathered);
 // The measured points.
 void DrawMeasured(Graphics& g, const PlotInput& input);
 

@@ -6,6 +6,7 @@
 #include "base/Numbers.h"
 #include "model/Equations.h"
 #include "model/ScheduleConcentration.h"
+#include "model/ScheduleConcentrationFast.h"
 
 namespace Estimates {
 namespace {

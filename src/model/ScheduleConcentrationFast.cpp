@@ -20,14 +20,8 @@
 // value of the dose from above: where that bound shows the rest of a dose to be 0, below the peak found so far, or
 // within a pixel of the axis, those points need not be evaluated one by one.
 //
-// Between two changes of a row's formula (a dose's start, an infusion's end) the sum is a combination of at most
-// three exponentials and a constant, so it turns at most twice, and where it turns can be found without walking the
-// points: its slope is again a sum in the chains' form (d/dh P_{i..j} = −x_j·P_{i..j} + P_{i..j−1}, and a running
-// infusion rises at its rate times the bolus response), and multiplied by e^{x_0·h} the slope has a slope of two
-// exponentials, which changes sign at most once. Bisecting the signs of the two on the grid splits a long stretch
-// into runs of points over which the sum only rises or only falls: the peak needs only their ends, a drawing only
-// the ends of their parts in each pixel column. Where the signs are lost in the roundings the sum is level to
-// within them.
+// Between two changes of a row's formula a long stretch is split into the runs over which the sum rises or falls
+// (MonotoneRuns.h): the peak needs only their ends, a drawing only the ends of their parts in each pixel column.
 #include <algorithm>
 #include <array>
 #include <cfloat>
@@ -38,9 +32,10 @@
 #include <vector>
 
 #include "base/Numbers.h"
-#include "model/DividedDifferences.h"
 #include "model/Equations.h"
-#include "model/ScheduleConcentration.h"
+#include "model/ExponentialChains.h"
+#include "model/MonotoneRuns.h"
+#include "model/ScheduleConcentrationFast.h"
 
 namespace ScheduleConcentration {
 namespace {
@@ -58,166 +53,6 @@ constexpr double kPointsPerReading = 64;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 unsigned long long fastSums = 0;
-
-using DMdl::Exp::Diff1;
-using DMdl::Exp::Diff2;
-
-// A chain of up to three rate constants and the sums of its rows' terms at the anchor time:
-// m[j][i] = Σ_rows c_j·P_i for i ≤ j.
-struct Chain {
-  using Matrix = std::array<std::array<double, 3>, 3>;  // [i][n] = P_{i..n}(h) for i ≤ n
-
-  int count = 0;  // the chain's rate constants
-  int size = 0;   // the leading ones that are finite and not negative: the rows that can be carried
-  int used = 0;  // orders 0..used−1 hold the carried rows' terms; none when 0
-  std::array<double, 3> x{};
-  Matrix m{};
-  Matrix sup{};  // [i][n]: the largest P_{i..n}(h) over h ≥ 0 (infinite when unbounded)
-  std::vector<Matrix> table;  // table[n]: the map over n grid steps
-
-  void Set(const DMdl::RateChain& rates) {
-    const int k = rates.count;
-    count = k;
-    for (int i = 0; i < k; ++i) x[std::size_t(i)] = rates.x[std::size_t(i)];
-    size = 0;
-    while (size < k && std::isfinite(x[size]) && x[size] >= 0) ++size;
-    // e^{−x·h} ≤ 1; a first difference is at most 1/max(a, b), the integral of one exponential over the other;
-    // a second one at most 1/(largest · middle), the largest's integral times the other two's difference.
-    for (int i = 0; i < size; ++i)
-      for (int n = i; n < size; ++n) {
-        std::array<double, 3> nodes{x[i], x[std::min(i + 1, n)], x[n]};
-        std::sort(nodes.begin(), nodes.end());
-        const double divisor = n == i ? 1 : n == i + 1 ? nodes[2] : nodes[2] * nodes[1];
-        sup[i][n] = divisor > 0 ? 1 / divisor : HUGE_VAL;
-      }
-  }
-  bool NaNRate(int needs) const {
-    for (int i = 0; i < needs; ++i)
-      if (std::isnan(x[i])) return true;
-    return false;
-  }
-  // With `shift`, the divided difference over the rate constants less it: the same times e^{shift·t}.
-  double P(int from, int to, double t, double shift = 0) const {
-    if (from == to) return std::exp(-(x[from] - shift) * t);
-    if (to == from + 1) return Diff1(x[from] - shift, x[to] - shift, t);
-    return Diff2(x[from] - shift, x[from + 1] - shift, x[to] - shift, t);
-  }
-  Matrix Map(double h) const { return Map(h, size); }
-  // The map over the first `orders` rate constants, whatever their sign: for sums that are read, not carried.
-  // With `shift`, every entry times e^{shift·h}.
-  Matrix Map(double h, int orders, double shift = 0) const {
-    Matrix g{};
-    for (int i = 0; i < orders; ++i)
-      for (int n = i; n < orders; ++n) g[i][n] = P(i, n, h, shift);
-    return g;
-  }
-  // The maps over 0..steps grid steps, each taken from the exponentials directly.
-  void SetSteps(int stepTenths, int steps) {
-    table.resize(std::size_t(steps) + 1);
-    for (int n = 0; n <= steps; ++n) table[std::size_t(n)] = Map(double(n) * stepTenths / 10);
-  }
-  void Clear() {
-    m = {};
-    used = 0;
-  }
-  // Adds a row's terms c_0..c_{size−1} at its elapsed time τ.
-  void Add(const std::array<double, 3>& c, double tau) {
-    int order = 0;  // one past the highest term of the row
-    for (int j = 0; j < size; ++j)
-      if (c[j] != 0) order = j + 1;
-    // A row of no terms still counts as carried, so that its chain is read.
-    used = std::max({used, order, 1});
-    std::array<double, 3> p{};
-    for (int i = 0; i < order; ++i) p[i] = P(0, i, tau);
-    for (int j = 0; j < order; ++j) {
-      if (c[j] == 0) continue;
-      for (int i = 0; i <= j; ++i) m[j][i] += c[j] * p[i];
-    }
-  }
-  // Moves the sums on by the map g: m[j][n] ← Σ_{i≤n} m[j][i]·g[i][n].
-  void Move(const Matrix& g) {
-    for (int j = 0; j < used; ++j)
-      for (int n = j; n >= 0; --n) {
-        double sum = 0;
-        for (int i = 0; i <= n; ++i) sum += m[j][i] * g[i][n];
-        m[j][n] = sum;
-      }
-  }
-  // The rows' terms summed after the map g.
-  double Value(const Matrix& g) const {
-    double sum = 0;
-    for (int j = 0; j < used; ++j) {
-      double v = 0;
-      for (int i = 0; i <= j; ++i) v += m[j][i] * g[i][j];
-      sum += v;
-    }
-    return sum;
-  }
-  // The sum of their sizes per rate-constant order.
-  double Magnitude(const Matrix& g) const {
-    double magnitude = 0;
-    for (int j = 0; j < used; ++j) {
-      double v = 0;
-      for (int i = 0; i <= j; ++i) v += m[j][i] * g[i][j];
-      magnitude += std::abs(v);
-    }
-    return magnitude;
-  }
-  // At least the size of the rows' summed terms at every time from the anchor moved on by g.
-  double Bound(const Matrix& g) const {
-    double bound = 0;
-    for (int j = 0; j < used; ++j)
-      for (int n = 0; n <= j; ++n) {
-        double moved = 0;
-        for (int i = 0; i <= n; ++i) moved += m[j][i] * g[i][n];
-        if (moved != 0) bound += std::abs(moved) * sup[n][j];
-      }
-    return bound;
-  }
-};
-
-// Sums of terms in a chain's form that are read at some time after their anchor rather than carried:
-// m[j][i] for i ≤ j < used, read through the map g as Σ m[j][i]·g[i][j].
-struct Sums {
-  int used = 0;
-  Chain::Matrix m{};
-
-  // A term of no size adds nothing, even where its exponential overflows.
-  double Read(const Chain::Matrix& g) const {
-    double sum = 0;
-    for (int j = 0; j < used; ++j)
-      for (int i = 0; i <= j; ++i)
-        if (m[j][i] != 0) sum += m[j][i] * g[i][j];
-    return sum;
-  }
-  // Adds terms c_0..c_{orders−1} taken at τ on the chain's rate constants.
-  void Add(const Chain& chain, const std::array<double, 3>& c, int orders, double tau) {
-    std::array<double, 3> p{};
-    for (int i = 0; i < orders; ++i) p[i] = chain.P(0, i, tau);
-    for (int j = 0; j < orders; ++j)
-      for (int i = 0; i <= j; ++i) m[j][i] += c[j] * p[i];
-    used = std::max(used, orders);
-  }
-  void AddScaled(const Sums& other, double factor) {
-    for (int j = 0; j < other.used; ++j)
-      for (int i = 0; i <= j; ++i) m[j][i] += factor * other.m[j][i];
-    used = std::max(used, other.used);
-  }
-  // The sums whose reading is the slope in h of these: d/dh P_{i..j}(h) = −x_j·P_{i..j}(h) + P_{i..j−1}(h).
-  Sums Slope(const Chain& chain) const {
-    Sums d;
-    d.used = used;
-    for (int j = 0; j < used; ++j)
-      for (int i = 0; i <= j; ++i) d.m[j][i] = -chain.x[j] * m[j][i] + (j + 1 < used ? m[j + 1][i] : 0);
-    return d;
-  }
-  bool Finite() const {
-    for (int j = 0; j < used; ++j)
-      for (int i = 0; i <= j; ++i)
-        if (!std::isfinite(m[j][i])) return false;
-    return true;
-  }
-};
 
 // What a row is at one elapsed time: carried in a chain with its terms, evaluated directly, not finite from now
 // on, or nothing.
@@ -326,8 +161,8 @@ class Stepper {
     } else if (!std::isfinite(atFrom)) {
       return false;
     }
-    std::vector<std::array<long long, 2>> pieces;
-    if (!Turns(from, step, count, pieces)) return false;
+    std::vector<Piece> pieces;
+    if (!Pieces(from, step, count, pieces)) return false;
     for (const auto& piece : pieces) {
       Run run{int(from + piece[0] * step), int(from + piece[1] * step), 0, 0};
       run.firstConc = piece[0] == 0 ? atFrom : at(piece[0]);
@@ -395,9 +230,9 @@ class Stepper {
   // The points 0..count−1 from the anchor, `from`, `step` apart, as pieces over which the sum rises or falls
   // throughout (grid indices, in order). False where the sums of the sum and of its slope are not finite, or a sign
   // read from them is not a number.
-  bool Turns(int from, int step, long long count, std::vector<std::array<long long, 2>>& pieces) const {
+  bool Pieces(int from, int step, long long count, std::vector<Piece>& pieces) const {
     // The sum over the stretch, and its slope, as sums at `from` on each chain.
-    std::array<Sums, 2> values, slopes;
+    std::array<ChainSums, 2> values, slopes;
     for (std::size_t k = 0; k < chains_.size(); ++k) {
       values[k].used = chains_[k].used;
       values[k].m = chains_[k].m;
@@ -415,72 +250,7 @@ class Stepper {
       else
         values[std::size_t(row->chain)].Add(chain, row->c, row->needs, t - row->settles);
     }
-    // The slope's own slope after the factor e^{x_0·h}, which every chain shares: it changes sign at most once.
-    std::array<Sums, 2> turns;
-    std::optional<double> x0;
-    for (std::size_t k = 0; k < chains_.size(); ++k) {
-      const Chain& chain = chains_[k];
-      slopes[k].AddScaled(values[k].Slope(chain), 1);
-      if (slopes[k].used == 0) continue;
-      if (x0 && *x0 != chain.x[0]) return false;
-      x0 = chain.x[0];
-      turns[k] = slopes[k].Slope(chain);
-      turns[k].AddScaled(slopes[k], chain.x[0]);
-      if (!slopes[k].Finite() || !turns[k].Finite()) return false;
-    }
-    bool lost = false;
-    // A sign is read with every exponential divided by the slowest one's, e^{−c·h}: the same sign, but the terms
-    // that decide it far from the anchor do not underflow to 0 when that slowest one would.
-    const auto slowest = [&](const std::array<Sums, 2>& sums) {
-      double c = HUGE_VAL;
-      for (std::size_t k = 0; k < chains_.size(); ++k)
-        for (int n = 0; n < sums[k].used; ++n) c = std::min(c, chains_[k].x[std::size_t(n)]);
-      return std::isfinite(c) ? c : 0;
-    };
-    const auto sign = [&](const std::array<Sums, 2>& sums, long long n) {
-      const double h = double(n) * step / 10;
-      const double c = slowest(sums);
-      double v = 0;
-      for (std::size_t k = 0; k < chains_.size(); ++k)
-        if (sums[k].used > 0) v += sums[k].Read(chains_[k].Map(h, sums[k].used, c));
-      if (std::isnan(v)) lost = true;
-      return v > 0 ? 1 : v < 0 ? -1 : 0;
-    };
-    // Where the sum may turn: between the points on either side of a change of the slope's sign, which happens at
-    // most once on each side of a change of the turn's sign.
-    const auto split = [&](const std::array<Sums, 2>& sums, long long a, long long b,
-                           std::vector<std::array<long long, 2>>& out) {
-      const int sa = sign(sums, a);
-      int sb = sign(sums, b);
-      // A sign lost in the roundings at the far end (every term left there is 0): the sign is read at the last
-      // point that has one, and past it the sum is level to within its roundings.
-      long long signed_ = b;
-      if (sb == 0 && sa != 0) {
-        long long lo = a, hi = b;
-        while (hi - lo > 1) {
-          const long long mid = lo + (hi - lo) / 2;
-          (sign(sums, mid) != 0 ? lo : hi) = mid;
-        }
-        signed_ = lo;
-        sb = sign(sums, lo);
-      }
-      if (a < b && sa * sb < 0) {
-        // The last point still of the first sign.
-        long long lo = a, hi = signed_;
-        while (hi - lo > 1) {
-          const long long mid = lo + (hi - lo) / 2;
-          (sign(sums, mid) == sa ? lo : hi) = mid;
-        }
-        out.push_back({a, lo});
-        out.push_back({lo + 1, b});
-      } else {
-        out.push_back({a, b});
-      }
-    };
-    std::vector<std::array<long long, 2>> monotoneSlope;
-    split(turns, 0, count - 1, monotoneSlope);
-    for (const auto& part : monotoneSlope) split(slopes, part[0], part[1], pieces);
-    return !lost;
+    return MonotonePieces(chains_, values, slopes, step, count, pieces);
   }
 
   template <typename MapOf>
@@ -658,10 +428,10 @@ long long AxisEndTenths(const CurveGrid& grid) {
 
 enum class Next { Point, RestOfDose, Stop };
 
-// Walks the grid's points in order. `visit.Point` gets each point and says whether to go on, to pass over the
-// rest of its dose (after `visit.Rest` has had the dose's last point's time), or to stop. A long stretch over which
-// the sum rises or falls throughout comes as runs, in `visit.Run`, instead of its points, when `visit.Runs` wants
-// the stretch from a point to the dose's last split; a stretch is tried at a dose's first point and where a row's
+// Walks the grid's points in order. `visit.TakePoint` gets each point and says whether to go on, to pass over the
+// rest of its dose (after `visit.TakeRestOfDose` has had the dose's last point's time), or to stop. A long stretch
+// over which the sum rises or falls throughout comes as runs, in `visit.TakeRun`, instead of its points, when
+// `visit.WantsRuns` wants the stretch from a point to the dose's last split; a stretch is tried at a dose's first point and where a row's
 // equation changes, until the visitor declines one.
 template <typename Visit>
 void Walk(const DMdl::ConcentrationInput& in, const CurveGrid& grid, Visit& visit) {
@@ -688,7 +458,7 @@ void Walk(const DMdl::ConcentrationInput& in, const CurveGrid& grid, Visit& visi
       if (T >= tryAt) {
         const int last = LastOfDose(grid, T, step, next);
         int end = T;
-        if (!visit.Runs(T, last, step, origin, stepper.EvaluatesRows())) {
+        if (!visit.WantsRuns(T, last, step, origin, stepper.EvaluatesRows())) {
           // A shorter stretch later in the dose costs no less to split, point for point.
           tryAt = LLONG_MAX;
         } else if (stepper.Split(dose, T, last, step, runs, end)) {
@@ -703,7 +473,7 @@ void Walk(const DMdl::ConcentrationInput& in, const CurveGrid& grid, Visit& visi
                              [&](int tenths) {
                                return MakePoint(grid, origin, dose, tenths, stepper.ValueAt(dose, tenths));
                              }};
-            if (visit.Run(r) == Next::Stop) return;
+            if (visit.TakeRun(r) == Next::Stop) return;
           }
           if (end > INT_MAX - step) break;
           T = end + step;
@@ -714,12 +484,12 @@ void Walk(const DMdl::ConcentrationInput& in, const CurveGrid& grid, Visit& visi
         }
       }
       const CurvePoint p = MakePoint(grid, origin, dose, T, stepper.Value(dose, T));
-      const Next what = visit.Point(p, stepper);
+      const Next what = visit.TakePoint(p, stepper);
       if (what == Next::Stop) return;
       if (what == Next::RestOfDose) {
         const int last = LastOfDose(grid, T, step, next);
         if (last > T) {
-          visit.Rest(p, last, step, stepper, [&](int tenths, double conc) {
+          visit.TakeRestOfDose(p, last, step, stepper, [&](int tenths, double conc) {
             return MakePoint(grid, origin, dose, tenths, conc);
           });
           stepper.Skipped();
@@ -737,17 +507,17 @@ struct EveryPoint {
   const std::function<void(const CurvePoint&)>& out;
   int sinceLook = 0;
 
-  bool Runs(int, int, int, int, bool) const { return false; }
-  Next Run(const CurveRun&) { return Next::Point; }
+  bool WantsRuns(int, int, int, int, bool) const { return false; }
+  Next TakeRun(const CurveRun&) { return Next::Point; }
 
-  Next Point(const CurvePoint& p, const Stepper& stepper) {
+  Next TakePoint(const CurvePoint& p, const Stepper& stepper) {
     out(p);
     if (++sinceLook < kBoundEvery) return Next::Point;
     sinceLook = 0;
     return stepper.RestWithin(0) ? Next::RestOfDose : Next::Point;
   }
   template <typename Make>
-  void Rest(const CurvePoint& p, int last, int step, const Stepper&, const Make& make) {
+  void TakeRestOfDose(const CurvePoint& p, int last, int step, const Stepper&, const Make& make) {
     // The rest is 0, or not finite, as this point is.
     for (int T = p.tenths + step; T <= last; T += step) {
       out(make(T, p.conc));
@@ -761,37 +531,36 @@ struct DrawnPoints {
   const std::function<void(const CurvePoint&)>& out;
   const std::function<void(const CurveRun&)>& run;
   double flatMgPerL;
-  double columnHours;
-  int columnCount;
+  DrawingColumns columns;
   int sinceLook = 0;
 
   // Finding the runs reads about four points per halving of the stretch, and drawing them reads up to a few in
   // each pixel column of the picture they cross, though mostly fewer, since a run's points that land on its end's
   // row stop there: a stretch that crosses few columns for its points is cheaper walked. A row evaluated by its
   // equation makes every point walked cost about as much as a reading: such a stretch is split.
-  bool Runs(int from, int last, int step, int origin, bool evaluatesRows) const {
+  bool WantsRuns(int from, int last, int step, int origin, bool evaluatesRows) const {
     if (!run) return false;
-    if (evaluatesRows || !(columnHours > 0) || columnCount <= 0) return true;
+    if (evaluatesRows || !(columns.hoursPerColumn > 0) || columns.count <= 0) return true;
     const double count = (double(last) - from) / step + 1;
     const auto column = [&](int tenths) {
-      return std::clamp((double(tenths) - origin) / 10 / columnHours, 0.0, double(columnCount));
+      return std::clamp((double(tenths) - origin) / 10 / columns.hoursPerColumn, 0.0, double(columns.count));
     };
-    const double columns = column(last) - column(from) + 1;
-    return count > kPointsPerReading * (4 * std::log2(count) + columns + 8);
+    const double crossed = column(last) - column(from) + 1;
+    return count > kPointsPerReading * (4 * std::log2(count) + crossed + 8);
   }
-  Next Run(const CurveRun& r) {
+  Next TakeRun(const CurveRun& r) {
     run(r);
     return Next::Point;
   }
 
-  Next Point(const CurvePoint& p, const Stepper& stepper) {
+  Next TakePoint(const CurvePoint& p, const Stepper& stepper) {
     out(p);
     if (++sinceLook < kBoundEvery) return Next::Point;
     sinceLook = 0;
     return stepper.RestWithin(flatMgPerL) ? Next::RestOfDose : Next::Point;
   }
   template <typename Make>
-  void Rest(const CurvePoint& p, int last, int, const Stepper& stepper, const Make& make) {
+  void TakeRestOfDose(const CurvePoint& p, int last, int, const Stepper& stepper, const Make& make) {
     out(make(last, stepper.ValueAt(p.dose, last)));
   }
 };
@@ -803,8 +572,8 @@ struct LargestValue {
   int sinceLook = 0;
 
   // A run rises or falls throughout: its largest value is at one of its ends.
-  bool Runs(int, int, int, int, bool) const { return true; }
-  Next Run(const CurveRun& r) {
+  bool WantsRuns(int, int, int, int, bool) const { return true; }
+  Next TakeRun(const CurveRun& r) {
     for (const CurvePoint& p : {r.first, r.last}) {
       if (!std::isfinite(p.conc)) {
         finite = false;
@@ -815,7 +584,7 @@ struct LargestValue {
     return Next::Point;
   }
 
-  Next Point(const CurvePoint& p, const Stepper& stepper) {
+  Next TakePoint(const CurvePoint& p, const Stepper& stepper) {
     if (!std::isfinite(p.conc)) {
       finite = false;
       return Next::Stop;
@@ -826,7 +595,7 @@ struct LargestValue {
     return stepper.RestWithin(peak) ? Next::RestOfDose : Next::Point;
   }
   template <typename Make>
-  void Rest(const CurvePoint&, int, int, const Stepper&, const Make&) {}
+  void TakeRestOfDose(const CurvePoint&, int, int, const Stepper&, const Make&) {}
 };
 }  // namespace
 
@@ -838,10 +607,9 @@ void ForEachCurvePointFast(const DMdl::ConcentrationInput& in, const CurveGrid& 
 
 void ForEachDrawnPointFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid, double flat,
                            const std::function<void(const CurvePoint&)>& point,
-                           const std::function<void(const CurveRun&)>& run, double columnHours,
-                           int columns) {
+                           const std::function<void(const CurveRun&)>& run, const DrawingColumns& columns) {
   const double factor = std::abs(grid.unitFactor);
-  DrawnPoints visit{point, run, flat > 0 && factor > 0 ? flat / factor : 0, columnHours, columns};
+  DrawnPoints visit{point, run, flat > 0 && factor > 0 ? flat / factor : 0, columns};
   Walk(in, grid, visit);
 }
 

@@ -21,6 +21,7 @@
 #include "model/GraphSettings.h"
 #include "model/ModuleGW.h"
 #include "model/ScheduleConcentration.h"
+#include "model/ScheduleConcentrationFast.h"
 #include "model/ModelFixture.h"
 #include "datawindow/DataWindowFixture.h"
 #include "support/Input.h"

@@ -17,6 +17,7 @@
 #include "model/RandomSchedules.h"
 #include "model/Estimates.h"
 #include "model/ScheduleConcentration.h"
+#include "model/ScheduleConcentrationFast.h"
 #include "ui/Picture.h"
 #include "ui/RGBSurface.h"
 #include "ui/RecordingGraphics.h"
@@ -95,14 +96,14 @@ class PlotCurvePixelsTest : public ModelTest {
                                 const std::function<PlotInput()>& makeInput, bool againstDirect) {
     const PlotInput input = FreshModel(model, schedule, makeInput);
     const auto gathered = Draw([&](Graphics& g) { DrawCurve(g, input); });
-    const auto every = Draw([&](Graphics& g) { DrawCurveSegmentBySegmentForTests(g, input, false); });
+    const auto every = Draw([&](Graphics& g) { DrawCurve(g, input, CurvePath::EverySegment); });
     EXPECT_EQ(Differences(*gathered, *every), "") << name;
     if (againstDirect) {
       if (PointOnRoundingBoundary(input)) {
         ADD_FAILURE() << name << ": choose another schedule";
         return input;
       }
-      const auto direct = Draw([&](Graphics& g) { DrawCurveSegmentBySegmentForTests(g, input, true); });
+      const auto direct = Draw([&](Graphics& g) { DrawCurve(g, input, CurvePath::EverySegmentOfTheDirectSum); });
       EXPECT_EQ(Differences(*gathered, *direct), "") << name << ", against the direct sum";
     }
     return input;
@@ -325,7 +326,7 @@ TEST_F(PlotCurvePixelsTest, ColumnsAreGatheredIntoFewLines) {
   for (int k = 0; k < 255; ++k) Add(1 + k % 4, k == 0 ? 0 : 168, 100, 50, 1.5);
   const PlotInput input = Whole(10);
   const std::size_t gathered = LineCount([&](Graphics& g) { DrawCurve(g, input); });
-  const std::size_t every = LineCount([&](Graphics& g) { DrawCurveSegmentBySegmentForTests(g, input, false); });
+  const std::size_t every = LineCount([&](Graphics& g) { DrawCurve(g, input, CurvePath::EverySegment); });
   EXPECT_GT(every, 400000u);
   EXPECT_LT(gathered, 4u * (kWidth - PlotScale::Left - PlotScale::Right));
 }
@@ -406,7 +407,7 @@ TEST_F(PlotCurvePixelsTest, RandomSchedulesDrawTheSamePixelsAsEverySegment) {
     input.Grid = {1, 255, c.grid.stepTenths, false, double(input.XaxisDays) * 24, 1, 0};
     if (n % 4 == 3) LogAxis(input, 2);
     const auto gathered = Draw([&](Graphics& g) { DrawCurve(g, input); });
-    const auto every = Draw([&](Graphics& g) { DrawCurveSegmentBySegmentForTests(g, input, false); });
+    const auto every = Draw([&](Graphics& g) { DrawCurve(g, input, CurvePath::EverySegment); });
     EXPECT_EQ(Differences(*gathered, *every), "") << name;
   }
 }

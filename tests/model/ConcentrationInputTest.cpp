@@ -11,6 +11,7 @@
 #include "model/Estimates.h"
 #include "model/Scan.h"
 #include "model/ScheduleConcentration.h"
+#include "model/ScheduleConcentrationFast.h"
 
 namespace {
 namespace SC = ScheduleConcentration;

@@ -16,6 +16,7 @@
 #include "model/Equations.h"
 #include "model/Estimates.h"
 #include "model/ScheduleConcentration.h"
+#include "model/ScheduleConcentrationFast.h"
 
 namespace {
 namespace SC = ScheduleConcentration;
