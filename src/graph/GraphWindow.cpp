@@ -193,6 +193,7 @@ void GraphWindow::SettingsCommitted() {
   // Its activation draws the graph from what was just stored, and the parameter scan starts over from it.
   GraphWindow* graph = ImplicitInstance();
   graph->SeedParameterScan();
+  graph->ShowScanUnit();
   graph->Show();
 }
 
@@ -284,6 +285,8 @@ void GraphWindow::ShowPicture() {
   // The whole picture painted again covers the scan's cursor until its next move.
   cursorOnScreen_ = false;
   Canvas1->Refresh();
+  // Every graph drawn comes on screen here: the scan's read-out takes its unit from now on.
+  ShowScanUnit();
 }
 
 void GraphWindow::ParameterScanGraph() { FullRedraw(ModuleGW::PlotFlag && DMdl::MsrDataNum != 0); }

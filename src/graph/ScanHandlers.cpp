@@ -135,6 +135,9 @@ void GraphWindow::KeepScanPanelsWhole(bool open) {
   SetMinHeight(open ? GraphLayout::TriangleRow + GraphLayout::ScanArea + 1 : 0);
 }
 
+// The read-out is in the unit of the graph on screen, so its label names that unit: none before the graph is set.
+void GraphWindow::ShowScanUnit() { Unit->SetText(DMdl::GraphSetFlag ? DMdl::ScaleUnit : std::string()); }
+
 void GraphWindow::CncScnTriangle_Action() {
   if (!CncScnTriangle->Value()) {
     KeepScanPanelsWhole(false);
@@ -152,7 +155,7 @@ void GraphWindow::CncScnTriangle_Action() {
   // The maximum first: a stored speed above the slider's present maximum is kept, not cut to it.
   Sl->SetMaximum(DMdl::ScanMaxValue);
   Sl->SetValue(DMdl::CScanSpeed);
-  Unit->SetText(DMdl::ScaleUnit);
+  ShowScanUnit();
   DsNo->SetText("投与回");
   Tm->SetText("時間");
   Conc->SetText("濃度");
