@@ -61,6 +61,7 @@ void GraphWindow::Event_Open() {
   ModuleGW::ScanStep = 10;
   ModuleGW::OverWriteColor = RGB(0, 153, 153);
   DMdl::GraphHasOpn = true;
+  HoldLeastSize(false);
   // Rebuilt while curves are being overlaid: its size stays fixed, as the mode wants.
   if (DMdl::OverWriteFlag) SetResizeable(false);
 }

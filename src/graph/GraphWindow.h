@@ -218,7 +218,7 @@ class GraphWindow : public WindowClass<GraphWindow> {
   // canvas changed size.
   bool ArrangeGraph();
   void KeepPlotClearOfScanArea();
-  void KeepScanPanelsWhole(bool open);
+  void HoldLeastSize(bool scanAreaOpen);
   // Names the unit of the graph drawn beside the concentration scan's read-out.
   void ShowScanUnit();
 
