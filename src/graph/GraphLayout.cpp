@@ -14,4 +14,11 @@ Places For(int width, int height, bool scanAreaOpen) {
   p.scanBoxTop = p.canvasHeight + 33;
   return p;
 }
+
+Size Least(bool scanAreaOpen, int panelsRight) {
+  Size s;
+  s.width = scanAreaOpen ? std::max(LeastCanvasWidth, panelsRight) : LeastCanvasWidth;
+  s.height = LeastCanvasHeight + TriangleRow + (scanAreaOpen ? ScanArea : 0);
+  return s;
+}
 }  // namespace GraphLayout

@@ -61,6 +61,7 @@ void GraphWindow::Event_Open() {
   ModuleGW::ScanStep = 10;
   ModuleGW::OverWriteColor = RGB(0, 153, 153);
   DMdl::GraphHasOpn = true;
+  HoldLeastSize(false);
   // Rebuilt while curves are being overlaid: its size stays fixed, as the mode wants.
   if (DMdl::OverWriteFlag) SetResizeable(false);
 }
@@ -193,6 +194,7 @@ void GraphWindow::SettingsCommitted() {
   // Its activation draws the graph from what was just stored, and the parameter scan starts over from it.
   GraphWindow* graph = ImplicitInstance();
   graph->SeedParameterScan();
+  graph->ShowScanUnit();
   graph->Show();
 }
 
@@ -284,6 +286,8 @@ void GraphWindow::ShowPicture() {
   // The whole picture painted again covers the scan's cursor until its next move.
   cursorOnScreen_ = false;
   Canvas1->Refresh();
+  // Every graph drawn comes on screen here: the scan's read-out takes its unit from now on.
+  ShowScanUnit();
 }
 
 void GraphWindow::ParameterScanGraph() { FullRedraw(ModuleGW::PlotFlag && DMdl::MsrDataNum != 0); }

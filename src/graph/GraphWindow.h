@@ -218,7 +218,9 @@ class GraphWindow : public WindowClass<GraphWindow> {
   // canvas changed size.
   bool ArrangeGraph();
   void KeepPlotClearOfScanArea();
-  void KeepScanPanelsWhole(bool open);
+  void HoldLeastSize(bool scanAreaOpen);
+  // Names the unit of the graph drawn beside the concentration scan's read-out.
+  void ShowScanUnit();
 
   // The model, parameter box and set name of the last curve drawn: in overwrite mode the report prints them beside
   // the kept picture, whatever was committed since. Empty while no curve has been drawn.

@@ -31,15 +31,14 @@ void NotePlotStep(const char* step) {
 }
 
 namespace {
-// The text height the layout assumes.
-constexpr int kTextSize = 12;
+constexpr int kTextSize = PlotScale::TextSize;
 // More day ticks or decades than these could not be told apart on any screen; a value that asks for them comes
 // from a miscomputed setting, and drawing them would only stall the window.
 constexpr int kMaxDays = 100000;
 constexpr int kMaxDecades = 400;
 
 // The least room between two day labels, in pixels of the layout.
-constexpr double kLabelGap = 3;
+constexpr double kLabelGap = PlotScale::LabelGap;
 
 const Color kBlack = RGB(0, 0, 0);
 const Color kGrey = RGB(128, 128, 128);

@@ -13,6 +13,9 @@ constexpr int Left = 50;
 constexpr int Right = 25;
 constexpr int Top = 20;
 constexpr int Bottom = 50;
+// The text height the labels and titles are laid out for, and the least room between two labels side by side.
+constexpr int TextSize = 12;
+constexpr int LabelGap = 3;
 // How far outside the picture a drawn position may lie before it is clipped in Doubles, so that no position
 // converted to pixels is anywhere near the Integer range.
 constexpr double Margin = 4096;

@@ -124,20 +124,24 @@ void GraphWindow::KeepPlotClearOfScanArea() {
   if (ArrangeGraph() && !DMdl::OverWriteFlag) FullRedraw(ModuleGW::PlotFlag && DMdl::MsrDataNum != 0);
 }
 
-// While the scan area is open the window is never made smaller than its panels: as wide as they reach, and tall
-// enough for the triangle's row, the area and a canvas of one pixel.
-void GraphWindow::KeepScanPanelsWhole(bool open) {
-  int width = 0;
-  if (open)
+// The window is never made smaller than a plot whose labels stand apart and, while the scan area is open, than
+// its panels: as wide as they reach.
+void GraphWindow::HoldLeastSize(bool scanAreaOpen) {
+  int panelsRight = 0;
+  if (scanAreaOpen)
     for (const ::Control* panel : {static_cast<::Control*>(ScanBox), static_cast<::Control*>(ParameterScanPanel)})
-      width = std::max(width, panel->Left() + panel->Width());
-  SetMinWidth(width);
-  SetMinHeight(open ? GraphLayout::TriangleRow + GraphLayout::ScanArea + 1 : 0);
+      panelsRight = std::max(panelsRight, panel->Left() + panel->Width());
+  const GraphLayout::Size least = GraphLayout::Least(scanAreaOpen, panelsRight);
+  SetMinWidth(least.width);
+  SetMinHeight(least.height);
 }
+
+// The read-out is in the unit of the graph on screen, so its label names that unit: none before the graph is set.
+void GraphWindow::ShowScanUnit() { Unit->SetText(DMdl::GraphSetFlag ? DMdl::ScaleUnit : std::string()); }
 
 void GraphWindow::CncScnTriangle_Action() {
   if (!CncScnTriangle->Value()) {
-    KeepScanPanelsWhole(false);
+    HoldLeastSize(false);
     SetHeight(Height() - kScanAreaHeight);
     KeepPlotClearOfScanArea();
     DMdl::CScanSpeed = Sl->Value();
@@ -147,12 +151,12 @@ void GraphWindow::CncScnTriangle_Action() {
     return;
   }
   SetHeight(Height() + kScanAreaHeight);
-  KeepScanPanelsWhole(true);
+  HoldLeastSize(true);
   KeepPlotClearOfScanArea();
   // The maximum first: a stored speed above the slider's present maximum is kept, not cut to it.
   Sl->SetMaximum(DMdl::ScanMaxValue);
   Sl->SetValue(DMdl::CScanSpeed);
-  Unit->SetText(DMdl::ScaleUnit);
+  ShowScanUnit();
   DsNo->SetText("投与回");
   Tm->SetText("時間");
   Conc->SetText("濃度");

@@ -9,6 +9,8 @@
 
 #include "graph/GraphFixture.h"
 #include "graph/GraphLayout.h"
+#include "support/CommitGraph.h"
+#include "ui/RGBSurface.h"
 #include "ui/Picture.h"
 
 using GraphLayoutTest = GraphTest;
@@ -68,7 +70,8 @@ TEST_F(GraphLayoutTest, TheRuleAtTheDesignSizes) {
   const GraphLayout::Places open = GraphLayout::For(640, 600, true);
   EXPECT_EQ(open.canvasHeight, 400);
   EXPECT_EQ(open.scanBoxTop, 433);
-  // A window too small for the area keeps a canvas of one pixel, never none.
+  // A window too small for the area (one the window manager did not hold to the least size) keeps a canvas of one
+  // pixel, never none.
   EXPECT_EQ(GraphLayout::For(64, 64, true).canvasHeight, 1);
   EXPECT_EQ(GraphLayout::For(0, 64, false).canvasWidth, 1);
 }
@@ -83,9 +86,10 @@ TEST_F(GraphLayoutTest, EveryOrderOfResizesAndScanAreaChangesKeepsTheRule) {
       {"only the width", {ResizeTo(1000, 425), kTriangle, ResizeTo(400, 600), kTriangle}},
       {"narrow, then open and close", {ResizeTo(400, 300), kTriangle, ResizeTo(100, 100), kTriangle}},
   };
-  // With the area open the window is held to the panels' extent (the parameter scan's right edge, the area's
-  // height under a canvas of one pixel); closed, it takes any size.
-  constexpr int kLeastOpenWidth = 613, kLeastOpenHeight = 201;
+  // The window is held to a canvas of 225 × 220 above the triangle's row; with the area open, to the area under it
+  // and to the panels' extent (the parameter scan's right edge).
+  constexpr int kLeastOpenWidth = 613, kLeastOpenHeight = 420;
+  constexpr int kLeastClosedWidth = 225, kLeastClosedHeight = 245;
   for (const Sequence& s : sequences) {
     GraphWindow& g = ShownGraph();
     ExpectLaidOut(g, std::string(s.name) + ", at the start");
@@ -97,8 +101,8 @@ TEST_F(GraphLayoutTest, EveryOrderOfResizesAndScanAreaChangesKeepsTheRule) {
       } else {
         UserResize(g, step.width - g.Width(), step.height - g.Height());
         const bool open = g.CncScnTriangle->Value();
-        ASSERT_EQ(g.Width(), open ? std::max(step.width, kLeastOpenWidth) : step.width) << where;
-        ASSERT_EQ(g.Height(), open ? std::max(step.height, kLeastOpenHeight) : step.height) << where;
+        ASSERT_EQ(g.Width(), std::max(step.width, open ? kLeastOpenWidth : kLeastClosedWidth)) << where;
+        ASSERT_EQ(g.Height(), std::max(step.height, open ? kLeastOpenHeight : kLeastClosedHeight)) << where;
       }
       ExpectLaidOut(g, where);
     }
@@ -109,6 +113,47 @@ TEST_F(GraphLayoutTest, EveryOrderOfResizesAndScanAreaChangesKeepsTheRule) {
     EXPECT_EQ(g.Canvas1->Height(), 400) << s.name;
     EXPECT_EQ(g.ScanBox->Top(), 433) << s.name;
     ExpectLaidOut(g, std::string(s.name) + ", back at 640 × 425");
+    g.Close();
+  }
+}
+
+// At its least size, with the scan area open or closed, the window keeps a plot whose concentration labels stand
+// apart even on an axis of the most intervals the settings offer, and every control of the scan panels inside it.
+TEST_F(GraphLayoutTest, TheLeastWindowKeepsTheLabelsApartAndTheScanPanelsWhole) {
+  constexpr int kIntervals = 10;
+  CommitGraph({.days = 2, .yMax = 10, .yMajorTicks = kIntervals, .yTitle = "Cp(μg/mL)", .graphSet = true});
+  for (const bool open : {false, true}) {
+    const std::string where = open ? "scan area open" : "scan area closed";
+    GraphWindow& g = ShownGraph();
+    if (open) g.CncScnTriangle->Press();
+    UserResize(g, -2000, -2000);
+    EXPECT_GE(g.Canvas1->Height(), GraphLayout::LeastCanvasHeight) << where;
+    ExpectLaidOut(g, where);
+
+    // The labels stand right of the concentration title and end 5 pixels left of the axis at x = 50; each one's
+    // ink is a band of rows with blank rows between it and the next, down to the label "0" on the time axis.
+    ASSERT_TRUE(ModuleGW::OffBuff) << where;
+    RGBSurface pixels = ModuleGW::OffBuff->RGBSurface();
+    const int axisBottom = g.Canvas1->Height() - 50;
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y <= axisBottom + 8; ++y) {
+      bool ink = false;
+      for (int x = 24; x <= 46 && !ink; ++x) ink = pixels.Pixel(x, y).ToRGB24() != 0xFFFFFF;
+      if (ink && !inBand) ++bands;
+      inBand = ink;
+    }
+    EXPECT_EQ(bands, kIntervals + 1) << where << ": labels touch at a canvas " << g.Canvas1->Height() << " high";
+
+    if (open) {
+      for (const auto& control : g.Controls()) {
+        const Control* c = control.get();
+        if (c->Container() != g.ScanBox && c->Container() != g.ParameterScanPanel) continue;
+        EXPECT_LE(c->Left() + c->Width(), g.Width()) << where << ", " << c->Name();
+        EXPECT_LE(c->Top() + c->Height(), g.Height()) << where << ", " << c->Name();
+        EXPECT_GE(c->Top(), g.Canvas1->Height()) << where << ", " << c->Name();
+      }
+    }
     g.Close();
   }
 }

@@ -2,19 +2,25 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Clock.h"
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
+#include "datawindow/FileOpen.h"
 #include "graph/GraphFixture.h"
 #include "model/Route.h"
 #include "model/Scan.h"
+#include "shell/DovixMain.h"
+#include "ui/BevelButton.h"
+#include "ui/Listbox.h"
 #include "ui/Accessible.h"
 #include "ui/Picture.h"
 #include "ui/RecordingGraphics.h"
 #include "support/CommitGraph.h"
+#include "support/Input.h"
 
 namespace {
 constexpr int kBolus = 2;
@@ -39,6 +45,7 @@ class ScanTest : public GraphTest {
     DMdl::SimEndPnt = 24;
     ASSERT_TRUE(DMdl::SimEnP());
     CommitGraph({.days = 2, .yMax = 10, .firstDose = 1, .lastDose = 3, .unitFactor = 1, .plotMeasured = false});
+    DMdl::ScaleUnit = "μg/mL";
   }
 
   // The graph shown with the scan started at slider 0 (no wait).
@@ -308,6 +315,86 @@ TEST_F(ScanTest, SeedingWithoutADataWindowTakesTheModel) {
             (std::vector<std::string>{"1.5", "0.3", "5", "1.2", "0.9", "0.25", "3.6", "0.4", "0.2"}));
 }
 
+// ---------------------------------------------------------------- the read-out's unit
+
+// The unit beside the read-out is the unit of the graph drawn, as the user commits one unit after another with
+// the scan area open, and after New Data another patient's: the read-out and its label always agree.
+class ScanUnitTest : public GraphTest {
+ protected:
+  void SetUp() override {
+    GraphTest::SetUp();
+    Clock::SetForTests(1000.0);
+    TempFolder::Put(DMdl::DefaultParamFile, "1\nA\n60\n1.2\n0.05\n0.5\n0.1\n0.8\n6.93\n0\n");
+    TempFolder::Put(appFolder.File("patient.dxs"), "v2.0\n1,- - - - - - - ,急速静注,0,500,---,---\n");
+    DMdl::SimEndPnt = 24;
+  }
+
+  // The patient's file opened and its one-compartment set committed.
+  DataWindow& OpenPatient() {
+    Harness::ChoosePath(appFolder.File("patient.dxs"));
+    DMdl::FileOpen();
+    DataWindow& w = *DataWindow::Existing();
+    w.DataSetPanel->SetValue(2);
+    EXPECT_TRUE(Harness::Click(*w.Parameters.OneCompButton));
+    w.Parameters.ParameterList1->SetListIndex(-1);
+    w.Parameters.ParameterList1->SetListIndex(0);
+    EXPECT_TRUE(Harness::Click(*w.Parameters.PkPrmSetEndBtn));
+    return w;
+  }
+
+  // The graph settings committed in the unit of the popup's row: the graph comes to the front and is drawn.
+  static GraphWindow& CommitUnit(DataWindow& w, int unitRow) {
+    w.Show();
+    w.DataSetPanel->SetValue(3);
+    w.GraphSettings.OrderSlctMenu->SetListIndex(unitRow);
+    w.GraphSettings.Yaxis->SetText("100");
+    EXPECT_TRUE(Harness::Click(*w.GraphSettings.GrpSetEndBtn));
+    return *GraphWindow::Existing();
+  }
+
+  // The read-out one step (1 h) into a fresh scan, and its unit.
+  static std::pair<std::string, std::string> ReadOutWithUnit(GraphWindow& g) {
+    g.Sl->SetValue(0);
+    g.ScanToggleButton->Press();
+    g.Canvas1_MouseDrag(600, 200);
+    const std::pair<std::string, std::string> shown{g.Conc->Text(), g.Unit->Text()};
+    g.ScanToggleButton->Press();
+    return shown;
+  }
+};
+
+TEST_F(ScanUnitTest, TheReadOutsUnitIsTheUnitOfTheGraphDrawn) {
+  // 500 mg by bolus into 60 kg × 0.5 L/kg at kel 0.1 /h, an hour later: mg/L.
+  const double oneHour = 500 / 30.0 * std::exp(-0.1);
+  struct Commit {
+    bool newData;  // New Data and the patient opened again first, the unit popup back at its first row
+    int unitRow;
+    const char* unit;
+    double factor;
+  };
+  const Commit commits[] = {
+      {true, 0, "μg/mL", 1}, {false, 2, "mEq/L", 0.027}, {false, 1, "ng/mL", 1000}, {true, 0, "μg/mL", 1}};
+  // ng/mL with the area opened.
+  DataWindow* w = &OpenPatient();
+  GraphWindow* g = &CommitUnit(*w, 1);
+  g->CncScnTriangle->Press();
+  ASSERT_TRUE(g->CncScnTriangle->Value());
+  ASSERT_EQ(ReadOutWithUnit(*g), (std::pair<std::string, std::string>{Format(oneHour * 1000, "###.#0"), "ng/mL"}));
+  for (const Commit& c : commits) {
+    SCOPED_TRACE(std::string(c.newData ? "New Data, then " : "") + c.unit);
+    if (c.newData) {
+      DovixMain::ImplicitInstance()->ControlOf<BevelButton>("NewData")->Push();
+      w = &OpenPatient();
+      ASSERT_EQ(w->GraphSettings.OrderSlctMenu->ListIndex(), 0);
+    }
+    g = &CommitUnit(*w, c.unitRow);
+    ASSERT_TRUE(g->Visible());
+    ASSERT_TRUE(g->CncScnTriangle->Value());  // the area stays open throughout
+    EXPECT_EQ(g->Unit->Text(), c.unit);
+    EXPECT_EQ(ReadOutWithUnit(*g), (std::pair<std::string, std::string>{Format(oneHour * c.factor, "###.#0"), c.unit}));
+  }
+}
+
 // ---------------------------------------------------------------- the parameter scan
 
 class ParameterScanTest : public ScanTest {
@@ -456,7 +543,7 @@ TEST_F(ScanTest, TheScanFieldsAreHeardByTheirLabelsAndReadOnly) {
   };
   const Heard table[] = {
       {"Root", "投与経路", true},          {"DsNo", "投与回 回目", true},      {"Tm", "時間 hr後", true},
-      {"Conc", "濃度 mg/L", true},         {"ScnSpd", "移動速度", true},       {"Sl", "移動速度", false},
+      {"Conc", "濃度 μg/mL", true},        {"ScnSpd", "移動速度", true},       {"Sl", "移動速度", false},
       {"PrmScnCL", "Clearance", true},     {"PrmScnKe", "Kel", true},          {"PrmScnVd", "Vd", true},
       {"PrmScnKa", "Ka", true},            {"PrmScnCLArw", "Clearance", false}, {"PrmScnKaArw", "Ka", false},
       {"PrmScnCL2", "Clearance", true},    {"PrmScnKe2", "Ke(k10)", true},     {"PrmScnVc2", "Vc", true},
@@ -471,6 +558,6 @@ TEST_F(ScanTest, TheScanFieldsAreHeardByTheirLabelsAndReadOnly) {
     EXPECT_EQ(heard.Description, h.field);
     EXPECT_EQ(heard.ReadOnly, h.readOnly);
   }
-  g.Unit->SetText("μg/mL");
-  EXPECT_EQ(Accessible::Of(*g.Conc).Name, "濃度 μg/mL");
+  g.Unit->SetText("ng/mL");
+  EXPECT_EQ(Accessible::Of(*g.Conc).Name, "濃度 ng/mL");
 }
