@@ -186,11 +186,11 @@ void GraphWindow::SeedParameterFieldsFromModel() {
   const DMdl::ParameterSet& c = DMdl::Committed;
   PrmScnCL->SetText(Str(c.Clr));
   PrmScnVd->SetText(Str(c.VolD));
-  PrmScnKe->SetText(Format(c.Kel, kRatePattern));
+  PrmScnKe->SetText(FormatKeepingDigits(c.Kel, kRatePattern));
   PrmScnKa->SetText(Str(c.Kab));
   PrmScnCL2->SetText(Str(c.Clr2));
   PrmScnVc2->SetText(Str(c.VolD2));
-  PrmScnKe2->SetText(Format(c.k10, kRatePattern));
+  PrmScnKe2->SetText(FormatKeepingDigits(c.k10, kRatePattern));
   PrmScnK12->SetText(Str(c.k12));
   PrmScnK21->SetText(Str(c.k21));
 }
@@ -280,7 +280,8 @@ void GraphWindow::ParameterArrow(Scan::Row row, bool up) {
   const bool volumeHeld = TwoCompartmentRow(row) ? Vc2Btn->Value() : VdBtn->Value();
   const Scan::Followed followed = Scan::Follow(p, row, volumeHeld);
   StoreModel(p);
-  if (followed.rewrite) ParameterField(followed.field)->SetText(Format(Scan::ValueOf(p, followed.field), followed.pattern));
+  if (followed.rewrite)
+    ParameterField(followed.field)->SetText(FormatKeepingDigits(Scan::ValueOf(p, followed.field), followed.pattern));
   ParameterScanGraph();
 }
 

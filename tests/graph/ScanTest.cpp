@@ -442,6 +442,25 @@ TEST_F(ParameterScanTest, AnArrowStepsTheFieldTheModelAndRedraws) {
   EXPECT_DOUBLE_EQ(DMdl::VolD, CDbl(Format(2 / 4.2, "###.####")) + 0.001);
 }
 
+// A rate constant the scan computes and writes, whose field the Set button copies to the parameter page, keeps
+// three significant digits where its pattern would show fewer: seeded from the committed set, and followed.
+TEST_F(ParameterScanTest, ASeededRateKeepsItsDigits) {
+  DMdl::Committed.Kel = 0.00855;
+  DMdl::Committed.k10 = 0.0189;
+  GraphWindow& g = ShownGraph();
+  g.CncScnTriangle->Press();
+  EXPECT_EQ(g.PrmScnKe->Text(), "0.00855");
+  EXPECT_EQ(g.PrmScnKe2->Text(), "0.0189");
+}
+
+TEST_F(ParameterScanTest, AFollowedRateKeepsItsDigits) {
+  GraphWindow& g = Opened();
+  DMdl::Committed.VolD = 330;
+  g.PrmScnCLStp->SetListIndex(2);  // 0.1
+  g.PrmScnCLArw->PushUp();         // V held: kel = 2.1 / 330
+  EXPECT_EQ(g.PrmScnKe->Text(), "0.00636");
+}
+
 TEST_F(ParameterScanTest, DownStopsAtExactlyZero) {
   GraphWindow& g = Opened();
   g.PrmScnKa->SetText("0.001");
