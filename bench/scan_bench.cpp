@@ -18,18 +18,19 @@ void LoadWeekly(int model) {
   DMdl::CompMdl = model;
   DMdl::PKSetFlag = true;
   DMdl::GraphSetFlag = true;
-  DMdl::BWght = 40, DMdl::Clr = 0.05, DMdl::VolD = 0.5, DMdl::Kel = 0.1, DMdl::Kab = 1.0, DMdl::BioA = 0.8;
-  DMdl::Vd = DMdl::BWght * DMdl::VolD;
-  DMdl::BWght2 = 40, DMdl::Clr2 = 0.15, DMdl::VolD2 = 0.5, DMdl::k10 = 0.3, DMdl::k12 = 0.5, DMdl::k21 = 0.2;
-  DMdl::Kab2 = 1.2, DMdl::BioA2 = 0.8;
-  DMdl::Vd2 = DMdl::BWght2 * DMdl::VolD2;
-  const double sum = DMdl::k10 + DMdl::k12 + DMdl::k21;
-  const double root = std::sqrt(sum * sum - 4 * DMdl::k21 * DMdl::k10);
-  DMdl::alp = (sum + root) / 2;
-  DMdl::bt = (sum - root) / 2;
+  DMdl::ParameterSet set;
+  set.BWght = 40, set.Clr = 0.05, set.VolD = 0.5, set.Kel = 0.1, set.Kab = 1.0, set.BioA = 0.8;
+  set.Vd = set.BWght * set.VolD;
+  set.BWght2 = 40, set.Clr2 = 0.15, set.VolD2 = 0.5, set.k10 = 0.3, set.k12 = 0.5, set.k21 = 0.2;
+  set.Kab2 = 1.2, set.BioA2 = 0.8;
+  set.Vd2 = set.BWght2 * set.VolD2;
+  const double sum = set.k10 + set.k12 + set.k21;
+  const double root = std::sqrt(sum * sum - 4 * set.k21 * set.k10);
+  set.alp = (sum + root) / 2;
+  set.bt = (sum - root) / 2;
   // Both sets committed, this model's last, as the parameter pages' set buttons do: what the scan steps and draws.
-  DMdl::CommitModel(1 - model);
-  DMdl::CommitModel(model);
+  DMdl::CommitModel(set, 1 - model);
+  DMdl::CommitModel(set, model);
   DMdl::SimEndPnt = 168;
   DMdl::DosageNumber = 255;
   for (int k = 1; k <= 255; ++k)

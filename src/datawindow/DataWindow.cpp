@@ -3,7 +3,6 @@
 #include "base/AtomicFileWriter.h"
 #include "base/WriteFailure.h"
 #include "model/DMdl.h"
-#include "model/Route.h"
 #include "shell/AlartWindow.h"
 #include "shell/DocumentMenuItems.h"
 #include "shell/DovixMain.h"
@@ -26,8 +25,6 @@ void DataWindow::Event_Open() {
     SetTop(main->Top() + main->Height() + 40);
   }
   SetTitle("Simulation Data Setting");
-  // The route names by code, as the scan read-out and the report show them.
-  for (int code = 1; code <= DMdl::kRouteCount; ++code) DMdl::RootStr(code) = DMdl::RouteNameOfCode(code);
 
   // Schedule page: ready for the first dose, orally, with the schedule and its model copy empty.
   Schedule.Open();

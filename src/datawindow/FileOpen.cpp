@@ -64,7 +64,6 @@ void Load(const FolderItem& file, const ScheduleDataFile::Contents& contents) {
     return;
   }
   Document = file;
-  v2Flag = contents.version2;
   SchFileName = file.Name();
   data->ShowFileName();
   data->LoadScheduleFile(contents);

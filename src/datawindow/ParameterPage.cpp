@@ -5,9 +5,9 @@
 // lists is the page's store (ParameterSetStore). Fields here are right-aligned and buttons bold.
 //
 // Each recomputation reads its input fields; when one is empty it stores nothing and empties the fields it would
-// compute, so that no field keeps a result of a text that is no longer there. Otherwise it stores the inputs and
-// the results in DMdl at once (the unrounded values) and writes the results with their patterns, widened where a
-// pattern would keep fewer than three significant digits: the commit reads the fields, so a small rate shown as
+// compute, so that no field keeps a result of a text that is no longer there. Otherwise it keeps the inputs and the
+// results in the page's Recomputed (the unrounded values) and writes the results with their patterns, widened where
+// a pattern would keep fewer than three significant digits: the commit reads the fields, so a small rate shown as
 // "0.0032" for 0.003204 is fine but "0.0003" for 0.0003214 would commit a rate 7 % off. A text that is not
 // a number enters as NaN, so every result formed from it is NaN and shows "---", as does every division by zero and
 // every root of a negative number: no field ever shows a number that such a text or value produced.
@@ -299,13 +299,13 @@ void ParameterPage::KelCalc() {
     ShowNoResult(*HalfLife1);
     return;
   }
-  DMdl::Clr = FieldValue(clearance);
-  DMdl::VolD = FieldValue(volume);
-  const KelAndHalfLife r = FromClearance(DMdl::Clr, DMdl::VolD);
-  DMdl::Kel = r.kel;
-  DMdl::Thalf = r.thalf;
-  ShowResult(*Keliminate1, FormatKeepingDigits(DMdl::Kel, kRatePattern));
-  ShowResult(*HalfLife1, FormatKeepingDigits(DMdl::Thalf, kHalfLifePattern));
+  Recomputed.Clr = FieldValue(clearance);
+  Recomputed.VolD = FieldValue(volume);
+  const KelAndHalfLife r = FromClearance(Recomputed.Clr, Recomputed.VolD);
+  Recomputed.Kel = r.kel;
+  Recomputed.Thalf = r.thalf;
+  ShowResult(*Keliminate1, FormatKeepingDigits(Recomputed.Kel, kRatePattern));
+  ShowResult(*HalfLife1, FormatKeepingDigits(Recomputed.Thalf, kHalfLifePattern));
 }
 
 void ParameterPage::CLCalc() {
@@ -316,13 +316,13 @@ void ParameterPage::CLCalc() {
     ShowNoResult(*HalfLife1);
     return;
   }
-  DMdl::Kel = FieldValue(kel);
-  DMdl::VolD = FieldValue(volume);
-  const ClearanceAndHalfLife r = FromKel(DMdl::Kel, DMdl::VolD);
-  DMdl::Clr = r.clr;
-  DMdl::Thalf = r.thalf;
-  ShowResult(*Clearance1, FormatKeepingDigits(DMdl::Clr, kClearancePattern));
-  ShowResult(*HalfLife1, FormatKeepingDigits(DMdl::Thalf, kHalfLifePattern));
+  Recomputed.Kel = FieldValue(kel);
+  Recomputed.VolD = FieldValue(volume);
+  const ClearanceAndHalfLife r = FromKel(Recomputed.Kel, Recomputed.VolD);
+  Recomputed.Clr = r.clr;
+  Recomputed.Thalf = r.thalf;
+  ShowResult(*Clearance1, FormatKeepingDigits(Recomputed.Clr, kClearancePattern));
+  ShowResult(*HalfLife1, FormatKeepingDigits(Recomputed.Thalf, kHalfLifePattern));
 }
 
 void ParameterPage::KelCLCalc() {
@@ -333,13 +333,13 @@ void ParameterPage::KelCLCalc() {
     ShowNoResult(*Clearance1);
     return;
   }
-  DMdl::Thalf = FieldValue(halfLife);
-  DMdl::VolD = FieldValue(volume);
-  const KelAndClearance r = FromHalfLife(DMdl::Thalf, DMdl::VolD);
-  DMdl::Kel = r.kel;
-  DMdl::Clr = r.clr;
-  ShowResult(*Keliminate1, FormatKeepingDigits(DMdl::Kel, kRatePattern));
-  ShowResult(*Clearance1, FormatKeepingDigits(DMdl::Clr, kClearancePattern));
+  Recomputed.Thalf = FieldValue(halfLife);
+  Recomputed.VolD = FieldValue(volume);
+  const KelAndClearance r = FromHalfLife(Recomputed.Thalf, Recomputed.VolD);
+  Recomputed.Kel = r.kel;
+  Recomputed.Clr = r.clr;
+  ShowResult(*Keliminate1, FormatKeepingDigits(Recomputed.Kel, kRatePattern));
+  ShowResult(*Clearance1, FormatKeepingDigits(Recomputed.Clr, kClearancePattern));
 }
 
 // ================================================================ two-compartment recomputations
@@ -351,13 +351,13 @@ void ParameterPage::k10Calc() {
     ShowNoResult(*Rc10);
     return;
   }
-  DMdl::Clr2 = FieldValue(clearance);
-  DMdl::VolD2 = FieldValue(volume);
-  DMdl::k10 = K10(DMdl::Clr2, DMdl::VolD2);
-  ShowResult(*Rc10, FormatKeepingDigits(DMdl::k10, kRatePattern));
+  Recomputed.Clr2 = FieldValue(clearance);
+  Recomputed.VolD2 = FieldValue(volume);
+  Recomputed.k10 = K10(Recomputed.Clr2, Recomputed.VolD2);
+  ShowResult(*Rc10, FormatKeepingDigits(Recomputed.k10, kRatePattern));
 }
 
-// k10 comes from the text of Rc10, so after k10Calc the model holds the rounded k10 that α and β are formed from.
+// k10 comes from the text of Rc10, so after k10Calc α and β are formed from the rounded k10 that the field shows.
 void ParameterPage::AlphBetaCalc() {
   const std::string k12 = Rc12->Text();
   const std::string k21 = Rc21->Text();
@@ -367,14 +367,14 @@ void ParameterPage::AlphBetaCalc() {
     ShowNoResult(*beta);
     return;
   }
-  DMdl::k12 = FieldValue(k12);
-  DMdl::k21 = FieldValue(k21);
-  DMdl::k10 = FieldValue(k10);
-  const HybridRates r = FromTransferRates(DMdl::k12, DMdl::k21, DMdl::k10);
-  DMdl::alp = r.alpha;
-  DMdl::bt = r.beta;
-  ShowResult(*alpha, FormatKeepingDigits(DMdl::alp, kRatePattern));
-  ShowResult(*beta, FormatKeepingDigits(DMdl::bt, kRatePattern));
+  Recomputed.k12 = FieldValue(k12);
+  Recomputed.k21 = FieldValue(k21);
+  Recomputed.k10 = FieldValue(k10);
+  const HybridRates r = FromTransferRates(Recomputed.k12, Recomputed.k21, Recomputed.k10);
+  Recomputed.alp = r.alpha;
+  Recomputed.bt = r.beta;
+  ShowResult(*alpha, FormatKeepingDigits(Recomputed.alp, kRatePattern));
+  ShowResult(*beta, FormatKeepingDigits(Recomputed.bt, kRatePattern));
 }
 
 void ParameterPage::k12k21Calc() {
@@ -386,14 +386,14 @@ void ParameterPage::k12k21Calc() {
     ShowNoResult(*Rc12);
     return;
   }
-  DMdl::alp = FieldValue(a);
-  DMdl::bt = FieldValue(b);
-  DMdl::k10 = FieldValue(k10);
-  const TransferRates r = FromHybridRates(DMdl::alp, DMdl::bt, DMdl::k10);
-  DMdl::k21 = r.k21;
-  DMdl::k12 = r.k12;
-  ShowResult(*Rc21, FormatKeepingDigits(DMdl::k21, kRatePattern));
-  ShowResult(*Rc12, FormatKeepingDigits(DMdl::k12, kRatePattern));
+  Recomputed.alp = FieldValue(a);
+  Recomputed.bt = FieldValue(b);
+  Recomputed.k10 = FieldValue(k10);
+  const TransferRates r = FromHybridRates(Recomputed.alp, Recomputed.bt, Recomputed.k10);
+  Recomputed.k21 = r.k21;
+  Recomputed.k12 = r.k12;
+  ShowResult(*Rc21, FormatKeepingDigits(Recomputed.k21, kRatePattern));
+  ShowResult(*Rc12, FormatKeepingDigits(Recomputed.k12, kRatePattern));
 }
 
 // ================================================================ the fields' events

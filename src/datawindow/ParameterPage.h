@@ -31,6 +31,13 @@ class ParameterPage {
   FixedArray<std::string, 0, 63> SetName2;
   // The parameter-set file behind both lists.
   ParameterSetStore Store;
+  // The values the recomputations last formed, unrounded (the fields show them with their patterns); the commit
+  // reads the fields, never these.
+  struct Values {
+    double Clr = 0, VolD = 0, Kel = 0, Thalf = 0;
+    double Clr2 = 0, VolD2 = 0, k10 = 0, k12 = 0, k21 = 0, alp = 0, bt = 0;
+  };
+  Values Recomputed;
 
   // ================================================================ controls
   // ---- directly on the page ----

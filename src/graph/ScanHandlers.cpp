@@ -215,15 +215,6 @@ void HoldParameter(::Control* heldArrows, ::Control* heldStep, ::Control* freeAr
   freeStep->SetEnabled(true);
 }
 
-// The scan steps the committed set, the one drawn. DMdl's own values take each step too, as they always have.
-void StoreModel(const Scan::Parameters& p) {
-  DMdl::Committed = p;
-  DMdl::Clr = p.Clr, DMdl::VolD = p.VolD, DMdl::Kel = p.Kel, DMdl::Kab = p.Kab, DMdl::Thalf = p.Thalf;
-  DMdl::Vd = p.Vd;
-  DMdl::Clr2 = p.Clr2, DMdl::VolD2 = p.VolD2, DMdl::k10 = p.k10, DMdl::k12 = p.k12, DMdl::k21 = p.k21;
-  DMdl::alp = p.alp, DMdl::bt = p.bt, DMdl::Vd2 = p.Vd2;
-}
-
 bool TwoCompartmentRow(Scan::Row row) { return row >= Scan::Row::CL2; }
 }  // namespace
 
@@ -279,7 +270,7 @@ void GraphWindow::ParameterArrow(Scan::Row row, bool up) {
   Scan::ValueOf(p, row) = CDbl(field->Text());
   const bool volumeHeld = TwoCompartmentRow(row) ? Vc2Btn->Value() : VdBtn->Value();
   const Scan::Followed followed = Scan::Follow(p, row, volumeHeld);
-  StoreModel(p);
+  DMdl::Committed = p;
   if (followed.rewrite)
     ParameterField(followed.field)->SetText(FormatKeepingDigits(Scan::ValueOf(p, followed.field), followed.pattern));
   ParameterScanGraph();
@@ -307,12 +298,12 @@ void GraphWindow::PrmScnK21Arw_Down() { ParameterArrow(Scan::Row::K21, false); }
 void GraphWindow::AlphaBeta() {
   Scan::Parameters p = DMdl::Committed;
   Scan::AlphaBeta(p);
-  DMdl::Committed.alp = DMdl::alp = p.alp;
-  DMdl::Committed.bt = DMdl::bt = p.bt;
+  DMdl::Committed.alp = p.alp;
+  DMdl::Committed.bt = p.bt;
 }
 
 // The copy-back is asked for to fill the parameter page, so it may open the data window; each write runs the
-// page's own recalculation, which sets the model from the copied texts.
+// page's own recalculation, as typing would; the model takes them at the page's commit.
 void GraphWindow::ScanValSet1_Action() {
   using enum Scan::Row;
   for (Scan::Row row : {CL, V, Kel, Ka}) DataWindow::ImplicitInstance()->SetParameterText(row, ParameterField(row)->Text());

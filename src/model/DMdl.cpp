@@ -5,7 +5,6 @@ using SchArray = FixedArray<schedule, 0, 256>;
 using MsrDataArray = FixedArray<Measure, 0, 256>;
 using PrmArray = FixedArray<Parameter, 0, 63>;
 using Prm2Array = FixedArray<Parameter2, 0, 63>;
-using RootStrArray = FixedArray<std::string, 0, 10>;
 
 // Every property, listed once: its definition and Reset both come from this list, so that a new property cannot
 // be left out of Reset. Each starts value-initialised (zero, false, empty), as the program does.
@@ -14,7 +13,6 @@ using RootStrArray = FixedArray<std::string, 0, 10>;
   X(MsrDataArray, MsrData) \
   X(PrmArray, Prm) \
   X(Prm2Array, Prm2) \
-  X(RootStrArray, RootStr) \
   X(std::optional<FolderItem>, Document) \
   X(std::string, SchFileName) \
   X(bool, FileHasOpen) \
@@ -24,30 +22,10 @@ using RootStrArray = FixedArray<std::string, 0, 10>;
   X(bool, PKSetFlag) \
   X(bool, GraphSetFlag) \
   X(bool, InitValSetFlag) \
-  X(bool, v2Flag) \
   X(int, DosageNumber) \
   X(int, MsrDataNum) \
   X(int, CompMdl) \
   X(ParameterSet, Committed) \
-  X(double, BWght) \
-  X(double, Clr) \
-  X(double, Kab) \
-  X(double, VolD) \
-  X(double, Kel) \
-  X(double, BioA) \
-  X(double, Thalf) \
-  X(double, Vd) \
-  X(double, BWght2) \
-  X(double, Clr2) \
-  X(double, Kab2) \
-  X(double, VolD2) \
-  X(double, BioA2) \
-  X(double, k10) \
-  X(double, k12) \
-  X(double, k21) \
-  X(double, alp) \
-  X(double, bt) \
-  X(double, Vd2) \
   X(int, CScanSpeed) \
   X(int, ScanMaxValue) \
   X(int, SimEndPnt) \
@@ -66,15 +44,16 @@ using RootStrArray = FixedArray<std::string, 0, 10>;
 #define DMDL_DEFINE(type, name) type name{};
 DMDL_STATE(DMDL_DEFINE)
 
-void CommitModel(int model) {
+void CommitModel(const ParameterSet& set, int model) {
   ParameterSet& c = Committed;
   c.CompMdl = model == 0 ? 0 : 1;
   if (c.CompMdl == 0) {
-    c.BWght = BWght, c.Clr = Clr, c.Kab = Kab, c.VolD = VolD, c.Kel = Kel, c.BioA = BioA, c.Thalf = Thalf, c.Vd = Vd;
+    c.BWght = set.BWght, c.Clr = set.Clr, c.Kab = set.Kab, c.VolD = set.VolD, c.Kel = set.Kel, c.BioA = set.BioA;
+    c.Thalf = set.Thalf, c.Vd = set.Vd;
     return;
   }
-  c.BWght2 = BWght2, c.Clr2 = Clr2, c.Kab2 = Kab2, c.VolD2 = VolD2, c.BioA2 = BioA2;
-  c.k10 = k10, c.k12 = k12, c.k21 = k21, c.alp = alp, c.bt = bt, c.Vd2 = Vd2;
+  c.BWght2 = set.BWght2, c.Clr2 = set.Clr2, c.Kab2 = set.Kab2, c.VolD2 = set.VolD2, c.BioA2 = set.BioA2;
+  c.k10 = set.k10, c.k12 = set.k12, c.k21 = set.k21, c.alp = set.alp, c.bt = set.bt, c.Vd2 = set.Vd2;
 }
 
 void Reset() {

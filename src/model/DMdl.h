@@ -14,7 +14,6 @@ extern FixedArray<schedule, 0, 256> Sch;
 extern FixedArray<Measure, 0, 256> MsrData;
 extern FixedArray<Parameter, 0, 63> Prm;
 extern FixedArray<Parameter2, 0, 63> Prm2;
-extern FixedArray<std::string, 0, 10> RootStr;
 
 // Document state.
 extern std::optional<FolderItem> Document;  // the schedule data file; empty when the document has none
@@ -26,7 +25,6 @@ extern bool GraphHasOpn;
 extern bool PKSetFlag;
 extern bool GraphSetFlag;
 extern bool InitValSetFlag;
-extern bool v2Flag;
 
 // Counts: Sch(1..DosageNumber) and MsrData(1..MsrDataNum) hold the records, at most 255 each.
 extern int DosageNumber;
@@ -35,30 +33,9 @@ extern int MsrDataNum;
 // Model choice: 0 one-compartment, 1 two-compartment.
 extern int CompMdl;
 
-// One-compartment parameters as the page last stored them (kg, L/hr/kg, 1/hr, L/kg, 1/hr, fraction, hr, L).
-extern double BWght;
-extern double Clr;
-extern double Kab;
-extern double VolD;
-extern double Kel;
-extern double BioA;
-extern double Thalf;
-extern double Vd;
-
-// Two-compartment parameters as the page last stored them (kg, L/hr/kg, 1/hr, L/kg, fraction, 1/hr x5, L).
-extern double BWght2;
-extern double Clr2;
-extern double Kab2;
-extern double VolD2;
-extern double BioA2;
-extern double k10;
-extern double k12;
-extern double k21;
-extern double alp;
-extern double bt;
-extern double Vd2;
-
-// Every value of both models' parameters and the model chosen, in the units above.
+// Every value of both models' parameters and the model chosen (0 one-compartment, 1 two-compartment).
+// One compartment: kg, L/hr/kg, 1/hr, L/kg, 1/hr, fraction, hr, L (the total volume).
+// Two compartments: kg, L/hr/kg, 1/hr, L/kg, fraction, 1/hr ×5 (k10, k12, k21, α, β), L (the central volume).
 struct ParameterSet {
   int CompMdl = 0;
   double BWght = 0, Clr = 0, Kab = 0, VolD = 0, Kel = 0, BioA = 0, Thalf = 0, Vd = 0;
@@ -66,13 +43,13 @@ struct ParameterSet {
 };
 
 // The set last committed from a parameter page, as the parameter scan has stepped it since: what is drawn,
-// estimated, read out and printed. The pages' recomputations and the model buttons write the values above as the
-// user types; only a commit copies them here, so that no number shown mixes a typed value with a committed one.
+// estimated, read out and printed. Typing on a page or pressing a model button changes nothing here: only a
+// commit does, so that no number shown mixes a typed value with a committed one.
 extern ParameterSet Committed;
 
-// The values above of one model (0 one-compartment, else two) become the committed set's, and that model the one
+// The values of one model of `set` (0 one-compartment, else two) become the committed set's, and that model the one
 // drawn; the other model's committed values stay as they were.
-void CommitModel(int model);
+void CommitModel(const ParameterSet& set, int model);
 
 // Preferences (kept in the preferences file).
 extern int CScanSpeed;

@@ -36,30 +36,32 @@ std::optional<Refusal<Parameter2>> RefuseForModel(const Parameter2& page) {
 }
 
 void CommitToModel(const Parameter& page) {
-  DMdl::BWght = Val(page.BW);
-  DMdl::Clr = Val(page.CL);
-  DMdl::Kab = Val(page.Ka);
-  DMdl::VolD = Val(page.Vdst);
-  DMdl::Kel = Val(page.Ke);
-  DMdl::BioA = Val(page.BA);
-  DMdl::Thalf = Val(page.Thlf);
-  DMdl::Vd = DMdl::BWght * DMdl::VolD;
-  DMdl::CommitModel(0);
+  DMdl::ParameterSet set;
+  set.BWght = Val(page.BW);
+  set.Clr = Val(page.CL);
+  set.Kab = Val(page.Ka);
+  set.VolD = Val(page.Vdst);
+  set.Kel = Val(page.Ke);
+  set.BioA = Val(page.BA);
+  set.Thalf = Val(page.Thlf);
+  set.Vd = set.BWght * set.VolD;
+  DMdl::CommitModel(set, 0);
 }
 
 void CommitToModel(const Parameter2& page) {
-  DMdl::BWght2 = Val(page.BW2);
-  DMdl::Clr2 = Val(page.CL2);
-  DMdl::Kab2 = Val(page.Ka2);
-  DMdl::VolD2 = Val(page.VolD2);
-  DMdl::BioA2 = Val(page.BA2);
-  DMdl::k10 = Val(page.K10);
-  DMdl::k12 = Val(page.K12);
-  DMdl::k21 = Val(page.K21);
-  DMdl::alp = Val(page.alpha);
-  DMdl::bt = Val(page.beta);
-  DMdl::Vd2 = DMdl::BWght2 * DMdl::VolD2;
-  DMdl::CommitModel(1);
+  DMdl::ParameterSet set;
+  set.BWght2 = Val(page.BW2);
+  set.Clr2 = Val(page.CL2);
+  set.Kab2 = Val(page.Ka2);
+  set.VolD2 = Val(page.VolD2);
+  set.BioA2 = Val(page.BA2);
+  set.k10 = Val(page.K10);
+  set.k12 = Val(page.K12);
+  set.k21 = Val(page.K21);
+  set.alp = Val(page.alpha);
+  set.bt = Val(page.beta);
+  set.Vd2 = set.BWght2 * set.VolD2;
+  DMdl::CommitModel(set, 1);
 }
 
 }  // namespace ParameterCommit

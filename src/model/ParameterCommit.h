@@ -1,6 +1,6 @@
 #pragma once
 // ParameterCommit: the stored parameter sets of one model as the set lists keep them (a name store and a value
-// store aligned with the list's rows), and the commit of a parameter page into the model's current parameters.
+// store aligned with the list's rows), and the commit of a parameter page into the model's committed set.
 //
 // A page is handled as a set record: its fields' texts, as typed or as the page's recomputations wrote them.
 #include <algorithm>
@@ -80,9 +80,9 @@ struct Refusal {
 std::optional<Refusal<Parameter>> RefuseForModel(const Parameter& page);
 std::optional<Refusal<Parameter2>> RefuseForModel(const Parameter2& page);
 
-// The page's values into the model's parameters of that model (each the number at the start of its text, 0 when
-// there is none), with the total volume = body weight × volume per kg; clearance and volume stay per kg. These
-// become the committed set, with that model the one drawn; the other model's parameters are left as they are.
+// The page's values as a set of that model (each the number at the start of its text, 0 when there is none), with
+// the total volume = body weight × volume per kg; clearance and volume stay per kg. They become the committed set's,
+// with that model the one drawn; the other model's committed values are left as they are.
 void CommitToModel(const Parameter& page);
 void CommitToModel(const Parameter2& page);
 

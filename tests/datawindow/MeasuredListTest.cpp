@@ -14,6 +14,7 @@
 #include "datawindow/SchedulePageFixture.h"
 #include "model/DMdl.h"
 #include "model/ListsToModel.h"
+#include "model/Route.h"
 #include "support/Input.h"
 #include "ui/Harness.h"
 
@@ -51,7 +52,7 @@ class MeasuredListTest : public SchedulePageTest {
     w->Schedule.ScheduleListBox->DeleteAllRows();
     for (int k = 1; k <= doses; ++k) {
       w->Schedule.ScheduleListBox->AddRow(Str(k));
-      w->Schedule.ScheduleListBox->SetCell(k - 1, 2, DMdl::RootStr(1));
+      w->Schedule.ScheduleListBox->SetCell(k - 1, 2, DMdl::RouteNameOfCode(1));
       w->Schedule.ScheduleListBox->SetCell(k - 1, 3, k == 1 ? "0" : "12");
       w->Schedule.ScheduleListBox->SetCell(k - 1, 4, "100");
     }

@@ -1,5 +1,5 @@
 // The two parameter pages as the user and the code meet them: the recomputations of each input mode with the
-// results' formats and what they store in the model, the zero divisors and negative roots that show "---", texts
+// results' formats and the unrounded values they keep, the zero divisors and negative roots that show "---", texts
 // that are not numbers, emptied inputs, the cascade from k10 to the other rates, the chains that code writes fire
 // (as the clearance estimators and the parameter scan write these fields), the enabling of the commit button, the
 // mode radios, the model buttons and the New buttons.
@@ -82,9 +82,9 @@ TEST_F(ParameterPageTest, OneCompartmentRecomputesPerModeWithItsFormatsAndStores
     w->Parameters.VolDistr1->SetText(c.volume);
     (w->Parameters.*c.typed)->SetText(c.text);
     EXPECT_EQ(OneComp(), c.shown);
-    EXPECT_EQ(DMdl::VolD, Val(c.volume));
-    for (auto [stored, expected] :
-         std::vector<std::pair<double, double>>{{DMdl::Clr, c.clr}, {DMdl::Kel, c.kel}, {DMdl::Thalf, c.thalf}}) {
+    EXPECT_EQ(w->Parameters.Recomputed.VolD, Val(c.volume));
+    const ParameterPage::Values& r = w->Parameters.Recomputed;
+    for (auto [stored, expected] : std::vector<std::pair<double, double>>{{r.Clr, c.clr}, {r.Kel, c.kel}, {r.Thalf, c.thalf}}) {
       if (std::isnan(expected)) {
         EXPECT_TRUE(std::isnan(stored));
       } else if (std::isinf(expected)) {
@@ -113,7 +113,7 @@ TEST_F(ParameterPageTest, TheVolumeRecomputesInEveryModeAndTheOtherFieldsOnlyInT
   w->Parameters.ThRadioButton1->SetValue(true);
   w->Parameters.VolDistr1->SetText("2");
   EXPECT_EQ(OneComp(), (Texts{"0.1386", "0.0693", "10"}));
-  EXPECT_DOUBLE_EQ(DMdl::Kel, 0.0693);
+  EXPECT_DOUBLE_EQ(w->Parameters.Recomputed.Kel, 0.0693);
   w->Parameters.Keliminate1->SetText("1");  // nor this one
   EXPECT_EQ(OneComp(), (Texts{"0.1386", "1", "10"}));
 
@@ -122,7 +122,7 @@ TEST_F(ParameterPageTest, TheVolumeRecomputesInEveryModeAndTheOtherFieldsOnlyInT
   EXPECT_EQ(OneComp(), (Texts{"0.1386", "0.2772", "2.50"}));
 }
 
-// A text that is not a number is not taken as 0: its results show "---", the model holds NaN for it and for them
+// A text that is not a number is not taken as 0: its results show "---", the page holds NaN for it and for them
 // (never a number a curve could be drawn with), and no field keeps the result of the text it replaced.
 TEST_F(ParameterPageTest, ATextThatIsNotANumberLeavesNoStaleResultOnTheOneCompartmentPage) {
   w->Parameters.VolDistr1->SetText("2");
@@ -132,9 +132,9 @@ TEST_F(ParameterPageTest, ATextThatIsNotANumberLeavesNoStaleResultOnTheOneCompar
     ASSERT_EQ(OneComp(), (Texts{"0.5", "0.25", "2.77"}));
     w->Parameters.Clearance1->SetText(text);
     EXPECT_EQ(OneComp(), (Texts{text, "---", "---"}));
-    EXPECT_TRUE(std::isnan(DMdl::Clr));
-    EXPECT_TRUE(std::isnan(DMdl::Kel));
-    EXPECT_TRUE(std::isnan(DMdl::Thalf));
+    EXPECT_TRUE(std::isnan(w->Parameters.Recomputed.Clr));
+    EXPECT_TRUE(std::isnan(w->Parameters.Recomputed.Kel));
+    EXPECT_TRUE(std::isnan(w->Parameters.Recomputed.Thalf));
   }
   // The volume likewise, in the Ke mode.
   w->Parameters.KdRadioButton1->SetValue(true);
@@ -148,26 +148,26 @@ TEST_F(ParameterPageTest, ATextThatIsNotANumberLeavesNoStaleResultOnTheOneCompar
   EXPECT_EQ(OneComp(), (Texts{"0.5000", "0.25", "2.77"}));
 }
 
-// An empty input computes nothing and stores nothing; the fields it would compute are emptied rather than left
+// An empty input computes nothing and keeps nothing; the fields it would compute are emptied rather than left
 // with the results of the text that was removed.
 TEST_F(ParameterPageTest, AnEmptiedInputEmptiesItsResultsAndKeepsTheModel) {
   w->Parameters.Clearance1->SetText("0.5");
   EXPECT_EQ(OneComp(), (Texts{"0.5", "", ""}));  // no volume yet: nothing computed
-  EXPECT_EQ(DMdl::Clr, 0);
+  EXPECT_EQ(w->Parameters.Recomputed.Clr, 0);
 
   w->Parameters.VolDistr1->SetText("2");
   ASSERT_EQ(OneComp(), (Texts{"0.5", "0.25", "2.77"}));
   w->Parameters.Clearance1->SetText("");
   EXPECT_EQ(OneComp(), (Texts{"", "", ""}));
-  EXPECT_EQ(DMdl::Clr, 0.5);
-  EXPECT_EQ(DMdl::Kel, 0.25);
+  EXPECT_EQ(w->Parameters.Recomputed.Clr, 0.5);
+  EXPECT_EQ(w->Parameters.Recomputed.Kel, 0.25);
 
   w->Parameters.ThRadioButton1->SetValue(true);
   w->Parameters.HalfLife1->SetText("2.772");
   ASSERT_EQ(OneComp(), (Texts{"0.5000", "0.25", "2.772"}));
   w->Parameters.VolDistr1->SetText("");
   EXPECT_EQ(OneComp(), (Texts{"", "", "2.772"}));
-  EXPECT_EQ(DMdl::VolD, 2);
+  EXPECT_EQ(w->Parameters.Recomputed.VolD, 2);
 }
 
 // The user's path: each key runs the recomputation at KeyDown on the text before it and again at the TextChange
@@ -196,7 +196,7 @@ TEST_F(ParameterPageTest, TypingRecomputesKeyByKeyAndEnablesTheCommitButton) {
   EXPECT_EQ(OneComp(), (Texts{"0.2000", "0.1", "6.93"}));
   Harness::Type(*w->Parameters.BodyWeight1, "");
   EXPECT_EQ(OneComp(), (Texts{"0.2000", "0.1", "6.93"}));
-  EXPECT_DOUBLE_EQ(DMdl::Kel, 0.1);
+  EXPECT_DOUBLE_EQ(w->Parameters.Recomputed.Kel, 0.1);
 }
 
 TEST_F(ParameterPageTest, CommitButtonIsEnabledByWorkInTheParameterFieldsOnly) {
@@ -289,27 +289,27 @@ TEST_F(ParameterPageTest, TwoCompartmentRecomputesPerModeWithItsFormat) {
   w->Parameters.Rc21->SetText("0.4");
   w->Parameters.Rc12->SetText("0.45");
   EXPECT_EQ(Rates(), (Texts{"0.25", "0.45", "0.4", "1", "0.1"}));
-  EXPECT_NEAR(DMdl::alp, 1.0, 1e-15);
-  EXPECT_NEAR(DMdl::bt, 0.1, 1e-15);
-  EXPECT_EQ(DMdl::k12, 0.45);
-  EXPECT_EQ(DMdl::k21, 0.4);
+  EXPECT_NEAR(w->Parameters.Recomputed.alp, 1.0, 1e-15);
+  EXPECT_NEAR(w->Parameters.Recomputed.bt, 0.1, 1e-15);
+  EXPECT_EQ(w->Parameters.Recomputed.k12, 0.45);
+  EXPECT_EQ(w->Parameters.Recomputed.k21, 0.4);
 
   w->Parameters.ERadioButton->SetValue(true);
   EXPECT_EQ(Rates(), (Texts{"0.25", "0.45", "0.4", "1", "0.1"}));  // switching recomputes nothing
   w->Parameters.alpha->SetText("1.2");
   EXPECT_EQ(Rates(), (Texts{"0.25", "0.57", "0.48", "1.2", "0.1"}));
-  EXPECT_NEAR(DMdl::k21, 0.48, 1e-15);
-  EXPECT_NEAR(DMdl::k12, 0.57, 1e-15);
+  EXPECT_NEAR(w->Parameters.Recomputed.k21, 0.48, 1e-15);
+  EXPECT_NEAR(w->Parameters.Recomputed.k12, 0.57, 1e-15);
 
   // Back in the k12/k21 mode the computed k21 is read as shown; α and β are rounded to four places.
   w->Parameters.KRadioButton->SetValue(true);
   w->Parameters.Rc12->SetText("0.3");
   EXPECT_EQ(Rates(), (Texts{"0.25", "0.3", "0.48", "0.8961", "0.1339"}));
-  EXPECT_NEAR(DMdl::alp, 0.8960839802458246, 1e-15);
+  EXPECT_NEAR(w->Parameters.Recomputed.alp, 0.8960839802458246, 1e-15);
 }
 
 // k10 follows CL and Vc in both modes; in the k12/k21 mode α and β follow it at once, from k10 as shown (rounded),
-// which the model then holds; in the α/β mode k21 and k12 follow it the same way.
+// which the page then holds; in the α/β mode k21 and k12 follow it the same way.
 TEST_F(ParameterPageTest, KTenCascadesToTheRatesOfTheCurrentMode) {
   w->Parameters.Rc12->SetText("0.45");
   w->Parameters.Rc21->SetText("0.4");
@@ -320,12 +320,12 @@ TEST_F(ParameterPageTest, KTenCascadesToTheRatesOfTheCurrentMode) {
 
   w->Parameters.VolDistr2->SetText("0.3");
   EXPECT_EQ(w->Parameters.Rc10->Text(), "0.3333");
-  EXPECT_EQ(DMdl::k10, 0.3333);
+  EXPECT_EQ(w->Parameters.Recomputed.k10, 0.3333);
   EXPECT_EQ(w->Parameters.alpha->Text(), "1.0572");
-  // A k10 that rounds to the text already shown still leaves the rounded value in the model.
+  // A k10 that rounds to the text already shown still leaves the rounded value on the page.
   w->Parameters.Clearance2->SetText("0.10000001");
   EXPECT_EQ(w->Parameters.Rc10->Text(), "0.3333");
-  EXPECT_EQ(DMdl::k10, 0.3333);
+  EXPECT_EQ(w->Parameters.Recomputed.k10, 0.3333);
 
   w->Parameters.ERadioButton->SetValue(true);
   w->Parameters.alpha->SetText("1");
@@ -334,8 +334,8 @@ TEST_F(ParameterPageTest, KTenCascadesToTheRatesOfTheCurrentMode) {
   EXPECT_EQ(Rates(), (Texts{"0.25", "0.45", "0.4", "1", "0.1"}));
   w->Parameters.Clearance2->SetText("0.05");
   EXPECT_EQ(Rates(), (Texts{"0.125", "0.175", "0.8", "1", "0.1"}));
-  EXPECT_EQ(DMdl::k10, 0.125);
-  EXPECT_NEAR(DMdl::k21, 0.8, 1e-15);
+  EXPECT_EQ(w->Parameters.Recomputed.k10, 0.125);
+  EXPECT_NEAR(w->Parameters.Recomputed.k21, 0.8, 1e-15);
 }
 
 TEST_F(ParameterPageTest, ZeroDivisorsNegativeRootsAndTextsThatAreNotNumbersShowDashesOnTheTwoCompartmentPage) {
@@ -348,8 +348,8 @@ TEST_F(ParameterPageTest, ZeroDivisorsNegativeRootsAndTextsThatAreNotNumbersShow
   // Vc 0: k10 is infinite and α and β are not computed from the "---" as if it were 0.
   w->Parameters.VolDistr2->SetText("0");
   EXPECT_EQ(Rates(), (Texts{"---", "0.45", "0.4", "---", "---"}));
-  EXPECT_FALSE(std::isfinite(DMdl::k10));
-  EXPECT_TRUE(std::isnan(DMdl::alp));
+  EXPECT_FALSE(std::isfinite(w->Parameters.Recomputed.k10));
+  EXPECT_TRUE(std::isnan(w->Parameters.Recomputed.alp));
   // Another CL leaves k10's text as it is: α and β still follow it.
   w->Parameters.Clearance2->SetText("0.2");
   EXPECT_EQ(Rates(), (Texts{"---", "0.45", "0.4", "---", "---"}));
@@ -359,7 +359,7 @@ TEST_F(ParameterPageTest, ZeroDivisorsNegativeRootsAndTextsThatAreNotNumbersShow
   EXPECT_EQ(Rates(), (Texts{"0.5", "-0.9", "0.4", "---", "---"}));
   w->Parameters.Rc12->SetText("abc");
   EXPECT_EQ(Rates(), (Texts{"0.5", "abc", "0.4", "---", "---"}));
-  EXPECT_TRUE(std::isnan(DMdl::k12));
+  EXPECT_TRUE(std::isnan(w->Parameters.Recomputed.k12));
   w->Parameters.Rc12->SetText("0.45");
   EXPECT_EQ(Rates(), (Texts{"0.5", "0.45", "0.4", "1.1806", "0.1694"}));
 
@@ -369,7 +369,7 @@ TEST_F(ParameterPageTest, ZeroDivisorsNegativeRootsAndTextsThatAreNotNumbersShow
   ASSERT_EQ(Rates(), (Texts{"0.5", "0.4", "0.2", "1", "0.1"}));
   w->Parameters.Clearance2->SetText("0");  // k10 0: k21 = αβ/0
   EXPECT_EQ(Rates(), (Texts{"0", "---", "---", "1", "0.1"}));
-  EXPECT_TRUE(std::isinf(DMdl::k21));
+  EXPECT_TRUE(std::isinf(w->Parameters.Recomputed.k21));
   w->Parameters.Clearance2->SetText("x");  // no stale k12 and k21 from the k10 before
   EXPECT_EQ(Rates(), (Texts{"---", "---", "---", "1", "0.1"}));
   w->Parameters.Clearance2->SetText("0.2");
@@ -388,7 +388,7 @@ TEST_F(ParameterPageTest, ChainsRunWhenCodeWritesTheFieldsInTheScansOrder) {
   w->Parameters.Rc12->SetText("0.45");
   w->Parameters.Rc21->SetText("0.4");
   EXPECT_EQ(Rates(), (Texts{"0.3", "0.45", "0.4", "1.0339", "0.1161"}));
-  EXPECT_EQ(DMdl::k10, 0.3);
+  EXPECT_EQ(w->Parameters.Recomputed.k10, 0.3);
   EXPECT_FALSE(w->Parameters.PkPrmSetEndBtn->Enabled());  // no two-compartment text change enables it
 
   w->Parameters.VolDistr1->SetText("1");
@@ -397,7 +397,7 @@ TEST_F(ParameterPageTest, ChainsRunWhenCodeWritesTheFieldsInTheScansOrder) {
   w->Parameters.Keliminate1->SetText("0.3");  // in the CL mode a write that stands until the next recomputation
   w->Parameters.Kabsorb1->SetText("1.5");
   EXPECT_EQ(OneComp(), (Texts{"0.2", "0.3", "6.93"}));
-  EXPECT_EQ(DMdl::Kel, 0.1);
+  EXPECT_EQ(w->Parameters.Recomputed.Kel, 0.1);
   EXPECT_TRUE(w->Parameters.PkPrmSetEndBtn->Enabled());  // Keliminate1's text change
 }
 

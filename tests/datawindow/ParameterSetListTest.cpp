@@ -325,9 +325,9 @@ TEST_F(ParameterSetListTest, EachListHoldsAtMost64SetsCountedApart) {
 
 TEST_F(ParameterSetListTest, CommittingTheOneCompartmentPageSetsItsModelAndRewritesTheFileThatTheNextWindowReads) {
   Open(kABC);
-  DMdl::BWght2 = 99;
-  DMdl::Vd2 = 98;
-  DMdl::k12 = 97;
+  DMdl::Committed.BWght2 = 99;
+  DMdl::Committed.Vd2 = 98;
+  DMdl::Committed.k12 = 97;
   w->Parameters.ParameterList1->SetListIndex(0);
   ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
   w->Parameters.SetNameField1->SetText("新しいセット");
@@ -337,10 +337,11 @@ TEST_F(ParameterSetListTest, CommittingTheOneCompartmentPageSetsItsModelAndRewri
   w->Parameters.BodyWeight1->SetText("60");
   ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
 
-  EXPECT_EQ((std::vector<double>{DMdl::BWght, DMdl::Kab, DMdl::Clr, DMdl::VolD, DMdl::Kel, DMdl::BioA, DMdl::Thalf}),
+  const DMdl::ParameterSet& c = DMdl::Committed;
+  EXPECT_EQ((std::vector<double>{c.BWght, c.Kab, c.Clr, c.VolD, c.Kel, c.BioA, c.Thalf}),
             (std::vector<double>{60, 1.2, 0.05, 0.5, 0.1, 0.8, 6.93}));
-  EXPECT_DOUBLE_EQ(DMdl::Vd, 30);  // 60 kg × 0.5 L/kg; the clearance stays per kg
-  EXPECT_EQ((std::vector<double>{DMdl::BWght2, DMdl::Vd2, DMdl::k12}), (std::vector<double>{99, 98, 97}));
+  EXPECT_DOUBLE_EQ(c.Vd, 30);  // 60 kg × 0.5 L/kg; the clearance stays per kg
+  EXPECT_EQ((std::vector<double>{c.BWght2, c.Vd2, c.k12}), (std::vector<double>{99, 98, 97}));
   EXPECT_TRUE(DMdl::PKSetFlag);
   EXPECT_EQ(DMdl::CompMdl, 0);
   EXPECT_FALSE(w->Parameters.PkPrmSetEndBtn->Enabled());
@@ -364,17 +365,17 @@ TEST_F(ParameterSetListTest, CommittingTheOneCompartmentPageSetsItsModelAndRewri
 
 TEST_F(ParameterSetListTest, CommittingTheTwoCompartmentPageSetsItsModelOnly) {
   Open(kABC);
-  DMdl::BWght = 11;
-  DMdl::Vd = 12;
-  DMdl::Kel = 13;
+  DMdl::Committed.BWght = 11;
+  DMdl::Committed.Vd = 12;
+  DMdl::Committed.Kel = 13;
   ASSERT_TRUE(Harness::Click(*w->Parameters.TwoCompButton));
   w->Parameters.ParameterList2->SetListIndex(0);
   ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
-  EXPECT_EQ((std::vector<double>{DMdl::BWght2, DMdl::Clr2, DMdl::VolD2, DMdl::k12, DMdl::k21, DMdl::k10, DMdl::alp,
-                                 DMdl::bt, DMdl::Kab2, DMdl::BioA2}),
+  const DMdl::ParameterSet& c = DMdl::Committed;
+  EXPECT_EQ((std::vector<double>{c.BWght2, c.Clr2, c.VolD2, c.k12, c.k21, c.k10, c.alp, c.bt, c.Kab2, c.BioA2}),
             (std::vector<double>{50, 0.06, 0.2, 0.5, 0.3, 0.3, 1.02, 0.08, 0.9, 0.7}));
-  EXPECT_DOUBLE_EQ(DMdl::Vd2, 10);
-  EXPECT_EQ((std::vector<double>{DMdl::BWght, DMdl::Vd, DMdl::Kel}), (std::vector<double>{11, 12, 13}));
+  EXPECT_DOUBLE_EQ(c.Vd2, 10);
+  EXPECT_EQ((std::vector<double>{c.BWght, c.Vd, c.Kel}), (std::vector<double>{11, 12, 13}));
   EXPECT_EQ(DMdl::CompMdl, 1);
   EXPECT_TRUE(DMdl::PKSetFlag);
   EXPECT_EQ(File(), kABC);
@@ -388,7 +389,7 @@ TEST_F(ParameterSetListTest, CommittingWithNoStoredSetsWritesTheCountAlone) {
   for (const auto& [field, text] : page) field->SetText(text);
   ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
   EXPECT_EQ(File(), "0\n");
-  EXPECT_DOUBLE_EQ(DMdl::Kel, 0.1);
+  EXPECT_DOUBLE_EQ(DMdl::Committed.Kel, 0.1);
   EXPECT_TRUE(DMdl::PKSetFlag);
 }
 
@@ -433,8 +434,8 @@ TEST_F(ParameterSetListTest, APageTheModelCannotTakeIsRefusedAndTheModelKeepsIts
     }
     list->SetListIndex(0);
     ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
-    const std::vector<double> committed = {DMdl::BWght, DMdl::Vd, DMdl::Kab, DMdl::BioA, DMdl::BWght2, DMdl::Vd2,
-                                           DMdl::Kab2, DMdl::BioA2};
+    const DMdl::ParameterSet& m = DMdl::Committed;
+    const std::vector<double> committed = {m.BWght, m.Vd, m.Kab, m.BioA, m.BWght2, m.Vd2, m.Kab2, m.BioA2};
     const int model = DMdl::CompMdl;
     std::filesystem::remove(DMdl::DefaultParamFile);
 
@@ -442,8 +443,8 @@ TEST_F(ParameterSetListTest, APageTheModelCannotTakeIsRefusedAndTheModelKeepsIts
     Harness::Type(*(w->Parameters.*c.field), c.text);  // the user's typing enables the commit again
     ASSERT_EQ((w->Parameters.*c.field)->Text(), c.text);
     ASSERT_TRUE(w->Parameters.PkPrmSetEndBtn->Enabled());
-    const std::vector<double> live = {DMdl::Clr, DMdl::VolD, DMdl::Kel, DMdl::Thalf, DMdl::Clr2, DMdl::VolD2,
-                                      DMdl::k10, DMdl::k12, DMdl::k21, DMdl::alp, DMdl::bt};
+    const ParameterPage::Values& r = w->Parameters.Recomputed;
+    const std::vector<double> live = {r.Clr, r.VolD, r.Kel, r.Thalf, r.Clr2, r.VolD2, r.k10, r.k12, r.k21, r.alp, r.bt};
     DMdl::PKSetFlag = false;  // as a schedule edit would leave it
     const std::size_t shown = MessageTexts().size();
     Harness::PressButton("AlartWindow", "OKButton");
@@ -452,10 +453,8 @@ TEST_F(ParameterSetListTest, APageTheModelCannotTakeIsRefusedAndTheModelKeepsIts
     EXPECT_EQ(MessageTexts().back(), std::string("AlartWindow: ") + c.message);
     w->Show();  // active again, as the window manager makes it once the warning has gone
     EXPECT_TRUE((w->Parameters.*c.focus)->HasFocus());
-    EXPECT_EQ(committed, (std::vector<double>{DMdl::BWght, DMdl::Vd, DMdl::Kab, DMdl::BioA, DMdl::BWght2, DMdl::Vd2,
-                                              DMdl::Kab2, DMdl::BioA2}));
-    const std::vector<double> after = {DMdl::Clr, DMdl::VolD, DMdl::Kel, DMdl::Thalf, DMdl::Clr2, DMdl::VolD2,
-                                       DMdl::k10, DMdl::k12, DMdl::k21, DMdl::alp, DMdl::bt};
+    EXPECT_EQ(committed, (std::vector<double>{m.BWght, m.Vd, m.Kab, m.BioA, m.BWght2, m.Vd2, m.Kab2, m.BioA2}));
+    const std::vector<double> after = {r.Clr, r.VolD, r.Kel, r.Thalf, r.Clr2, r.VolD2, r.k10, r.k12, r.k21, r.alp, r.bt};
     for (std::size_t i = 0; i < live.size(); ++i)
       EXPECT_TRUE(after[i] == live[i] || (std::isnan(after[i]) && std::isnan(live[i]))) << i;
     EXPECT_FALSE(DMdl::PKSetFlag);
@@ -497,7 +496,7 @@ TEST_F(ParameterSetListTest, AFileThatCannotBeWrittenIsReportedAndTheCommitAndTh
   EXPECT_EQ(MessageTexts(),
             Texts{"AlartWindow: 薬物動態パラメータファイルを保存できませんでした。\nディスクの空き容量が足りません。"});
   EXPECT_EQ(File(), kABC);
-  EXPECT_DOUBLE_EQ(DMdl::Vd, 80 * 0.7);
+  EXPECT_DOUBLE_EQ(DMdl::Committed.Vd, 80 * 0.7);
   EXPECT_TRUE(DMdl::PKSetFlag);
   EXPECT_EQ(DMdl::CompMdl, 0);
   EXPECT_FALSE(w->Parameters.PkPrmSetEndBtn->Enabled());
@@ -552,7 +551,7 @@ TEST_F(ParameterSetListTest, AFileThatMayNotBeWrittenIsKeptAndTheMessageSaysWhy)
       EXPECT_EQ(File(), kABC);
       EXPECT_EQ(std::filesystem::status(DMdl::DefaultParamFile).permissions(), kReadOnly);
     }
-    EXPECT_DOUBLE_EQ(DMdl::Vd, 80 * 0.7);
+    EXPECT_DOUBLE_EQ(DMdl::Committed.Vd, 80 * 0.7);
     EXPECT_TRUE(DMdl::PKSetFlag);
     EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "D"}));
     std::filesystem::remove(folder.File("ParameterSet"));

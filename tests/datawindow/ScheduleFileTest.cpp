@@ -168,7 +168,6 @@ TEST_F(ScheduleFileTest, TheExampleFillsTheListsAndTheModelAndIsWrittenBackByteF
   EXPECT_EQ(DMdl::MsrData(1).DoseNum, 2);
   EXPECT_EQ(DMdl::MsrData(1).time, 1.5);
   EXPECT_EQ(DMdl::MsrData(1).conc, 20.5);
-  EXPECT_TRUE(DMdl::v2Flag);
   EXPECT_TRUE(data->Schedule.TauIpt->Value());
   // Ready for the third dose, which needs an interval and may not be an initial concentration.
   EXPECT_EQ(data->Schedule.DNumDisp->Text(), "No. 3");
@@ -256,7 +255,6 @@ TEST_F(ScheduleFileTest, TheFirstDoseOfAFileChoosesTheEntryMode) {
   EXPECT_EQ(Cells(*data->Schedule.ScheduleListBox, 7),
             (Rows{{"1", std::string(29, '-'), "急速静注", "0", "500", "---", "---"}}));
   EXPECT_TRUE(data->Schedule.DateIpt->Value());
-  EXPECT_FALSE(DMdl::v2Flag);
 }
 
 TEST_F(ScheduleFileTest, AnEmptyScheduleIsWrittenAndReadAsNoDoses) {

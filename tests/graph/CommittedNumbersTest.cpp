@@ -243,17 +243,17 @@ TEST_F(CommittedNumbersTest, TheParameterScanStartsOverFromEachCommitAndStepsOnl
   EXPECT_EQ((std::vector<std::string>{g.PrmScnCL2->Text(), g.PrmScnVc2->Text(), g.PrmScnK12->Text(),
                                       g.PrmScnK21->Text()}),
             (std::vector<std::string>{"0.06", "0.2", "0.5", "0.3"}));
-  const double clearance2 = DMdl::Clr2;
+  const double clearance2 = DMdl::Committed.Clr2;
   g.PrmScnCL2Arw->PushUp();
-  EXPECT_GT(DMdl::Clr2, clearance2);
-  EXPECT_EQ(g.PrmScnCL2->Text(), Str(DMdl::Clr2));
+  EXPECT_GT(DMdl::Committed.Clr2, clearance2);
+  EXPECT_EQ(g.PrmScnCL2->Text(), Str(DMdl::Committed.Clr2));
 
   // An arrow of the other model's page (as a page left behind would offer) steps nothing: the area turns to the
   // model drawn.
-  const double clearance1 = DMdl::Clr;
+  const double clearance1 = DMdl::Committed.Clr;
   g.ParameterScanPanel->SetValue(0);
   g.PrmScnCLArw->PushUp();
-  EXPECT_EQ(DMdl::Clr, clearance1);
+  EXPECT_EQ(DMdl::Committed.Clr, clearance1);
   EXPECT_EQ(g.ParameterScanPanel->Value(), 1);
 }
 
@@ -267,9 +267,9 @@ TEST_F(CommittedNumbersTest, WithNothingCommittedTheScanAreaIsEmptyAndItsArrowsS
   w = &Open("patient2.dxs");
   CommitGraph(*w);
   EXPECT_EQ(g.PrmScnCL->Text(), "");
-  const double clearance = DMdl::Clr;
+  const double clearance = DMdl::Committed.Clr;
   g.PrmScnCLArw->PushUp();
-  EXPECT_EQ(DMdl::Clr, clearance);
+  EXPECT_EQ(DMdl::Committed.Clr, clearance);
   EXPECT_EQ(g.PrmScnCL->Text(), "");
 
   // The concentration scan reads out the dose and its time, but no concentration.
@@ -303,7 +303,7 @@ TEST_F(CommittedNumbersTest, TypingOrAModelButtonWithoutACommitChangesNothingDra
   w.DataSetPanel->SetValue(2);
   ASSERT_TRUE(Harness::Click(*w.Parameters.CLRadioButton1));
   w.Parameters.VolDistr1->SetText("0.6");
-  ASSERT_NEAR(DMdl::Kel, 0.05 / 0.6, 1e-4) << "the page stores what it computes as the user types";
+  ASSERT_NEAR(w.Parameters.Recomputed.Kel, 0.05 / 0.6, 1e-4) << "the page recomputes as the user types";
   CommitGraph(w);
   EXPECT_EQ(EstimatesShown(w), estimates);
   EXPECT_EQ(CurveDrawn(g), curve);

@@ -238,15 +238,15 @@ TEST_F(PlotCurvePixelsTest, RunsDrawTheSamePixelsAsEverySegment) {
   };
   // The level grows until it overflows: heights too large to be numbers, then no number at all.
   const auto overflows = [] {
-    DMdl::Kel = -0.047;
-    DMdl::bt = -0.047;
+    DMdl::Committed.Kel = -0.047;
+    DMdl::Committed.bt = -0.047;
     Add(2, 0, 100);
     Add(3, 5, 0, 10, 30000);
   };
   // The same within the first pixel column: from the axis to heights too large to be numbers in one column.
   const auto overflowsAtOnce = [] {
-    DMdl::Kel = -10;
-    DMdl::bt = -10;
+    DMdl::Committed.Kel = -10;
+    DMdl::Committed.bt = -10;
     Add(2, 0, 100);
     Add(2, 100000, 100);
   };

@@ -761,7 +761,7 @@ TEST_F(PrintCommandTest, ThePrintedGraphIsDrawingInEitherMode) {
   DMdl::OverWriteFlag = true;
   for (const Color colour : {RGB(0, 153, 153), RGB(200, 0, 0)}) {
     ModuleGW::OverWriteColor = colour;
-    DMdl::Vd /= 2;
+    DMdl::Committed.Vd /= 2;
     DovixMain::ImplicitInstance()->Show();
     g.Show();
   }

@@ -420,11 +420,11 @@ TEST_F(ParameterScanTest, AnArrowStepsTheFieldTheModelAndRedraws) {
   g.PrmScnCLStp->SetListIndex(2);  // 0.1
   g.PrmScnCLArw->PushUp();
   EXPECT_EQ(g.PrmScnCL->Text(), "2.1");
-  EXPECT_EQ(DMdl::Clr, 2.1);
-  EXPECT_DOUBLE_EQ(DMdl::Kel, 4.2);  // V held
+  EXPECT_EQ(DMdl::Committed.Clr, 2.1);
+  EXPECT_DOUBLE_EQ(DMdl::Committed.Kel, 4.2);  // V held
   EXPECT_EQ(g.PrmScnKe->Text(), "4.2");
-  EXPECT_DOUBLE_EQ(DMdl::Thalf, 0.693 / 4.2);  // the half-life follows kel
-  EXPECT_EQ(DMdl::VolD, 0.5);
+  EXPECT_DOUBLE_EQ(DMdl::Committed.Thalf, 0.693 / 4.2);  // the half-life follows kel
+  EXPECT_EQ(DMdl::Committed.VolD, 0.5);
   EXPECT_EQ(TakeSteps(), (std::vector<std::string>{"GraphXY", "CurveDisp", "Show"}));
 
   // kel held: the clearance moves the volume instead.
@@ -433,13 +433,13 @@ TEST_F(ParameterScanTest, AnArrowStepsTheFieldTheModelAndRedraws) {
   EXPECT_TRUE(g.PrmScnVdArw->Enabled());
   g.PrmScnCLArw->PushDown();
   EXPECT_EQ(g.PrmScnCL->Text(), "2");
-  EXPECT_DOUBLE_EQ(DMdl::VolD, 2 / DMdl::Kel);
-  EXPECT_DOUBLE_EQ(DMdl::Vd, 60 * DMdl::VolD);
-  EXPECT_EQ(g.PrmScnVd->Text(), Format(DMdl::VolD, "###.####"));
+  EXPECT_DOUBLE_EQ(DMdl::Committed.VolD, 2 / DMdl::Committed.Kel);
+  EXPECT_DOUBLE_EQ(DMdl::Committed.Vd, 60 * DMdl::Committed.VolD);
+  EXPECT_EQ(g.PrmScnVd->Text(), Format(DMdl::Committed.VolD, "###.####"));
 
   // The step menus hold per row: kel's is still .001.
   g.PrmScnVdArw->PushUp();
-  EXPECT_DOUBLE_EQ(DMdl::VolD, CDbl(Format(2 / 4.2, "###.####")) + 0.001);
+  EXPECT_DOUBLE_EQ(DMdl::Committed.VolD, CDbl(Format(2 / 4.2, "###.####")) + 0.001);
 }
 
 // A rate constant the scan computes and writes, whose field the Set button copies to the parameter page, keeps
@@ -466,7 +466,7 @@ TEST_F(ParameterScanTest, DownStopsAtExactlyZero) {
   g.PrmScnKa->SetText("0.001");
   g.PrmScnKaArw->PushDown();
   EXPECT_EQ(g.PrmScnKa->Text(), "0");
-  EXPECT_EQ(DMdl::Kab, 0);
+  EXPECT_EQ(DMdl::Committed.Kab, 0);
   g.PrmScnKaArw->PushDown();
   EXPECT_EQ(g.PrmScnKa->Text(), "0");
   EXPECT_EQ(g.PrmScnCL->Text(), "2");  // ka moves nothing else
@@ -481,16 +481,16 @@ TEST_F(ParameterScanTest, TwoCompartmentArrowsMoveAlphaAndBeta) {
   Scan::AlphaBeta(expected);
   g.PrmScnK12->SetText("0.4");
   g.PrmScnK12Arw->PushUp();
-  EXPECT_DOUBLE_EQ(DMdl::alp, expected.alp);
-  EXPECT_DOUBLE_EQ(DMdl::bt, expected.bt);
-  const double alpha = DMdl::alp;
+  EXPECT_DOUBLE_EQ(DMdl::Committed.alp, expected.alp);
+  EXPECT_DOUBLE_EQ(DMdl::Committed.bt, expected.bt);
+  const double alpha = DMdl::Committed.alp;
   g.PrmScnVc2->SetText("0.6");
   g.Ke2Btn->Press();
   g.PrmScnVc2Arw->PushUp();
-  EXPECT_DOUBLE_EQ(DMdl::VolD2, 0.601);
-  EXPECT_DOUBLE_EQ(DMdl::Vd2, 50 * 0.601);
-  EXPECT_DOUBLE_EQ(DMdl::Clr2, 0.5 * 0.601);
-  EXPECT_EQ(DMdl::alp, alpha);
+  EXPECT_DOUBLE_EQ(DMdl::Committed.VolD2, 0.601);
+  EXPECT_DOUBLE_EQ(DMdl::Committed.Vd2, 50 * 0.601);
+  EXPECT_DOUBLE_EQ(DMdl::Committed.Clr2, 0.5 * 0.601);
+  EXPECT_EQ(DMdl::Committed.alp, alpha);
 }
 
 // A volume stepped to 0 leaves what cannot be computed as "---", draws no curve and goes on working.
@@ -499,23 +499,23 @@ TEST_F(ParameterScanTest, ZeroDivisorsShowDashesAndNeverCrash) {
   g.KelBtn->Press();
   g.PrmScnVd->SetText("0.001");
   g.PrmScnVdArw->PushDown();
-  EXPECT_EQ(DMdl::VolD, 0);
-  EXPECT_EQ(DMdl::Vd, 0);
+  EXPECT_EQ(DMdl::Committed.VolD, 0);
+  EXPECT_EQ(DMdl::Committed.Vd, 0);
   EXPECT_EQ(g.PrmScnCL->Text(), "0");
   g.VdBtn->Press();
   g.PrmScnCLArw->PushUp();
   EXPECT_EQ(g.PrmScnKe->Text(), "---");
-  EXPECT_FALSE(std::isfinite(DMdl::Kel));
-  EXPECT_FALSE(std::isfinite(DMdl::Thalf));
+  EXPECT_FALSE(std::isfinite(DMdl::Committed.Kel));
+  EXPECT_FALSE(std::isfinite(DMdl::Committed.Thalf));
   EXPECT_EQ(TakeSteps().back(), "Show");
   // The kel field's dashes read as 0: the next step starts from there.
   g.PrmScnKeArw->PushUp();
   EXPECT_EQ(g.PrmScnKe->Text(), "0.001");
-  EXPECT_EQ(DMdl::Kel, 0.001);
+  EXPECT_EQ(DMdl::Committed.Kel, 0.001);
 }
 
-// The copy-back writes the fields' texts into the parameter page, whose own recalculation sets the model; it may
-// open the data window.
+// The copy-back writes the fields' texts into the parameter page, whose own recalculation follows; it may open the
+// data window.
 TEST_F(ParameterScanTest, CopyBackFillsTheParameterPage) {
   GraphWindow& g = Opened();
   ASSERT_EQ(DataWindow::Existing(), nullptr);
@@ -530,8 +530,8 @@ TEST_F(ParameterScanTest, CopyBackFillsTheParameterPage) {
   EXPECT_EQ(data->Parameters.VolDistr1->Text(), "0.4");
   EXPECT_EQ(data->Parameters.Keliminate1->Text(), "3");
   EXPECT_EQ(data->Parameters.Kabsorb1->Text(), "0.7");
-  EXPECT_DOUBLE_EQ(DMdl::Kel, 3);
-  EXPECT_DOUBLE_EQ(DMdl::Thalf, 0.231);
+  EXPECT_DOUBLE_EQ(data->Parameters.Recomputed.Kel, 3);
+  EXPECT_DOUBLE_EQ(data->Parameters.Recomputed.Thalf, 0.231);
 
   g.PrmScnCL2->SetText("0.6");
   g.PrmScnVc2->SetText("0.3");
@@ -540,12 +540,12 @@ TEST_F(ParameterScanTest, CopyBackFillsTheParameterPage) {
   g.PrmScnK21->SetText("0.25");
   g.ScanValSet2->Press();
   EXPECT_EQ(data->Parameters.Rc12->Text(), "0.5");
-  EXPECT_DOUBLE_EQ(DMdl::k10, 2);
-  EXPECT_DOUBLE_EQ(DMdl::k21, 0.25);
+  EXPECT_DOUBLE_EQ(data->Parameters.Recomputed.k10, 2);
+  EXPECT_DOUBLE_EQ(data->Parameters.Recomputed.k21, 0.25);
   Scan::Parameters expected;
   expected.k10 = 2, expected.k12 = 0.5, expected.k21 = 0.25;
   Scan::AlphaBeta(expected);
-  EXPECT_DOUBLE_EQ(DMdl::alp, expected.alp);
+  EXPECT_DOUBLE_EQ(data->Parameters.Recomputed.alp, expected.alp);
 }
 
 }  // namespace

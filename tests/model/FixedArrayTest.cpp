@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "model/DMdl.h"
+#include "model/FixedArray.h"
 #include "support/DovixTest.h"
 
 using FixedArrayTest = DovixTest;
@@ -11,5 +14,6 @@ TEST_F(FixedArrayTest, SlotsHaveTheirBoundsAndRefuseOthers) {
   EXPECT_THROW(DMdl::Sch(257), std::out_of_range);
   EXPECT_THROW(DMdl::Sch(-1), std::out_of_range);
   EXPECT_THROW(DMdl::Prm(64), std::out_of_range);
-  EXPECT_THROW(DMdl::RootStr(11), std::out_of_range);
+  FixedArray<std::string, 0, 10> names;
+  EXPECT_THROW(names(11), std::out_of_range);
 }

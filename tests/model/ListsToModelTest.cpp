@@ -15,10 +15,6 @@ class ListsToModelTest : public DovixTest {
  protected:
   void SetUp() override {
     DovixTest::SetUp();
-    DMdl::RootStr(1) = "経　　口";
-    DMdl::RootStr(2) = "急速静注";
-    DMdl::RootStr(3) = "点滴静注";
-    DMdl::RootStr(4) = "初期濃度";
     DMdl::SimEndPnt = 48;
     DMdl::SimEndDIVPnt = 24;
   }

@@ -7,48 +7,41 @@
 #include "model/DMdl.h"
 #include "support/DovixTest.h"
 
-// DMdl's values of both models become the committed set's, the model chosen kept, and the set counts as committed
-// for the data: what a commit of each page gives.
-inline void CommitBoth() {
-  const int model = DMdl::Committed.CompMdl;
-  DMdl::CommitModel(0);
-  DMdl::CommitModel(1);
-  DMdl::Committed.CompMdl = model;
-  DMdl::PKSetFlag = true;
-}
+// The committed set counts as committed for the data shown, as after a commit of the parameter page.
+inline void MarkCommitted() { DMdl::PKSetFlag = true; }
 
 // Oral doses of 100 mg every 12 h with a 24 h tail, under a one-compartment set whose peak lies between doses.
 inline void ThreeOralDosesEvery12Hours() {
-  DMdl::Kab = 1.0;
-  DMdl::Kel = 0.1;
-  DMdl::BioA = 0.8;
-  DMdl::Vd = 20;
+  DMdl::Committed.Kab = 1.0;
+  DMdl::Committed.Kel = 0.1;
+  DMdl::Committed.BioA = 0.8;
+  DMdl::Committed.Vd = 20;
   DMdl::SimEndPnt = 24;
   for (int k = 1; k <= 3; ++k) DMdl::Sch(k) = schedule{1, 12.0 * (k - 1), 12, 100, 0, 0, ""};
   DMdl::DosageNumber = 3;
   DMdl::SimEnP();
-  CommitBoth();
+  MarkCommitted();
 }
 
 inline void Commit(const OneCompartmentSet& p) {
-  DMdl::Kab = p.Kab;
-  DMdl::Kel = p.Kel;
-  DMdl::BioA = p.BioA;
-  DMdl::Vd = p.Vd;
-  CommitBoth();
+  DMdl::Committed.Kab = p.Kab;
+  DMdl::Committed.Kel = p.Kel;
+  DMdl::Committed.BioA = p.BioA;
+  DMdl::Committed.Vd = p.Vd;
+  MarkCommitted();
 }
 
 inline void Commit(const TwoCompartmentSet& p) {
-  DMdl::k10 = p.k10;
-  DMdl::k12 = p.k12;
-  DMdl::k21 = p.k21;
-  DMdl::Kab2 = p.Kab2;
-  DMdl::BioA2 = p.BioA2;
-  DMdl::Vd2 = p.Vd2;
+  DMdl::Committed.k10 = p.k10;
+  DMdl::Committed.k12 = p.k12;
+  DMdl::Committed.k21 = p.k21;
+  DMdl::Committed.Kab2 = p.Kab2;
+  DMdl::Committed.BioA2 = p.BioA2;
+  DMdl::Committed.Vd2 = p.Vd2;
   const DMdl::TwoCompartmentParameters two = ParametersOf(p);
-  DMdl::alp = two.alp;
-  DMdl::bt = two.bt;
-  CommitBoth();
+  DMdl::Committed.alp = two.alp;
+  DMdl::Committed.bt = two.bt;
+  MarkCommitted();
 }
 
 class ModelTest : public DovixTest {

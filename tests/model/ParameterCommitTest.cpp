@@ -168,29 +168,31 @@ TEST_F(ParameterCommitTest, TheTwoCompartmentModelRefusesTheSame) {
 }
 
 TEST_F(ParameterCommitTest, CommittingAOneCompartmentPageFormsTheTotalVolumeAndLeavesTheOtherModel) {
-  DMdl::BWght2 = 1; DMdl::Clr2 = 2; DMdl::Kab2 = 3; DMdl::VolD2 = 4; DMdl::BioA2 = 5; DMdl::k10 = 6;
-  DMdl::k12 = 7; DMdl::k21 = 8; DMdl::alp = 9; DMdl::bt = 10; DMdl::Vd2 = 11;
+  DMdl::ParameterSet& c = DMdl::Committed;
+  c.BWght2 = 1; c.Clr2 = 2; c.Kab2 = 3; c.VolD2 = 4; c.BioA2 = 5; c.k10 = 6;
+  c.k12 = 7; c.k21 = 8; c.alp = 9; c.bt = 10; c.Vd2 = 11;
   Parameter page = OnePage();
   page.Ka = "1.2 /hr";  // the number at the start of the text
   CommitToModel(page);
-  EXPECT_EQ((std::vector<double>{DMdl::BWght, DMdl::Clr, DMdl::Kab, DMdl::VolD, DMdl::Kel, DMdl::BioA, DMdl::Thalf}),
+  EXPECT_EQ((std::vector<double>{c.BWght, c.Clr, c.Kab, c.VolD, c.Kel, c.BioA, c.Thalf}),
             (std::vector<double>{60, 0.05, 1.2, 0.5, 0.1, 0.8, 6.93}));
-  EXPECT_DOUBLE_EQ(DMdl::Vd, 30);  // 60 kg × 0.5 L/kg; the clearance stays per kg
-  EXPECT_EQ((std::vector<double>{DMdl::BWght2, DMdl::Clr2, DMdl::Kab2, DMdl::VolD2, DMdl::BioA2, DMdl::k10,
-                                 DMdl::k12, DMdl::k21, DMdl::alp, DMdl::bt, DMdl::Vd2}),
+  EXPECT_DOUBLE_EQ(c.Vd, 30);  // 60 kg × 0.5 L/kg; the clearance stays per kg
+  EXPECT_EQ((std::vector<double>{c.BWght2, c.Clr2, c.Kab2, c.VolD2, c.BioA2, c.k10,
+                                 c.k12, c.k21, c.alp, c.bt, c.Vd2}),
             (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
 TEST_F(ParameterCommitTest, CommittingATwoCompartmentPageFormsTheCentralVolumeAndLeavesTheOtherModel) {
-  DMdl::BWght = 1; DMdl::Clr = 2; DMdl::Kab = 3; DMdl::VolD = 4; DMdl::Kel = 5; DMdl::BioA = 6; DMdl::Thalf = 7;
-  DMdl::Vd = 8;
+  DMdl::ParameterSet& c = DMdl::Committed;
+  c.BWght = 1; c.Clr = 2; c.Kab = 3; c.VolD = 4; c.Kel = 5; c.BioA = 6; c.Thalf = 7;
+  c.Vd = 8;
   CommitToModel(TwoPage());
-  EXPECT_EQ((std::vector<double>{DMdl::BWght2, DMdl::Clr2, DMdl::Kab2, DMdl::VolD2, DMdl::BioA2, DMdl::k10,
-                                 DMdl::k12, DMdl::k21, DMdl::alp, DMdl::bt}),
+  EXPECT_EQ((std::vector<double>{c.BWght2, c.Clr2, c.Kab2, c.VolD2, c.BioA2, c.k10,
+                                 c.k12, c.k21, c.alp, c.bt}),
             (std::vector<double>{50, 0.06, 0.9, 0.2, 0.7, 0.3, 0.5, 0.3, 1.02, 0.08}));
-  EXPECT_DOUBLE_EQ(DMdl::Vd2, 10);
-  EXPECT_EQ((std::vector<double>{DMdl::BWght, DMdl::Clr, DMdl::Kab, DMdl::VolD, DMdl::Kel, DMdl::BioA, DMdl::Thalf,
-                                 DMdl::Vd}),
+  EXPECT_DOUBLE_EQ(c.Vd2, 10);
+  EXPECT_EQ((std::vector<double>{c.BWght, c.Clr, c.Kab, c.VolD, c.Kel, c.BioA, c.Thalf,
+                                 c.Vd}),
             (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
