@@ -55,10 +55,10 @@ void GraphWindow::Event_Open() {
   }
   Canvas1->SetHeight(kCanvasHeight);
   Canvas1->SetWidth(kCanvasWidth);
-  ModuleGW::OffBuff = NewPicture(Canvas1->Width(), Canvas1->Height(), 32);
-  ModuleGW::ScanToggle = false;
+  OffBuff = NewPicture(Canvas1->Width(), Canvas1->Height(), 32);
+  ScanToggle = false;
   ModuleGW::CalcTimeStep = 1;
-  ModuleGW::ScanStep = 10;
+  ScanStep = 10;
   ModuleGW::OverWriteColor = RGB(0, 153, 153);
   DMdl::GraphHasOpn = true;
   HoldLeastSize(false);
@@ -70,10 +70,10 @@ void GraphWindow::Event_Activate() {
   // A window built while overwrite mode is on has no frame yet to overlay on: its first graph is drawn whole.
   if (DMdl::OverWriteFlag && frame_) {
     // The curve of the current state over the curves gathered so far, kept for the report to draw again.
-    if (redrawing_ || !ModuleGW::OffBuff) return;
+    if (redrawing_ || !OffBuff) return;
     Running running(redrawing_);
     const PlotInput curve = CurrentPlotInput(false);
-    DrawCurve(ModuleGW::OffBuff->Graphics(), curve);
+    DrawCurve(OffBuff->Graphics(), curve);
     overlaid_.push_back(curve);
     NoteCurveDrawn();
     // The estimates beside the list follow the curve just laid over the others, as the report prints them.
@@ -95,9 +95,9 @@ void GraphWindow::Event_Resized() {
   SetResizeLocks(false);
   if (DMdl::OverWriteFlag) {
     // The kept size comes back; a size set by code raises no further Resized.
-    if (ModuleGW::Ht > 0 && ModuleGW::Wd > 0) {
-      SetHeight(ModuleGW::Ht);
-      SetWidth(ModuleGW::Wd);
+    if (Ht > 0 && Wd > 0) {
+      SetHeight(Ht);
+      SetWidth(Wd);
     }
     return;
   }
@@ -114,7 +114,7 @@ void GraphWindow::Event_Resized() {
     MsgBox("画面サイズが大き過ぎます");
     return;
   }
-  if (ModuleGW::ScanToggle) ScanControl();
+  if (ScanToggle) ScanControl();
 }
 
 void GraphWindow::SetResizeLocks(bool on) {
@@ -155,7 +155,7 @@ void GraphWindow::Event_EnableMenuItems() {
 }
 
 void GraphWindow::Canvas1_Paint(Graphics& g) {
-  if (ModuleGW::OffBuff) g.DrawPicture(*ModuleGW::OffBuff, 0, 0);
+  if (OffBuff) g.DrawPicture(*OffBuff, 0, 0);
   PaintScanCursor(g);
 }
 
@@ -207,8 +207,8 @@ void GraphWindow::OverwriteModeChanged(bool on) {
     // A closed graph window is built, hidden, so that its size can be kept.
     GraphWindow* graph = ImplicitInstance();
     graph->SetResizeable(false);
-    ModuleGW::Ht = graph->Height();
-    ModuleGW::Wd = graph->Width();
+    graph->Ht = graph->Height();
+    graph->Wd = graph->Width();
     return;
   }
   // A closed graph window gets its grow box back from its design when it is next built.
@@ -255,10 +255,10 @@ GraphWindow::Redraw GraphWindow::FullRedraw(bool measured) {
   // out rather than replacing the picture under the drawing.
   if (redrawing_) return Redraw::Busy;
   Running running(redrawing_);
-  ModuleGW::OffBuff = NewPicture(Canvas1->Width(), Canvas1->Height(), 32);
-  if (!ModuleGW::OffBuff) return Redraw::NoPicture;
+  OffBuff = NewPicture(Canvas1->Width(), Canvas1->Height(), 32);
+  if (!OffBuff) return Redraw::NoPicture;
   // The picture is kept by this call, whatever a step does to the module's reference.
-  const std::shared_ptr<Picture> picture = ModuleGW::OffBuff;
+  const std::shared_ptr<Picture> picture = OffBuff;
   PlotInput input = CurrentPlotInput(measured);
   DrawGraph(picture->Graphics(), input);
   NoteCurveDrawn();
@@ -293,15 +293,15 @@ void GraphWindow::ShowPicture() {
 void GraphWindow::ParameterScanGraph() { FullRedraw(ModuleGW::PlotFlag && DMdl::MsrDataNum != 0); }
 
 void GraphWindow::GraphXY() {
-  if (std::shared_ptr<Picture> picture = ModuleGW::OffBuff) DrawAxes(picture->Graphics(), CurrentPlotInput(false));
+  if (std::shared_ptr<Picture> picture = OffBuff) DrawAxes(picture->Graphics(), CurrentPlotInput(false));
 }
 
 void GraphWindow::CurveDisp() {
-  if (std::shared_ptr<Picture> picture = ModuleGW::OffBuff) DrawCurve(picture->Graphics(), CurrentPlotInput(false));
+  if (std::shared_ptr<Picture> picture = OffBuff) DrawCurve(picture->Graphics(), CurrentPlotInput(false));
 }
 
 void GraphWindow::MeasuredDataDisp() {
-  if (std::shared_ptr<Picture> picture = ModuleGW::OffBuff)
+  if (std::shared_ptr<Picture> picture = OffBuff)
     DrawMeasured(picture->Graphics(), CurrentPlotInput(true));
 }
 
@@ -325,7 +325,7 @@ void GraphWindow::EstConc() {
 
 bool GraphWindow::GraphSave() {
   // With no picture there is nothing to save.
-  const std::shared_ptr<Picture> picture = ModuleGW::OffBuff;
+  const std::shared_ptr<Picture> picture = OffBuff;
   if (!picture) return false;
   SaveAsDialog dialog;
   dialog.Title = "グラフ画像の保存";

@@ -1,5 +1,5 @@
 #pragma once
-// GraphWindow: the time-concentration graph. The graph is built in the off-screen picture ModuleGW::OffBuff and
+// GraphWindow: the time-concentration graph. The graph is built in the window's off-screen picture OffBuff and
 // put on the screen in one copy; below it the concentration scan and the parameter scan, shown when the scan area
 // opens. The window also keeps the page setup of the printed report and saves the graph as a PNG picture.
 //
@@ -49,6 +49,14 @@ class GraphWindow : public WindowClass<GraphWindow> {
   bool EscFlag = false;
   int LincrsLft = 0;
   int LCold = 0;
+  // The picture the graph is built in, copied to the canvas whole; null when none could be made at its size.
+  std::shared_ptr<Picture> OffBuff;
+  // The window's size, kept while overlay mode is on.
+  int Ht = 0;
+  int Wd = 0;
+  // The concentration scan is running; its step in tenths of an hour.
+  bool ScanToggle = false;
+  double ScanStep = 0;
 
   // ================================================================ controls, in design order
   Canvas* Canvas1 = nullptr;

@@ -27,7 +27,7 @@ std::shared_ptr<Picture> GraphWindow::ReportGraph() {
   } catch (const NilObjectException&) {
     return nullptr;
   }
-  return ModuleGW::OffBuff;
+  return OffBuff;
 }
 
 Report GraphWindow::PrintedReport() {

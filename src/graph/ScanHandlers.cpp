@@ -30,7 +30,7 @@ const Color kCursorColor = RGB(0, 0, 255);
 // The cursor is not part of the graph's picture: every paint puts it over the picture while the scan runs, so a
 // move repaints just the column it leaves and the one it enters.
 void GraphWindow::PaintScanCursor(Graphics& g) {
-  if (!ModuleGW::ScanToggle || !cursorOnScreen_ || LincrsLft <= 0) return;
+  if (!ScanToggle || !cursorOnScreen_ || LincrsLft <= 0) return;
   g.ForeColor(kCursorColor);
   g.DrawLine(LincrsLft, kCursorTop, LincrsLft, Canvas1->Height() - kCursorBottomMargin);
 }
@@ -38,14 +38,14 @@ void GraphWindow::PaintScanCursor(Graphics& g) {
 void GraphWindow::ScanControl() {
   NotePlotStep("ScanControl");
   LincrsLft = 0;
-  if (ModuleGW::ScanToggle) {
+  if (ScanToggle) {
     ScanToggleButton->SetCaption("開始");
-    ModuleGW::ScanToggle = false;
+    ScanToggle = false;
     Canvas1->Refresh();
     return;
   }
   ScanToggleButton->SetCaption("停止");
-  ModuleGW::ScanToggle = true;
+  ScanToggle = true;
   LincrsLft = 50;
   LCold = LincrsLft;
   cursorOnScreen_ = true;
@@ -55,7 +55,7 @@ void GraphWindow::ScanControl() {
   ScanMinimum = 0;
   ScanMaximum = ToInteger(SimTime * 10);
   ScanValue = 0;
-  ModuleGW::ScanStep = Scan::StepTenths(ScanStepMenu->Text());
+  ScanStep = Scan::StepTenths(ScanStepMenu->Text());
   // Not finite for an axis of no length; then every step stops on the bound 0 and this is never used.
   DotHr = GraphWidth / SimTime;
   EscFlag = true;
@@ -65,13 +65,13 @@ void GraphWindow::ScanControl() {
 bool GraphWindow::Canvas1_MouseDown(int x, int y) {
   (void)x;
   (void)y;
-  return ModuleGW::ScanToggle;
+  return ScanToggle;
 }
 
 // Paced by the clock, never by waiting here: a waiting event only notes when the next one may move.
 void GraphWindow::Canvas1_MouseDrag(int x, int y) {
   (void)y;
-  if (!ModuleGW::ScanToggle) return;
+  if (!ScanToggle) return;
   const double now = Clock::Seconds();
   switch (Scan::Turn(EscFlag, now, scanReadyAt_)) {
     case Scan::DragTurn::StartWait:
@@ -82,7 +82,7 @@ void GraphWindow::Canvas1_MouseDrag(int x, int y) {
     case Scan::DragTurn::Move: break;
   }
   const bool forward = LincrsLft < x;
-  const Scan::Position next = Scan::NextPosition(ScanValue, ModuleGW::ScanStep, forward, ScanMinimum, ScanMaximum);
+  const Scan::Position next = Scan::NextPosition(ScanValue, ScanStep, forward, ScanMinimum, ScanMaximum);
   ScanValue = next.value;
   if (!next.moved) return;
   const int m = Scan::CursorX(ScanValue, ScanMinimum, DotHr);
@@ -112,7 +112,7 @@ void GraphWindow::ScanToggleButton_Action() {
   ScanControl();
 }
 
-void GraphWindow::ScanStepMenu_Change() { ModuleGW::ScanStep = Scan::StepTenths(ScanStepMenu->Text()); }
+void GraphWindow::ScanStepMenu_Change() { ScanStep = Scan::StepTenths(ScanStepMenu->Text()); }
 
 void GraphWindow::Sl_ValueChanged() { ScnSpd->SetText(Str(Sl->Value())); }
 
@@ -146,7 +146,7 @@ void GraphWindow::CncScnTriangle_Action() {
     KeepPlotClearOfScanArea();
     DMdl::CScanSpeed = Sl->Value();
     // Set first, so that the call below takes its stopping path whether a scan runs or not.
-    ModuleGW::ScanToggle = true;
+    ScanToggle = true;
     ScanControl();
     return;
   }

@@ -22,12 +22,7 @@ namespace ModuleGW {
   X(bool, PointToPointIs) \
   X(bool, PlotFlag) \
   X(int, plotphai) \
-  X(std::optional<int>, YaxisLogMinIndex) \
-  X(int, Ht) \
-  X(int, Wd) \
-  X(bool, ScanToggle) \
-  X(double, ScanStep) \
-  X(std::shared_ptr<Picture>, OffBuff)
+  X(std::optional<int>, YaxisLogMinIndex)
 
 #define MODULEGW_DEFINE(type, name) type name{};
 MODULEGW_STATE(MODULEGW_DEFINE)

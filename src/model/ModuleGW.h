@@ -1,13 +1,10 @@
 #pragma once
-// ModuleGW: the committed graph settings and the state of the graph window.
+// ModuleGW: the committed graph settings, which every drawing, estimate and report reads.
 // Concentrations here are in the display unit.
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "base/Color.h"
-
-class Picture;
 
 namespace ModuleGW {
 // Graph settings.
@@ -32,13 +29,6 @@ extern int plotphai;  // pixels
 // The row of the data window's log-axis minimum popup as last seen there, for the drawings made while no data
 // window is open; none until one has been seen.
 extern std::optional<int> YaxisLogMinIndex;
-
-// Graph window state.
-extern int Ht;  // window size kept while overlay mode is on
-extern int Wd;
-extern bool ScanToggle;
-extern double ScanStep;  // tenths of an hour
-extern std::shared_ptr<Picture> OffBuff;
 
 // Returns every property above to its value at the start of the program.
 void Reset();

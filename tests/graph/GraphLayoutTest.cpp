@@ -53,9 +53,9 @@ void ExpectLaidOut(GraphWindow& g, const std::string& where) {
       EXPECT_LE(panel->Left() + panel->Width(), g.Width()) << where << ", " << panel->Name();
     }
   }
-  ASSERT_TRUE(ModuleGW::OffBuff) << where;
-  EXPECT_EQ(ModuleGW::OffBuff->Width(), g.Canvas1->Width()) << where;
-  EXPECT_EQ(ModuleGW::OffBuff->Height(), g.Canvas1->Height()) << where;
+  ASSERT_TRUE(g.OffBuff) << where;
+  EXPECT_EQ(g.OffBuff->Width(), g.Canvas1->Width()) << where;
+  EXPECT_EQ(g.OffBuff->Height(), g.Canvas1->Height()) << where;
 }
 }  // namespace
 
@@ -132,8 +132,8 @@ TEST_F(GraphLayoutTest, TheLeastWindowKeepsTheLabelsApartAndTheScanPanelsWhole) 
 
     // The labels stand right of the concentration title and end 5 pixels left of the axis at x = 50; each one's
     // ink is a band of rows with blank rows between it and the next, down to the label "0" on the time axis.
-    ASSERT_TRUE(ModuleGW::OffBuff) << where;
-    RGBSurface pixels = ModuleGW::OffBuff->RGBSurface();
+    ASSERT_TRUE(g.OffBuff) << where;
+    RGBSurface pixels = g.OffBuff->RGBSurface();
     const int axisBottom = g.Canvas1->Height() - 50;
     int bands = 0;
     bool inBand = false;

@@ -53,11 +53,11 @@ TEST_F(GraphRedrawTest, EachPathRunsItsSteps) {
     DovixMain* other = DovixMain::ImplicitInstance();
     other->Show();
     DMdl::OverWriteFlag = c.overwrite;
-    ModuleGW::Ht = g.Height();
-    ModuleGW::Wd = g.Width();
+    g.Ht = g.Height();
+    g.Wd = g.Width();
     ModuleGW::PlotFlag = c.plot;
     DMdl::MsrDataNum = c.samples;
-    const auto before = ModuleGW::OffBuff;
+    const auto before = g.OffBuff;
     steps.clear();
     switch (c.path) {
       case Path::Activate: g.Show(); break;
@@ -65,10 +65,10 @@ TEST_F(GraphRedrawTest, EachPathRunsItsSteps) {
       case Path::ParameterScan: g.ParameterScanGraph(); break;
     }
     EXPECT_EQ(TakeSteps(), c.expected);
-    EXPECT_EQ(ModuleGW::OffBuff != before, c.newPicture);
-    ASSERT_TRUE(ModuleGW::OffBuff);
-    EXPECT_EQ(ModuleGW::OffBuff->Width(), g.Canvas1->Width());
-    EXPECT_EQ(ModuleGW::OffBuff->Height(), g.Canvas1->Height());
+    EXPECT_EQ(g.OffBuff != before, c.newPicture);
+    ASSERT_TRUE(g.OffBuff);
+    EXPECT_EQ(g.OffBuff->Width(), g.Canvas1->Width());
+    EXPECT_EQ(g.OffBuff->Height(), g.Canvas1->Height());
     g.Close();
     DMdl::OverWriteFlag = false;
   }
@@ -82,7 +82,7 @@ TEST_F(GraphRedrawTest, PaintIsOneCopyOfThePicture) {
   EXPECT_EQ(screen.Lines(), (std::vector<std::string>{"DrawPicture 0 0 640x400"}));
   EXPECT_TRUE(steps.empty());
 
-  ModuleGW::OffBuff = nullptr;
+  g.OffBuff = nullptr;
   screen.Clear();
   g.Canvas1->PaintInto(screen);
   EXPECT_TRUE(screen.Lines().empty());
@@ -94,7 +94,7 @@ TEST_F(GraphRedrawTest, PaintIsOneCopyOfThePicture) {
 TEST_F(GraphRedrawTest, AResizeFollowsTheEdgesStopsTheScanAndLetsGoOfTheLocks) {
   GraphWindow& g = ShownGraph();
   ModuleGW::PlotFlag = false;
-  ModuleGW::ScanToggle = true;
+  g.ScanToggle = true;
   g.ScanToggleButton->SetCaption("停止");
   const int boxTop = g.ScanBox->Top(), boxLeft = g.ScanBox->Left();
   const int panelTop = g.ParameterScanPanel->Top(), triangleTop = g.CncScnTriangle->Top();
@@ -104,14 +104,14 @@ TEST_F(GraphRedrawTest, AResizeFollowsTheEdgesStopsTheScanAndLetsGoOfTheLocks) {
   EXPECT_EQ(TakeSteps(), (Steps{"GraphXY", "CurveDisp", "Show", "ScanControl"}));
   EXPECT_EQ(g.Canvas1->Width(), 700);
   EXPECT_EQ(g.Canvas1->Height(), 440);
-  EXPECT_EQ(ModuleGW::OffBuff->Width(), 700);
-  EXPECT_EQ(ModuleGW::OffBuff->Height(), 440);
+  EXPECT_EQ(g.OffBuff->Width(), 700);
+  EXPECT_EQ(g.OffBuff->Height(), 440);
   EXPECT_EQ(g.ScanBox->Top(), boxTop + 40);
   EXPECT_EQ(g.ScanBox->Left(), boxLeft);
   EXPECT_EQ(g.ParameterScanPanel->Top(), panelTop + 40);
   EXPECT_EQ(g.CncScnTriangle->Top(), triangleTop + 40);
   EXPECT_EQ(g.CncScnTxt->Top(), labelTop + 40);
-  EXPECT_FALSE(ModuleGW::ScanToggle);
+  EXPECT_FALSE(g.ScanToggle);
   EXPECT_EQ(g.ScanToggleButton->Caption(), "開始");
   for (const Control* c : {static_cast<const Control*>(g.Canvas1), static_cast<const Control*>(g.ScanBox),
                            static_cast<const Control*>(g.CncScnTriangle), static_cast<const Control*>(g.CncScnTxt),
@@ -122,22 +122,22 @@ TEST_F(GraphRedrawTest, AResizeFollowsTheEdgesStopsTheScanAndLetsGoOfTheLocks) {
   EXPECT_TRUE(g.Canvas1->LockLeft());
   EXPECT_FALSE(g.ScanBox->LockLeft());
 
-  const auto picture = ModuleGW::OffBuff;
+  const auto picture = g.OffBuff;
   g.SetHeight(g.Height() + 175);
   EXPECT_TRUE(steps.empty());
   EXPECT_EQ(g.Height(), 440 + 25 + 175);
   EXPECT_EQ(g.Canvas1->Height(), 440);
   EXPECT_EQ(g.ScanBox->Top(), boxTop + 40);
-  EXPECT_EQ(ModuleGW::OffBuff, picture);
+  EXPECT_EQ(g.OffBuff, picture);
 }
 
 // In overwrite mode a resize gives the kept size back, once, and draws nothing; the picture and the controls stay.
 TEST_F(GraphRedrawTest, OverwriteModeKeepsItsSize) {
   GraphWindow& g = ShownGraph();
   DMdl::OverWriteFlag = true;
-  ModuleGW::Ht = 425;
-  ModuleGW::Wd = 640;
-  const auto picture = ModuleGW::OffBuff;
+  g.Ht = 425;
+  g.Wd = 640;
+  const auto picture = g.OffBuff;
   const int boxTop = g.ScanBox->Top();
   for (auto [dw, dh] : {std::pair{80, 50}, std::pair{-100, -60}}) {
     UserResize(g, dw, dh);
@@ -147,7 +147,7 @@ TEST_F(GraphRedrawTest, OverwriteModeKeepsItsSize) {
     EXPECT_EQ(g.Content()->size().height(), 425);
   }
   EXPECT_TRUE(steps.empty());
-  EXPECT_EQ(ModuleGW::OffBuff, picture);
+  EXPECT_EQ(g.OffBuff, picture);
   EXPECT_EQ(g.Canvas1->Height(), 400);
   EXPECT_EQ(g.ScanBox->Top(), boxTop);
 }
@@ -162,7 +162,7 @@ TEST_F(GraphRedrawTest, ACanvasTooLargeForAPictureIsReportedOnResizeOnly) {
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.back().Kind, "MsgBox");
   EXPECT_EQ(log.back().Text, "画面サイズが大き過ぎます");
-  EXPECT_FALSE(ModuleGW::OffBuff);
+  EXPECT_FALSE(g.OffBuff);
   EXPECT_TRUE(TakeSteps().empty());
 
   const std::size_t logged = Harness::Messages().size();
@@ -189,13 +189,13 @@ TEST_F(GraphRedrawTest, ARedrawIsNeverReentered) {
   SetPlotStepObserverForTests([&](const std::string& step) {
     steps.push_back(step);
     if (step == "CurveDisp") {
-      drawnInto = ModuleGW::OffBuff;
+      drawnInto = g.OffBuff;
       g.ParameterScanGraph();
     }
   });
   g.ParameterScanGraph();
   EXPECT_EQ(TakeSteps(), kFullMeasured);
-  EXPECT_EQ(ModuleGW::OffBuff, drawnInto);
+  EXPECT_EQ(g.OffBuff, drawnInto);
 }
 
 // The graph reads the data window only while one is open, and never makes one: not on any path, and not for the
@@ -219,11 +219,11 @@ TEST_F(GraphRedrawTest, NoRedrawMakesADataWindow) {
 // Going to another window and back redraws the whole graph each time; a running scan goes on.
 TEST_F(GraphRedrawTest, EveryActivationRedrawsAndLeavesTheScanRunning) {
   GraphWindow& g = ShownGraph();
-  ModuleGW::ScanToggle = true;
+  g.ScanToggle = true;
   for (int round = 0; round < 2; ++round) {
     DovixMain::ImplicitInstance()->Show();
     g.Show();
   }
   EXPECT_EQ(TakeSteps(), (Steps{"GraphXY", "CurveDisp", "Show", "GraphXY", "CurveDisp", "Show"}));
-  EXPECT_TRUE(ModuleGW::ScanToggle);
+  EXPECT_TRUE(g.ScanToggle);
 }

@@ -56,12 +56,12 @@ TEST_F(GraphWindowDesignTest, ANewWindowIsHiddenBesideTheMainWindowInItsDesignSt
   ExpectDesignState(g);
 
   // Open leaves a blank picture at the canvas size and the graph state of a new window.
-  ASSERT_TRUE(ModuleGW::OffBuff);
-  EXPECT_EQ(ModuleGW::OffBuff->Width(), 640);
-  EXPECT_EQ(ModuleGW::OffBuff->Height(), 400);
-  EXPECT_FALSE(ModuleGW::ScanToggle);
+  ASSERT_TRUE(g.OffBuff);
+  EXPECT_EQ(g.OffBuff->Width(), 640);
+  EXPECT_EQ(g.OffBuff->Height(), 400);
+  EXPECT_FALSE(g.ScanToggle);
   EXPECT_EQ(ModuleGW::CalcTimeStep, 1);
-  EXPECT_EQ(ModuleGW::ScanStep, 10);
+  EXPECT_EQ(g.ScanStep, 10);
   EXPECT_EQ(ModuleGW::OverWriteColor, RGB(0, 153, 153));
   EXPECT_TRUE(DMdl::GraphHasOpn);
   EXPECT_TRUE(steps.empty()) << "Open draws nothing";
@@ -105,8 +105,8 @@ TEST_F(GraphWindowDesignTest, NoFieldOfTheWindowTakesTyping) {
   }
 }
 
-// The picture outlives the window; everything else a window holds starts again from the design.
-TEST_F(GraphWindowDesignTest, AClosedWindowMadeAgainStartsFromTheDesignAndKeepsThePicture) {
+// Everything a window holds starts again from the design, its picture too.
+TEST_F(GraphWindowDesignTest, AClosedWindowMadeAgainStartsFromTheDesign) {
   GraphWindow* g = GraphWindow::ImplicitInstance();
   g->Show();
   g->CncScnTriangle->SetValue(true);
@@ -119,14 +119,13 @@ TEST_F(GraphWindowDesignTest, AClosedWindowMadeAgainStartsFromTheDesignAndKeepsT
   g->Tm->SetText("12.0");
   g->PageSetupStr = "landscape";
   ModuleGW::CalcTimeStep = 5;
-  ModuleGW::ScanStep = 40;
+  g->ScanStep = 40;
   ModuleGW::OverWriteColor = RGB(1, 2, 3);
-  const auto picture = ModuleGW::OffBuff;
+  const auto picture = g->OffBuff;
 
   ASSERT_TRUE(g->Close());
   EXPECT_FALSE(DMdl::GraphHasOpn);
   EXPECT_EQ(GraphWindow::Existing(), nullptr);
-  EXPECT_EQ(ModuleGW::OffBuff, picture);
 
   GraphWindow* again = GraphWindow::ImplicitInstance();
   EXPECT_FALSE(again->Visible());
@@ -134,7 +133,9 @@ TEST_F(GraphWindowDesignTest, AClosedWindowMadeAgainStartsFromTheDesignAndKeepsT
   EXPECT_EQ(again->Height(), 425);
   ExpectDesignState(*again);
   EXPECT_EQ(ModuleGW::CalcTimeStep, 1);
-  EXPECT_EQ(ModuleGW::ScanStep, 10);
+  EXPECT_EQ(again->ScanStep, 10);
+  ASSERT_TRUE(again->OffBuff);
+  EXPECT_NE(again->OffBuff, picture);
   EXPECT_EQ(ModuleGW::OverWriteColor, RGB(0, 153, 153));
   EXPECT_TRUE(DMdl::GraphHasOpn);
 }

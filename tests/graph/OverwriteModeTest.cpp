@@ -80,8 +80,8 @@ TEST_F(OverwriteModeTest, OnFreezesThePageAndTheWindowSizeAndOverlaysCurvesOffGi
   EXPECT_EQ(w->GraphSettings.DosageFrom->Text(), "1");
   EXPECT_EQ(w->GraphSettings.DosageTo->Text(), "3");
   EXPECT_FALSE(g.Resizeable());
-  EXPECT_EQ(ModuleGW::Ht, 465);
-  EXPECT_EQ(ModuleGW::Wd, 700);
+  EXPECT_EQ(g.Ht, 465);
+  EXPECT_EQ(g.Wd, 700);
   const GraphSettingsPage& p = w->GraphSettings;
   for (Control* c : {static_cast<Control*>(p.YaxMajorCnt), static_cast<Control*>(p.MsrDataPlot),
                      static_cast<Control*>(p.plotph), static_cast<Control*>(p.GrpSetEndBtn),
@@ -89,10 +89,10 @@ TEST_F(OverwriteModeTest, OnFreezesThePageAndTheWindowSizeAndOverlaysCurvesOffGi
     EXPECT_TRUE(c->Enabled()) << c->Name();
 
   // Each return to the graph adds the current curve over the kept picture, in the window's kept size.
-  const auto picture = ModuleGW::OffBuff;
+  const auto picture = g.OffBuff;
   Reactivate(g);
   EXPECT_EQ(TakeSteps(), kOverlay);
-  EXPECT_EQ(ModuleGW::OffBuff, picture);
+  EXPECT_EQ(g.OffBuff, picture);
   UserResize(g, 50, 30);
   EXPECT_EQ(g.Width(), 700);
   EXPECT_EQ(g.Height(), 465);
@@ -125,8 +125,8 @@ TEST_F(OverwriteModeTest, OnWithTheGraphClosedBuildsItHiddenAndItsFirstShowingDr
   ASSERT_TRUE(g);
   EXPECT_FALSE(g->Visible());
   EXPECT_FALSE(g->Resizeable());
-  EXPECT_EQ(ModuleGW::Ht, 425);
-  EXPECT_EQ(ModuleGW::Wd, 640);
+  EXPECT_EQ(g->Ht, 425);
+  EXPECT_EQ(g->Wd, 640);
   EXPECT_TRUE(DMdl::GraphHasOpn);
   EXPECT_TRUE(TakeSteps().empty());
 

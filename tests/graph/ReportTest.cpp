@@ -650,11 +650,11 @@ TEST_F(PrintCommandTest, CancelledDialogsChangeNothing) {
   Harness::CancelDialog();
   g.PrinterSetUp();
   EXPECT_EQ(g.PageSetupStr, kept);
-  const auto picture = ModuleGW::OffBuff;
+  const auto picture = g.OffBuff;
   Harness::CancelDialog();
   EXPECT_FALSE(g.PrintData());
   EXPECT_FALSE(std::filesystem::exists(pdf));
-  EXPECT_EQ(ModuleGW::OffBuff, picture) << "no redraw for a cancelled print";
+  EXPECT_EQ(g.OffBuff, picture) << "no redraw for a cancelled print";
   EXPECT_TRUE(Shown("AlartWindow").empty());
   EXPECT_THAT(TakeSteps(), Not(Contains("GraphXY")));
 }
@@ -721,7 +721,7 @@ TEST_F(PrintCommandTest, TheGraphAreaShowsThePresentStateOnly) {
   DMdl::PKSetFlag = true;
   CommitGraph({.days = 1, .yMax = 10, .firstDose = 1, .lastDose = 2});
   g.ParameterScanGraph();
-  ASSERT_FALSE(blank(*ModuleGW::OffBuff));
+  ASSERT_FALSE(blank(*g.OffBuff));
 
   // Another document opened: its flags are clear until the user sets the graph again.
   DMdl::GraphSetFlag = false;
@@ -729,15 +729,15 @@ TEST_F(PrintCommandTest, TheGraphAreaShowsThePresentStateOnly) {
   LongSchedule(3);
   Harness::ConfirmDialog();
   ASSERT_TRUE(g.PrintData());
-  EXPECT_TRUE(blank(*ModuleGW::OffBuff));
+  EXPECT_TRUE(blank(*g.OffBuff));
 
   // Overwrite mode keeps its picture.
   DMdl::OverWriteFlag = true;
-  ModuleGW::OffBuff->Graphics().DrawLine(100, 100, 200, 200);
-  const auto kept = ModuleGW::OffBuff;
+  g.OffBuff->Graphics().DrawLine(100, 100, 200, 200);
+  const auto kept = g.OffBuff;
   Harness::ConfirmDialog();
   ASSERT_TRUE(g.PrintData());
-  EXPECT_EQ(ModuleGW::OffBuff, kept);
+  EXPECT_EQ(g.OffBuff, kept);
   EXPECT_FALSE(blank(*kept));
 }
 

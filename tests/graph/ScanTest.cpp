@@ -53,7 +53,7 @@ class ScanTest : public GraphTest {
     GraphWindow& g = ShownGraph();
     g.Sl->SetValue(0);
     g.ScanToggleButton->Press();
-    EXPECT_TRUE(ModuleGW::ScanToggle);
+    EXPECT_TRUE(g.ScanToggle);
     return g;
   }
 
@@ -79,18 +79,18 @@ TEST_F(ScanTest, StartAndStop) {
   g.DsNo->SetText("3");
   g.Sl->SetValue(40);
   g.ScanToggleButton->Press();
-  EXPECT_TRUE(ModuleGW::ScanToggle);
+  EXPECT_TRUE(g.ScanToggle);
   EXPECT_EQ(g.ScanToggleButton->Caption(), "停止");
   EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"", "", "", ""}));
   EXPECT_EQ(g.ScnSpd->Text(), "40");
   EXPECT_EQ(g.LincrsLft, 50);
   EXPECT_EQ(g.ScanMaximum, 480);
-  EXPECT_EQ(ModuleGW::ScanStep, 10);  // the menu's design row "1.0 hr"
+  EXPECT_EQ(g.ScanStep, 10);  // the menu's design row "1.0 hr"
   EXPECT_TRUE(g.Canvas1_MouseDown(100, 100));
   EXPECT_EQ(Screen(g), (std::vector<std::string>{"DrawPicture 0 0 640x400", "DrawLine 50 20 50 350 blue"}));
 
   g.ScanToggleButton->Press();
-  EXPECT_FALSE(ModuleGW::ScanToggle);
+  EXPECT_FALSE(g.ScanToggle);
   EXPECT_EQ(g.ScanToggleButton->Caption(), "開始");
   EXPECT_EQ(g.LincrsLft, 0);
   EXPECT_EQ(Screen(g), (std::vector<std::string>{"DrawPicture 0 0 640x400"}));
@@ -111,7 +111,7 @@ TEST_F(ScanTest, DragEventsAlternateBetweenAMoveAndAWait) {
     EXPECT_EQ(g.EscFlag, e.moves);
   }
   EXPECT_EQ(Screen(g), (std::vector<std::string>{"DrawPicture 0 0 640x400", "DrawLine 85 20 85 350 blue"}));
-  RGBSurface picture = ModuleGW::OffBuff->RGBSurface();
+  RGBSurface picture = g.OffBuff->RGBSurface();
   for (int y = 0; y < 400; ++y) EXPECT_NE(picture.Pixel(85, y), RGB(0, 0, 255)) << y;
   EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"1", kBolusName, "3.0", "3.70"}));  // 5 e^{-0.3}
 }
@@ -124,7 +124,7 @@ TEST_F(ScanTest, AWholeRedrawCoversTheCursorUntilTheNextMove) {
   g.Canvas1_MouseDrag(600, 200);
   ASSERT_EQ(g.LincrsLft, 62);
   g.ParameterScanGraph();
-  EXPECT_TRUE(ModuleGW::ScanToggle);
+  EXPECT_TRUE(g.ScanToggle);
   EXPECT_EQ(Screen(g), (std::vector<std::string>{"DrawPicture 0 0 640x400"}));
   g.Canvas1_MouseDrag(600, 200);
   g.Canvas1_MouseDrag(600, 200);
@@ -266,7 +266,7 @@ TEST_F(ScanTest, OpeningTheAreaPreparesBothScansAndClosingStoresTheSpeed) {
   g.CncScnTriangle->Press();
   EXPECT_EQ(g.Height(), height);
   EXPECT_EQ(DMdl::CScanSpeed, 321);
-  EXPECT_FALSE(ModuleGW::ScanToggle);
+  EXPECT_FALSE(g.ScanToggle);
   EXPECT_EQ(g.ScanToggleButton->Caption(), "開始");  // also with no scan running
 }
 
@@ -274,7 +274,7 @@ TEST_F(ScanTest, ClosingTheAreaStopsARunningScan) {
   GraphWindow& g = Scanning();
   g.CncScnTriangle->Press();
   g.CncScnTriangle->Press();
-  EXPECT_FALSE(ModuleGW::ScanToggle);
+  EXPECT_FALSE(g.ScanToggle);
   EXPECT_EQ(Screen(g), (std::vector<std::string>{"DrawPicture 0 0 640x400"}));
 }
 
