@@ -15,7 +15,6 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60;
 
 void LoadWeekly(int model) {
-  DMdl::CompMdl = model;
   DMdl::PKSetFlag = true;
   DMdl::GraphSetFlag = true;
   DMdl::ParameterSet set;

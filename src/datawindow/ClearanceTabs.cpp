@@ -370,7 +370,7 @@ void ClearanceTabs::OpenForCurrentModel() {
     set->SetEnabled(false);
   // The albumin field follows its box, so that the albumin check never sends the focus to a disabled field.
   TEICOAlb->SetEnabled(TEICOAlbCB->Value());
-  if (DMdl::CompMdl == 0) {
+  if (outside_.CompMdl == 0) {
     const std::string weight = outside_.BodyWeight1->Text();
     CCbwField->SetText(weight);
     DgxBw->SetText(weight);
@@ -410,7 +410,7 @@ void ClearanceTabs::CLTabPanel_Change() { AgeOfChild->SetText(CCyearField->Text(
 // The body weight typed on the CLcr tab is the current model's: it reaches that page and the other tabs.
 void ClearanceTabs::CCbwField_TextChange() {
   const std::string weight = CCbwField->Text();
-  if (DMdl::CompMdl == 0) {
+  if (outside_.CompMdl == 0) {
     outside_.BodyWeight1->SetText(weight);
     DgxBw->SetText(weight);
   } else {

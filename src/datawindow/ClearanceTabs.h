@@ -32,6 +32,8 @@ class ClearanceTabs {
     EditField*& VolDistr1;
     EditField*& VolDistr2;
     StaticText*& TEICOCalcEq;
+    // The model whose page is shown (0 one-compartment, 1 two-compartment), whose fields the tabs serve.
+    const int& CompMdl;
   };
   explicit ClearanceTabs(const Outside& outside) : outside_(outside) {}
 

@@ -61,7 +61,8 @@ class DataWindow : public WindowClass<DataWindow> {
   // Page 3, with the clearance tabs that sit inside its CLTabPanel
   ParameterPage Parameters{Clearance};
   ClearanceTabs Clearance{{Parameters.BodyWeight1, Parameters.BodyWeight2, Parameters.BioAvail2, Parameters.Clearance1,
-                           Parameters.Clearance2, Parameters.VolDistr1, Parameters.VolDistr2, TEICOCalcEq}};
+                           Parameters.Clearance2, Parameters.VolDistr1, Parameters.VolDistr2, TEICOCalcEq,
+                           Parameters.CompMdl}};
   // Page 4
   GraphSettingsPage GraphSettings;
 

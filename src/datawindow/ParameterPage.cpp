@@ -12,8 +12,8 @@
 // a number enters as NaN, so every result formed from it is NaN and shows "---", as does every division by zero and
 // every root of a negative number: no field ever shows a number that such a text or value produced.
 //
-// Each model keeps its sets in three stores aligned by list row: the list's rows, the page's name array and the
-// model's value array. Every row taken from a list is checked against the list's rows and the 64 slots before any
+// Each model keeps its sets in three stores aligned by list row: the list's rows, the page's name array and its
+// value array. Every row taken from a list is checked against the list's rows and the 64 slots before any
 // store is touched. Edit and Delete act on the chosen set only, so they are disabled whenever no set is chosen.
 #include "datawindow/ParameterPage.h"
 
@@ -200,8 +200,8 @@ void ParameterPage::Create(const DesignRows& page3) {
 // ================================================================ the window's Open
 
 void ParameterPage::Open() {
-  DMdl::Prm.Renew();
-  DMdl::Prm2.Renew();
+  Prm.Renew();
+  Prm2.Renew();
   if (const auto file = Store.PKFileFind()) {
     DataClear();
     ParameterList1->DeleteAllRows();
@@ -223,7 +223,7 @@ void ParameterPage::Open() {
   PkPanel->SetValue(0);
   OneCompButton->SetValue(true);
   TwoCompButton->SetValue(false);
-  DMdl::CompMdl = 0;
+  CompMdl = 0;
   PkPrmSetEndBtn->SetEnabled(false);
 }
 
@@ -540,13 +540,13 @@ void ParameterPage::OneCompButton_Action() {
   PkPanel->SetValue(0);
   OneCompButton->SetValue(true);
   TwoCompButton->SetValue(false);
-  DMdl::CompMdl = 0;
+  CompMdl = 0;
 }
 void ParameterPage::TwoCompButton_Action() {
   PkPanel->SetValue(1);
   OneCompButton->SetValue(false);
   TwoCompButton->SetValue(true);
-  DMdl::CompMdl = 1;
+  CompMdl = 1;
 }
 
 // The clearance row's label opens the clearance estimators, filled from the current model's page.
@@ -611,7 +611,7 @@ struct SetPage {
 
 SetPage<Parameter> OneCompartmentPage(ParameterPage& w) {
   return {w.SetNameField1, w.ParameterList1, w.PKSet1EditButton, w.PKSet1KillButton, w.PKSet1AppendButton,
-          w.SetName, DMdl::Prm,
+          w.SetName, w.Prm,
           {{&Parameter::BW, w.BodyWeight1},
            {&Parameter::Ka, w.Kabsorb1},
            {&Parameter::CL, w.Clearance1},
@@ -624,7 +624,7 @@ SetPage<Parameter> OneCompartmentPage(ParameterPage& w) {
 
 SetPage<Parameter2> TwoCompartmentPage(ParameterPage& w) {
   return {w.SetNameField2, w.ParameterList2, w.PKSet2EditButton, w.PKSet2KillButton, w.PKSet2AppendButton,
-          w.SetName2, DMdl::Prm2,
+          w.SetName2, w.Prm2,
           {{&Parameter2::BW2, w.BodyWeight2},
            {&Parameter2::CL2, w.Clearance2},
            {&Parameter2::VolD2, w.VolDistr2},
@@ -721,7 +721,7 @@ void ParameterPage::PkPrmSetEndBtn_Action() {
   }
   Store.PKFileWrite(StoredSets());
   DMdl::PKSetFlag = true;
-  DMdl::CompMdl = oneCompartment ? 0 : 1;
+  CompMdl = oneCompartment ? 0 : 1;
   PkPrmSetEndBtn->SetEnabled(false);
   // An open parameter scan starts over from what was just committed; no graph window is built for it.
   GraphWindow::ParametersCommitted();
@@ -732,12 +732,12 @@ void ParameterPage::PkPrmSetEndBtn_Action() {
 void ParameterPage::ShowSets(const ParameterSets& sets) {
   for (std::size_t i = 0; i < sets.OneCompartment.size(); ++i) {
     SetName(int(i)) = sets.OneCompartment[i].Name;
-    DMdl::Prm(int(i)) = sets.OneCompartment[i].Values;
+    Prm(int(i)) = sets.OneCompartment[i].Values;
     ParameterList1->AddRow(SetName(int(i)));
   }
   for (std::size_t i = 0; i < sets.TwoCompartment.size(); ++i) {
     SetName2(int(i)) = sets.TwoCompartment[i].Name;
-    DMdl::Prm2(int(i)) = sets.TwoCompartment[i].Values;
+    Prm2(int(i)) = sets.TwoCompartment[i].Values;
     ParameterList2->AddRow(SetName2(int(i)));
   }
 }
@@ -745,9 +745,9 @@ void ParameterPage::ShowSets(const ParameterSets& sets) {
 ParameterSets ParameterPage::StoredSets() const {
   ParameterSets sets;
   const int count = std::min(ParameterList1->ListCount(), ParameterSets::kMaxSets);
-  for (int i = 0; i < count; ++i) sets.OneCompartment.push_back({SetName(i), DMdl::Prm(i)});
+  for (int i = 0; i < count; ++i) sets.OneCompartment.push_back({SetName(i), Prm(i)});
   const int count2 = std::min(ParameterList2->ListCount(), ParameterSets::kMaxSets);
-  for (int i = 0; i < count2; ++i) sets.TwoCompartment.push_back({SetName2(i), DMdl::Prm2(i)});
+  for (int i = 0; i < count2; ++i) sets.TwoCompartment.push_back({SetName2(i), Prm2(i)});
   return sets;
 }
 

@@ -3,16 +3,12 @@
 namespace DMdl {
 using SchArray = FixedArray<schedule, 0, 256>;
 using MsrDataArray = FixedArray<Measure, 0, 256>;
-using PrmArray = FixedArray<Parameter, 0, 63>;
-using Prm2Array = FixedArray<Parameter2, 0, 63>;
 
 // Every property, listed once: its definition and Reset both come from this list, so that a new property cannot
 // be left out of Reset. Each starts value-initialised (zero, false, empty), as the program does.
 #define DMDL_STATE(X) \
   X(SchArray, Sch) \
   X(MsrDataArray, MsrData) \
-  X(PrmArray, Prm) \
-  X(Prm2Array, Prm2) \
   X(std::optional<FolderItem>, Document) \
   X(std::string, SchFileName) \
   X(bool, FileHasOpen) \
@@ -24,7 +20,6 @@ using Prm2Array = FixedArray<Parameter2, 0, 63>;
   X(bool, InitValSetFlag) \
   X(int, DosageNumber) \
   X(int, MsrDataNum) \
-  X(int, CompMdl) \
   X(ParameterSet, Committed) \
   X(int, CScanSpeed) \
   X(int, ScanMaxValue) \

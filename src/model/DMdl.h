@@ -12,8 +12,6 @@ namespace DMdl {
 // Arrays, fixed slots.
 extern FixedArray<schedule, 0, 256> Sch;
 extern FixedArray<Measure, 0, 256> MsrData;
-extern FixedArray<Parameter, 0, 63> Prm;
-extern FixedArray<Parameter2, 0, 63> Prm2;
 
 // Document state.
 extern std::optional<FolderItem> Document;  // the schedule data file; empty when the document has none
@@ -29,9 +27,6 @@ extern bool InitValSetFlag;
 // Counts: Sch(1..DosageNumber) and MsrData(1..MsrDataNum) hold the records, at most 255 each.
 extern int DosageNumber;
 extern int MsrDataNum;
-
-// Model choice: 0 one-compartment, 1 two-compartment.
-extern int CompMdl;
 
 // Every value of both models' parameters and the model chosen (0 one-compartment, 1 two-compartment).
 // One compartment: kg, L/hr/kg, 1/hr, L/kg, 1/hr, fraction, hr, L (the total volume).

@@ -64,7 +64,7 @@ class ClearanceTabsTest : public DataWindowTest {
   // button, as the user opens the estimators. The panel is disabled until then.
   void OpenEstimators(int model, const std::string& weight = "60") {
     w->Clearance.CLTabPanel->SetEnabled(false);
-    DMdl::CompMdl = model;
+    w->Parameters.CompMdl = model;
     if (model == 0) {
       w->Parameters.BodyWeight1->SetText(weight);
       ASSERT_TRUE(w->Parameters.CLSetButton1->Press());

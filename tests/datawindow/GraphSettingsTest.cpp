@@ -159,7 +159,6 @@ TEST_F(GraphSettingsTest, EnteringThePageWithALongScheduleShowsThePeakOrNone) {
 // the infusion's level at its end, and the set button draws the graph, each from a few sums rather than one per
 // point. The times are printed for the record, not checked.
 TEST_F(GraphSettingsTest, TheLongestInfusionTakesAFewSumsOnThePageAndTheSetButton) {
-  DMdl::CompMdl = 0;
   Commit(OneCompartmentSet{1.5, 0.1, 1, 30});
   DMdl::PKSetFlag = true;
   DMdl::Sch(1) = schedule{3, 0, 0, 0, 1, 1.9e8, ""};

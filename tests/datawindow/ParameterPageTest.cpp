@@ -475,7 +475,7 @@ TEST_F(ParameterPageTest, ModelButtonsShowTheirPageAndChooseTheModelAtOnce) {
   EXPECT_EQ(w->Parameters.PkPanel->Value(), 1);
   EXPECT_TRUE(w->Parameters.TwoCompButton->Value());
   EXPECT_FALSE(w->Parameters.OneCompButton->Value());
-  EXPECT_EQ(DMdl::CompMdl, 1);
+  EXPECT_EQ(w->Parameters.CompMdl, 1);
   EXPECT_FALSE(DMdl::PKSetFlag);
   EXPECT_TRUE(w->Parameters.PkPrmSetEndBtn->Enabled());
   EXPECT_EQ(w->Parameters.Clearance1->Text(), "0.5");
@@ -485,7 +485,7 @@ TEST_F(ParameterPageTest, ModelButtonsShowTheirPageAndChooseTheModelAtOnce) {
   EXPECT_EQ(w->Parameters.PkPanel->Value(), 0);
   EXPECT_TRUE(w->Parameters.OneCompButton->Value());
   EXPECT_FALSE(w->Parameters.TwoCompButton->Value());
-  EXPECT_EQ(DMdl::CompMdl, 0);
+  EXPECT_EQ(w->Parameters.CompMdl, 0);
   EXPECT_FALSE(w->Parameters.PkPrmSetEndBtn->Enabled());
   EXPECT_TRUE(w->Parameters.CLRadioButton1->Value());
 }

@@ -167,7 +167,7 @@ TEST_F(ParameterSetListTest, EditAndDeleteWithNoSetChosenDoNothing) {
   EXPECT_TRUE(Harness::Messages().empty());
   EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C"}));
   EXPECT_EQ(w->Parameters.SetName(1), "B");
-  EXPECT_EQ(DMdl::Prm(1).BW, "70");
+  EXPECT_EQ(w->Parameters.Prm(1).BW, "70");
 }
 
 // ================================================================ Edit and Delete
@@ -182,15 +182,15 @@ TEST_F(ParameterSetListTest, EditStoresThePageIntoTheChosenSetOnlyAfterOk) {
   ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1EditButton));
   EXPECT_EQ(MessageTexts(), Texts{"OkCancelWindow: パラメータセットの既定値を書き換えますが、よろしいですか？"});
   EXPECT_EQ(w->Parameters.SetName(1), "B");
-  EXPECT_EQ(DMdl::Prm(1).BW, "70");
+  EXPECT_EQ(w->Parameters.Prm(1).BW, "70");
 
   Harness::PressButton("OkCancelWindow", "OkButton");
   ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1EditButton));
   EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B2", "C"}));
   EXPECT_EQ(w->Parameters.SetName(1), "B2");
-  EXPECT_EQ(DMdl::Prm(1).BW, "72");
-  EXPECT_EQ(DMdl::Prm(1).Vdst, "0.6");
-  EXPECT_EQ(DMdl::Prm(0).BW, "60");
+  EXPECT_EQ(w->Parameters.Prm(1).BW, "72");
+  EXPECT_EQ(w->Parameters.Prm(1).Vdst, "0.6");
+  EXPECT_EQ(w->Parameters.Prm(0).BW, "60");
   EXPECT_EQ(Buttons1(), "10111") << "Edit changes no button";
 
   // Edit validates nothing: an empty name is stored and shown.
@@ -214,9 +214,9 @@ TEST_F(ParameterSetListTest, DeletingAMiddleSetKeepsNamesAndValuesAlignedAndTheC
   EXPECT_EQ(OnePage(), Texts(8, ""));
   EXPECT_EQ(Buttons1().substr(0, 4), "1000") << "no set is chosen after a delete";
   EXPECT_EQ(w->Parameters.SetName(2), "");
-  EXPECT_EQ(DMdl::Prm(2), Parameter{});
+  EXPECT_EQ(w->Parameters.Prm(2), Parameter{});
   EXPECT_EQ(Rows(w->Parameters.ParameterList2), Texts{"T"});
-  EXPECT_EQ(DMdl::Prm2(0).BW2, "50");
+  EXPECT_EQ(w->Parameters.Prm2(0).BW2, "50");
 
   // The second row is C, with C's values; the commit writes A and C under their own names.
   w->Parameters.ParameterList1->SetListIndex(1);
@@ -233,7 +233,7 @@ TEST_F(ParameterSetListTest, DeletingAMiddleSetKeepsNamesAndValuesAlignedAndTheC
   EXPECT_EQ(w->Parameters.ParameterList2->ListCount(), 0);
   EXPECT_EQ(TwoPage(), Texts(11, ""));
   EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "C"}));
-  EXPECT_EQ(DMdl::Prm(1).BW, "80");
+  EXPECT_EQ(w->Parameters.Prm(1).BW, "80");
 }
 
 // ================================================================ Append and the 64-set limit
@@ -248,9 +248,9 @@ TEST_F(ParameterSetListTest, AppendStoresThePageAsANewSetThatIsNotChosen) {
   ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));  // Append stays enabled: the same set once more
   EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "A'", "A'"}));
   EXPECT_EQ(w->Parameters.ParameterList1->ListIndex(), 0);
-  EXPECT_EQ(DMdl::Prm(3).BW, "65");
-  EXPECT_EQ(DMdl::Prm(4), DMdl::Prm(3));
-  EXPECT_EQ(DMdl::Prm(0).BW, "60") << "the chosen set stays";
+  EXPECT_EQ(w->Parameters.Prm(3).BW, "65");
+  EXPECT_EQ(w->Parameters.Prm(4), w->Parameters.Prm(3));
+  EXPECT_EQ(w->Parameters.Prm(0).BW, "60") << "the chosen set stays";
   EXPECT_EQ(Buttons1(), "11001");
   EXPECT_TRUE(MessageTexts().empty());
 }
@@ -343,7 +343,7 @@ TEST_F(ParameterSetListTest, CommittingTheOneCompartmentPageSetsItsModelAndRewri
   EXPECT_DOUBLE_EQ(c.Vd, 30);  // 60 kg × 0.5 L/kg; the clearance stays per kg
   EXPECT_EQ((std::vector<double>{c.BWght2, c.Vd2, c.k12}), (std::vector<double>{99, 98, 97}));
   EXPECT_TRUE(DMdl::PKSetFlag);
-  EXPECT_EQ(DMdl::CompMdl, 0);
+  EXPECT_EQ(w->Parameters.CompMdl, 0);
   EXPECT_FALSE(w->Parameters.PkPrmSetEndBtn->Enabled());
   const std::string written = "4\n" + OneSetLines("A", "60", "0.5") + OneSetLines("B", "70", "0.6") +
                               OneSetLines("C", "80", "0.7") + OneSetLines("新しいセット", "90", "0.5") + "1\n" +
@@ -358,7 +358,7 @@ TEST_F(ParameterSetListTest, CommittingTheOneCompartmentPageSetsItsModelAndRewri
   // The next window reads the committed sets back.
   Reopen();
   EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "新しいセット"}));
-  EXPECT_EQ(DMdl::Prm(3).BW, "90");
+  EXPECT_EQ(w->Parameters.Prm(3).BW, "90");
   EXPECT_EQ(Rows(w->Parameters.ParameterList2), Texts{"T"});
   EXPECT_FALSE(DMdl::PKSetFlag);
 }
@@ -376,7 +376,7 @@ TEST_F(ParameterSetListTest, CommittingTheTwoCompartmentPageSetsItsModelOnly) {
             (std::vector<double>{50, 0.06, 0.2, 0.5, 0.3, 0.3, 1.02, 0.08, 0.9, 0.7}));
   EXPECT_DOUBLE_EQ(c.Vd2, 10);
   EXPECT_EQ((std::vector<double>{c.BWght, c.Vd, c.Kel}), (std::vector<double>{11, 12, 13}));
-  EXPECT_EQ(DMdl::CompMdl, 1);
+  EXPECT_EQ(w->Parameters.CompMdl, 1);
   EXPECT_TRUE(DMdl::PKSetFlag);
   EXPECT_EQ(File(), kABC);
 }
@@ -436,7 +436,7 @@ TEST_F(ParameterSetListTest, APageTheModelCannotTakeIsRefusedAndTheModelKeepsIts
     ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
     const DMdl::ParameterSet& m = DMdl::Committed;
     const std::vector<double> committed = {m.BWght, m.Vd, m.Kab, m.BioA, m.BWght2, m.Vd2, m.Kab2, m.BioA2};
-    const int model = DMdl::CompMdl;
+    const int model = w->Parameters.CompMdl;
     std::filesystem::remove(DMdl::DefaultParamFile);
 
     (w->Parameters.*c.field)->SetText("");
@@ -458,7 +458,7 @@ TEST_F(ParameterSetListTest, APageTheModelCannotTakeIsRefusedAndTheModelKeepsIts
     for (std::size_t i = 0; i < live.size(); ++i)
       EXPECT_TRUE(after[i] == live[i] || (std::isnan(after[i]) && std::isnan(live[i]))) << i;
     EXPECT_FALSE(DMdl::PKSetFlag);
-    EXPECT_EQ(DMdl::CompMdl, model);
+    EXPECT_EQ(w->Parameters.CompMdl, model);
     EXPECT_TRUE(w->Parameters.PkPrmSetEndBtn->Enabled());
     EXPECT_FALSE(std::filesystem::exists(DMdl::DefaultParamFile));
     TempFolder::Put(DMdl::DefaultParamFile, kABC);
@@ -480,7 +480,7 @@ TEST_F(ParameterSetListTest, AnAppendTheModelCouldNotTakeIsRefusedInAMessageBox)
   ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
   EXPECT_EQ(MessageTexts().back(), "MsgBox: 消失速度定数の値が計算できません。入力を確認して下さい。");
   EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C"}));
-  EXPECT_EQ(DMdl::Prm(3), Parameter{});
+  EXPECT_EQ(w->Parameters.Prm(3), Parameter{});
 }
 
 TEST_F(ParameterSetListTest, AFileThatCannotBeWrittenIsReportedAndTheCommitAndTheSetsStand) {
@@ -498,7 +498,7 @@ TEST_F(ParameterSetListTest, AFileThatCannotBeWrittenIsReportedAndTheCommitAndTh
   EXPECT_EQ(File(), kABC);
   EXPECT_DOUBLE_EQ(DMdl::Committed.Vd, 80 * 0.7);
   EXPECT_TRUE(DMdl::PKSetFlag);
-  EXPECT_EQ(DMdl::CompMdl, 0);
+  EXPECT_EQ(w->Parameters.CompMdl, 0);
   EXPECT_FALSE(w->Parameters.PkPrmSetEndBtn->Enabled());
   EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "D"}));
 
@@ -508,7 +508,7 @@ TEST_F(ParameterSetListTest, AFileThatCannotBeWrittenIsReportedAndTheCommitAndTh
   ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
   Reopen();
   EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "D"}));
-  EXPECT_EQ(DMdl::Prm(3).BW, "80");
+  EXPECT_EQ(w->Parameters.Prm(3).BW, "80");
 }
 
 // No write bit for anyone.

@@ -311,7 +311,7 @@ TEST_F(CommittedNumbersTest, TypingOrAModelButtonWithoutACommitChangesNothingDra
 
   w.DataSetPanel->SetValue(2);
   ASSERT_TRUE(Harness::Click(*w.Parameters.TwoCompButton));
-  ASSERT_EQ(DMdl::CompMdl, 1);
+  ASSERT_EQ(w.Parameters.CompMdl, 1);
   CommitGraph(w);
   EXPECT_EQ(EstimatesShown(w), estimates);
   EXPECT_EQ(CurveDrawn(g), curve);

@@ -70,7 +70,6 @@ TEST_F(ConcentrationInputTest, ResultsDoNotMoveWhenTheModelChangesAfterTheInputI
   Commit(OneCompartmentSet{2.0, 0.3, 0.5, 10});
   Commit(TwoCompartmentSet{0.1, 0.2, 0.3, 0.5, 0.6, 40});
   DMdl::Committed.CompMdl = 0;
-  DMdl::CompMdl = 0;
 
   EXPECT_EQ(Results(in), before);
   // The same numbers taken from the state have moved.

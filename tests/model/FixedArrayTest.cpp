@@ -13,7 +13,8 @@ TEST_F(FixedArrayTest, SlotsHaveTheirBoundsAndRefuseOthers) {
   EXPECT_NO_THROW(DMdl::Sch(256));
   EXPECT_THROW(DMdl::Sch(257), std::out_of_range);
   EXPECT_THROW(DMdl::Sch(-1), std::out_of_range);
-  EXPECT_THROW(DMdl::Prm(64), std::out_of_range);
+  FixedArray<Parameter, 0, 63> sets;
+  EXPECT_THROW(sets(64), std::out_of_range);
   FixedArray<std::string, 0, 10> names;
   EXPECT_THROW(names(11), std::out_of_range);
 }
