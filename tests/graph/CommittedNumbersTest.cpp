@@ -351,3 +351,17 @@ TEST_F(CommittedNumbersTest, ThePeakOfTheGraphSettingsPageComesFromTheCommittedS
   w->DataSetPanel->SetValue(3);
   EXPECT_EQ(w->GraphSettings.EstMaxCp->Text(), "--- μg/mL");
 }
+
+namespace {
+// A dose 10,000 h before the next: every exponential of it has fallen to 0 long before, and the page still finds
+// its peak (1000 mg oral in 30 L, ka 1.5, kel 0.1: 27.4684 mg/L at 1.9 h), not the smaller later dose's.
+TEST_F(CommittedNumbersTest, ThePeakOfADoseBeforeALongGapIsFound) {
+  TempFolder::Put(DMdl::DefaultParamFile, "1\nB\n60\n1.5\n0.05\n0.5\n0.1\n1\n6.93\n");
+  TempFolder::Put(appFolder.File("gap.dxs"),
+                  "v2.0\n1,- - - - - - - ,経　　口,0,1000,---,---\n2,- - - - - - - ,経　　口,10000,100,---,---\n");
+  DataWindow& w = Open("gap.dxs");
+  CommitParameters(w, false);
+  w.DataSetPanel->SetValue(3);
+  EXPECT_EQ(w.GraphSettings.EstMaxCp->Text(), "27.4684  μg/mL");
+}
+}  // namespace
