@@ -132,7 +132,8 @@ class SchedulePage {
   void EnableEditButtons(bool enabled);
   // Correct (false) or Insert (true) with the entry row at the selected schedule row.
   void ChangeSelectedDose(bool inserting);
-  // Takes the fourth route (initial concentration) away and sets the fields up for an oral dose.
+  // Takes the fourth route (initial concentration) away once the schedule has a dose. The route chosen stays with
+  // its fields; an initial concentration gives way to an oral dose.
   void OfferThreeRoutes();
   // How Correct, Insert and Delete leave edit mode after changing the schedule.
   void EndScheduleEdit();
