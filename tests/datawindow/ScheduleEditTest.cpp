@@ -570,8 +570,9 @@ TEST_F(ScheduleEditTest, EachCommandAtEachPositionInEachModeKeepsListAndModelInS
   }
 }
 
-TEST_F(ScheduleEditTest, DeletingTheOnlyDoseOffersTheInitialConcentrationAgain) {
-  Load({{kNoDate, "経　　口", "0", "100", "---", "---"}});
+// The deleted infusion's route and fields stay in the entry row, as the first dose may be one again.
+TEST_F(ScheduleEditTest, DeletingTheOnlyDoseOffersTheInitialConcentrationAgainAndKeepsTheRoute) {
+  Load({{kNoDate, "点滴静注", "0", "---", "250", "1.5"}});
   w->Schedule.ScheduleListBox->SetListIndex(0);
   w->Schedule.DelButton_Action();
   EXPECT_EQ(w->Schedule.ScheduleListBox->ListCount(), 0);
@@ -581,6 +582,11 @@ TEST_F(ScheduleEditTest, DeletingTheOnlyDoseOffersTheInitialConcentrationAgain) 
   EXPECT_FALSE(w->Schedule.DoseInt->Enabled());
   EXPECT_EQ(w->Schedule.RootMenu->ListCount(), 4);
   EXPECT_EQ(w->Schedule.RootMenu->List(3), "初期濃度");
+  EXPECT_EQ(w->Schedule.RootMenu->ListIndex(), 2);
+  EXPECT_EQ(w->Schedule.DoseRate->Text(), "250");
+  EXPECT_TRUE(w->Schedule.DoseRate->Enabled());
+  EXPECT_EQ(w->Schedule.InfTime->Text(), "1.5");
+  EXPECT_FALSE(w->Schedule.Dose->Enabled());
   EXPECT_TRUE(DMdl::DataHasChange);
   EXPECT_FALSE(DMdl::GraphSetFlag);
 }
