@@ -427,6 +427,7 @@ void SchedulePage::EndScheduleEdit() {
   MarkChanged();
   EnableEditButtons(false);
   EditModeEndProc();
+  changed_();
 }
 
 void SchedulePage::SchedAppndBtn_Action() {
@@ -457,6 +458,7 @@ void SchedulePage::SchedAppndBtn_Action() {
   MarkChanged();
   OfferThreeRoutes();
   SettingProcess();
+  changed_();
 }
 
 void SchedulePage::DelButton_Action() {

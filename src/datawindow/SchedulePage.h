@@ -3,8 +3,10 @@
 // the schedule list with its edit buttons (Correct, Insert, Delete, Cancel), and the interval or date entry. The
 // list is the schedule: every change ends with the model copied from it.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/Color.h"
 #include "base/Date.h"
@@ -25,6 +27,9 @@ class StaticText;
 
 class SchedulePage {
  public:
+  // `changed` runs after every Append, Correct, Insert and Delete, once the model follows the list.
+  explicit SchedulePage(std::function<void()> changed) : changed_(std::move(changed)) {}
+
   // ================================================================ state
   Color Black{};
   bool EditModeFlag = false;
@@ -142,4 +147,6 @@ class SchedulePage {
   // The row the entry row makes, with the number, date-time and interval cells given: its route and the dose
   // fields as the list keeps them.
   DMdl::ScheduleRow EntryRow(std::string number, std::string dateTime, std::string interval) const;
+
+  std::function<void()> changed_;
 };
