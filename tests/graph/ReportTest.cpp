@@ -499,6 +499,107 @@ TEST_F(ReportTest, ShortPaperMovesTheParameterSectionToTheNextPage) {
   EXPECT_EQ(Pages(*g).size(), 2u);
 }
 
+// The parameter and schedule sections stand where their layout places them, below the graph or at the top of the
+// next page: the box as tall as its rows, each label and value inside its own cell, each row's text inside its row.
+TEST_F(ReportTest, TheSectionsStandWhereTheirLayoutPlacesThem) {
+  RecordingGraphics measure(0, 0);
+  measure.TextSize(kTextSize);
+  const auto width = [&measure](const std::string& text) { return measure.StringWidth(text); };
+  for (const bool two : {false, true}) {
+    for (const ReportPage& paper : {kA4, ReportPage{806, 559, 842}}) {
+      SCOPED_TRACE(testing::Message() << (two ? "two" : "one") << " compartment(s), height " << paper.Height);
+      Report r = ScheduleOf(1);
+      r.TwoCompartment = two;
+      r.Parameters = ParameterBox(CommittedAs(two));
+      const auto pages = Pages(*Drawn(r, paper));
+      const std::vector<Op>& page = pages.back();
+      const int rows = two ? 5 : 4;
+      const Sections at = PlaceSections(BaselineOf(page, " Pharmacokinetic Parameters"), rows);
+      ASSERT_GT(at.parameterHeading, 0);
+      EXPECT_EQ(at.parameterHeading, pages.size() == 1 ? kGraphTop + 324 : kContinuedHeadingBaseline);
+      EXPECT_EQ(BaselineOf(page, "Parameter Set :  "), at.setLine);
+      EXPECT_EQ(BaselineOf(page, two ? "Simulation Model  :  2-Compartment Model"
+                                     : "Simulation Model  :  1-Compartment Model"),
+                at.modelLine);
+      EXPECT_EQ(BaselineOf(page, "Dosage Schedules for Simulation"), at.scheduleHeading);
+      EXPECT_EQ(BaselineOf(page, "Schedule file :  "), at.fileLine);
+      EXPECT_EQ(BaselineOf(page, "投与日時"), at.scheduleHeadings);
+      EXPECT_EQ(BaselineOf(page, "2024/01/05 08:00"), at.firstRow);
+
+      // The box, then its texts row by row: left label, left value, right label, right value.
+      const auto rect = std::find_if(page.begin(), page.end(), [](const Op& d) { return d.name == "DrawRect"; });
+      ASSERT_NE(rect, page.end());
+      EXPECT_EQ(rect->numbers, (std::vector<int>{kBoxLeft, at.boxTop, kBoxRight - kBoxLeft, rows * kBoxRowHeight}));
+      EXPECT_EQ(at.boxHeight, rows * kBoxRowHeight);
+      std::vector<Op> texts;
+      for (auto d = rect; d != page.end() && d->text != "Dosage Schedules for Simulation"; ++d)
+        if (d->name == "DrawString") texts.push_back(*d);
+      ASSERT_EQ(texts.size(), std::size_t(4 * rows));
+      const int cells[] = {kBoxLeft, kBoxLeftValue, kBoxMiddle, kBoxRightValue, kBoxRight};
+      for (int row = 0; row < rows; ++row) {
+        const int top = at.boxTop + row * kBoxRowHeight;
+        for (int c = 0; c < 4; ++c) {
+          const Op& d = texts[std::size_t(4 * row + c)];
+          SCOPED_TRACE(d.text);
+          EXPECT_EQ(d.numbers[1], top + kBoxBaselineDrop);
+          EXPECT_GT(d.numbers[1], top);
+          EXPECT_LE(d.numbers[1], top + kBoxRowHeight);
+          EXPECT_GE(d.numbers[0], cells[c]);
+          EXPECT_LE(d.numbers[0] + width(d.text), cells[c + 1]);
+          if (c % 2 == 0) {
+            EXPECT_EQ(d.numbers[0], cells[c] + kBoxLabelInset) << "a label";
+          } else {
+            EXPECT_NEAR(d.numbers[0] + width(d.text) / 2, (cells[c] + cells[c + 1]) / 2.0, 1) << "a value";
+          }
+        }
+      }
+    }
+  }
+}
+
+// The foot margin is where a page stops: the parameter section stays below the graph while the schedule's first
+// row fits above the margin and moves to the next page one unit later; so does a schedule row; the measured
+// section keeps its own room; a continued page holds the rows from its first one down to the margin.
+TEST_F(ReportTest, TheFootMarginIsWhereAPageStops) {
+  // Below a graph 0.9 of the layout's size the parameter heading stands on the graph's bottom edge.
+  const int firstRow = PlaceSections(kGraphTop + 324, 4).firstRow;
+  const int lastRow = firstRow;  // one schedule row
+  const int measuredHeading = lastRow + kMeasuredGap;
+  struct Case {
+    const char* what;
+    int height;
+    int scheduleRows;
+    bool measured;
+    const char* text;      // found on the last page
+    std::size_t pages;
+    int baseline;          // of that text
+  };
+  for (const Case& c : {
+           Case{"sections fit", firstRow + kFootMargin, 1, false, " Pharmacokinetic Parameters", 1, kGraphTop + 324},
+           Case{"sections move", firstRow + kFootMargin - 1, 1, false, " Pharmacokinetic Parameters", 2,
+                kContinuedHeadingBaseline},
+           Case{"second row moves", firstRow + kFootMargin, 2, false, "2", 2, kContinuedFirstRow},
+           Case{"second row fits", firstRow + kRowPitch + kFootMargin, 2, false, "2", 1, firstRow + kRowPitch},
+           Case{"measured fits", measuredHeading + kMeasuredRoom, 1, true,
+                "Measured conc'n Data and Estimated conc'n Data", 1, measuredHeading},
+           Case{"measured moves", measuredHeading + kMeasuredRoom - 1, 1, true,
+                "Measured conc'n Data and Estimated conc'n Data", 2, kContinuedHeadingBaseline},
+       }) {
+    SCOPED_TRACE(c.what);
+    const auto pages = Pages(*Drawn(ScheduleOf(c.scheduleRows, c.measured, 1), ReportPage{559, c.height, 595}));
+    ASSERT_EQ(pages.size(), c.pages);
+    EXPECT_EQ(BaselineOf(pages.back(), c.text), c.baseline);
+  }
+
+  // A long schedule on A4: every page between the first and the last holds the same rows, from the continued
+  // page's first row down to the foot margin.
+  const auto g = Drawn(ScheduleOf(255));
+  const auto byPage = RowNumbersByPage(*g, kScheduleCentres[0]);
+  ASSERT_GE(byPage.size(), 3u);
+  const std::size_t perPage = std::size_t((kA4.Height - kFootMargin - kContinuedFirstRow) / kRowPitch + 1);
+  for (std::size_t p = 1; p + 1 < byPage.size(); ++p) EXPECT_EQ(byPage[p].size(), perPage) << p;
+}
+
 // An empty schedule prints its headings and their rule, and the measured section follows 32 below them.
 TEST_F(ReportTest, AnEmptySchedulePrintsItsHeadings) {
   const auto g = Drawn(ScheduleOf(0, true, 1));
