@@ -126,6 +126,8 @@ void MeasuredPage::Clear() {
   MeasuredDataList->DeleteAllRows();
   DMdl::MsrData.Renew();
   DMdl::MsrDataNum = 0;
+  // The sum of squares went with the samples it summed.
+  if (SumOfSqr) SumOfSqr->SetText("");
 }
 
 void MeasuredPage::LoadRows(const std::vector<DMdl::MeasuredRow>& rows) {

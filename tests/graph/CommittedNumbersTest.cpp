@@ -362,6 +362,23 @@ TEST_F(CommittedNumbersTest, InOverwriteModeAChangedScheduleClearsTheEstimatesAn
   EXPECT_NE(EstimatesShown(w), before);
 }
 
+// In overwrite mode another file takes the open window's lists: the sum of squares of the samples that went goes
+// with them, and nothing is estimated for the new samples until the next curve is drawn.
+TEST_F(CommittedNumbersTest, InOverwriteModeAnotherFileLeavesNoSumOfSquaresOfTheSamplesBefore) {
+  DataWindow& w = Open("course.dxs");
+  CommitParameters(w, false);
+  CommitGraph(w);
+  ASSERT_TRUE(Harness::Click(*w.GraphSettings.OverWriteMode));
+  CommitGraph(w);
+  ASSERT_NE(w.Measured.SumOfSqr->Text(), "");
+
+  DataWindow& again = Open("patient2.dxs");
+  ASSERT_EQ(&again, &w);
+  EXPECT_EQ(EstimatesShown(w), (std::vector<std::string>{" | ", " | ", ""}));
+  CommitGraph(w);
+  EXPECT_EQ(EstimatesShown(w), EstimatesOfTheModel());
+}
+
 // The parameter scan open over the first patient's one-compartment graph; after New Data the second patient is
 // committed with the two-compartment model. Setting the graph again seeds the area from that commit, on its page.
 TEST_F(CommittedNumbersTest, TheParameterScanStartsOverFromEachCommitAndStepsOnlyTheModelDrawn) {
