@@ -2,6 +2,7 @@
 
 #include "base/AtomicFileWriter.h"
 #include "base/WriteFailure.h"
+#include "graph/GraphWindow.h"
 #include "model/DMdl.h"
 #include "shell/AlartWindow.h"
 #include "shell/DocumentMenuItems.h"
@@ -115,6 +116,11 @@ bool DataWindow::SaveData(bool saveAs, bool withMeasured) {
 
 bool DataWindow::DataChanged(const std::string& message) {
   return SaveChanges::Choose(message, [this] { return SaveData(false, true); }) != SaveChanges::Answer::Cancel;
+}
+
+void DataWindow::ScheduleDataChanged() {
+  Measured.ShowEstimates({});
+  if (!DMdl::OverWriteFlag && DMdl::GraphHasOpn) GraphWindow::StepAside();
 }
 
 void QuitForMissingParameterFile() {
