@@ -319,7 +319,7 @@ TEST_F(CommittedNumbersTest, AChangedScheduleLeavesNoEstimateOrCurveOfTheOneBefo
     ASSERT_TRUE(g.Visible());
     const std::vector<std::string> before = EstimatesShown(w);
     ASSERT_EQ(before, EstimatesOfTheModel());
-    const std::shared_ptr<Picture> drawn = ModuleGW::OffBuff;
+    const std::shared_ptr<Picture> drawn = g.OffBuff;
     ASSERT_NE(drawn, nullptr);
 
     c.change(w);
@@ -335,7 +335,7 @@ TEST_F(CommittedNumbersTest, AChangedScheduleLeavesNoEstimateOrCurveOfTheOneBefo
     EXPECT_TRUE(g.Visible());
     EXPECT_EQ(EstimatesShown(w), EstimatesOfTheModel());
     EXPECT_NE(EstimatesShown(w), before);
-    EXPECT_NE(PictureDifferences(*drawn, *ModuleGW::OffBuff, g.Canvas1->Width(), g.Canvas1->Height()), "");
+    EXPECT_NE(PictureDifferences(*drawn, *g.OffBuff, g.Canvas1->Width(), g.Canvas1->Height()), "");
   }
 }
 
