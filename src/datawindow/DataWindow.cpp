@@ -60,26 +60,6 @@ void DataWindow::Event_Open() {
 
 void DataWindow::Event_Activate() { ShowFileName(); }
 
-bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
-  const std::optional<Refusal> refusal = [&]() -> std::optional<Refusal> {
-    switch (checkType) {
-      case 1:
-        return Schedule.Check(appending);
-      case 2:
-        return Measured.Check();
-      case 3:
-        return Parameters.Check(appending);
-      case 4:
-        return GraphSettings.Check();
-      default:
-        return std::nullopt;
-    }
-  }();
-  message = refusal ? refusal->message : std::string();
-  if (refusal) Focus(*refusal);
-  return refusal.has_value();
-}
-
 bool DataWindow::Event_CancelClose(bool) {
   // Every request to close gives the main window's New Data back, also one that is then refused.
   if (DovixMain* main = DovixMain::Existing()) main->ControlOf<BevelButton>("NewData")->SetEnabled(true);

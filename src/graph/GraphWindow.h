@@ -37,7 +37,6 @@ class Picture;
 class GraphWindow : public WindowClass<GraphWindow> {
  public:
   // ================================================================ properties
-  int DrawTextSize = 0;
   // The page setup of the printed report, as its setup string; empty until one has been chosen.
   std::string PageSetupStr;
   int ScanMinimum = 0;

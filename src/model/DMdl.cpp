@@ -1,8 +1,8 @@
 #include "model/DMdl.h"
 
 namespace DMdl {
-using SchArray = FixedArray<schedule, 0, 256>;
-using MsrDataArray = FixedArray<Measure, 0, 256>;
+using SchArray = FixedArray<schedule, 0, kCapacity + 1>;
+using MsrDataArray = FixedArray<Measure, 0, kCapacity + 1>;
 using PrmArray = FixedArray<Parameter, 0, 63>;
 using Prm2Array = FixedArray<Parameter2, 0, 63>;
 using RootStrArray = FixedArray<std::string, 0, 10>;

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "model/FixedArray.h"
+#include "model/Limits.h"
 #include "model/Records.h"
 #include "base/FolderItem.h"
 
 namespace DMdl {
 // Arrays, fixed slots.
-extern FixedArray<schedule, 0, 256> Sch;
-extern FixedArray<Measure, 0, 256> MsrData;
+extern FixedArray<schedule, 0, kCapacity + 1> Sch;
+extern FixedArray<Measure, 0, kCapacity + 1> MsrData;
 extern FixedArray<Parameter, 0, 63> Prm;
 extern FixedArray<Parameter2, 0, 63> Prm2;
 extern FixedArray<std::string, 0, 10> RootStr;
@@ -28,7 +29,7 @@ extern bool GraphSetFlag;
 extern bool InitValSetFlag;
 extern bool v2Flag;
 
-// Counts: Sch(1..DosageNumber) and MsrData(1..MsrDataNum) hold the records, at most 255 each.
+// Counts: Sch(1..DosageNumber) and MsrData(1..MsrDataNum) hold the records, at most kCapacity each.
 extern int DosageNumber;
 extern int MsrDataNum;
 
