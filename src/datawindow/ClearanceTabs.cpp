@@ -9,6 +9,7 @@
 // text its Set button copies, with at least three significant digits.
 #include "datawindow/ClearanceTabs.h"
 
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -200,7 +201,7 @@ void ClearanceTabs::CreateVancomycinEquations(const DesignRows& page3) {
              .ListIndex = 0, .Enabled = false});
   DOVIX_BIND(Comp1PopupMenu, Change);
   DOVIX_ROW(tab, CLCalcEq, {359, 302, 369, 17},
-            {.Text = "CL(L/hr) = 0.69 × CLcr(L/hr) + 0.05    Vd=0.47(L/kg)", .TextSize = 11});
+            {.Text = CE::kVancomycinOneCompartmentCaptions[0], .TextSize = 11});
   DOVIX_ROW(tab, CLcrforVCM, {507, 206, 60, 20});
   DOVIX_ROW(tab, StaticText88, {475, 209, 28, 20}, {.Text = "CLcr", .Bold = true});
   DOVIX_ROW(tab, StaticText89, {573, 209, 30, 20}, {.Text = "L/hr"});
@@ -231,7 +232,7 @@ void ClearanceTabs::CreateCibenzolineTab(const DesignRows& page3) {
   DOVIX_BIND(CIBClCalcBtn, Action);
   DOVIX_ROW(tab, CIBSetButton, {382, 412, 130, 20}, {.Caption = "パラメータにセット", .Bold = true});
   DOVIX_BIND(CIBSetButton, Action);
-  DOVIX_ROW(tab, StaticText96, {376, 356, 224, 20}, {.Text = "CL(L/hr) = F × (6.77 + 0.325 × CLcr)"});
+  DOVIX_ROW(tab, StaticText96, {376, 356, 224, 20}, {.Text = CE::kCibenzolineCaption});
   DOVIX_ROW(tab, BioA, {604, 224, 60, 20}, {.ReadOnly = true});
   DOVIX_ROW(tab, StaticText97, {491, 226, 110, 18}, {.Text = "生物学的利用率 (F)", .Bold = true});
   DOVIX_ROW(tab, StaticText98, {364, 225, 28, 19}, {.Text = "体重", .Bold = true});
@@ -272,7 +273,7 @@ void ClearanceTabs::CreateTeicoplaninTab(const DesignRows& page3) {
   // Enabled in the design; the panel's initialisation disables it until TEICOAlbCB is checked.
   DOVIX_ROW(tab, TEICOAlb, {474, 339, 62, 21});
   DOVIX_ROW(tab, TEICOCalcEq1, {351, 384, 355, 16},
-            {.Text = "CL(L/hr) = 0.00498 × Clcr(mL/min) + 0.00426 × 体重", .TextAlign = Align::Center});
+            {.Text = CE::kTeicoplaninCaption, .TextAlign = Align::Center});
   DOVIX_ROW(tab, Separator1, {356, 461, 350, 4});
 }
 
@@ -286,8 +287,6 @@ constexpr const char* kAdultEquationForChild = "小児のクレアチニンク�
 constexpr const char* kNoEstimateForWeight = "体重が正の数ではないため推定できません。体重を確認して下さい。";
 constexpr const char* kNoEstimateForChildAge = "この年齢では小児の式で推定できません。年齢を確認して下さい。";
 constexpr const char* kNoEstimate = "推定値が正の数になりません。入力値を確認して下さい。";
-constexpr const char* kTeicoplaninEquation = "CL(L/hr) = 0.00498 × Clcr(mL/min) + 0.00426 × 体重";
-constexpr const char* kTeicoplaninAlbuminEquation = "CL(L/hr) = 0.0117 × Clcr(mL/min)/Alb値 + 0.00468 × 体重";
 
 // A shown result that a Set button may copy: wholly a number, above zero, as the field shows it.
 bool IsShownEstimate(const std::string& text) {
@@ -397,12 +396,9 @@ void ClearanceTabs::OpenForCurrentModel() {
     for (Control* c : std::initializer_list<Control*>{CIBCLcrUse, CIBCLcr, CIBClCalcBtn, TEICOClCalcBtn})
       c->SetEnabled(true);
   }
-  outside_.TEICOCalcEq->SetText(kTeicoplaninEquation);
-  Comp1EstEq(0) = "CL(L/hr) = 0.69 × CLcr(L/hr) + 0.05    Vd=0.47(L/kg)";
-  Comp1EstEq(1) = "CL(mL/min) = 0.771 × Clcr(mL/min) + 18.9   Vd=0.69(L/kg)";
-  Comp1EstEq(2) = "CL(mL/min) = 0.689 × Clcr(mL/min) + 3.66   Vd=0.87(L/kg)";
-  Comp1EstEq(3) = "CL(mL/min/kg) = 0.0075 ×\u3000Cl(mL/min/kg) + 0.04  Vd=0.47(L/kg)";
-  Comp1EstEq(4) = "CL(L/hr) = 年齢と体重にて計算   Vd=0.522(L/kg)";
+  outside_.TEICOCalcEq->SetText(CE::kTeicoplaninCaption);
+  for (std::size_t i = 0; i < CE::kVancomycinOneCompartmentCaptions.size(); ++i)
+    Comp1EstEq(static_cast<int>(i)) = CE::kVancomycinOneCompartmentCaptions[i];
 }
 
 void ClearanceTabs::CLTabPanel_Change() { AgeOfChild->SetText(CCyearField->Text()); }
@@ -608,7 +604,7 @@ void ClearanceTabs::TEICOCLcrUse_Action() { TakeCreatinineClearance(*TEICOCLcrUs
 void ClearanceTabs::TEICOAlbCB_Action() {
   const bool albumin = TEICOAlbCB->Value();
   TEICOAlb->SetEnabled(albumin);
-  TEICOCalcEq1->SetText(albumin ? kTeicoplaninAlbuminEquation : kTeicoplaninEquation);
+  TEICOCalcEq1->SetText(albumin ? CE::kTeicoplaninWithAlbuminCaption : CE::kTeicoplaninCaption);
 }
 
 void ClearanceTabs::TEICOClCalcBtn_Action() {
