@@ -19,8 +19,8 @@ set(allowed_datawindow ${allowed_dialogs} datawindow graph)
 set(allowed_graph ${allowed_datawindow})
 set(allowed_shell ${allowed_datawindow} shell)
 set(allowed_core ${allowed_shell} core)
-set(data_window_files DataWindow.h DataWindow.cpp DataWindowFace.cpp DataWindowFrame.cpp DocumentMenuItems.cpp FileOpen.cpp
-    ScheduleFile.cpp)
+set(data_window_files DataWindow.h DataWindow.cpp DataWindowFace.cpp DataWindowFrame.cpp DocumentMenuItems.cpp
+    FileOpen.cpp ScheduleFile.cpp)
 
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
 set(faults "")

@@ -7,6 +7,7 @@
 #include "dialogs/DovixMainMenu.h"
 #include "dialogs/MainWindowHooks.h"
 #include "dialogs/SaveChanges.h"
+#include "graph/GraphWindow.h"
 #include "model/DMdl.h"
 #include "model/Route.h"
 #include "ui/Application.h"
@@ -118,6 +119,11 @@ bool DataWindow::SaveData(bool saveAs, bool withMeasured) {
 
 bool DataWindow::DataChanged(const std::string& message) {
   return SaveChanges::Choose(message, [this] { return SaveData(false, true); }) != SaveChanges::Answer::Cancel;
+}
+
+void DataWindow::ScheduleDataChanged() {
+  Measured.ShowEstimates({});
+  if (!DMdl::OverWriteFlag && DMdl::GraphHasOpn) GraphWindow::StepAside();
 }
 
 void QuitForMissingParameterFile() {

@@ -55,9 +55,9 @@ class DataWindow : public WindowClass<DataWindow> {
   // ================================================================ the pages, each with its controls and handlers
   // What a page needs of another page or of the window it is given here, so that every crossing shows.
   // Page 1
-  SchedulePage Schedule;
+  SchedulePage Schedule{[this] { ScheduleDataChanged(); }};
   // Page 2
-  MeasuredPage Measured{Schedule.ScheduleListBox};
+  MeasuredPage Measured{Schedule.ScheduleListBox, [this] { ScheduleDataChanged(); }};
   // Page 3, with the clearance tabs that sit inside its CLTabPanel
   ParameterPage Parameters{Clearance};
   ClearanceTabs Clearance{{Parameters.BodyWeight1, Parameters.BodyWeight2, Parameters.BioAvail2, Parameters.Clearance1,
@@ -86,6 +86,10 @@ class DataWindow : public WindowClass<DataWindow> {
   // false when the user cancelled or the save did not complete. Don't Save leaves DMdl::DataHasChange set: the
   // caller clears it once a file has taken the lists' place.
   bool DataChanged(const std::string& message);
+  // A dose or a sample was appended, corrected, inserted or deleted: no estimate, difference, sum of squares or
+  // curve of the schedule before it stays on screen. They are cleared, and the graph steps aside as for another
+  // document, until the graph settings are committed again. Curves laid over one another in overwrite mode stay.
+  void ScheduleDataChanged();
 
   // ---- the schedule data file (ScheduleFile.cpp) ----
   // The file's whole text for the two lists as they stand; the measured rows only with `withMeasured`.

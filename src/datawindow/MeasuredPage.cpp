@@ -126,6 +126,8 @@ void MeasuredPage::Clear() {
   MeasuredDataList->DeleteAllRows();
   DMdl::MsrData.Renew();
   DMdl::MsrDataNum = 0;
+  // The sum of squares went with the samples it summed.
+  if (SumOfSqr) SumOfSqr->SetText("");
 }
 
 void MeasuredPage::LoadRows(const std::vector<DMdl::MeasuredRow>& rows) {
@@ -213,18 +215,16 @@ void MeasuredPage::MsrAppndBtn_Action() {
   MeasuredDataList->AddRow(Str(n + 1));
   WriteSample(n);
   time->SetFocus();
-  DMdl::DataHasChange = true;
-  MeasuredDataSet();
+  SamplesChanged();
 }
 
-// The entry keeps its number, its place and the graph's estimate beside it.
+// The entry keeps its number and its place.
 void MeasuredPage::MPColtButton_Action() {
   const int r = MeasuredDataList->ListIndex();
   if (r < 0) return;
   if (const auto refusal = Check()) return Warn(*refusal);
   WriteSample(r);
-  DMdl::DataHasChange = true;
-  MeasuredDataSet();
+  SamplesChanged();
   MPEditModeEndProc();
 }
 
@@ -236,8 +236,7 @@ void MeasuredPage::MPInsButton_Action() {
   MeasuredDataList->InsertRow(r, Str(r + 1));
   WriteSample(r);
   RenumberFrom(*MeasuredDataList, r + 1);
-  DMdl::DataHasChange = true;
-  MeasuredDataSet();
+  SamplesChanged();
   MPEditModeEndProc();
 }
 
@@ -246,12 +245,17 @@ void MeasuredPage::MPDelButton_Action() {
   if (r < 0) return;
   MeasuredDataList->RemoveRow(r);
   RenumberFrom(*MeasuredDataList, r);
-  DMdl::DataHasChange = true;
-  MeasuredDataSet();
+  SamplesChanged();
   MPEditModeEndProc();
 }
 
 void MeasuredPage::MPEditCnclButton_Action() { MPEditModeEndProc(); }
+
+void MeasuredPage::SamplesChanged() {
+  DMdl::DataHasChange = true;
+  MeasuredDataSet();
+  changed_();
+}
 
 // ================================================================ the estimates the graph writes
 

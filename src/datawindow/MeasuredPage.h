@@ -2,8 +2,10 @@
 // The data window's page 2, the measured concentrations: the entry row (dose number, time after it, measured
 // value), the measured list with its edit buttons, and the sum of squares that the graph writes.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "datawindow/FieldChecks.h"
@@ -22,8 +24,10 @@ class DesignRows;
 
 class MeasuredPage {
  public:
-  // The schedule page's list: its dose count is what the dose-number popup offers.
-  explicit MeasuredPage(Listbox*& scheduleList) : scheduleList_(scheduleList) {}
+  // The schedule page's list: its dose count is what the dose-number popup offers. `changed` runs after every
+  // Append, Correct, Insert and Delete, once the model follows the list.
+  MeasuredPage(Listbox*& scheduleList, std::function<void()> changed)
+      : scheduleList_(scheduleList), changed_(std::move(changed)) {}
 
   // ---- controls ----
   StaticText* StaticText112 = nullptr;
@@ -93,6 +97,9 @@ class MeasuredPage {
   bool NewSampleAccepted();
   // The entry row into cells 1 to 3 of `row`. With no dose number chosen the row keeps its own.
   void WriteSample(int row);
+  // The document is changed, the model follows the list and the window hears of it.
+  void SamplesChanged();
 
   Listbox*& scheduleList_;
+  std::function<void()> changed_;
 };

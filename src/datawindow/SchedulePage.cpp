@@ -303,15 +303,15 @@ void SchedulePage::RootMenu_Change() {
   RootForEditField(RootMenu->ListIndex());
 }
 
-// The fourth route is offered only while the first dose is being entered or selected. Taking it away always sets
-// the fields up afresh for an oral dose, also when the oral route is already chosen.
+// The fourth route is offered only while the first dose is being entered or selected, so it stays while the
+// schedule is empty. The route chosen stays with its fields as they are: a user entering a course of infusions
+// must not find the next one typed into an oral dose. Only an initial concentration, no longer offered, gives way
+// to an oral dose set up afresh.
 void SchedulePage::OfferThreeRoutes() {
-  if (RootMenu->ListCount() != DMdl::kRouteCount) return;
+  if (RootMenu->ListCount() != DMdl::kRouteCount || ScheduleListBox->ListCount() == 0) return;
+  // Taking away the chosen item leaves none chosen.
   RootMenu->RemoveRow(DMdl::PopupItem(DMdl::Route::InitialConcentration));
-  if (RootMenu->ListIndex() == DMdl::PopupItem(DMdl::Route::Oral))
-    RootMenu_Change();
-  else
-    RootMenu->SetListIndex(DMdl::PopupItem(DMdl::Route::Oral));
+  if (RootMenu->ListIndex() < 0) RootMenu->SetListIndex(DMdl::PopupItem(DMdl::Route::Oral));
 }
 
 // ---------------------------------------------------------------- the list and its edit mode
@@ -427,6 +427,7 @@ void SchedulePage::EndScheduleEdit() {
   MarkChanged();
   EnableEditButtons(false);
   EditModeEndProc();
+  changed_();
 }
 
 void SchedulePage::SchedAppndBtn_Action() {
@@ -455,11 +456,9 @@ void SchedulePage::SchedAppndBtn_Action() {
   // The next dose follows the end of this infusion unless the user changes it.
   if (RootMenu->ListIndex() == DMdl::PopupItem(DMdl::Route::Infusion) && DMdl::IntAutoSet) DoseInt->SetText(InfTime->Text());
   MarkChanged();
-  if (RootMenu->ListCount() == DMdl::kRouteCount) {
-    OfferThreeRoutes();
-    RootForEditField(DMdl::PopupItem(DMdl::Route::Oral));
-  }
+  OfferThreeRoutes();
   SettingProcess();
+  changed_();
 }
 
 void SchedulePage::DelButton_Action() {

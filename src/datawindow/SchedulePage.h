@@ -3,8 +3,10 @@
 // the schedule list with its edit buttons (Correct, Insert, Delete, Cancel), and the interval or date entry. The
 // list is the schedule: every change ends with the model copied from it.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/Color.h"
 #include "base/Date.h"
@@ -25,6 +27,9 @@ class StaticText;
 
 class SchedulePage {
  public:
+  // `changed` runs after every Append, Correct, Insert and Delete, once the model follows the list.
+  explicit SchedulePage(std::function<void()> changed) : changed_(std::move(changed)) {}
+
   // ================================================================ state
   Color Black{};
   bool EditModeFlag = false;
@@ -132,7 +137,8 @@ class SchedulePage {
   void EnableEditButtons(bool enabled);
   // Correct (false) or Insert (true) with the entry row at the selected schedule row.
   void ChangeSelectedDose(bool inserting);
-  // Takes the fourth route (initial concentration) away and sets the fields up for an oral dose.
+  // Takes the fourth route (initial concentration) away once the schedule has a dose. The route chosen stays with
+  // its fields; an initial concentration gives way to an oral dose.
   void OfferThreeRoutes();
   // How Correct, Insert and Delete leave edit mode after changing the schedule.
   void EndScheduleEdit();
@@ -141,4 +147,6 @@ class SchedulePage {
   // The row the entry row makes, with the number, date-time and interval cells given: its route and the dose
   // fields as the list keeps them.
   DMdl::ScheduleRow EntryRow(std::string number, std::string dateTime, std::string interval) const;
+
+  std::function<void()> changed_;
 };

@@ -114,28 +114,30 @@ const Table kMeasuredTable{{"データ番号", "投与番号", "投与後時間 
                            ReportLayout::kMeasuredRuleLeft,
                            ReportLayout::kMeasuredRuleRight};
 
-// The ruled box of the parameters with its top at T; returns its height.
-int DrawParameterBox(Graphics& g, const std::vector<Report::BoxRow>& rows, int T) {
+// The ruled box of the parameters with its top at `top`.
+void DrawParameterBox(Graphics& g, const std::vector<Report::BoxRow>& rows, int top) {
+  using namespace ReportLayout;
   const int rowCount = int(rows.size());
-  const int height = 16 * rowCount;
-  if (rowCount == 0) return 0;
-  g.DrawRect(60, T, 420, height);
-  for (int k = 1; k < rowCount; ++k) g.DrawLine(60, T + 16 * k, 480, T + 16 * k);
-  for (int x : {260, 180, 400}) g.DrawLine(x, T, x, T + height);
+  if (rowCount == 0) return;
+  const int bottom = top + BoxHeight(rowCount);
+  g.DrawRect(kBoxLeft, top, kBoxRight - kBoxLeft, BoxHeight(rowCount));
+  for (int k = 1; k < rowCount; ++k) g.DrawLine(kBoxLeft, top + BoxHeight(k), kBoxRight, top + BoxHeight(k));
+  for (int x : {kBoxMiddle, kBoxLeftValue, kBoxRightValue}) g.DrawLine(x, top, x, bottom);
   for (int r = 0; r < rowCount; ++r) {
     const Report::BoxRow& row = rows[std::size_t(r)];
-    const int y = T + 12 + 16 * r;
-    g.DrawString(row.LeftLabel, 70, y);
-    Centred(g, row.LeftValue, 220, y);
-    g.DrawString(row.RightLabel, 270, y);
-    Centred(g, row.RightValue, 440, y);
+    const int y = top + BoxHeight(r) + kBoxBaselineDrop;
+    g.DrawString(row.LeftLabel, kBoxLeft + kBoxLabelInset, y);
+    Centred(g, row.LeftValue, (kBoxLeftValue + kBoxMiddle) / 2, y);
+    g.DrawString(row.RightLabel, kBoxMiddle + kBoxLabelInset, y);
+    Centred(g, row.RightValue, (kBoxRightValue + kBoxRight) / 2, y);
   }
-  return height;
 }
 
+// A text after its label, on a line under a section's heading.
 void AfterLabel(Graphics& g, const std::string& label, const std::string& text, int y) {
-  g.DrawString(label, 70, y);
-  g.DrawString(text, ToInteger(70 + g.StringWidth(label)), y);
+  using namespace ReportLayout;
+  g.DrawString(label, kLineLeft, y);
+  g.DrawString(text, ToInteger(kLineLeft + g.StringWidth(label)), y);
 }
 }  // namespace
 
@@ -192,70 +194,69 @@ Report GatherReport(std::shared_ptr<Picture> graph, int graphWidth, int graphHei
 }
 
 void DrawReport(Graphics& g, const Report& report, const ReportPage& page) {
-  // The graph is scaled by the printable width over 600, rounded down to a tenth, so that it fits across; on paper
-  // too short for that, by the height below its heading.
-  const double across = Floor((double(page.Width) / 600) * 10) / 10;
-  const double down = Floor((double(page.Height - 80) / 360) * 10) / 10;
+  using namespace ReportLayout;
+  // The graph is scaled by the printable width over the layout's, rounded down to a tenth, so that it fits across;
+  // on paper too short for that, by the height below its top.
+  const double across = Floor((double(page.Width) / kGraphLayoutWidth) * 10) / 10;
+  const double down = Floor((double(page.Height - kGraphTop) / kGraphLayoutHeight) * 10) / 10;
   const double s = std::max(0.0, std::min(across, down));
-  const int GW = ToInteger(s * 600);
-  const int GH = ToInteger(s * 360);
+  const int GW = ToInteger(s * kGraphLayoutWidth);
+  const int GH = ToInteger(s * kGraphLayoutHeight);
 
-  g.TextSize(16);
+  g.TextSize(kTitleSize);
   const std::string title = "Reports of Simulation by Dovix";
-  g.DrawString(title, ToInteger(double(page.PageWidth) / 2 - g.StringWidth(title) / 2), 40);
-  g.TextSize(10);
-  g.DrawString("Simulation Curve of Drug Concentration", 30, 75);
+  g.DrawString(title, ToInteger(double(page.PageWidth) / 2 - g.StringWidth(title) / 2), kTitleBaseline);
+  g.TextSize(kTextSize);
+  g.DrawString("Simulation Curve of Drug Concentration", kHeadingLeft, kGraphHeadingBaseline);
   if (report.Plot && GW > 0 && GH > 0) {
-    // The graph is laid out as on a 600 × 360 canvas and drawn in units this many times finer than the page's, so
+    // The graph is laid out as on the layout's canvas and drawn in units this many times finer than the page's, so
     // that its lines and text keep the printer's resolution.
     constexpr int kFineness = 20;
-    const std::unique_ptr<Graphics> area = g.Area(20, 80, GW, GH, kFineness);
+    const std::unique_ptr<Graphics> area = g.Area(kGraphLeft, kGraphTop, GW, GH, kFineness);
     PlotInput input = *report.Plot;
-    input.Unit = double(GW) * kFineness / 600;
+    input.Unit = double(GW) * kFineness / kGraphLayoutWidth;
     DrawGraph(*area, input);
     for (PlotInput curve : report.Overlaid) {
       curve.Unit = input.Unit;
       DrawCurve(*area, curve);
     }
   } else if (report.Graph && GW > 0 && GH > 0 && report.GraphWidth > 0 && report.GraphHeight > 0) {
-    g.DrawPicture(*report.Graph, 20, 80, GW, GH, 0, 0, report.GraphWidth, report.GraphHeight);
+    g.DrawPicture(*report.Graph, kGraphLeft, kGraphTop, GW, GH, 0, 0, report.GraphWidth, report.GraphHeight);
   }
 
   // The parameter section, the schedule's headings and its first row stay together: when a tall graph on short
   // paper leaves no room for them below it, they begin the next page, so that nothing is drawn off the paper.
-  int P = GH + 80;
-  const int sectionHeight = 40 + 16 * int(std::size(report.Parameters)) + 28 + 32 + 16;
-  if (P + sectionHeight > page.Height - 24) {
+  const int boxRows = int(std::size(report.Parameters));
+  Sections at = PlaceSections(kGraphTop + GH, boxRows);
+  if (at.firstRow > page.Height - kFootMargin) {
     g.NextPage();
-    P = 30;
+    at = PlaceSections(kContinuedHeadingBaseline, boxRows);
   }
-  g.DrawString(" Pharmacokinetic Parameters", 30, P);
-  AfterLabel(g, "Parameter Set :  ", report.SetName, P + 16);
+  g.DrawString(" Pharmacokinetic Parameters", kHeadingLeft, at.parameterHeading);
+  AfterLabel(g, "Parameter Set :  ", report.SetName, at.setLine);
   g.DrawString(report.TwoCompartment ? "Simulation Model  :  2-Compartment Model"
                                      : "Simulation Model  :  1-Compartment Model",
-               70, P + 32);
-  const int T = P + 40;
-  const int N = T + DrawParameterBox(g, report.Parameters, T) + 28;
+               kLineLeft, at.modelLine);
+  DrawParameterBox(g, report.Parameters, at.boxTop);
 
-  g.DrawString("Dosage Schedules for Simulation", 30, N);
-  AfterLabel(g, "Schedule file :  ", report.ScheduleFile, N + 16);
-  g.TextSize(8);
-  using namespace ReportLayout;
-  const int Hd = N + 32;
+  g.DrawString("Dosage Schedules for Simulation", kHeadingLeft, at.scheduleHeading);
+  AfterLabel(g, "Schedule file :  ", report.ScheduleFile, at.fileLine);
+  g.TextSize(kScheduleTextSize);
+  const int Hd = at.scheduleHeadings;
   kScheduleTable.Headings(g, Hd);
   g.DrawLine(kScheduleRuleLeft, Hd + kHeadingRuleDrop, kScheduleRuleRight, Hd + kHeadingRuleDrop);
   // An empty table is closed by its headings' rule; what follows is placed from the headings.
-  const int last = kScheduleTable.Rows(g, report.Schedule, Hd + kFirstRowDrop, page.Height, Hd);
-  g.TextSize(10);
+  const int last = kScheduleTable.Rows(g, report.Schedule, at.firstRow, page.Height, Hd);
+  g.TextSize(kTextSize);
   if (!report.MeasuredSection) return;
 
-  int M = last + 32;
-  if (M > page.Height - 80) {
+  int M = last + kMeasuredGap;
+  if (M > page.Height - kMeasuredRoom) {
     g.NextPage();
-    M = 30;
+    M = kContinuedHeadingBaseline;
   }
-  g.DrawString("Measured conc'n Data and Estimated conc'n Data", 30, M);
-  const int Mh = M + 16;
+  g.DrawString("Measured conc'n Data and Estimated conc'n Data", kHeadingLeft, M);
+  const int Mh = M + kLineStep;
   kMeasuredTable.Headings(g, Mh);
   g.DrawLine(kMeasuredRuleLeft, Mh + kHeadingRuleDrop, kMeasuredRuleRight, Mh + kHeadingRuleDrop);
   kMeasuredTable.Rows(g, report.Measured, Mh + kFirstRowDrop, page.Height, Mh);

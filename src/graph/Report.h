@@ -3,6 +3,7 @@
 // the model and the open windows first, then drawn page by page onto any drawing context. Drawing reads no window
 // and builds none; the graph drawn by the plot routine takes its curves and points from the plot inputs that drew
 // it on screen.
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,9 +49,41 @@ struct Report {
   std::vector<DMdl::MeasuredRow> Measured;
 };
 
-// Where the report's tables stand, in the page's units: the two tables' column centres (the row number's first,
-// then those of the cells printed) and the rules' spans, and how a table runs on over its pages.
+// Where the report's parts stand, in the page's units; a y is a text's baseline unless said otherwise.
 namespace ReportLayout {
+// The text sizes: the title; the report's lines, the parameter box and the measured table; the schedule table.
+inline constexpr int kTitleSize = 16, kTextSize = 10, kScheduleTextSize = 8;
+
+// The header block: the title, centred on the page, and the graph's heading; then the graph, laid out as on a
+// canvas of the layout's size and scaled to the page.
+inline constexpr int kTitleBaseline = 40;
+inline constexpr int kGraphHeadingBaseline = 75;
+inline constexpr int kGraphLeft = 20, kGraphTop = 80;
+inline constexpr int kGraphLayoutWidth = 600, kGraphLayoutHeight = 360;
+
+// A section's heading, and the lines written under it one step apart.
+inline constexpr int kHeadingLeft = 30;
+inline constexpr int kLineLeft = 70;
+inline constexpr int kLineStep = 16;
+
+// The parameter box: each row has a label cell and a value cell on either side, the rules between them; a label
+// stands a little in from its cell's left edge and a value is centred in its cell.
+inline constexpr int kBoxLeft = 60, kBoxLeftValue = 180, kBoxMiddle = 260, kBoxRightValue = 400, kBoxRight = 480;
+inline constexpr int kBoxLabelInset = 10;
+inline constexpr int kBoxRowHeight = 16;
+inline constexpr int kBoxBaselineDrop = 12;  // a row's baseline below the row's top
+constexpr int BoxHeight(int rows) { return kBoxRowHeight * rows; }
+
+// The sections below the graph: the parameter section's heading stands on the graph's bottom edge and the box's
+// top this far below it; the schedule section's heading this far below the box's bottom edge; the measured
+// section's heading this far below the schedule's last row.
+inline constexpr int kBoxDrop = 40;
+inline constexpr int kScheduleGap = 28;
+inline constexpr int kMeasuredGap = 32;
+// A measured section whose heading would come lower than this above the page's foot begins the next page.
+inline constexpr int kMeasuredRoom = 80;
+
+// The tables' column centres (the row number's first, then those of the cells printed) and the rules' spans.
 inline constexpr std::array<int, 7> kScheduleCentres = {50, 120, 200, 260, 330, 410, 490};
 inline constexpr std::array<int, 5> kMeasuredCentres = {80, 140, 220, 290, 370};
 // The rule under the schedule's headings and under its last row, and where a full page of it ends.
@@ -64,9 +97,29 @@ inline constexpr int kFirstRowDrop = 16;
 inline constexpr int kRowPitch = 12;
 inline constexpr int kLastRuleDrop = 4;
 // A row whose baseline would come lower than this above the page's foot begins the next page, where the headings
-// stand again at the top.
+// (and a section moved there, its own heading) stand again at the top.
 inline constexpr int kFootMargin = 24;
 inline constexpr int kContinuedHeadingBaseline = 30;
+
+// The parameter and schedule sections, placed from the parameter heading's baseline and the box's rows. They stay
+// together down to the schedule's first row, which must fit above the foot margin.
+struct Sections {
+  int parameterHeading, setLine, modelLine, boxTop, boxHeight, scheduleHeading, fileLine, scheduleHeadings,
+      firstRow;
+};
+constexpr Sections PlaceSections(int parameterHeading, int boxRows) {
+  Sections s{};
+  s.parameterHeading = parameterHeading;
+  s.setLine = parameterHeading + kLineStep;
+  s.modelLine = s.setLine + kLineStep;
+  s.boxTop = parameterHeading + kBoxDrop;
+  s.boxHeight = BoxHeight(boxRows);
+  s.scheduleHeading = s.boxTop + s.boxHeight + kScheduleGap;
+  s.fileLine = s.scheduleHeading + kLineStep;
+  s.scheduleHeadings = s.fileLine + kLineStep;
+  s.firstRow = s.scheduleHeadings + kFirstRowDrop;
+  return s;
+}
 }  // namespace ReportLayout
 
 // The page a report is laid out on: the printable area and the whole page's width, in the context's units.

@@ -237,24 +237,27 @@ TEST_F(MeasuredListTest, CommandsOnTheFirstMiddleAndLastRowRewriteTheListAndTheM
     int row;
     Rows expected;
   };
+  // The graph's columns are emptied by every command: none may describe the samples before it. They wait for the
+  // graph to write them again.
   const std::vector<Case> cases = {
-      // Correct keeps the number, the place and the graph's columns.
-      {Command::Correct, 0, {"1|2|4.25|7.0|9.5|0.5", "2|2|2|20|19|1", "3|3|3|30|31|-1"}},
-      {Command::Correct, 1, {"1|1|1|10|9.5|0.5", "2|2|4.25|7.0|19|1", "3|3|3|30|31|-1"}},
-      {Command::Correct, 2, {"1|1|1|10|9.5|0.5", "2|2|2|20|19|1", "3|2|4.25|7.0|31|-1"}},
-      // Insert puts the entry before the selected one and numbers the rest again; its estimate waits for the graph.
-      {Command::Insert, 0, {"1|2|4.25|7.0||", "2|1|1|10|9.5|0.5", "3|2|2|20|19|1", "4|3|3|30|31|-1"}},
-      {Command::Insert, 1, {"1|1|1|10|9.5|0.5", "2|2|4.25|7.0||", "3|2|2|20|19|1", "4|3|3|30|31|-1"}},
-      {Command::Insert, 2, {"1|1|1|10|9.5|0.5", "2|2|2|20|19|1", "3|2|4.25|7.0||", "4|3|3|30|31|-1"}},
-      {Command::Delete, 0, {"1|2|2|20|19|1", "2|3|3|30|31|-1"}},
-      {Command::Delete, 1, {"1|1|1|10|9.5|0.5", "2|3|3|30|31|-1"}},
-      {Command::Delete, 2, {"1|1|1|10|9.5|0.5", "2|2|2|20|19|1"}},
+      // Correct keeps the number and the place.
+      {Command::Correct, 0, {"1|2|4.25|7.0||", "2|2|2|20||", "3|3|3|30||"}},
+      {Command::Correct, 1, {"1|1|1|10||", "2|2|4.25|7.0||", "3|3|3|30||"}},
+      {Command::Correct, 2, {"1|1|1|10||", "2|2|2|20||", "3|2|4.25|7.0||"}},
+      // Insert puts the entry before the selected one and numbers the rest again.
+      {Command::Insert, 0, {"1|2|4.25|7.0||", "2|1|1|10||", "3|2|2|20||", "4|3|3|30||"}},
+      {Command::Insert, 1, {"1|1|1|10||", "2|2|4.25|7.0||", "3|2|2|20||", "4|3|3|30||"}},
+      {Command::Insert, 2, {"1|1|1|10||", "2|2|2|20||", "3|2|4.25|7.0||", "4|3|3|30||"}},
+      {Command::Delete, 0, {"1|2|2|20||", "2|3|3|30||"}},
+      {Command::Delete, 1, {"1|1|1|10||", "2|3|3|30||"}},
+      {Command::Delete, 2, {"1|1|1|10||", "2|2|2|20||"}},
   };
   Schedule(3);
   EnterPage();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(int(c.command)) + " row " + std::to_string(c.row));
     Load(start);
+    w->Measured.SumOfSqr->SetText("1.5000");
     w->Measured.MeasuredDataList->SetListIndex(c.row);
     ExpectEditMode();
     Entry(1, "4.25", "7.0");
@@ -264,6 +267,7 @@ TEST_F(MeasuredListTest, CommandsOnTheFirstMiddleAndLastRowRewriteTheListAndTheM
       case Command::Delete: w->Measured.MPDelButton_Action(); break;
     }
     EXPECT_EQ(ListRows(), c.expected);
+    EXPECT_EQ(w->Measured.SumOfSqr->Text(), "");
     ExpectModelFollowsList();
     EXPECT_TRUE(DMdl::DataHasChange);
     ExpectAddMode();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QWidget>
@@ -147,8 +148,8 @@ TEST_F(ScheduleEditTest, IntervalModeAppendsBuildTheScheduleAndTheFirstDoseReset
   EXPECT_EQ(Column(3), std::vector<std::string>{"0"});
   EXPECT_EQ(Column(4), std::vector<std::string>{"100"});
   EXPECT_EQ(Column(5), std::vector<std::string>{"---"});
-  // The route set-up ran although the oral route was already chosen: the fourth route is gone, the dose emptied.
-  EXPECT_EQ(w->Schedule.Dose->Text(), "");
+  // The fourth route is gone; the oral route and its dose stay for the next one.
+  EXPECT_EQ(w->Schedule.Dose->Text(), "100");
   EXPECT_TRUE(w->Schedule.DoseInt->Enabled());
   ExpectChangedAndInAddMode();
   EXPECT_EQ(DMdl::DosageNumber, 1);
@@ -184,9 +185,8 @@ TEST_F(ScheduleEditTest, DateModeAppendsMeasureFromTheLastRow) {
   w->Schedule.Dose->SetText("100");
   SetPopups({2024, 1, 5, 9, 0});
   w->Schedule.SchedAppndBtn_Action();
-  // The first dose set the fields up afresh.
-  EXPECT_EQ(w->Schedule.Dose->Text(), "");
-  w->Schedule.Dose->SetText("100");
+  // The oral route and its dose stay for the next one.
+  EXPECT_EQ(w->Schedule.Dose->Text(), "100");
   SetPopups({2024, 1, 5, 14, 50});
   w->Schedule.SchedAppndBtn_Action();
   SetPopups({2024, 1, 6, 14, 50});
@@ -570,8 +570,9 @@ TEST_F(ScheduleEditTest, EachCommandAtEachPositionInEachModeKeepsListAndModelInS
   }
 }
 
-TEST_F(ScheduleEditTest, DeletingTheOnlyDoseOffersTheInitialConcentrationAgain) {
-  Load({{kNoDate, "経　　口", "0", "100", "---", "---"}});
+// The deleted infusion's route and fields stay in the entry row, as the first dose may be one again.
+TEST_F(ScheduleEditTest, DeletingTheOnlyDoseOffersTheInitialConcentrationAgainAndKeepsTheRoute) {
+  Load({{kNoDate, "点滴静注", "0", "---", "250", "1.5"}});
   w->Schedule.ScheduleListBox->SetListIndex(0);
   w->Schedule.DelButton_Action();
   EXPECT_EQ(w->Schedule.ScheduleListBox->ListCount(), 0);
@@ -581,6 +582,11 @@ TEST_F(ScheduleEditTest, DeletingTheOnlyDoseOffersTheInitialConcentrationAgain) 
   EXPECT_FALSE(w->Schedule.DoseInt->Enabled());
   EXPECT_EQ(w->Schedule.RootMenu->ListCount(), 4);
   EXPECT_EQ(w->Schedule.RootMenu->List(3), "初期濃度");
+  EXPECT_EQ(w->Schedule.RootMenu->ListIndex(), 2);
+  EXPECT_EQ(w->Schedule.DoseRate->Text(), "250");
+  EXPECT_TRUE(w->Schedule.DoseRate->Enabled());
+  EXPECT_EQ(w->Schedule.InfTime->Text(), "1.5");
+  EXPECT_FALSE(w->Schedule.Dose->Enabled());
   EXPECT_TRUE(DMdl::DataHasChange);
   EXPECT_FALSE(DMdl::GraphSetFlag);
 }
@@ -696,6 +702,84 @@ TEST_F(ScheduleEditTest, CorrectingTheFirstRowAsInitialConcentrationLeavesAnOral
   EXPECT_EQ(w->Schedule.Dose->Text(), "");
   ExpectChangedAndInAddMode();
   EXPECT_TRUE(DMdl::InitValSetFlag);
+}
+
+// Where the popup drops its fourth route (the first dose appended, the first row corrected or a dose inserted in
+// front of it, a Delete that leaves the first row selected), the route chosen stays with its fields as they are, so
+// that a course of infusions goes on as infusions. Only an initial concentration gives way to an empty oral entry.
+TEST_F(ScheduleEditTest, TheRouteChosenStaysWhereThePopupDropsTheInitialConcentration) {
+  enum class Op { Append, Correct, Insert, Delete };
+  struct Route {
+    int index;
+    std::vector<std::string> cells;  // the row's route, dose, rate and time, as typed into the fields
+  };
+  const std::vector<Route> routes = {{0, {"経　　口", "100", "---", "---"}},
+                                     {1, {"急速静注", "100", "---", "---"}},
+                                     {2, {"点滴静注", "---", "250", "1.5"}},
+                                     {3, {"初期濃度", "8", "---", "---"}}};
+  const std::vector<std::pair<Op, const char*>> ops = {
+      {Op::Append, "append"}, {Op::Correct, "correct"}, {Op::Insert, "insert"}, {Op::Delete, "delete"}};
+  for (const auto& [op, name] : ops) {
+    for (const Route& route : routes) {
+      SCOPED_TRACE(std::string(name) + " " + route.cells[0]);
+      const std::size_t before = Harness::Messages().size();
+      Mode(false);
+      if (op == Op::Delete) {
+        // Deleting the second of two rows selects the first, whose route the popup then shows.
+        Load({{kNoDate, route.cells[0], "0", route.cells[1], route.cells[2], route.cells[3]},
+              {kNoDate, "経　　口", "6", "100", "---", "---"}});
+        w->Schedule.ScheduleListBox->SetListIndex(1);
+      } else {
+        if (op == Op::Append)
+          Load({});
+        else
+          Load({{kNoDate, "経　　口", "0", "100", "---", "---"}, {kNoDate, "経　　口", "6", "100", "---", "---"}});
+        if (op != Op::Append) w->Schedule.ScheduleListBox->SetListIndex(0);
+        ASSERT_EQ(w->Schedule.RootMenu->ListCount(), 4);
+        w->Schedule.RootMenu->SetListIndex(route.index);
+        if (route.index == 2) {
+          w->Schedule.DoseRate->SetText(route.cells[2]);
+          w->Schedule.InfTime->SetText(route.cells[3]);
+        } else {
+          w->Schedule.Dose->SetText(route.cells[1]);
+        }
+      }
+      switch (op) {
+        case Op::Append: w->Schedule.SchedAppndBtn->Push(); break;
+        case Op::Correct: w->Schedule.ColtButton->Push(); break;
+        case Op::Insert: w->Schedule.InsButton->Push(); break;
+        case Op::Delete: w->Schedule.DelButton->Push(); break;
+      }
+      EXPECT_TRUE(Shown("AlartWindow", before).empty());
+      EXPECT_EQ(w->Schedule.ScheduleListBox->Cell(0, 2), route.cells[0]);
+      ExpectChangedAndInAddMode();
+
+      const bool kept = route.index != 3;
+      const std::vector<std::string> entry =
+          kept ? route.cells : std::vector<std::string>{"経　　口", "", "---", "---"};
+      EXPECT_EQ(w->Schedule.RootMenu->ListIndex(), kept ? route.index : 0);
+      EXPECT_EQ(w->Schedule.RootMenu->Text(), entry[0]);
+      EXPECT_EQ(w->Schedule.Dose->Text(), entry[1]);
+      EXPECT_EQ(w->Schedule.DoseRate->Text(), entry[2]);
+      EXPECT_EQ(w->Schedule.InfTime->Text(), entry[3]);
+      const bool infusion = route.index == 2;
+      EXPECT_EQ(w->Schedule.Dose->Enabled(), !infusion);
+      EXPECT_EQ(w->Schedule.DoseRate->Enabled(), infusion);
+      EXPECT_EQ(w->Schedule.InfTime->Enabled(), infusion);
+      EXPECT_TRUE(w->Schedule.DoseInt->Enabled());
+      EXPECT_EQ(w->Schedule.DoseText->Text(), "投与量");
+      if (!kept) continue;
+
+      // The next Append gives a dose of that route.
+      const int rows = w->Schedule.ScheduleListBox->ListCount();
+      w->Schedule.DoseInt->SetText("12");
+      w->Schedule.SchedAppndBtn->Push();
+      EXPECT_TRUE(Shown("AlartWindow", before).empty());
+      ASSERT_EQ(w->Schedule.ScheduleListBox->ListCount(), rows + 1);
+      const DMdl::ScheduleRow next = RowAt<DMdl::ScheduleRow>(*w->Schedule.ScheduleListBox, rows);
+      EXPECT_EQ((std::vector<std::string>{next.Route, next.Dose, next.Rate, next.Duration}), route.cells);
+    }
+  }
 }
 
 // Correct writes every cell of the entry row into the row but its number: a file's rows keep the numbers it gave

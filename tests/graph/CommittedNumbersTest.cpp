@@ -3,6 +3,8 @@
 // report. Every estimate, difference, sum and printed parameter belongs to the data beside it.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,12 +13,14 @@
 #include "datawindow/DataWindow.h"
 #include "datawindow/FileOpen.h"
 #include "graph/GraphFixture.h"
+#include "graph/PictureDifferences.h"
 #include "graph/Report.h"
 #include "model/Estimates.h"
 #include "shell/DovixMain.h"
 #include "support/Input.h"
 #include "ui/BevelButton.h"
 #include "ui/Listbox.h"
+#include "ui/Picture.h"
 #include "ui/RecordingGraphics.h"
 
 namespace {
@@ -47,6 +51,18 @@ const char* const kPatient2 =
     "1,2,2,4.1\n"
     "2,5,-0.5,3.2\n";
 
+// A course of four oral doses 12 h apart; a sample 2 h after the second dose and one 20 h after the third, after
+// the fourth was given.
+const char* const kCourse =
+    "v2.0\n"
+    "1,- - - - - - - ,経　　口,0,200,---,---\n"
+    "2,- - - - - - - ,経　　口,12,200,---,---\n"
+    "3,- - - - - - - ,経　　口,12,200,---,---\n"
+    "4,- - - - - - - ,経　　口,12,200,---,---\n"
+    "MeasuredData\n"
+    "1,2,2,4.1\n"
+    "2,3,20,2.0\n";
+
 class CommittedNumbersTest : public GraphTest {
  protected:
   void SetUp() override {
@@ -54,6 +70,7 @@ class CommittedNumbersTest : public GraphTest {
     TempFolder::Put(DMdl::DefaultParamFile, kParameterSets);
     TempFolder::Put(appFolder.File("patient1.dxs"), kPatient1);
     TempFolder::Put(appFolder.File("patient2.dxs"), kPatient2);
+    TempFolder::Put(appFolder.File("course.dxs"), kCourse);
     DMdl::SimEndPnt = 24;
     DMdl::SimEndDIVPnt = 24;
   }
@@ -224,6 +241,144 @@ TEST_F(CommittedNumbersTest, InOverwriteModeTheEstimatesFollowTheLastCurveDrawn)
   EXPECT_EQ(EstimatesShown(w), twoCompartment);
 }
 
+// With the graph and the measured list on screen, a dose or a sample appended, corrected, inserted or deleted
+// leaves no estimate, difference, sum of squares or curve of the schedule before it: they are cleared and the
+// graph steps aside until the graph is set again, which shows them for the schedule as it now stands.
+TEST_F(CommittedNumbersTest, AChangedScheduleLeavesNoEstimateOrCurveOfTheOneBefore) {
+  struct Case {
+    const char* what;
+    std::function<void(DataWindow&)> change;
+  };
+  const auto onSchedule = [](DataWindow& w, int row) {
+    w.DataSetPanel->SetValue(0);
+    w.Schedule.ScheduleListBox->SetListIndex(row);
+  };
+  const auto onSamples = [](DataWindow& w, int row) {
+    w.DataSetPanel->SetValue(1);
+    w.Measured.MeasuredDataList->SetListIndex(row);
+  };
+  const std::vector<Case> cases = {
+      {"a dose appended before the last sample",
+       [&](DataWindow& w) {
+         onSchedule(w, -1);
+         w.Schedule.DoseInt->SetText("6");
+         w.Schedule.Dose->SetText("200");
+         ASSERT_TRUE(Harness::Click(*w.Schedule.SchedAppndBtn));
+       }},
+      {"the second dose corrected from 200 to 400 mg",
+       [&](DataWindow& w) {
+         onSchedule(w, 1);
+         w.Schedule.Dose->SetText("400");
+         ASSERT_TRUE(Harness::Click(*w.Schedule.ColtButton));
+       }},
+      {"a dose inserted before the second",
+       [&](DataWindow& w) {
+         onSchedule(w, 1);
+         w.Schedule.DoseInt->SetText("6");
+         ASSERT_TRUE(Harness::Click(*w.Schedule.InsButton));
+       }},
+      {"the second dose deleted",
+       [&](DataWindow& w) {
+         onSchedule(w, 1);
+         ASSERT_TRUE(Harness::Click(*w.Schedule.DelButton));
+       }},
+      {"a sample appended",
+       [&](DataWindow& w) {
+         onSamples(w, -1);
+         w.Measured.DoseNumPopMenu->SetListIndex(0);
+         w.Measured.time->SetText("6");
+         w.Measured.conc->SetText("3.0");
+         ASSERT_TRUE(Harness::Click(*w.Measured.MsrAppndBtn));
+       }},
+      {"the first sample corrected",
+       [&](DataWindow& w) {
+         onSamples(w, 0);
+         w.Measured.conc->SetText("5.0");
+         ASSERT_TRUE(Harness::Click(*w.Measured.MPColtButton));
+       }},
+      {"a sample inserted before the first",
+       [&](DataWindow& w) {
+         onSamples(w, 0);
+         w.Measured.DoseNumPopMenu->SetListIndex(0);
+         w.Measured.time->SetText("1");
+         w.Measured.conc->SetText("2.0");
+         ASSERT_TRUE(Harness::Click(*w.Measured.MPInsButton));
+       }},
+      {"the second sample deleted",
+       [&](DataWindow& w) {
+         onSamples(w, 1);
+         ASSERT_TRUE(Harness::Click(*w.Measured.MPDelButton));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DMdl::DataHasChange = false;  // the last case's change given up
+    DataWindow& w = Open("course.dxs");
+    CommitParameters(w, false);
+    GraphWindow& g = CommitGraph(w);
+    ASSERT_TRUE(g.Visible());
+    const std::vector<std::string> before = EstimatesShown(w);
+    ASSERT_EQ(before, EstimatesOfTheModel());
+    const std::shared_ptr<Picture> drawn = ModuleGW::OffBuff;
+    ASSERT_NE(drawn, nullptr);
+
+    c.change(w);
+    EXPECT_TRUE(Shown("AlartWindow").empty());
+    std::vector<std::string> cleared(std::size_t(w.Measured.MeasuredDataList->ListCount()), " | ");
+    cleared.push_back("");
+    EXPECT_EQ(EstimatesShown(w), cleared);
+    EXPECT_FALSE(g.Visible());
+    EXPECT_FALSE(DMdl::GraphHasOpn);
+
+    // Set again: the estimates and the graph of the schedule as it now stands.
+    CommitGraph(w);
+    EXPECT_TRUE(g.Visible());
+    EXPECT_EQ(EstimatesShown(w), EstimatesOfTheModel());
+    EXPECT_NE(EstimatesShown(w), before);
+    EXPECT_NE(PictureDifferences(*drawn, *ModuleGW::OffBuff, g.Canvas1->Width(), g.Canvas1->Height()), "");
+  }
+}
+
+// In overwrite mode the curves laid over one another stay, each from its schedule; the estimates of the last one
+// go with the change, and the next curve brings them back for the schedule as it stands.
+TEST_F(CommittedNumbersTest, InOverwriteModeAChangedScheduleClearsTheEstimatesAndKeepsTheCurves) {
+  DataWindow& w = Open("course.dxs");
+  CommitParameters(w, false);
+  CommitGraph(w);
+  ASSERT_TRUE(Harness::Click(*w.GraphSettings.OverWriteMode));
+  GraphWindow& g = CommitGraph(w);
+  const std::vector<std::string> before = EstimatesShown(w);
+  ASSERT_EQ(before, EstimatesOfTheModel());
+
+  w.DataSetPanel->SetValue(0);
+  w.Schedule.ScheduleListBox->SetListIndex(1);
+  w.Schedule.Dose->SetText("400");
+  ASSERT_TRUE(Harness::Click(*w.Schedule.ColtButton));
+  EXPECT_EQ(EstimatesShown(w), (std::vector<std::string>{" | ", " | ", ""}));
+  EXPECT_TRUE(g.Visible());
+
+  CommitGraph(w);
+  EXPECT_EQ(EstimatesShown(w), EstimatesOfTheModel());
+  EXPECT_NE(EstimatesShown(w), before);
+}
+
+// In overwrite mode another file takes the open window's lists: the sum of squares of the samples that went goes
+// with them, and nothing is estimated for the new samples until the next curve is drawn.
+TEST_F(CommittedNumbersTest, InOverwriteModeAnotherFileLeavesNoSumOfSquaresOfTheSamplesBefore) {
+  DataWindow& w = Open("course.dxs");
+  CommitParameters(w, false);
+  CommitGraph(w);
+  ASSERT_TRUE(Harness::Click(*w.GraphSettings.OverWriteMode));
+  CommitGraph(w);
+  ASSERT_NE(w.Measured.SumOfSqr->Text(), "");
+
+  DataWindow& again = Open("patient2.dxs");
+  ASSERT_EQ(&again, &w);
+  EXPECT_EQ(EstimatesShown(w), (std::vector<std::string>{" | ", " | ", ""}));
+  CommitGraph(w);
+  EXPECT_EQ(EstimatesShown(w), EstimatesOfTheModel());
+}
+
 // The parameter scan open over the first patient's one-compartment graph; after New Data the second patient is
 // committed with the two-compartment model. Setting the graph again seeds the area from that commit, on its page.
 TEST_F(CommittedNumbersTest, TheParameterScanStartsOverFromEachCommitAndStepsOnlyTheModelDrawn) {
@@ -351,3 +506,17 @@ TEST_F(CommittedNumbersTest, ThePeakOfTheGraphSettingsPageComesFromTheCommittedS
   w->DataSetPanel->SetValue(3);
   EXPECT_EQ(w->GraphSettings.EstMaxCp->Text(), "--- μg/mL");
 }
+
+namespace {
+// A dose 10,000 h before the next: every exponential of it has fallen to 0 long before, and the page still finds
+// its peak (1000 mg oral in 30 L, ka 1.5, kel 0.1: 27.4684 mg/L at 1.9 h), not the smaller later dose's.
+TEST_F(CommittedNumbersTest, ThePeakOfADoseBeforeALongGapIsFound) {
+  TempFolder::Put(DMdl::DefaultParamFile, "1\nB\n60\n1.5\n0.05\n0.5\n0.1\n1\n6.93\n");
+  TempFolder::Put(appFolder.File("gap.dxs"),
+                  "v2.0\n1,- - - - - - - ,経　　口,0,1000,---,---\n2,- - - - - - - ,経　　口,10000,100,---,---\n");
+  DataWindow& w = Open("gap.dxs");
+  CommitParameters(w, false);
+  w.DataSetPanel->SetValue(3);
+  EXPECT_EQ(w.GraphSettings.EstMaxCp->Text(), "27.4684  μg/mL");
+}
+}  // namespace

@@ -115,6 +115,11 @@ Report ScheduleOf(int rows, bool measuredSection = false, int measuredRows = 0) 
 // A continued page's first row, below its headings.
 constexpr int kContinuedFirstRow = kContinuedHeadingBaseline + kFirstRowDrop;
 
+std::string RectLine(int x, int y, int width, int height) {
+  return "DrawRect " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " " +
+         std::to_string(height);
+}
+
 class ReportTest : public GraphTest {
  protected:
   void SetUp() override {
@@ -379,21 +384,22 @@ TEST_F(ReportTest, TheBoxSizeMovesTheScheduleSection) {
     r.Parameters = ParameterBox(CommittedAs(two));
     const auto g = Drawn(r);
     const auto page = Pages(*g)[0];
+    const int rows = two ? 5 : 4;
     const int T = 444;
-    EXPECT_THAT(g->Lines(), Contains("DrawRect 60 444 420 " + std::to_string(two ? 80 : 64)));
+    EXPECT_THAT(g->Lines(), Contains("DrawRect 60 444 420 " + std::to_string(BoxHeight(rows))));
     // Rules between the rows and the three column rules down to the bottom edge.
     int across = 0, down = 0;
     for (const auto& d : page) {
       if (d.name != "DrawLine") continue;
-      if (d.numbers[0] == 60 && d.numbers[2] == 480) ++across;
+      if (d.numbers[0] == kBoxLeft && d.numbers[2] == kBoxRight) ++across;
       if (d.numbers[1] == T && d.numbers[0] == d.numbers[2]) {
         ++down;
-        EXPECT_EQ(d.numbers[3], T + (two ? 80 : 64));
+        EXPECT_EQ(d.numbers[3], T + BoxHeight(rows));
       }
     }
-    EXPECT_EQ(across, two ? 4 : 3);
+    EXPECT_EQ(across, rows - 1);
     EXPECT_EQ(down, 3);
-    EXPECT_EQ(BaselineOf(page, two ? "Vc (L/kg)" : "kel (1/hr)"), T + 12 + 16 * (two ? 4 : 3));
+    EXPECT_EQ(BaselineOf(page, two ? "Vc (L/kg)" : "kel (1/hr)"), T + BoxHeight(rows - 1) + kBoxBaselineDrop);
     EXPECT_EQ(BaselineOf(page, "Dosage Schedules for Simulation"), T + (two ? 108 : 92));
     EXPECT_EQ(BaselineOf(page, two ? "Simulation Model  :  2-Compartment Model"
                                    : "Simulation Model  :  1-Compartment Model"),
@@ -457,7 +463,7 @@ TEST_F(ReportTest, ALongScheduleRunsOverPagesOnAnyPaper) {
     EXPECT_EQ(closing.name, "DrawLine");
     EXPECT_EQ(closing.numbers[0], kScheduleRuleLeft);
     EXPECT_EQ(closing.numbers[2], kScheduleRuleRight);
-    EXPECT_EQ(g->Calls().back().TextSize, 8);
+    EXPECT_EQ(g->Calls().back().TextSize, kScheduleTextSize);
   }
 }
 
@@ -478,9 +484,10 @@ TEST_F(ReportTest, ShortPaperMovesTheParameterSectionToTheNextPage) {
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_THAT(g->Lines(), Contains("DrawPicture 20 80 780 468 0 0 640 400 640x400"));
     EXPECT_EQ(BaselineOf(pages[0], " Pharmacokinetic Parameters"), -1);
-    EXPECT_EQ(BaselineOf(pages[1], " Pharmacokinetic Parameters"), 30);
-    EXPECT_THAT(g->Lines(), Contains("DrawRect 60 70 420 " + std::to_string(two ? 80 : 64)));
-    EXPECT_EQ(BaselineOf(pages[1], "2024/01/05 08:00"), two ? 226 : 210);
+    const Sections at = PlaceSections(kContinuedHeadingBaseline, two ? 5 : 4);
+    EXPECT_EQ(BaselineOf(pages[1], " Pharmacokinetic Parameters"), kContinuedHeadingBaseline);
+    EXPECT_THAT(g->Lines(), Contains(RectLine(kBoxLeft, at.boxTop, kBoxRight - kBoxLeft, at.boxHeight)));
+    EXPECT_EQ(BaselineOf(pages[1], "2024/01/05 08:00"), at.firstRow);
   }
   // A wide page of little height: the graph is scaled to the height left below its heading.
   Report wide = ScheduleOf(0);
@@ -492,17 +499,120 @@ TEST_F(ReportTest, ShortPaperMovesTheParameterSectionToTheNextPage) {
   EXPECT_EQ(Pages(*g).size(), 2u);
 }
 
+// The parameter and schedule sections stand where their layout places them, below the graph or at the top of the
+// next page: the box as tall as its rows, each label and value inside its own cell, each row's text inside its row.
+TEST_F(ReportTest, TheSectionsStandWhereTheirLayoutPlacesThem) {
+  RecordingGraphics measure(0, 0);
+  measure.TextSize(kTextSize);
+  const auto width = [&measure](const std::string& text) { return measure.StringWidth(text); };
+  for (const bool two : {false, true}) {
+    for (const ReportPage& paper : {kA4, ReportPage{806, 559, 842}}) {
+      SCOPED_TRACE(testing::Message() << (two ? "two" : "one") << " compartment(s), height " << paper.Height);
+      Report r = ScheduleOf(1);
+      r.TwoCompartment = two;
+      r.Parameters = ParameterBox(CommittedAs(two));
+      const auto pages = Pages(*Drawn(r, paper));
+      const std::vector<Op>& page = pages.back();
+      const int rows = two ? 5 : 4;
+      const Sections at = PlaceSections(BaselineOf(page, " Pharmacokinetic Parameters"), rows);
+      ASSERT_GT(at.parameterHeading, 0);
+      EXPECT_EQ(at.parameterHeading, pages.size() == 1 ? kGraphTop + 324 : kContinuedHeadingBaseline);
+      EXPECT_EQ(BaselineOf(page, "Parameter Set :  "), at.setLine);
+      EXPECT_EQ(BaselineOf(page, two ? "Simulation Model  :  2-Compartment Model"
+                                     : "Simulation Model  :  1-Compartment Model"),
+                at.modelLine);
+      EXPECT_EQ(BaselineOf(page, "Dosage Schedules for Simulation"), at.scheduleHeading);
+      EXPECT_EQ(BaselineOf(page, "Schedule file :  "), at.fileLine);
+      EXPECT_EQ(BaselineOf(page, "投与日時"), at.scheduleHeadings);
+      EXPECT_EQ(BaselineOf(page, "2024/01/05 08:00"), at.firstRow);
+
+      // The box, then its texts row by row: left label, left value, right label, right value.
+      const auto rect = std::find_if(page.begin(), page.end(), [](const Op& d) { return d.name == "DrawRect"; });
+      ASSERT_NE(rect, page.end());
+      EXPECT_EQ(rect->numbers, (std::vector<int>{kBoxLeft, at.boxTop, kBoxRight - kBoxLeft, rows * kBoxRowHeight}));
+      EXPECT_EQ(at.boxHeight, rows * kBoxRowHeight);
+      std::vector<Op> texts;
+      for (auto d = rect; d != page.end() && d->text != "Dosage Schedules for Simulation"; ++d)
+        if (d->name == "DrawString") texts.push_back(*d);
+      ASSERT_EQ(texts.size(), std::size_t(4 * rows));
+      const int cells[] = {kBoxLeft, kBoxLeftValue, kBoxMiddle, kBoxRightValue, kBoxRight};
+      for (int row = 0; row < rows; ++row) {
+        const int top = at.boxTop + row * kBoxRowHeight;
+        for (int c = 0; c < 4; ++c) {
+          const Op& d = texts[std::size_t(4 * row + c)];
+          SCOPED_TRACE(d.text);
+          EXPECT_EQ(d.numbers[1], top + kBoxBaselineDrop);
+          EXPECT_GT(d.numbers[1], top);
+          EXPECT_LE(d.numbers[1], top + kBoxRowHeight);
+          EXPECT_GE(d.numbers[0], cells[c]);
+          EXPECT_LE(d.numbers[0] + width(d.text), cells[c + 1]);
+          if (c % 2 == 0) {
+            EXPECT_EQ(d.numbers[0], cells[c] + kBoxLabelInset) << "a label";
+          } else {
+            EXPECT_NEAR(d.numbers[0] + width(d.text) / 2, (cells[c] + cells[c + 1]) / 2.0, 1) << "a value";
+          }
+        }
+      }
+    }
+  }
+}
+
+// The foot margin is where a page stops: the parameter section stays below the graph while the schedule's first
+// row fits above the margin and moves to the next page one unit later; so does a schedule row; the measured
+// section keeps its own room; a continued page holds the rows from its first one down to the margin.
+TEST_F(ReportTest, TheFootMarginIsWhereAPageStops) {
+  // Below a graph 0.9 of the layout's size the parameter heading stands on the graph's bottom edge.
+  const int firstRow = PlaceSections(kGraphTop + 324, 4).firstRow;
+  const int lastRow = firstRow;  // one schedule row
+  const int measuredHeading = lastRow + kMeasuredGap;
+  struct Case {
+    const char* what;
+    int height;
+    int scheduleRows;
+    bool measured;
+    const char* text;      // found on the last page
+    std::size_t pages;
+    int baseline;          // of that text
+  };
+  for (const Case& c : {
+           Case{"sections fit", firstRow + kFootMargin, 1, false, " Pharmacokinetic Parameters", 1, kGraphTop + 324},
+           Case{"sections move", firstRow + kFootMargin - 1, 1, false, " Pharmacokinetic Parameters", 2,
+                kContinuedHeadingBaseline},
+           Case{"second row moves", firstRow + kFootMargin, 2, false, "2", 2, kContinuedFirstRow},
+           Case{"second row fits", firstRow + kRowPitch + kFootMargin, 2, false, "2", 1, firstRow + kRowPitch},
+           Case{"measured fits", measuredHeading + kMeasuredRoom, 1, true,
+                "Measured conc'n Data and Estimated conc'n Data", 1, measuredHeading},
+           Case{"measured moves", measuredHeading + kMeasuredRoom - 1, 1, true,
+                "Measured conc'n Data and Estimated conc'n Data", 2, kContinuedHeadingBaseline},
+       }) {
+    SCOPED_TRACE(c.what);
+    const auto pages = Pages(*Drawn(ScheduleOf(c.scheduleRows, c.measured, 1), ReportPage{559, c.height, 595}));
+    ASSERT_EQ(pages.size(), c.pages);
+    EXPECT_EQ(BaselineOf(pages.back(), c.text), c.baseline);
+  }
+
+  // A long schedule on A4: every page between the first and the last holds the same rows, from the continued
+  // page's first row down to the foot margin.
+  const auto g = Drawn(ScheduleOf(255));
+  const auto byPage = RowNumbersByPage(*g, kScheduleCentres[0]);
+  ASSERT_GE(byPage.size(), 3u);
+  const std::size_t perPage = std::size_t((kA4.Height - kFootMargin - kContinuedFirstRow) / kRowPitch + 1);
+  for (std::size_t p = 1; p + 1 < byPage.size(); ++p) EXPECT_EQ(byPage[p].size(), perPage) << p;
+}
+
 // An empty schedule prints its headings and their rule, and the measured section follows 32 below them.
 TEST_F(ReportTest, AnEmptySchedulePrintsItsHeadings) {
   const auto g = Drawn(ScheduleOf(0, true, 1));
   const auto pages = Pages(*g);
   ASSERT_EQ(pages.size(), 1u);
-  EXPECT_EQ(BaselineOf(pages[0], "注入時間 (hr)"), 568);
+  const int headings = 568;
+  EXPECT_EQ(BaselineOf(pages[0], "注入時間 (hr)"), headings);
   int rules = 0;
-  for (const auto& d : pages[0]) rules += d.name == "DrawLine" && d.numbers[0] == 30 && d.numbers[2] == 520;
+  for (const auto& d : pages[0])
+    rules += d.name == "DrawLine" && d.numbers[0] == kScheduleRuleLeft && d.numbers[2] == kScheduleRuleRight;
   EXPECT_EQ(rules, 1) << "the headings' rule closes the empty table";
-  EXPECT_EQ(BaselineOf(pages[0], "Measured conc'n Data and Estimated conc'n Data"), 600);
-  EXPECT_EQ(BaselineOf(pages[0], "9.800"), 632);
+  EXPECT_EQ(BaselineOf(pages[0], "Measured conc'n Data and Estimated conc'n Data"), headings + kMeasuredGap);
+  EXPECT_EQ(BaselineOf(pages[0], "9.800"), headings + kMeasuredGap + kLineStep + kFirstRowDrop);
   EXPECT_EQ(BaselineOf(pages[0], "0.700"), -1) << "the difference is not printed";
 }
 
@@ -514,10 +624,12 @@ TEST_F(ReportTest, TheMeasuredSectionAndItsBreaks) {
     const auto pages = Pages(*Drawn(ScheduleOf(13, true, 2)));
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(BaselineOf(pages[0], "Measured conc'n Data and Estimated conc'n Data"), -1);
-    EXPECT_EQ(BaselineOf(pages[1], "Measured conc'n Data and Estimated conc'n Data"), 30);
-    EXPECT_EQ(BaselineOf(pages[1], "データ番号"), 46);
-    EXPECT_EQ(BaselineOf(pages[1], "9.800"), 62);
-    EXPECT_EQ(pages[1].back().numbers, (std::vector<int>{45, 78, 490, 78}));
+    const int headings = kContinuedHeadingBaseline + kLineStep, second = headings + kFirstRowDrop + kRowPitch;
+    EXPECT_EQ(BaselineOf(pages[1], "Measured conc'n Data and Estimated conc'n Data"), kContinuedHeadingBaseline);
+    EXPECT_EQ(BaselineOf(pages[1], "データ番号"), headings);
+    EXPECT_EQ(BaselineOf(pages[1], "9.800"), headings + kFirstRowDrop);
+    EXPECT_EQ(pages[1].back().numbers, (std::vector<int>{kMeasuredRuleLeft, second + kLastRuleDrop,
+                                                         kMeasuredRuleRight, second + kLastRuleDrop}));
   }
   // 10 rows end at 692; the section starts at 724 on the same page and its rows go over.
   {
@@ -535,14 +647,15 @@ TEST_F(ReportTest, TheMeasuredSectionAndItsBreaks) {
     int rows = 0;
     for (const auto& page : pages) for (const auto& t : Texts(page)) rows += t == "9.800";
     EXPECT_EQ(rows, 100);
-    EXPECT_EQ(pages.back().back().numbers[0], 45);
-    EXPECT_EQ(g->Calls().back().TextSize, 10);
+    EXPECT_EQ(pages.back().back().numbers[0], kMeasuredRuleLeft);
+    EXPECT_EQ(g->Calls().back().TextSize, kTextSize);
   }
   // With measured data counted but no rows to print, the section shows its headings alone.
   const auto pages = Pages(*Drawn(ScheduleOf(1, true, 0)));
   EXPECT_EQ(BaselineOf(pages[0], "データ番号"), 632);
   // Without measured data the report ends with the schedule's closing rule.
-  EXPECT_EQ(Pages(*Drawn(ScheduleOf(1))).back().back().numbers, (std::vector<int>{30, 588, 520, 588}));
+  EXPECT_EQ(Pages(*Drawn(ScheduleOf(1))).back().back().numbers,
+            (std::vector<int>{kScheduleRuleLeft, 588, kScheduleRuleRight, 588}));
 }
 
 // ---------------------------------------------------------------- gathering
