@@ -123,7 +123,7 @@ bool DataWindow::DataChanged(const std::string& message) {
 
 void DataWindow::ScheduleDataChanged() {
   Measured.ShowEstimates({});
-  if (!DMdl::OverWriteFlag && DMdl::GraphHasOpn) GraphWindow::StepAside();
+  GraphWindow::ScheduleChanged();
 }
 
 void QuitForMissingParameterFile() {

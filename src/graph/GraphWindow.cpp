@@ -219,6 +219,10 @@ void GraphWindow::StepAside() {
   if (GraphWindow* graph = Existing()) graph->Hide();
 }
 
+void GraphWindow::ScheduleChanged() {
+  if (!DMdl::OverWriteFlag && DMdl::GraphHasOpn) StepAside();
+}
+
 // ---------------------------------------------------------------- redraw
 
 PlotInput GraphWindow::CurrentPlotInput(bool measured) {
