@@ -2,14 +2,14 @@
 
 #include "base/AtomicFileWriter.h"
 #include "base/WriteFailure.h"
+#include "datawindow/DocumentMenuItems.h"
+#include "dialogs/AlartWindow.h"
+#include "dialogs/DovixMainMenu.h"
+#include "dialogs/MainWindowHooks.h"
+#include "dialogs/SaveChanges.h"
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
 #include "model/Route.h"
-#include "shell/AlartWindow.h"
-#include "shell/DocumentMenuItems.h"
-#include "shell/DovixMain.h"
-#include "shell/DovixMainMenu.h"
-#include "shell/SaveChanges.h"
 #include "ui/Application.h"
 #include "ui/MsgBox.h"
 #include "ui/SaveAsDialog.h"
@@ -22,7 +22,7 @@ void DataWindow::AddMenuHandlers() {
 
 void DataWindow::Event_Open() {
   // Placed below the main window when there is one; reaching for the main window must not build one.
-  if (DovixMain* main = DovixMain::Existing()) {
+  if (Window* main = MainWindow::Existing()) {
     SetLeft(main->Left());
     SetTop(main->Top() + main->Height() + 40);
   }
@@ -62,7 +62,7 @@ void DataWindow::Event_Activate() { ShowFileName(); }
 
 bool DataWindow::Event_CancelClose(bool) {
   // Every request to close gives the main window's New Data back, also one that is then refused.
-  if (DovixMain* main = DovixMain::Existing()) main->ControlOf<BevelButton>("NewData")->SetEnabled(true);
+  MainWindow::OfferNewData();
   if (!DMdl::DataHasChange) return false;
   return !SaveChanges::Ask("データが変更されています", [this] { return SaveData(false, true); });
 }
@@ -103,7 +103,7 @@ bool DataWindow::DataChanged(const std::string& message) {
 
 void DataWindow::ScheduleDataChanged() {
   Measured.ShowEstimates({});
-  if (!DMdl::OverWriteFlag && DMdl::GraphHasOpn) GraphWindow::StepAside();
+  GraphWindow::ScheduleChanged();
 }
 
 void QuitForMissingParameterFile() {

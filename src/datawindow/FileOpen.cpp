@@ -3,12 +3,12 @@
 #include "base/Numbers.h"
 #include "base/TextInputStream.h"
 #include "datawindow/DataWindow.h"
+#include "dialogs/AlartWindow.h"
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
 #include "model/Limits.h"
 #include "model/ListsToModel.h"
 #include "model/ScheduleDataFile.h"
-#include "shell/AlartWindow.h"
 #include "ui/NilObjectException.h"
 #include "ui/OpenDialog.h"
 

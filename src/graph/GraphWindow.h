@@ -185,6 +185,10 @@ class GraphWindow : public WindowClass<GraphWindow> {
   static void OverwriteModeChanged(bool on);
   // Another document takes the data window's place: a graph on screen steps aside.
   static void StepAside();
+  // A dose or a sample was appended, corrected, inserted or deleted: a graph drawn from the schedule before steps
+  // aside as for another document, until the graph settings are committed again. In overwrite mode the curves laid
+  // over one another stay on screen.
+  static void ScheduleChanged();
 
   // What the drawing steps get: the model's state now, and the log-axis minimum as the open data window shows it
   // (else as last seen there); no window is built.
