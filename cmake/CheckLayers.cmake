@@ -2,7 +2,9 @@
 cmake_minimum_required(VERSION 3.25)
 # - Qt headers and the Qt-facing internals in src/ui/qt/ are included only by src/ui/*.cpp and src/ui/qt/;
 #   the public headers of src/ui/ include neither.
-# - Each folder includes only its own layer and those below: base -> model -> ui -> windows -> core.
+# - Each folder includes only its own layer and those below: base -> model -> ui -> dialogs -> windows (datawindow,
+#   graph) -> shell -> core. The dialogs, the menu bar and the main window's hooks stand below every window; the
+#   data and graph windows include each other, and neither includes the main window's folder, which opens them.
 # - Of the data window's files only the window's own include its class: a page reaches the window, or another page,
 #   only through what the window gives it, so the window's files include and call one another in no loop.
 # - Outside src/datawindow/ no file names a page of the data window or a page's member: the other windows ask the
@@ -12,11 +14,13 @@ cmake_minimum_required(VERSION 3.25)
 set(allowed_base base)
 set(allowed_model base model)
 set(allowed_ui base model ui dovix)
-set(allowed_shell base model ui shell datawindow graph dovix)
-set(allowed_datawindow ${allowed_shell})
-set(allowed_graph ${allowed_shell})
+set(allowed_dialogs base model ui dialogs dovix)
+set(allowed_datawindow ${allowed_dialogs} datawindow graph)
+set(allowed_graph ${allowed_datawindow})
+set(allowed_shell ${allowed_datawindow} shell)
 set(allowed_core ${allowed_shell} core)
-set(data_window_files DataWindow.h DataWindow.cpp DataWindowFace.cpp DataWindowFrame.cpp FileOpen.cpp ScheduleFile.cpp)
+set(data_window_files DataWindow.h DataWindow.cpp DataWindowFace.cpp DataWindowFrame.cpp DocumentMenuItems.cpp
+    FileOpen.cpp ScheduleFile.cpp)
 
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
 set(faults "")
@@ -24,6 +28,9 @@ foreach(file IN LISTS files)
   file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include")
   string(REGEX MATCH "^src/([a-z]+)/" _ ${file})
   set(folder ${CMAKE_MATCH_1})
+  if(folder AND NOT DEFINED allowed_${folder})
+    string(APPEND faults "  ${file}: src/${folder}/ has no place in the layers (give it an allowed_${folder} list)\n")
+  endif()
   set(qt_allowed FALSE)
   if(file MATCHES "^src/ui/qt/" OR file MATCHES "^src/ui/[^/]*\\.cpp$")
     set(qt_allowed TRUE)

@@ -26,12 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using ScheduleDataFile::Problem;
     if (read.problem == Problem::NotANumber || read.problem == Problem::UnknownRoute ||
         read.problem == Problem::NegativeAmount || read.problem == Problem::RunsBack)
-      FUZZ_CHECK(read.at.row >= 1 && read.at.row <= ScheduleDataFile::kMaxRows && !read.at.field.empty());
+      FUZZ_CHECK(read.at.row >= 1 && read.at.row <= DMdl::kCapacity && !read.at.field.empty());
     return 0;
   }
   const ScheduleDataFile::Contents& contents = read.contents;
-  FUZZ_CHECK(contents.schedule.size() <= std::size_t(ScheduleDataFile::kMaxRows));
-  FUZZ_CHECK(contents.measured.size() <= std::size_t(ScheduleDataFile::kMaxRows));
+  FUZZ_CHECK(contents.schedule.size() <= std::size_t(DMdl::kCapacity));
+  FUZZ_CHECK(contents.measured.size() <= std::size_t(DMdl::kCapacity));
   // A sample has no estimate or difference until the graph writes them.
   for (const auto& row : contents.measured) FUZZ_CHECK(row.Estimate.empty() && row.Difference.empty());
   for (const auto& row : contents.schedule)

@@ -4,7 +4,7 @@
 
 #include "core/PreferencesFile.h"
 #include "core/VersionTexts.h"
-#include "shell/aboutWindow.h"
+#include "dialogs/aboutWindow.h"
 #include "ui/MsgBox.h"
 
 App::App() {

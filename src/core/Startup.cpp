@@ -4,9 +4,9 @@
 
 #include "core/App.h"
 #include "core/FileTypes.h"
+#include "dialogs/DovixMainMenu.h"
 #include "model/DMdl.h"
 #include "shell/DovixMain.h"
-#include "shell/DovixMainMenu.h"
 #include "ui/EventBoundary.h"
 
 void StartUp() {

@@ -9,6 +9,8 @@
 // text its Set button copies, with at least three significant digits.
 #include "datawindow/ClearanceTabs.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -19,11 +21,88 @@
 #include "base/Numbers.h"
 #include "datawindow/FieldChecks.h"
 #include "model/ClearanceEstimators.h"
-#include "model/DMdl.h"
 #include "ui/DesignRows.h"
 #include "ui/MsgBox.h"
 
 namespace CE = ClearanceEstimators;
+
+// ================================================================ the tabs
+
+namespace {
+// The models a tab serves: the one-compartment model, the two-compartment model, both, or none.
+enum class Models { None = 0, One = 1, Two = 2, Both = 3 };
+
+bool Includes(Models models, Models model) { return (static_cast<int>(models) & static_cast<int>(model)) != 0; }
+
+// The model whose page is shown.
+Models ShownModel(int compMdl) { return compMdl == 0 ? Models::One : Models::Two; }
+
+// A control of the tabs, as a row names it.
+template <auto control>
+Control* The(ClearanceTabs& tabs) {
+  return tabs.*control;
+}
+}  // namespace
+
+struct ClearanceTabs::Tab {
+  // A piece of the tab's rows, with the place of its first control in the panel's one creation order (which counts
+  // the controls placed on the panel itself, across the tabs, from 0).
+  struct Piece {
+    int place;
+    void (ClearanceTabs::*create)(const DesignRows& tab);
+  };
+  std::vector<Piece> creation;
+  // Its body weight: read-only, but on the CLcr tab, where it is typed.
+  EditField* ClearanceTabs::*weight;
+  // Disabled by the set-up; a valid result enables it.
+  PushButton* ClearanceTabs::*set;
+  // The models whose page's body weight the set-up copies into the tab's weight field.
+  Models serves;
+  // The models under which a body weight typed on the CLcr tab reaches the tab's weight field.
+  Models typedWeight;
+  // Its controls that the set-up enables under the models it serves and disables under the others (not its Set
+  // button, which waits for a result).
+  std::vector<Control* (*)(ClearanceTabs&)> servedOnly = {};
+};
+
+// The typed body weight reaches the digoxin tab under the one-compartment model only, although the set-up gives it
+// either page's; the CLcr tab's weight field is where it is typed.
+const std::vector<ClearanceTabs::Tab>& ClearanceTabs::Tabs() {
+  using T = ClearanceTabs;
+  static const std::vector<Tab> tabs = {
+      {.creation = {{0, &T::CreateCreatinineClearanceEntry},
+                    {23, &T::CreateCreatinineClearanceResults},
+                    {62, &T::CreateCreatinineClearanceEquation},
+                    {75, &T::CreateCreatinineClearanceHeightAndSet}},
+       .weight = &T::CCbwField,
+       .set = &T::CLcrSetButton,
+       .serves = Models::Both,
+       .typedWeight = Models::None},
+      {.creation = {{17, &T::CreateDigoxinWeight}, {24, &T::CreateDigoxinTab}},
+       .weight = &T::DgxBw,
+       .set = &T::DgxSetBottum,
+       .serves = Models::Both,
+       .typedWeight = Models::One},
+      {.creation = {{46, &T::CreateVancomycinResults}, {63, &T::CreateVancomycinEquations}},
+       .weight = &T::VcmBwt,
+       .set = &T::VCMSetButton,
+       .serves = Models::Both,
+       .typedWeight = Models::Both},
+      {.creation = {{80, &T::CreateCibenzolineTab}},
+       .weight = &T::CIBBw,
+       .set = &T::CIBSetButton,
+       .serves = Models::Two,
+       .typedWeight = Models::Two,
+       .servedOnly = {The<&T::CIBCLcrUse>, The<&T::CIBCLcr>, The<&T::CIBClCalcBtn>}},
+      {.creation = {{100, &T::CreateTeicoplaninTab}},
+       .weight = &T::TEICOBw,
+       .set = &T::TEICOSetButton,
+       .serves = Models::Two,
+       .typedWeight = Models::Two,
+       .servedOnly = {The<&T::TEICOClCalcBtn>}},
+  };
+  return tabs;
+}
 
 // ================================================================ design
 
@@ -37,29 +116,26 @@ DesignRows TabRows(const DesignRows& page3, TabPanel* panel, int tab) {
 }  // namespace
 
 // The panel, then the tabs' rows in page 3's one creation order, which is also the keyboard order and runs across
-// the tabs: so each tab's rows come in pieces.
+// the tabs: so each tab's rows come in pieces, made in the order of their places.
 void ClearanceTabs::Create(const DesignRows& page3) {
   DOVIX_ROW(page3, CLTabPanel, {322, 129, 423, 396},
             {.Tabs = "CLcr\rDigoxin\rVancomycin\rCibenzoline\rTeicoplanin", .Value = 0, .TextSize = 12, .Bold = false});
   DOVIX_BIND(CLTabPanel, Change);
-  CreateCreatinineClearanceEntry(page3);
-  CreateDigoxinWeight(page3);
-  CreateCreatinineClearanceResults(page3);
-  CreateDigoxinTab(page3);
-  CreateVancomycinResults(page3);
-  CreateCreatinineClearanceEquation(page3);
-  CreateVancomycinEquations(page3);
-  CreateCreatinineClearanceHeightAndSet(page3);
-  CreateCibenzolineTab(page3);
-  CreateTeicoplaninTab(page3);
+  std::vector<std::pair<Tab::Piece, int>> pieces;  // with the tab's page of the panel, from 1
+  int page = 0;
+  for (const Tab& tab : Tabs()) {
+    ++page;
+    for (const Tab::Piece& piece : tab.creation) pieces.emplace_back(piece, page);
+  }
+  std::ranges::sort(pieces, {}, [](const auto& piece) { return piece.first.place; });
+  for (const auto& [piece, tab] : pieces) (this->*piece.create)(TabRows(page3, CLTabPanel, tab));
 }
 
 // Tab 1 of CLTabPanel, "CLcr": creatinine clearance from body weight, age, serum creatinine and sex (or height, for
 // children) by the equation chosen in EstEqMenu, in L/hr/kg, L/hr and mL/min. Its rows come in four pieces of the
 // panel's one creation order, which runs across the tabs; the keyboard goes age, weight, serum creatinine, and
 // height last, although the weight field stands left of the age field.
-void ClearanceTabs::CreateCreatinineClearanceEntry(const DesignRows& page3) {
-  const DesignRows tab = TabRows(page3, CLTabPanel, 1);
+void ClearanceTabs::CreateCreatinineClearanceEntry(const DesignRows& tab) {
   DOVIX_ROW(tab, StaticText57, {481, 242, 30, 18}, {.Text = "年齢", .Bold = true});
   DOVIX_ROW(tab, StaticText58, {363, 242, 28, 18}, {.Text = "体重", .Bold = true});
   DOVIX_ROW(tab, StaticText59, {341, 290, 116, 16}, {.Text = "血清クレアチニン値", .Bold = true});
@@ -82,8 +158,7 @@ void ClearanceTabs::CreateCreatinineClearanceEntry(const DesignRows& page3) {
   DOVIX_ROW(tab, StaticText63, {563, 192, 65, 16}, {.Text = "Equation", .Bold = true});
 }
 
-void ClearanceTabs::CreateCreatinineClearanceResults(const DesignRows& page3) {
-  const DesignRows tab = TabRows(page3, CLTabPanel, 1);
+void ClearanceTabs::CreateCreatinineClearanceResults(const DesignRows& tab) {
   DOVIX_ROW(tab, GroupBox6, {353, 436, 354, 60}, {.Caption = "クレアチニン･クリアランス値　"});
   const DesignRows results = tab.In(GroupBox6);
   DOVIX_ROW(results, StaticText67, {652, 470, 45, 18}, {.Text = "mL/min"});
@@ -94,16 +169,14 @@ void ClearanceTabs::CreateCreatinineClearanceResults(const DesignRows& page3) {
   DOVIX_ROW(results, CCrLhrkg, {363, 465, 60, 20}, {.ReadOnly = true});
 }
 
-void ClearanceTabs::CreateCreatinineClearanceEquation(const DesignRows& page3) {
-  const DesignRows tab = TabRows(page3, CLTabPanel, 1);
+void ClearanceTabs::CreateCreatinineClearanceEquation(const DesignRows& tab) {
   DOVIX_ROW(tab, EstEqMenu, {409, 188, 142, 20},
             {.InitialValue = "Cockcroft-Gault\nJellife\n小　児", .ListIndex = 0, .Bold = true});
   DOVIX_BIND(EstEqMenu, Change);
 }
 
 // The height is for children only: the "小　児" equation enables it.
-void ClearanceTabs::CreateCreatinineClearanceHeightAndSet(const DesignRows& page3) {
-  const DesignRows tab = TabRows(page3, CLTabPanel, 1);
+void ClearanceTabs::CreateCreatinineClearanceHeightAndSet(const DesignRows& tab) {
   DOVIX_ROW(tab, HtText, {593, 241, 25, 18}, {.Text = "身長", .Bold = true, .Enabled = false});
   DOVIX_ROW(tab, CCHtField, {621, 238, 45, 20}, {.Enabled = false});
   DOVIX_ROW(tab, CmText, {670, 241, 20, 18}, {.Text = "cm", .Enabled = false});
@@ -115,14 +188,12 @@ void ClearanceTabs::CreateCreatinineClearanceHeightAndSet(const DesignRows& page
 // Tab 2 of CLTabPanel, "Digoxin": digoxin clearance and volume of distribution from creatinine clearance (typed, or
 // taken over from the CLcr tab), body weight (from the parameter page) and heart failure. Its rows come in two
 // pieces of the panel's one creation order, which runs across the tabs.
-void ClearanceTabs::CreateDigoxinWeight(const DesignRows& page3) {
-  const DesignRows tab = TabRows(page3, CLTabPanel, 2);
+void ClearanceTabs::CreateDigoxinWeight(const DesignRows& tab) {
   DOVIX_ROW(tab, StaticText65, {544, 322, 28, 20}, {.Text = "体重", .Bold = true});
   DOVIX_ROW(tab, DgxBw, {573, 320, 42, 20}, {.ReadOnly = true});
 }
 
-void ClearanceTabs::CreateDigoxinTab(const DesignRows& page3) {
-  const DesignRows tab = TabRows(page3, CLTabPanel, 2);
+void ClearanceTabs::CreateDigoxinTab(const DesignRows& tab) {
   DOVIX_ROW(tab, StaticText68, {401, 267, 150, 20}, {.Text = "クレアチニン･クリアランス", .TextAlign = Align::Center});
   DOVIX_ROW(tab, DgxCCr, {553, 265, 60, 20});
   DOVIX_ROW(tab, StaticText69, {365, 163, 210, 21},
@@ -161,8 +232,7 @@ void ClearanceTabs::CreateDigoxinTab(const DesignRows& page3) {
 // (Comp1PopupMenu, whose caption CLCalcEq shows) or three two-compartment ones (Comp2PopupMenu); the two model
 // radios form the tab's one group. Its rows come in two pieces of the panel's one creation order, which runs
 // across the tabs.
-void ClearanceTabs::CreateVancomycinResults(const DesignRows& page3) {
-  const DesignRows tab = TabRows(page3, CLTabPanel, 3);
+void ClearanceTabs::CreateVancomycinResults(const DesignRows& tab) {
   DOVIX_ROW(tab, StaticText79, {341, 174, 247, 18},
             {.Text = "Vancomycin クリアランスおよびVdの設定", .TextAlign = Align::Center, .Bold = true});
   DOVIX_ROW(tab, StaticText80, {360, 206, 28, 24}, {.Text = "体重", .Bold = true});
@@ -184,8 +254,7 @@ void ClearanceTabs::CreateVancomycinResults(const DesignRows& page3) {
   DOVIX_ROW(tab, StaticText87, {664, 496, 32, 18}, {.Text = "L/kg"});
 }
 
-void ClearanceTabs::CreateVancomycinEquations(const DesignRows& page3) {
-  const DesignRows tab = TabRows(page3, CLTabPanel, 3);
+void ClearanceTabs::CreateVancomycinEquations(const DesignRows& tab) {
   // The design text ends in a line break; the calculation knows these three items only, and a closing line break
   // adds no empty fourth.
   DOVIX_ROW(tab, Comp2PopupMenu, {365, 362, 202, 20},
@@ -200,7 +269,7 @@ void ClearanceTabs::CreateVancomycinEquations(const DesignRows& page3) {
              .ListIndex = 0, .Enabled = false});
   DOVIX_BIND(Comp1PopupMenu, Change);
   DOVIX_ROW(tab, CLCalcEq, {359, 302, 369, 17},
-            {.Text = "CL(L/hr) = 0.69 × CLcr(L/hr) + 0.05    Vd=0.47(L/kg)", .TextSize = 11});
+            {.Text = CE::kVancomycinOneCompartmentCaptions[0], .TextSize = 11});
   DOVIX_ROW(tab, CLcrforVCM, {507, 206, 60, 20});
   DOVIX_ROW(tab, StaticText88, {475, 209, 28, 20}, {.Text = "CLcr", .Bold = true});
   DOVIX_ROW(tab, StaticText89, {573, 209, 30, 20}, {.Text = "L/hr"});
@@ -212,8 +281,7 @@ void ClearanceTabs::CreateVancomycinEquations(const DesignRows& page3) {
 
 // Tab 4 of CLTabPanel, "Cibenzoline": clearance from creatinine clearance (typed, or taken over from the CLcr tab)
 // and the bioavailability of the two-compartment page.
-void ClearanceTabs::CreateCibenzolineTab(const DesignRows& page3) {
-  const DesignRows tab = TabRows(page3, CLTabPanel, 4);
+void ClearanceTabs::CreateCibenzolineTab(const DesignRows& tab) {
   DOVIX_ROW(tab, StaticText90, {344, 180, 185, 20},
             {.Text = "Cibenzoline クリアランス設定", .TextAlign = Align::Center, .Bold = true});
   DOVIX_ROW(tab, CIBCLcrUse, {378, 265, 250, 18}, {.Caption = "クレアチニンクリアランス推定値を使う", .Bold = true});
@@ -231,7 +299,7 @@ void ClearanceTabs::CreateCibenzolineTab(const DesignRows& page3) {
   DOVIX_BIND(CIBClCalcBtn, Action);
   DOVIX_ROW(tab, CIBSetButton, {382, 412, 130, 20}, {.Caption = "パラメータにセット", .Bold = true});
   DOVIX_BIND(CIBSetButton, Action);
-  DOVIX_ROW(tab, StaticText96, {376, 356, 224, 20}, {.Text = "CL(L/hr) = F × (6.77 + 0.325 × CLcr)"});
+  DOVIX_ROW(tab, StaticText96, {376, 356, 224, 20}, {.Text = CE::kCibenzolineCaption});
   DOVIX_ROW(tab, BioA, {604, 224, 60, 20}, {.ReadOnly = true});
   DOVIX_ROW(tab, StaticText97, {491, 226, 110, 18}, {.Text = "生物学的利用率 (F)", .Bold = true});
   DOVIX_ROW(tab, StaticText98, {364, 225, 28, 19}, {.Text = "体重", .Bold = true});
@@ -243,8 +311,7 @@ void ClearanceTabs::CreateCibenzolineTab(const DesignRows& page3) {
 // Tab 5 of CLTabPanel, "Teicoplanin": clearance from creatinine clearance (typed, or taken over from the CLcr tab)
 // and body weight, optionally with the serum albumin. Albumin is entered in g/dL (about 3 to 5), the unit the
 // equation with albumin is made for, so its label says g/dL.
-void ClearanceTabs::CreateTeicoplaninTab(const DesignRows& page3) {
-  const DesignRows tab = TabRows(page3, CLTabPanel, 5);
+void ClearanceTabs::CreateTeicoplaninTab(const DesignRows& tab) {
   DOVIX_ROW(tab, StaticText101, {356, 172, 175, 20},
             {.Text = "Teicoplaninクリアランス設定 ", .TextAlign = Align::Center, .Bold = true});
   DOVIX_ROW(tab, StaticText102, {527, 173, 164, 20}, {.Text = " （2-Compartment Model)"});
@@ -272,7 +339,7 @@ void ClearanceTabs::CreateTeicoplaninTab(const DesignRows& page3) {
   // Enabled in the design; the panel's initialisation disables it until TEICOAlbCB is checked.
   DOVIX_ROW(tab, TEICOAlb, {474, 339, 62, 21});
   DOVIX_ROW(tab, TEICOCalcEq1, {351, 384, 355, 16},
-            {.Text = "CL(L/hr) = 0.00498 × Clcr(mL/min) + 0.00426 × 体重", .TextAlign = Align::Center});
+            {.Text = CE::kTeicoplaninCaption, .TextAlign = Align::Center});
   DOVIX_ROW(tab, Separator1, {356, 461, 350, 4});
 }
 
@@ -286,8 +353,6 @@ constexpr const char* kAdultEquationForChild = "小児のクレアチニンク�
 constexpr const char* kNoEstimateForWeight = "体重が正の数ではないため推定できません。体重を確認して下さい。";
 constexpr const char* kNoEstimateForChildAge = "この年齢では小児の式で推定できません。年齢を確認して下さい。";
 constexpr const char* kNoEstimate = "推定値が正の数になりません。入力値を確認して下さい。";
-constexpr const char* kTeicoplaninEquation = "CL(L/hr) = 0.00498 × Clcr(mL/min) + 0.00426 × 体重";
-constexpr const char* kTeicoplaninAlbuminEquation = "CL(L/hr) = 0.0117 × Clcr(mL/min)/Alb値 + 0.00468 × 体重";
 
 // A shown result that a Set button may copy: wholly a number, above zero, as the field shows it.
 bool IsShownEstimate(const std::string& text) {
@@ -354,6 +419,11 @@ void TakeCreatinineClearance(CheckBox& box, EditField& field, const EditField& c
   }
 }
 
+// The body weight of the model's parameter page.
+EditField& PageWeight(const ClearanceTabs::Outside& outside, Models model) {
+  return *(model == Models::One ? outside.BodyWeight1 : outside.BodyWeight2);
+}
+
 // Copies a shown result into a parameter field; nothing when the tab shows none.
 void SetParameter(EditField& parameter, const EditField& result) {
   if (IsShownEstimate(result.Text())) parameter.SetText(result.Text());
@@ -366,59 +436,36 @@ void ClearanceTabs::Open() { CLTabPanel->SetEnabled(false); }
 
 void ClearanceTabs::OpenForCurrentModel() {
   CLTabPanel->SetEnabled(true);
-  for (PushButton* set : {CLcrSetButton, DgxSetBottum, VCMSetButton, CIBSetButton, TEICOSetButton})
-    set->SetEnabled(false);
+  for (const Tab& tab : Tabs()) (this->*tab.set)->SetEnabled(false);
   // The albumin field follows its box, so that the albumin check never sends the focus to a disabled field.
   TEICOAlb->SetEnabled(TEICOAlbCB->Value());
-  if (outside_.CompMdl == 0) {
-    const std::string weight = outside_.BodyWeight1->Text();
-    CCbwField->SetText(weight);
-    DgxBw->SetText(weight);
-    VcmBwt->SetText(weight);
-    Comp1Button->SetValue(true);
-    Comp2Button->SetValue(false);
-    Comp1PopupMenu->SetEnabled(true);
-    Comp2PopupMenu->SetEnabled(false);
-    for (Control* c : std::initializer_list<Control*>{CIBCLcrUse, CIBCLcr, CIBClCalcBtn, TEICOClCalcBtn})
-      c->SetEnabled(false);
-  } else {
-    const std::string weight = outside_.BodyWeight2->Text();
-    CCbwField->SetText(weight);
-    DgxBw->SetText(weight);
-    VcmBwt->SetText(weight);
-    CIBBw->SetText(weight);
-    TEICOBw->SetText(weight);
-    BioA->SetText(outside_.BioAvail2->Text());
-    Comp1Button->SetValue(false);
-    Comp2Button->SetValue(true);
-    Comp1PopupMenu->SetEnabled(false);
-    Comp2PopupMenu->SetEnabled(true);
-    // The Set buttons wait for a result.
-    for (Control* c : std::initializer_list<Control*>{CIBCLcrUse, CIBCLcr, CIBClCalcBtn, TEICOClCalcBtn})
-      c->SetEnabled(true);
-  }
-  outside_.TEICOCalcEq->SetText(kTeicoplaninEquation);
-  Comp1EstEq(0) = "CL(L/hr) = 0.69 × CLcr(L/hr) + 0.05    Vd=0.47(L/kg)";
-  Comp1EstEq(1) = "CL(mL/min) = 0.771 × Clcr(mL/min) + 18.9   Vd=0.69(L/kg)";
-  Comp1EstEq(2) = "CL(mL/min) = 0.689 × Clcr(mL/min) + 3.66   Vd=0.87(L/kg)";
-  Comp1EstEq(3) = "CL(mL/min/kg) = 0.0075 ×\u3000Cl(mL/min/kg) + 0.04  Vd=0.47(L/kg)";
-  Comp1EstEq(4) = "CL(L/hr) = 年齢と体重にて計算   Vd=0.522(L/kg)";
+  const Models model = ShownModel(outside_.CompMdl);
+  const std::string weight = PageWeight(outside_, model).Text();
+  for (const Tab& tab : Tabs())
+    if (Includes(tab.serves, model)) (this->*tab.weight)->SetText(weight);
+  if (model == Models::Two) BioA->SetText(outside_.BioAvail2->Text());
+  // The vancomycin tab offers the current model's equations.
+  const bool one = model == Models::One;
+  Comp1Button->SetValue(one);
+  Comp2Button->SetValue(!one);
+  Comp1PopupMenu->SetEnabled(one);
+  Comp2PopupMenu->SetEnabled(!one);
+  for (const Tab& tab : Tabs())
+    for (const auto control : tab.servedOnly) control(*this)->SetEnabled(Includes(tab.serves, model));
+  outside_.TEICOCalcEq->SetText(CE::kTeicoplaninCaption);
+  for (std::size_t i = 0; i < CE::kVancomycinOneCompartmentCaptions.size(); ++i)
+    Comp1EstEq(static_cast<int>(i)) = CE::kVancomycinOneCompartmentCaptions[i];
 }
 
 void ClearanceTabs::CLTabPanel_Change() { AgeOfChild->SetText(CCyearField->Text()); }
 
-// The body weight typed on the CLcr tab is the current model's: it reaches that page and the other tabs.
+// The body weight typed on the CLcr tab is the current model's: it reaches that model's page, then the tabs.
 void ClearanceTabs::CCbwField_TextChange() {
   const std::string weight = CCbwField->Text();
-  if (outside_.CompMdl == 0) {
-    outside_.BodyWeight1->SetText(weight);
-    DgxBw->SetText(weight);
-  } else {
-    outside_.BodyWeight2->SetText(weight);
-    CIBBw->SetText(weight);
-    TEICOBw->SetText(weight);
-  }
-  VcmBwt->SetText(weight);
+  const Models model = ShownModel(outside_.CompMdl);
+  PageWeight(outside_, model).SetText(weight);
+  for (const Tab& tab : Tabs())
+    if (Includes(tab.typedWeight, model)) (this->*tab.weight)->SetText(weight);
 }
 
 void ClearanceTabs::CCbwField_SelChange() { CCbwField_TextChange(); }
@@ -608,7 +655,7 @@ void ClearanceTabs::TEICOCLcrUse_Action() { TakeCreatinineClearance(*TEICOCLcrUs
 void ClearanceTabs::TEICOAlbCB_Action() {
   const bool albumin = TEICOAlbCB->Value();
   TEICOAlb->SetEnabled(albumin);
-  TEICOCalcEq1->SetText(albumin ? kTeicoplaninAlbuminEquation : kTeicoplaninEquation);
+  TEICOCalcEq1->SetText(albumin ? CE::kTeicoplaninWithAlbuminCaption : CE::kTeicoplaninCaption);
 }
 
 void ClearanceTabs::TEICOClCalcBtn_Action() {

@@ -4,6 +4,7 @@
 // and set it into a parameter page.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "datawindow/FieldChecks.h"
 #include "model/FixedArray.h"
@@ -212,17 +213,23 @@ class ClearanceTabs {
   void TEICOSetButton_Action();
 
  private:
-  // The tabs' rows in the pieces of the panel's one creation order, which runs across the tabs.
-  void CreateCreatinineClearanceEntry(const DesignRows& page3);
-  void CreateCreatinineClearanceResults(const DesignRows& page3);
-  void CreateCreatinineClearanceEquation(const DesignRows& page3);
-  void CreateCreatinineClearanceHeightAndSet(const DesignRows& page3);
-  void CreateDigoxinWeight(const DesignRows& page3);
-  void CreateDigoxinTab(const DesignRows& page3);
-  void CreateVancomycinResults(const DesignRows& page3);
-  void CreateVancomycinEquations(const DesignRows& page3);
-  void CreateCibenzolineTab(const DesignRows& page3);
-  void CreateTeicoplaninTab(const DesignRows& page3);
+  // One row per tab of the panel, in tab order: its rows' creation, its body weight, its Set button and the models
+  // it serves.
+  struct Tab;
+  static const std::vector<Tab>& Tabs();
+
+  // The tabs' rows in the pieces of the panel's one creation order, which runs across the tabs; each is given the
+  // rows of its tab.
+  void CreateCreatinineClearanceEntry(const DesignRows& tab);
+  void CreateCreatinineClearanceResults(const DesignRows& tab);
+  void CreateCreatinineClearanceEquation(const DesignRows& tab);
+  void CreateCreatinineClearanceHeightAndSet(const DesignRows& tab);
+  void CreateDigoxinWeight(const DesignRows& tab);
+  void CreateDigoxinTab(const DesignRows& tab);
+  void CreateVancomycinResults(const DesignRows& tab);
+  void CreateVancomycinEquations(const DesignRows& tab);
+  void CreateCibenzolineTab(const DesignRows& tab);
+  void CreateTeicoplaninTab(const DesignRows& tab);
 
   // Each tab's entry check: why its calculation is refused, if it is, with the field to mend.
   std::optional<Refusal> CGerrCheck();

@@ -2,13 +2,13 @@
 
 #include "base/AtomicFileWriter.h"
 #include "base/WriteFailure.h"
+#include "datawindow/DocumentMenuItems.h"
+#include "dialogs/AlartWindow.h"
+#include "dialogs/DovixMainMenu.h"
+#include "dialogs/MainWindowHooks.h"
+#include "dialogs/SaveChanges.h"
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
-#include "shell/AlartWindow.h"
-#include "shell/DocumentMenuItems.h"
-#include "shell/DovixMain.h"
-#include "shell/DovixMainMenu.h"
-#include "shell/SaveChanges.h"
 #include "ui/Application.h"
 #include "ui/MsgBox.h"
 #include "ui/SaveAsDialog.h"
@@ -21,7 +21,7 @@ void DataWindow::AddMenuHandlers() {
 
 void DataWindow::Event_Open() {
   // Placed below the main window when there is one; reaching for the main window must not build one.
-  if (DovixMain* main = DovixMain::Existing()) {
+  if (Window* main = MainWindow::Existing()) {
     SetLeft(main->Left());
     SetTop(main->Top() + main->Height() + 40);
   }
@@ -57,29 +57,9 @@ void DataWindow::Event_Open() {
 
 void DataWindow::Event_Activate() { ShowFileName(); }
 
-bool DataWindow::errCheck(std::string& message, int checkType, bool appending) {
-  const std::optional<Refusal> refusal = [&]() -> std::optional<Refusal> {
-    switch (checkType) {
-      case 1:
-        return Schedule.Check(appending);
-      case 2:
-        return Measured.Check();
-      case 3:
-        return Parameters.Check(appending);
-      case 4:
-        return GraphSettings.Check();
-      default:
-        return std::nullopt;
-    }
-  }();
-  message = refusal ? refusal->message : std::string();
-  if (refusal) Focus(*refusal);
-  return refusal.has_value();
-}
-
 bool DataWindow::Event_CancelClose(bool) {
   // Every request to close gives the main window's New Data back, also one that is then refused.
-  if (DovixMain* main = DovixMain::Existing()) main->ControlOf<BevelButton>("NewData")->SetEnabled(true);
+  MainWindow::OfferNewData();
   if (!DMdl::DataHasChange) return false;
   return !SaveChanges::Ask("データが変更されています", [this] { return SaveData(false, true); });
 }
@@ -120,7 +100,7 @@ bool DataWindow::DataChanged(const std::string& message) {
 
 void DataWindow::ScheduleDataChanged() {
   Measured.ShowEstimates({});
-  if (!DMdl::OverWriteFlag && DMdl::GraphHasOpn) GraphWindow::StepAside();
+  GraphWindow::ScheduleChanged();
 }
 
 void QuitForMissingParameterFile() {

@@ -7,8 +7,7 @@
 // ParameterPage (both models' pages, their set lists, the parameter-set file and the commit), ClearanceTabs (the
 // estimator tabs inside the parameter page's CLTabPanel) and GraphSettingsPage. The window composes them and keeps
 // what is the window's: its frame, tab panel and file-name captions (DataWindowFrame.cpp), its Open, closing,
-// menus and saving (DataWindow.cpp), the schedule data file (ScheduleFile.cpp) and the entry checks by number
-// (errCheck). A page never reaches the window: what it needs of another page it is given below, so every crossing
+// menus and saving (DataWindow.cpp) and the schedule data file (ScheduleFile.cpp). A page never reaches the window: what it needs of another page it is given below, so every crossing
 // shows here. Other windows never name a page or its controls: what they need of the window is asked through the
 // operations under "what the other windows ask of it" (DataWindowFace.cpp).
 #include <array>
@@ -71,13 +70,6 @@ class DataWindow : public WindowClass<DataWindow> {
   Separator* Separator11 = nullptr;
 
   // ================================================================ own methods
-  // True when the check of `checkType` (1 schedule, 2 measured, 3 parameter set, 4 graph settings) refuses the
-  // page's entry; the message to show is then in `message` and the focus is on the field to mend. The pages' own
-  // buttons take the refusal from the page's check and show it themselves. `appending` is set by the Append
-  // buttons only: a schedule Append in date mode must come no earlier than the list's last row, and a parameter-set
-  // Append needs room in its list. Corrections, insertions and the commits pass false. A date-mode Append that
-  // passes leaves the last row's dose time in Schedule.OldDT and the entered one in Schedule.NewDT.
-  bool errCheck(std::string& message, int checkType, bool appending = false);
   // Writes the schedule data file: into the current document, or into a file asked for when `saveAs` is set or
   // there is none; the measured data only with `withMeasured`. Returns whether the file was written; a cancelled
   // dialog or a failed write leaves the document, its name and the unsaved flag as they were. Saved without the

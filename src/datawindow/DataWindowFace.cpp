@@ -5,6 +5,7 @@
 #include "datawindow/DataWindow.h"
 #include "datawindow/ListRows.h"
 #include "model/DMdl.h"
+#include "model/Limits.h"
 
 namespace {
 // The list's first `rows` rows, never past the rows it has.
@@ -12,7 +13,7 @@ template <class Row>
 std::vector<Row> FirstRowsOf(const Listbox* list, int rows) {
   std::vector<Row> read;
   if (!list) return read;
-  const int count = std::clamp(std::min(rows, list->ListCount()), 0, 255);
+  const int count = std::clamp(std::min(rows, list->ListCount()), 0, DMdl::kCapacity);
   for (int r = 0; r < count; ++r) read.push_back(RowAt<Row>(*list, r));
   return read;
 }

@@ -3,7 +3,7 @@
 // order of the pages, which is also the keyboard order; after them the two controls of a fifth page, which the tab
 // panel does not have, so they never show. The tab panel's change lets the page brought to the front refresh itself.
 #include "datawindow/DataWindow.h"
-#include "shell/DovixMainMenu.h"
+#include "dialogs/DovixMainMenu.h"
 #include "ui/DesignRows.h"
 
 void DataWindow::Layout() {

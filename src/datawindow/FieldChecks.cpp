@@ -1,7 +1,7 @@
 #include "datawindow/FieldChecks.h"
 
+#include "dialogs/AlartWindow.h"
 #include "model/EntryChecks.h"
-#include "shell/AlartWindow.h"
 #include "ui/EditField.h"
 #include "ui/MsgBox.h"
 

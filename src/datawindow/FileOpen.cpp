@@ -3,11 +3,12 @@
 #include "base/Numbers.h"
 #include "base/TextInputStream.h"
 #include "datawindow/DataWindow.h"
+#include "dialogs/AlartWindow.h"
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
+#include "model/Limits.h"
 #include "model/ListsToModel.h"
 #include "model/ScheduleDataFile.h"
-#include "shell/AlartWindow.h"
 #include "ui/NilObjectException.h"
 #include "ui/OpenDialog.h"
 
@@ -37,7 +38,7 @@ std::optional<ScheduleDataFile::Contents> ReadChecked(const FolderItem& file) {
   }
   // The curve's time grid must hold the whole schedule, or it would be evaluated at wrapped times.
   if (!ScheduleFitsTimeGrid(read.contents.schedule)) {
-    AlartWindow::Warn("投与スケジュールの期間が長過ぎるため、読み込めません（200000000時間まで）");
+    AlartWindow::Warn(DMdl::ScheduleTooLongToOpenMessage());
     return std::nullopt;
   }
   return std::move(read.contents);

@@ -15,6 +15,7 @@
 #include "datawindow/FieldChecks.h"
 #include "datawindow/ListRows.h"
 #include "model/DMdl.h"
+#include "model/Limits.h"
 #include "model/EntryChecks.h"
 #include "model/ListColumns.h"
 #include "model/ListsToModel.h"
@@ -24,8 +25,6 @@
 namespace {
 constexpr Color kModeBlue = Color::FromRGB24(0x1621FC);
 
-constexpr int kMaxSamples = 255;
-constexpr const char* kFull = "256回以上の入力はできません";
 constexpr const char* kChooseDoseNum = "投与回を選択して下さい";
 // A sample taken before its dose belongs to an earlier dose: entered against it, its time counts from that dose.
 constexpr const char* kNegativeSampleTime = "投与後時間に負の値は入力できません。前の投与回からの時間で入力して下さい";
@@ -211,7 +210,7 @@ void MeasuredPage::MsrAppndBtn_Action() {
   if (MPEditModeFlag) return MPEditModeEndProc();
   if (!NewSampleAccepted()) return;
   const int n = MeasuredDataList->ListCount();
-  if (n >= kMaxSamples) return Warn({kFull});
+  if (n >= DMdl::kCapacity) return Warn({DMdl::MeasuredFullMessage()});
   MeasuredDataList->AddRow(Str(n + 1));
   WriteSample(n);
   time->SetFocus();
@@ -232,7 +231,7 @@ void MeasuredPage::MPInsButton_Action() {
   const int r = MeasuredDataList->ListIndex();
   if (r < 0) return;
   if (!NewSampleAccepted()) return;
-  if (MeasuredDataList->ListCount() >= kMaxSamples) return Warn({kFull});
+  if (MeasuredDataList->ListCount() >= DMdl::kCapacity) return Warn({DMdl::MeasuredFullMessage()});
   MeasuredDataList->InsertRow(r, Str(r + 1));
   WriteSample(r);
   RenumberFrom(*MeasuredDataList, r + 1);

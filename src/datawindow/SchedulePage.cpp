@@ -17,6 +17,7 @@
 #include "datawindow/FieldChecks.h"
 #include "datawindow/ListRows.h"
 #include "model/DMdl.h"
+#include "model/Limits.h"
 #include "model/EntryChecks.h"
 #include "model/ListColumns.h"
 #include "model/ListsToModel.h"
@@ -402,17 +403,11 @@ void SchedulePage::EditCancelButton_Action() {
 // ---------------------------------------------------------------- Append, Correct, Insert, Delete
 
 namespace {
-constexpr const char* kFull = "256回以上のスケジュールは入力できません";
-constexpr int kMaxDoses = 255;
-
 // The curve's time grid holds only so long a schedule: the whole schedule as it would stand with the typed dose.
-constexpr const char* kSpanTooLong =
-    "投与スケジュールの期間が長過ぎます（200000000時間まで）。投与間隔を確認して下さい";
-
 // A schedule the grid cannot hold is refused at the interval, where the user can reach it.
 std::optional<Refusal> SpanRefusal(const SchedulePage& page, const std::vector<DMdl::ScheduleRow>& rows) {
   if (DMdl::ScheduleFitsTimeGrid(rows)) return std::nullopt;
-  return Refusal{kSpanTooLong, page.DoseInt->Enabled() ? page.DoseInt : nullptr};
+  return Refusal{DMdl::ScheduleTooLongMessage(), page.DoseInt->Enabled() ? page.DoseInt : nullptr};
 }
 
 void MarkChanged() {
@@ -436,7 +431,7 @@ void SchedulePage::SchedAppndBtn_Action() {
   // The interval is measured from the list's last row (the check reads it); the first dose has none.
   if (dateMode) NewDT = PopupDateTime();
   if (const auto refusal = Check(true)) return Warn(*refusal);
-  if (n > kMaxDoses) return Warn({kFull});
+  if (n > DMdl::kCapacity) return Warn({DMdl::ScheduleFullMessage()});
   if (dateMode && n == 1) OldDT = NewDT;
   // The schedule starts at the first dose, whatever the interval field held.
   const DMdl::ScheduleRow added =
@@ -525,7 +520,7 @@ void SchedulePage::ChangeSelectedDose(bool inserting) {
                              : "日付が次のデータより未来日になっています"});
   }
   if (const auto refusal = Check(false)) return Warn(*refusal);
-  if (inserting && n >= kMaxDoses) return Warn({kFull});
+  if (inserting && n >= DMdl::kCapacity) return Warn({DMdl::ScheduleFullMessage()});
   // Row 0 starts the schedule whatever the interval field holds. A corrected row keeps its number; the dose after
   // a new date-time keeps its own time.
   std::vector<DMdl::ScheduleRow> rows = RowsOf<DMdl::ScheduleRow>(*ScheduleListBox);

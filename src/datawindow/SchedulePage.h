@@ -12,6 +12,7 @@
 #include "base/Date.h"
 #include "datawindow/FieldChecks.h"
 #include "model/FixedArray.h"
+#include "model/Limits.h"
 #include "model/ScheduleRows.h"
 
 class Control;
@@ -37,7 +38,7 @@ class SchedulePage {
   // The route of the row last selected, as the list shows it.
   std::string Root;
   // None until the window's Open fills them.
-  FixedArray<std::optional<Date>, 0, 256> DateTime;
+  FixedArray<std::optional<Date>, 0, DMdl::kCapacity + 1> DateTime;
   std::optional<Date> OldDT;
   std::optional<Date> NewDT;
 

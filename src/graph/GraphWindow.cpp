@@ -2,19 +2,19 @@
 
 #include "base/WriteFailure.h"
 #include "datawindow/DataWindow.h"
+#include "dialogs/AlartWindow.h"
+#include "dialogs/DovixMainMenu.h"
+#include "dialogs/MainWindowHooks.h"
+#include "dialogs/aboutWindow.h"
 #include "graph/GraphLayout.h"
 #include "graph/PlotScale.h"
 #include "graph/Report.h"
 #include "model/ConcentrationInput.h"
-#include "model/Estimates.h"
 #include "model/DMdl.h"
+#include "model/Estimates.h"
 #include "model/ModuleGW.h"
-#include "shell/AlartWindow.h"
-#include "shell/DovixMain.h"
-#include "shell/DovixMainMenu.h"
-#include "shell/aboutWindow.h"
-#include "ui/Graphics.h"
 #include "ui/EditField.h"
+#include "ui/Graphics.h"
 #include "ui/MsgBox.h"
 #include "ui/NilObjectException.h"
 #include "ui/Picture.h"
@@ -49,7 +49,7 @@ void GraphWindow::Event_Open() {
   SetWidth(640);
   SetTitle("Time vs Conc'n Graph");
   // Placed below and beside the main window when there is one; reaching for it must not build one.
-  if (DovixMain* main = DovixMain::Existing()) {
+  if (Window* main = MainWindow::Existing()) {
     SetTop(main->Top() + main->Height() + 40);
     SetLeft(main->Left() + main->Width() + 15);
   }
@@ -217,6 +217,10 @@ void GraphWindow::OverwriteModeChanged(bool on) {
 
 void GraphWindow::StepAside() {
   if (GraphWindow* graph = Existing()) graph->Hide();
+}
+
+void GraphWindow::ScheduleChanged() {
+  if (!DMdl::OverWriteFlag && DMdl::GraphHasOpn) StepAside();
 }
 
 // ---------------------------------------------------------------- redraw

@@ -37,7 +37,6 @@ class Picture;
 class GraphWindow : public WindowClass<GraphWindow> {
  public:
   // ================================================================ properties
-  int DrawTextSize = 0;
   // The page setup of the printed report, as its setup string; empty until one has been chosen.
   std::string PageSetupStr;
   int ScanMinimum = 0;
@@ -194,6 +193,10 @@ class GraphWindow : public WindowClass<GraphWindow> {
   static void OverwriteModeChanged(bool on);
   // Another document takes the data window's place: a graph on screen steps aside.
   static void StepAside();
+  // A dose or a sample was appended, corrected, inserted or deleted: a graph drawn from the schedule before steps
+  // aside as for another document, until the graph settings are committed again. In overwrite mode the curves laid
+  // over one another stay on screen.
+  static void ScheduleChanged();
 
   // What the drawing steps get: the model's state now, and the log-axis minimum as the open data window shows it
   // (else as last seen there); no window is built.

@@ -1,7 +1,7 @@
 // The graph window's design: the window itself and its 57 controls in design order.
 #include "graph/GraphWindow.h"
 
-#include "shell/DovixMainMenu.h"
+#include "dialogs/DovixMainMenu.h"
 #include "ui/Accessible.h"
 #include "ui/DesignRows.h"
 

@@ -1,11 +1,11 @@
 // The page setup kept by the graph window and the printed report.
 #include <memory>
 
+#include "dialogs/AlartWindow.h"
 #include "graph/GraphWindow.h"
 #include "graph/Report.h"
 #include "model/DMdl.h"
 #include "model/ModuleGW.h"
-#include "shell/AlartWindow.h"
 #include "ui/NilObjectException.h"
 #include "ui/Picture.h"
 #include "ui/Printer.h"

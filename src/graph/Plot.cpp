@@ -11,6 +11,7 @@
 
 #include "base/Numbers.h"
 #include "graph/PlotScale.h"
+#include "model/Limits.h"
 #include "model/ScheduleConcentration.h"
 #include "model/ScheduleConcentrationFast.h"
 #include "ui/Graphics.h"
@@ -445,7 +446,7 @@ void DrawMeasured(Graphics& g, const PlotInput& input) {
       input.Grid.pointToPoint && !doses.Empty() ? ToInteger(in.Sch(doses.first).DosePnt * 10) / 10.0 : 0;
   const double r = Round(input.MarkSize / 2.0) * axes.unit;
   g.ForeColor(input.MarkColor);
-  const int count = std::min(in.MsrDataNum, 255);
+  const int count = std::min(in.MsrDataNum, DMdl::kCapacity);
   for (int i = 1; i <= count; ++i) {
     const Measure& sample = in.MsrData(i);
     if (sample.DoseNum < doses.first || sample.DoseNum > doses.last) continue;

@@ -6,6 +6,7 @@
 #include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
+#include "model/Limits.h"
 #include "model/ListColumns.h"
 #include "model/Route.h"
 #include "ui/Graphics.h"
@@ -19,7 +20,7 @@ std::string Rounded(double value, double unit) { return Str(Round(value * unit) 
 // Without a data window: the texts the lists hold, written from the model's copies of them.
 std::vector<DMdl::ScheduleRow> ScheduleFromModel() {
   std::vector<DMdl::ScheduleRow> rows;
-  const int n = std::clamp(DMdl::DosageNumber, 0, 255);
+  const int n = std::clamp(DMdl::DosageNumber, 0, DMdl::kCapacity);
   for (int k = 1; k <= n; ++k) {
     const schedule& dose = DMdl::Sch(k);
     rows.push_back({.Number = Str(k),
@@ -35,7 +36,7 @@ std::vector<DMdl::ScheduleRow> ScheduleFromModel() {
 
 std::vector<DMdl::MeasuredRow> MeasuredFromModel() {
   std::vector<DMdl::MeasuredRow> rows;
-  const int m = std::clamp(DMdl::MsrDataNum, 0, 255);
+  const int m = std::clamp(DMdl::MsrDataNum, 0, DMdl::kCapacity);
   for (int k = 1; k <= m; ++k) {
     const Measure& sample = DMdl::MsrData(k);
     rows.push_back({.Number = Str(k),

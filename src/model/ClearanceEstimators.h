@@ -6,6 +6,10 @@
 // Nothing is checked here: a zero body weight or serum creatinine, a negative entry or an age outside an equation's
 // range gives whatever the arithmetic gives (0, a negative number, an infinity or NaN). IsEstimate tells the callers
 // which results may be shown and set as a parameter.
+//
+// Beside an equation stands the caption its tab shows for it, where it shows one.
+#include <array>
+
 namespace ClearanceEstimators {
 
 // A result that may be shown and used as a parameter: a finite number above zero.
@@ -62,6 +66,15 @@ struct ClearanceAndVolume {
 // 4 Japanese children by age and weight); {0, 0} for an index that names none. The creatinine clearance is in L/hr.
 ClearanceAndVolume VancomycinOneCompartment(int equation, double creatinineClearanceLPerHr, double weightKg,
                                             double ageYears);
+// Their captions, by the same index. The blanks before "Vd" differ from caption to caption, and caption 3 has a
+// full-width blank after "×".
+inline constexpr std::array<const char*, 5> kVancomycinOneCompartmentCaptions = {
+    "CL(L/hr) = 0.69 × CLcr(L/hr) + 0.05    Vd=0.47(L/kg)",
+    "CL(mL/min) = 0.771 × Clcr(mL/min) + 18.9   Vd=0.69(L/kg)",
+    "CL(mL/min) = 0.689 × Clcr(mL/min) + 3.66   Vd=0.87(L/kg)",
+    "CL(mL/min/kg) = 0.0075 ×\u3000Cl(mL/min/kg) + 0.04  Vd=0.47(L/kg)",
+    "CL(L/hr) = 年齢と体重にて計算   Vd=0.522(L/kg)",
+};
 // The children's clearance per kilogram (L/hr/kg) at an age in years; it reaches zero a little after 24 years.
 double VancomycinChildClearancePerKg(double ageYears);
 // The two-compartment equations (0 the Japanese TDM society's adults, 1 Rodvold, 2 Hurst); {0, 0} for an index
@@ -70,7 +83,11 @@ ClearanceAndVolume VancomycinTwoCompartment(int equation, double creatinineClear
 
 // ---- cibenzoline and teicoplanin (two-compartment model), clearance in L/hr ----
 double Cibenzoline(double bioavailability, double creatinineClearanceMLPerMin);
+inline constexpr const char* kCibenzolineCaption = "CL(L/hr) = F × (6.77 + 0.325 × CLcr)";
 double Teicoplanin(double creatinineClearanceMLPerMin, double weightKg);
+inline constexpr const char* kTeicoplaninCaption = "CL(L/hr) = 0.00498 × Clcr(mL/min) + 0.00426 × 体重";
 double TeicoplaninWithAlbumin(double creatinineClearanceMLPerMin, double albumin, double weightKg);
+inline constexpr const char* kTeicoplaninWithAlbuminCaption =
+    "CL(L/hr) = 0.0117 × Clcr(mL/min)/Alb値 + 0.00468 × 体重";
 
 }  // namespace ClearanceEstimators

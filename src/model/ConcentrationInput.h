@@ -4,6 +4,7 @@
 // read-out) takes this value and reads no model state, so that a drawing, its estimates and its read-outs come from
 // the same numbers. CommittedInput is the one place where it is built from the model's state.
 #include "model/FixedArray.h"
+#include "model/Limits.h"
 #include "model/Records.h"
 
 namespace DMdl {
@@ -28,10 +29,10 @@ struct ModelParameters {
 struct ConcentrationInput {
   ModelParameters parameters;
   // The schedule's slots as DMdl::Sch holds them: the doses 1..DosageNumber and the end point after the last.
-  FixedArray<schedule, 0, 256> Sch;
+  FixedArray<schedule, 0, kCapacity + 1> Sch;
   int DosageNumber = 0;
   // The measured samples 1..MsrDataNum; their estimates (EstCP) are not read.
-  FixedArray<Measure, 0, 256> MsrData;
+  FixedArray<Measure, 0, kCapacity + 1> MsrData;
   int MsrDataNum = 0;
 };
 

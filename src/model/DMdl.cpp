@@ -1,8 +1,8 @@
 #include "model/DMdl.h"
 
 namespace DMdl {
-using SchArray = FixedArray<schedule, 0, 256>;
-using MsrDataArray = FixedArray<Measure, 0, 256>;
+using SchArray = FixedArray<schedule, 0, kCapacity + 1>;
+using MsrDataArray = FixedArray<Measure, 0, kCapacity + 1>;
 
 // Every property, listed once: its definition and Reset both come from this list, so that a new property cannot
 // be left out of Reset. Each starts value-initialised (zero, false, empty), as the program does.

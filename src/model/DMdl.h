@@ -7,13 +7,14 @@
 #include <string>
 
 #include "model/FixedArray.h"
+#include "model/Limits.h"
 #include "model/Records.h"
 #include "base/FolderItem.h"
 
 namespace DMdl {
 // Arrays, fixed slots.
-extern FixedArray<schedule, 0, 256> Sch;
-extern FixedArray<Measure, 0, 256> MsrData;
+extern FixedArray<schedule, 0, kCapacity + 1> Sch;
+extern FixedArray<Measure, 0, kCapacity + 1> MsrData;
 
 // Document state.
 extern std::optional<FolderItem> Document;  // the schedule data file; empty when the document has none
@@ -26,7 +27,7 @@ extern bool PKSetFlag;
 extern bool GraphSetFlag;
 extern bool InitValSetFlag;
 
-// Counts: Sch(1..DosageNumber) and MsrData(1..MsrDataNum) hold the records, at most 255 each.
+// Counts: Sch(1..DosageNumber) and MsrData(1..MsrDataNum) hold the records, at most kCapacity each.
 extern int DosageNumber;
 extern int MsrDataNum;
 

@@ -5,6 +5,7 @@
 
 #include "base/Numbers.h"
 #include "model/Equations.h"
+#include "model/Limits.h"
 #include "model/ScheduleConcentration.h"
 #include "model/ScheduleConcentrationFast.h"
 
@@ -41,7 +42,7 @@ double AtSample(const DMdl::ConcentrationInput& in, int dose, double hoursAfter)
 
 SampleEstimates EstimateSamples(const DMdl::ConcentrationInput& in, double unitFactor) {
   SampleEstimates result;
-  const int count = std::clamp(in.MsrDataNum, 0, 255);
+  const int count = std::clamp(in.MsrDataNum, 0, DMdl::kCapacity);
   result.samples.reserve(std::size_t(count));
   for (int i = 1; i <= count; ++i) {
     const Measure& sample = in.MsrData(i);

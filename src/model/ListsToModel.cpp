@@ -8,10 +8,6 @@
 #include "model/Route.h"
 
 namespace DMdl {
-namespace {
-constexpr int kMaxRows = 255;
-}  // namespace
-
 schedule DoseOf(const ScheduleRow& row) {
   schedule dose;
   dose.DateTime = row.DateTime;
@@ -32,7 +28,7 @@ Measure SampleOf(const MeasuredRow& row) {
 }
 
 void CopySchedule(const std::vector<ScheduleRow>& rows) {
-  const int n = std::min<int>(int(rows.size()), kMaxRows);
+  const int n = std::min<int>(int(rows.size()), kCapacity);
   for (int k = 1; k <= n; ++k) {
     schedule dose = DoseOf(rows[std::size_t(k - 1)]);
     dose.DosePnt = Sch(k - 1).DosePnt + dose.IntTime;
@@ -45,7 +41,7 @@ void CopySchedule(const std::vector<ScheduleRow>& rows) {
 
 bool ScheduleFitsTimeGrid(const std::vector<ScheduleRow>& rows) {
   const auto fits = [](double hours) { return std::abs(hours) <= kMaxScheduleHours; };
-  const int n = std::min<int>(int(rows.size()), kMaxRows);
+  const int n = std::min<int>(int(rows.size()), kCapacity);
   // Read as CopySchedule and SimEnP read them.
   schedule last = Sch(0);
   if (!fits(last.DosePnt)) return false;
@@ -59,7 +55,7 @@ bool ScheduleFitsTimeGrid(const std::vector<ScheduleRow>& rows) {
 }
 
 void CopyMeasured(const std::vector<MeasuredRow>& rows) {
-  const int m = std::min<int>(int(rows.size()), kMaxRows);
+  const int m = std::min<int>(int(rows.size()), kCapacity);
   for (int k = 1; k <= m; ++k) {
     const Measure read = SampleOf(rows[std::size_t(k - 1)]);
     Measure& sample = MsrData(k);
@@ -71,7 +67,7 @@ void CopyMeasured(const std::vector<MeasuredRow>& rows) {
 }
 
 std::vector<std::string> MsrPopItems(int doses) {
-  const int n = std::clamp(doses, 1, kMaxRows);
+  const int n = std::clamp(doses, 1, kCapacity);
   std::vector<std::string> items;
   items.reserve(std::size_t(n));
   for (int k = 1; k <= n; ++k) items.push_back(Str(k) + "回目");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Limits.h"
 #include "model/Records.h"
 #include "model/ScheduleRows.h"
 
@@ -21,10 +22,7 @@ Measure SampleOf(const MeasuredRow& row);
 void CopySchedule(const std::vector<ScheduleRow>& rows);
 
 // Whether the curve's time grid holds the schedule that CopySchedule would make of `rows`: every dose time and the
-// end of the simulation within kMaxScheduleHours of the origin, either way. The grid counts whole tenths of an
-// hour in an int, and the axis, the scan and the peak step a day or more past the end, so the limit keeps well
-// inside its range; a schedule past it would be evaluated at wrapped times.
-constexpr double kMaxScheduleHours = 200'000'000;
+// end of the simulation within kMaxScheduleHours (Limits.h) of the origin, either way.
 bool ScheduleFitsTimeGrid(const std::vector<ScheduleRow>& rows);
 
 // Measured rows into MsrData(1..m), at most 255, and MsrDataNum. The estimates in MsrData are the graph's and stay

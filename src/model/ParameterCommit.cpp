@@ -12,26 +12,26 @@ namespace {
 constexpr std::string_view kNoValue = "---";
 
 template <class V, std::size_t N>
-std::optional<Refusal<V>> FirstRefused(const V& page, const std::array<PageField<V>, N>& fields) {
+std::optional<ParameterFault<V>> FirstRefused(const V& page, const std::array<PageField<V>, N>& fields) {
   for (const PageField<V>& f : fields) {
     const std::string& text = page.*f.value;
     if (text.find(kNoValue) != std::string::npos)
-      return Refusal<V>{f.value, std::string(f.label) + "の値が計算できません。入力を確認して下さい。"};
+      return ParameterFault<V>{f.value, std::string(f.label) + "の値が計算できません。入力を確認して下さい。"};
     const std::optional<double> value = TypedNumber(text);
-    if (!value) return Refusal<V>{f.value, EntryChecks::NotANumber(f.label, text)};
+    if (!value) return ParameterFault<V>{f.value, EntryChecks::NotANumber(f.label, text)};
     if (f.mustBePositive && !(*value > 0))
-      return Refusal<V>{f.value, std::string(f.label) + "には0より大きい値を入力して下さい。"};
+      return ParameterFault<V>{f.value, std::string(f.label) + "には0より大きい値を入力して下さい。"};
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<Refusal<Parameter>> RefuseForModel(const Parameter& page) {
+std::optional<ParameterFault<Parameter>> RefuseForModel(const Parameter& page) {
   return FirstRefused(page, kOneCompartmentFields);
 }
 
-std::optional<Refusal<Parameter2>> RefuseForModel(const Parameter2& page) {
+std::optional<ParameterFault<Parameter2>> RefuseForModel(const Parameter2& page) {
   return FirstRefused(page, kTwoCompartmentFields);
 }
 

@@ -69,7 +69,7 @@ inline constexpr std::array<PageField<Parameter2>, 10> kTwoCompartmentFields{{
 
 // Why the model cannot take a page, and the field to correct.
 template <class V>
-struct Refusal {
+struct ParameterFault {
   std::string V::*field;
   std::string message;
 };
@@ -77,8 +77,8 @@ struct Refusal {
 // The first field, in page order, that the model cannot take: a value the page could not compute ("---", which
 // must never enter the model as 0), a text that is not wholly a number ("1,2" must not enter as 1), or a body
 // weight or volume that is not above zero, which would give a total volume of 0 or less.
-std::optional<Refusal<Parameter>> RefuseForModel(const Parameter& page);
-std::optional<Refusal<Parameter2>> RefuseForModel(const Parameter2& page);
+std::optional<ParameterFault<Parameter>> RefuseForModel(const Parameter& page);
+std::optional<ParameterFault<Parameter2>> RefuseForModel(const Parameter2& page);
 
 // The page's values as a set of that model (each the number at the start of its text, 0 when there is none), with
 // the total volume = body weight × volume per kg; clearance and volume stay per kg. They become the committed set's,

@@ -12,9 +12,8 @@
 namespace ScheduleConcentration {
 namespace {
 // The schedule holds at most 255 doses; slot 256 is then the end point.
-constexpr int kMaxDoses = 255;
 
-int DoseCount(const DMdl::ConcentrationInput& in) { return std::clamp(in.DosageNumber, 0, kMaxDoses); }
+int DoseCount(const DMdl::ConcentrationInput& in) { return std::clamp(in.DosageNumber, 0, DMdl::kCapacity); }
 
 unsigned long long sums = 0;
 

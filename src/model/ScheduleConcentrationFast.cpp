@@ -34,14 +34,13 @@
 #include "base/Numbers.h"
 #include "model/Equations.h"
 #include "model/ExponentialChains.h"
+#include "model/Limits.h"
 #include "model/MonotoneRuns.h"
 #include "model/ScheduleConcentrationFast.h"
 
 namespace ScheduleConcentration {
 namespace {
 constexpr int kReanchor = 512;
-// The schedule holds at most 255 doses.
-constexpr int kMaxDoses = 255;
 // Points between two looks at the bound of the rest of a dose.
 constexpr int kBoundEvery = 16;
 // The margin by which the bound must clear a threshold: far above the roundings of the sums.
@@ -84,7 +83,7 @@ class Stepper {
       if (chains_[k].size > 0) chains_[k].SetSteps(step_, kReanchor);
     }
     // Each row's terms, taken once: they do not change with the time.
-    const int rows = std::clamp(in.DosageNumber, 0, kMaxDoses);
+    const int rows = std::clamp(in.DosageNumber, 0, DMdl::kCapacity);
     rowTerms_.reserve(std::size_t(rows) + 1);
     rowTerms_.emplace_back();
     for (int i = 1; i <= rows; ++i) rowTerms_.push_back(DMdl::DoseTerms(in.parameters, in.Sch(i)));

@@ -163,14 +163,14 @@ ReadResult Read(TextInputStream& in) {
       }
       DMdl::ScheduleRow row;
       if (!ReadDose(line, contents.version2, row)) return Refused(Problem::WrongKind, lineNumber);
-      if (int(contents.schedule.size()) == kMaxRows) return Refused(Problem::TooManyDoses, lineNumber);
+      if (int(contents.schedule.size()) == DMdl::kCapacity) return Refused(Problem::TooManyDoses, lineNumber);
       CellAt at{false, int(contents.schedule.size()) + 1, {}};
       if (const auto fault = DoseFault(row, lastDateTime, at.field)) return Refused(*fault, lineNumber, std::move(at));
       contents.schedule.push_back(std::move(row));
     } else {
       DMdl::MeasuredRow row;
       if (!ReadSample(line, int(contents.measured.size()) + 1, row)) return Refused(Problem::WrongKind, lineNumber);
-      if (int(contents.measured.size()) == kMaxRows) return Refused(Problem::TooManySamples, lineNumber);
+      if (int(contents.measured.size()) == DMdl::kCapacity) return Refused(Problem::TooManySamples, lineNumber);
       CellAt at{true, int(contents.measured.size()) + 1, {}};
       if (const auto fault = SampleFault(row, at.field)) return Refused(*fault, lineNumber, std::move(at));
       contents.measured.push_back(std::move(row));
@@ -189,9 +189,9 @@ std::string Message(const ReadResult& refused) {
     case Problem::WrongKind:
       return "選択したファイルはDovix Ver.1あるいはVer.2用ではありません。";
     case Problem::TooManyDoses:
-      return "256回以上のスケジュールは入力できません";
+      return DMdl::ScheduleFullMessage();
     case Problem::TooManySamples:
-      return "256回以上の入力はできません";
+      return DMdl::MeasuredFullMessage();
     case Problem::NotANumber:
       return cell + "が数値でないため、読み込めません";
     case Problem::UnknownRoute: {

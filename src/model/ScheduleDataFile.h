@@ -7,14 +7,13 @@
 #include <cstddef>
 #include <string>
 
+#include "model/Limits.h"
 #include "model/ListColumns.h"
 #include "model/ScheduleRows.h"
 
 class TextInputStream;
 
 namespace ScheduleDataFile {
-// The lists, and so the model's arrays, hold this many rows at most.
-inline constexpr int kMaxRows = 255;
 inline constexpr std::size_t kScheduleCells = DMdl::ScheduleColumn::Count;
 inline constexpr std::size_t kMeasuredCells = DMdl::MeasuredColumn::Stored;
 inline constexpr const char* kMeasuredMarker = "MeasuredData";
@@ -24,7 +23,7 @@ inline constexpr std::size_t kMaxCellBytes = 1024;
 // with "\r\n" line endings and a byte-order mark. A reader need read no further to refuse a file.
 inline constexpr std::size_t kMaxFileBytes = 4u << 20;
 static_assert(kMaxFileBytes >=
-              3 + 2 * (kMaxCellBytes + 2) + 2 * std::size_t(kMaxRows) * (kScheduleCells * (kMaxCellBytes + 1) + 1));
+              3 + 2 * (kMaxCellBytes + 2) + 2 * std::size_t(DMdl::kCapacity) * (kScheduleCells * (kMaxCellBytes + 1) + 1));
 // The date-time cell that a dose of the older layout is shown with.
 inline constexpr const char* kNoDateVersion1 = "-----------------------------";
 

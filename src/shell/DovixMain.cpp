@@ -1,16 +1,29 @@
 #include "shell/DovixMain.h"
 
 #include "datawindow/DataWindow.h"
+#include "datawindow/DocumentMenuItems.h"
 #include "datawindow/FileOpen.h"
+#include "dialogs/DovixMainMenu.h"
+#include "dialogs/MainWindowHooks.h"
+#include "dialogs/SaveChanges.h"
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
-#include "shell/DocumentMenuItems.h"
-#include "shell/DovixMainMenu.h"
 #include "shell/PrefWindow.h"
-#include "shell/SaveChanges.h"
 #include "ui/Application.h"
 #include "ui/DesignRows.h"
 #include "ui/NilObjectException.h"
+
+DovixMain::DovixMain() {
+  // Static, not bound to this window: New Data from a menu builds the main window again once it has been closed.
+  MainWindow::SetHooks({
+      .Existing = []() -> Window* { return Existing(); },
+      .OfferNewData = [] {
+        if (DovixMain* main = Existing()) main->OfferNewData();
+      },
+      .NewFileSet = [] { ImplicitInstance()->NewFileSet(); },
+      .ShowPreferences = [] { PrefWindow::ImplicitInstance()->ShowModal(); },
+  });
+}
 
 void DovixMain::Layout() {
   SetMenuBar(DovixMainMenu::ImplicitInstance());
@@ -106,6 +119,8 @@ void DovixMain::NewData() {
     QuitForMissingParameterFile();
   }
 }
+
+void DovixMain::OfferNewData() { ControlOf<BevelButton>("NewData")->SetEnabled(true); }
 
 // ---------------------------------------------------------------- buttons
 

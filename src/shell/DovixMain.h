@@ -7,6 +7,9 @@
 
 class DovixMain : public WindowClass<DovixMain> {
  public:
+  // Installs the main window's hooks (dialogs/MainWindowHooks.h) for the windows below it.
+  DovixMain();
+
   // Asks about unsaved data, then starts new data. True only when the user held back (nothing changed).
   bool NewFileSet();
   // The save question with `message` as its first line. True when the caller may go on; false when the user
@@ -14,6 +17,8 @@ class DovixMain : public WindowClass<DovixMain> {
   bool DataChanged(const std::string& message);
   // Closes the data window, hides the graph window, resets the document and opens a fresh data window.
   void NewData();
+  // Gives New Data back: a data window was asked to close.
+  void OfferNewData();
 
  protected:
   void Layout() override;

@@ -658,6 +658,38 @@ TEST_F(ClearanceTabsTest, UseCreatinineClearanceBoxesTakeTheResultOrSayItIsMissi
   }
 }
 
+// Tab moves through each tab's controls in the design's order, although the panel makes its rows in one order
+// across the tabs: on the CLcr tab the age comes before the weight that stands left of it, and the equation menu
+// and the height after the results.
+TEST_F(ClearanceTabsTest, KeyboardOrderOfEachTab) {
+  // The controls on page `tab` of the panel (inside its group boxes too) that the Tab key reaches, in its order.
+  const auto order = [&](int tab) {
+    std::vector<std::string> names;
+    QWidget* start = w->Content();
+    for (QWidget* at = start->nextInFocusChain(); at && at != start; at = at->nextInFocusChain()) {
+      Control* c = Control::Of(at);
+      if (!c || c->Widget() != at || !(at->focusPolicy() & Qt::TabFocus)) continue;
+      const Control* on = c;
+      while (on->Container() && on->Container() != w->Clearance.CLTabPanel) on = on->Container();
+      if (on->Container() && on->Page() == tab) names.push_back(c->Name());
+    }
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(order(1), (Names{"calcButton", "ClearButton", "CCyearField", "CCbwField", "CCscField", "FemaleButton",
+                             "MaleButton", "CCrmLmin", "CCrLhr", "CCrLhrkg", "EstEqMenu", "CCHtField",
+                             "CLcrSetButton"}));
+  EXPECT_EQ(order(2), (Names{"DgxBw", "DgxCCr", "CGClUse", "NonCHF", "CHF", "DxClCalcButton", "ClearButton2",
+                             "DgxCLLhrkg", "DgxCLmLmin", "DgxVdL", "DgxVdLkg", "DgxSetBottum"}));
+  EXPECT_EQ(order(3), (Names{"VcmBwt", "VCMClLhrkg", "VCMClLhr", "Comp1Button", "Comp2Button", "VCMVdL", "VCMVdLkg",
+                             "Comp2PopupMenu", "VCMCalcBtn", "VCMSetButton", "Comp1PopupMenu", "CLcrforVCM",
+                             "AgeOfChild"}));
+  EXPECT_EQ(order(4), (Names{"CIBCLcrUse", "CIBCLcr", "CIBClLhrkg", "CIBClLhr", "CIBClCalcBtn", "CIBSetButton", "BioA",
+                             "CIBBw"}));
+  EXPECT_EQ(order(5), (Names{"TEICOCLcrUse", "TEICOBw", "TEICOCLcr", "TEICOAlbCB", "TEICOClCalcBtn", "TEICOSetButton",
+                             "TEICOClLhrkg", "TEICOClLhr", "TEICOAlb"}));
+}
+
 TEST_F(ClearanceTabsTest, ChoicesEnableTheirFieldsAndCaptions) {
   OpenEstimators(0);
   w->Clearance.CCyearField->SetText("7");

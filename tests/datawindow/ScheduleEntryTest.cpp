@@ -30,6 +30,29 @@ constexpr const char* kLastRowHasNoDate =
     "投与間隔の直接入力に切替えて、スケジュールデータを再入力して下さい。";
 constexpr const char* kNoDate = "- - - - - - - ";
 
+// The check of a page by number (1 schedule, 2 measured, 3 parameter set, 4 graph settings), as its buttons run
+// it: true when it refuses the entry, with the message in `message` and the focus on the field to mend.
+// `appending` as the Append buttons pass it.
+bool errCheck(DataWindow& w, std::string& message, int checkType, bool appending = false) {
+  const std::optional<Refusal> refusal = [&]() -> std::optional<Refusal> {
+    switch (checkType) {
+      case 1:
+        return w.Schedule.Check(appending);
+      case 2:
+        return w.Measured.Check();
+      case 3:
+        return w.Parameters.Check(appending);
+      case 4:
+        return w.GraphSettings.Check();
+      default:
+        return std::nullopt;
+    }
+  }();
+  message = refusal ? refusal->message : std::string();
+  if (refusal) Focus(*refusal);
+  return refusal.has_value();
+}
+
 bool HoldsTheFocus(const Control& c) {
   QWidget* widget = c.Widget();
   return widget->window()->focusWidget() == widget;
@@ -70,7 +93,7 @@ class ScheduleEntryTest : public SchedulePageTest {
   Outcome Check(int group, bool appending, Control* focus) {
     w->Schedule.ScheduleListBox->SetFocus();
     std::string message = "stale";
-    const bool failed = w->errCheck(message, group, appending);
+    const bool failed = errCheck(*w, message, group, appending);
     EXPECT_EQ(failed, !message.empty());
     if (focus) {
       EXPECT_TRUE(HoldsTheFocus(*focus)) << message;
@@ -185,7 +208,7 @@ TEST_F(ScheduleEntryTest, DateModeAppendTakesBothTimesFromTheLastRowAndThePopups
   w->Schedule.Dose->SetText("100");
   SetPopups({2024, 1, 6, 9, 0});
   std::string message;
-  EXPECT_FALSE(w->errCheck(message, 1, true));
+  EXPECT_FALSE(errCheck(*w, message, 1, true));
   EXPECT_EQ(w->Schedule.OldDT, Date(2024, 1, 5, 21, 0));
   EXPECT_EQ(w->Schedule.NewDT, Date(2024, 1, 6, 9, 0, 0));
 }
@@ -214,7 +237,7 @@ TEST_F(ScheduleEntryTest, MeasuredGroupChecksTimeThenConcentration) {
     w->Measured.conc->SetText(c.conc);
     w->Measured.MsrAppndBtn->SetFocus();
     std::string message;
-    EXPECT_EQ(w->errCheck(message, 2), *c.message != '\0');
+    EXPECT_EQ(errCheck(*w, message, 2), *c.message != '\0');
     EXPECT_EQ(message, c.message);
     if (c.focus) {
       EXPECT_TRUE(HoldsTheFocus(*(w->Measured.*c.focus)));
@@ -255,7 +278,7 @@ TEST_F(ScheduleEntryTest, ParameterSetGroupChecksEachPageInOrderAndCapacityOnlyF
     for (EditField* f : page.fields) f->SetText("0.5");
     for (std::size_t i = page.fields.size(); i-- > 0;) {
       page.fields[i]->SetText("");
-      EXPECT_TRUE(w->errCheck(message, 3, true));
+      EXPECT_TRUE(errCheck(*w, message, 3, true));
       EXPECT_EQ(message, page.messages[i]);
       EXPECT_TRUE(HoldsTheFocus(*page.fields[i]));
     }
@@ -263,17 +286,17 @@ TEST_F(ScheduleEntryTest, ParameterSetGroupChecksEachPageInOrderAndCapacityOnlyF
     // Bioavailability up to 1, and wholly a number, then before the later fields.
     for (const char* ba : {"1", "1.0", "0"}) {
       page.bioavailability->SetText(ba);
-      EXPECT_FALSE(w->errCheck(message, 3, true)) << ba;
+      EXPECT_FALSE(errCheck(*w, message, 3, true)) << ba;
     }
     for (const char* ba : {"abc", "1.0x", "0,8"}) {
       page.bioavailability->SetText(ba);
-      EXPECT_TRUE(w->errCheck(message, 3, true)) << ba;
+      EXPECT_TRUE(errCheck(*w, message, 3, true)) << ba;
       EXPECT_EQ(message, "生物学的利用率には半角の数値を入力して下さい") << ba;
       EXPECT_TRUE(HoldsTheFocus(*page.bioavailability));
     }
     page.bioavailability->SetText("1.01");
     page.fields.back()->SetText("");
-    EXPECT_TRUE(w->errCheck(message, 3, false));
+    EXPECT_TRUE(errCheck(*w, message, 3, false));
     EXPECT_EQ(message, "生物学的利用率が1.0を越えています");
     EXPECT_TRUE(HoldsTheFocus(*page.bioavailability));
     page.bioavailability->SetText("1");
@@ -281,11 +304,11 @@ TEST_F(ScheduleEntryTest, ParameterSetGroupChecksEachPageInOrderAndCapacityOnlyF
     // Room for 64 sets in each list: the 64th is accepted, a 65th only refused for an Append.
     page.list->DeleteAllRows();
     for (int i = 0; i < 63; ++i) page.list->AddRow("set");
-    EXPECT_FALSE(w->errCheck(message, 3, true));
+    EXPECT_FALSE(errCheck(*w, message, 3, true));
     page.list->AddRow("set");
-    EXPECT_TRUE(w->errCheck(message, 3, true));
+    EXPECT_TRUE(errCheck(*w, message, 3, true));
     EXPECT_EQ(message, "これ以上パラメータセットを追加できません");
-    EXPECT_FALSE(w->errCheck(message, 3, false));  // the commit
+    EXPECT_FALSE(errCheck(*w, message, 3, false));  // the commit
     EXPECT_EQ(message, "");
     page.list->DeleteAllRows();
   }
@@ -348,19 +371,19 @@ TEST_F(ScheduleEntryTest, GraphSettingsGroupChecksAxesThenLevelsThenDoseRange) {
     for (int i = 0; i < 7; ++i) fields[i]->SetText(c.texts[i]);
     w->GraphSettings.GrpSetEndBtn->SetFocus();
     std::string message;
-    EXPECT_EQ(w->errCheck(message, 4), *c.message != '\0');
+    EXPECT_EQ(errCheck(*w, message, 4), *c.message != '\0');
     EXPECT_EQ(message, c.message);
     if (c.focus) {
       EXPECT_TRUE(HoldsTheFocus(*(w->GraphSettings.*c.focus)));
     }
   }
   std::string message = "stale";
-  EXPECT_FALSE(w->errCheck(message, 5));
+  EXPECT_FALSE(errCheck(*w, message, 5));
   EXPECT_EQ(message, "");
 }
 
 // A page's own check says what is refused and where it is mended, and leaves the focus where it is: the button
-// that ran it shows the message and moves the focus (errCheck moves it for the window's callers).
+// that ran it shows the message and moves the focus (the check by number moves it, as the buttons do).
 TEST_F(ScheduleEntryTest, APagesCheckNamesTheFieldToMendAndMovesNoFocus) {
   w->Schedule.Dose->SetText("");
   w->Measured.time->SetText("1,5");
@@ -540,7 +563,7 @@ TEST_F(ScheduleEntryTest, SelectingInDateModeLoadsThePopupsOrLeavesThemForRowsWi
   EXPECT_EQ(PopupIndices(), (std::vector<int>{0, 3, 1, 9, 1}));
   EXPECT_EQ(w->Schedule.PopupDateTime(), std::nullopt);
   std::string message;
-  EXPECT_TRUE(w->errCheck(message, 1));
+  EXPECT_TRUE(errCheck(*w, message, 1));
   EXPECT_EQ(message, kChooseDate);
 }
 

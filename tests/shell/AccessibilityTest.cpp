@@ -4,13 +4,13 @@
 
 #include <QWidget>
 
-#include "shell/AlartWindow.h"
+#include "dialogs/AlartWindow.h"
 #include "shell/DovixMain.h"
-#include "shell/OkCancelWindow.h"
+#include "dialogs/OkCancelWindow.h"
 #include "shell/PrefWindow.h"
-#include "shell/SaveChanges.h"
+#include "dialogs/SaveChanges.h"
 #include "shell/ShellFixture.h"
-#include "shell/aboutWindow.h"
+#include "dialogs/aboutWindow.h"
 #include "support/Input.h"
 #include "ui/Accessible.h"
 #include "ui/Harness.h"

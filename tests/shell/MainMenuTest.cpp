@@ -8,7 +8,7 @@
 #include "datawindow/DataWindow.h"
 #include "graph/GraphWindow.h"
 #include "shell/DovixMain.h"
-#include "shell/DovixMainMenu.h"
+#include "dialogs/DovixMainMenu.h"
 #include "shell/ShellFixture.h"
 #include "support/Input.h"
 

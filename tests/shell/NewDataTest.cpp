@@ -8,7 +8,7 @@
 #include "datawindow/DataWindow.h"
 #include "graph/GraphWindow.h"
 #include "shell/DovixMain.h"
-#include "shell/DovixMainMenu.h"
+#include "dialogs/DovixMainMenu.h"
 #include "shell/ShellFixture.h"
 #include "ui/BevelButton.h"
 #include "ui/Printer.h"
@@ -181,4 +181,35 @@ TEST_F(NewDataTest, GraphCommandsOfTheMainWindowActOnTheOpenGraphWindow) {
   for (const char* item : {"SaveGraph", "PageSetupMenuItem", "PrintMenuItem"})
     EXPECT_FALSE(Harness::ChooseMenuItem(*main, item)) << item;
   EXPECT_EQ(GraphWindow::Existing(), nullptr);
+}
+
+// What the data window asks of the main window it does not include: New Data given back on every request to close,
+// also a refused one; the menus' New Data and preferences run by the main window.
+TEST_F(NewDataTest, TheDataWindowAsksTheMainWindowThroughItsOperations) {
+  BevelButton* newData = main->ControlOf<BevelButton>("NewData");
+  for (bool refused : {true, false}) {
+    SCOPED_TRACE(refused ? "close refused" : "closed");
+    DataWindow* data = DataWindow::ImplicitInstance();
+    newData->SetEnabled(false);
+    DMdl::DataHasChange = refused;
+    if (refused) Harness::PressButton("SaveChanges", "Cancel");
+    data->Close();
+    EXPECT_EQ(DataWindow::Existing() != nullptr, refused);
+    EXPECT_TRUE(newData->Enabled());
+  }
+
+  int shown = 0;
+  Harness::Answer("PrefWindow", [&](Window& w) {
+    ++shown;
+    w.Close();
+  });
+  DataWindow* data = DataWindow::ImplicitInstance();
+  EXPECT_TRUE(Harness::ChooseMenuItem(*data, "PrefSet"));
+  EXPECT_EQ(shown, 1);
+
+  DMdl::SchFileName = "patient.dxs";
+  EXPECT_TRUE(Harness::ChooseMenuItem(*data, "NewFile"));
+  ASSERT_NE(DataWindow::Existing(), nullptr);
+  EXPECT_TRUE(DataWindow::Existing()->Visible());
+  EXPECT_EQ(DMdl::SchFileName, "名称未設定");
 }

@@ -12,14 +12,7 @@
 #include "ui/Harness.h"
 #include "base/SpecialFolder.h"
 #include "support/DovixTest.h"
-
-// The texts the harness logged for one kind of message, in order.
-inline std::vector<std::string> Shown(const std::string& kind) {
-  std::vector<std::string> texts;
-  for (const auto& message : Harness::Messages())
-    if (message.Kind == kind) texts.push_back(message.Text);
-  return texts;
-}
+#include "support/Shown.h"
 
 class ShellTest : public DovixTest {
  protected:

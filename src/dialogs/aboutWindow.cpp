@@ -1,7 +1,7 @@
-#include "shell/aboutWindow.h"
+#include "dialogs/aboutWindow.h"
 
+#include "dialogs/Dovix2logo.h"
 #include "model/DMdl.h"
-#include "shell/Dovix2logo.h"
 #include "ui/DesignRows.h"
 
 namespace {

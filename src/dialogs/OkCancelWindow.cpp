@@ -1,4 +1,4 @@
-#include "shell/OkCancelWindow.h"
+#include "dialogs/OkCancelWindow.h"
 
 #include "ui/Beep.h"
 #include "ui/DesignRows.h"

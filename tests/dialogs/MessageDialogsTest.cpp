@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "shell/AlartWindow.h"
-#include "shell/OkCancelWindow.h"
-#include "shell/SaveChanges.h"
-#include "shell/ShellFixture.h"
+#include "dialogs/AlartWindow.h"
+#include "dialogs/OkCancelWindow.h"
+#include "dialogs/SaveChanges.h"
 #include "ui/Beep.h"
 #include "ui/Harness.h"
 #include "ui/PushButton.h"
 #include "ui/StaticText.h"
 #include "support/DovixTest.h"
 #include "support/Input.h"
+#include "support/Shown.h"
 
 using AlartWindowTest = DovixTest;
 using SaveChangesTest = DovixTest;

@@ -1,4 +1,4 @@
-#include "shell/AlartWindow.h"
+#include "dialogs/AlartWindow.h"
 
 #include "ui/Beep.h"
 #include "ui/DesignRows.h"

@@ -1,4 +1,4 @@
-#include "shell/DovixMainMenu.h"
+#include "dialogs/DovixMainMenu.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "shell/SaveChanges.h"
+#include "dialogs/SaveChanges.h"
 
 #include "model/DMdl.h"
 #include "ui/DesignRows.h"

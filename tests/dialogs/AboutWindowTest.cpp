@@ -2,20 +2,24 @@
 
 #include <filesystem>
 
-#include "shell/Dovix2logo.h"
-#include "shell/ShellFixture.h"
-#include "shell/aboutWindow.h"
+#include "base/SpecialFolder.h"
+#include "dialogs/Dovix2logo.h"
+#include "dialogs/aboutWindow.h"
+#include "model/DMdl.h"
 #include "ui/Canvas.h"
+#include "ui/Harness.h"
 #include "ui/Picture.h"
 #include "ui/StaticText.h"
 #include "ui/Timer.h"
+#include "support/DovixTest.h"
 #include "support/Input.h"
+#include "support/TempFolder.h"
 
 namespace {
-class AboutWindowTest : public ShellTest {
+class AboutWindowTest : public DovixTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
+    DovixTest::SetUp();
     DMdl::releaseNo = "2.0";
     DMdl::VerStage = "Final";
     DMdl::BuildNo = "13";
@@ -24,7 +28,7 @@ class AboutWindowTest : public ShellTest {
   }
   void TearDown() override {
     Dovix2logoForget();
-    ShellTest::TearDown();
+    DovixTest::TearDown();
   }
 
   // Shows the about box; `whileShown` runs as the user and must end it.

@@ -1,4 +1,4 @@
-#include "shell/DocumentMenuItems.h"
+#include "datawindow/DocumentMenuItems.h"
 
 #include <functional>
 #include <map>
@@ -6,12 +6,11 @@
 
 #include "datawindow/DataWindow.h"
 #include "datawindow/FileOpen.h"
+#include "dialogs/DovixMainMenu.h"
+#include "dialogs/MainWindowHooks.h"
+#include "dialogs/aboutWindow.h"
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
-#include "shell/DovixMain.h"
-#include "shell/DovixMainMenu.h"
-#include "shell/PrefWindow.h"
-#include "shell/aboutWindow.h"
 
 void EnableDocumentMenuItems(DovixMainMenu& bar, bool dataWindowOpen) {
   for (const char* always : {"NewFile", "OpenFile", "AppleDovix", "PrefSet", "EditCopy", "EditCut", "EditPaste",
@@ -35,7 +34,7 @@ void WithGraph(void (*act)(GraphWindow&)) {
 const std::map<std::string, std::function<void()>>& Commands() {
   static const std::map<std::string, std::function<void()>> commands = {
       // New Data belongs to the main window even when it has been closed: it builds one to run it.
-      {"NewFile", [] { DovixMain::ImplicitInstance()->NewFileSet(); }},
+      {"NewFile", [] { MainWindow::NewFileSet(); }},
       {"OpenFile", [] { DMdl::FileOpen(); }},
       {"SaveFile", [] { WithData([](DataWindow& data) { data.SaveData(false, true); }); }},
       {"FileSaveAs", [] { WithData([](DataWindow& data) { data.SaveData(true, true); }); }},
@@ -43,7 +42,7 @@ const std::map<std::string, std::function<void()>>& Commands() {
       {"SaveGraph", [] { WithGraph([](GraphWindow& graph) { graph.GraphSave(); }); }},
       {"PageSetupMenuItem", [] { WithGraph([](GraphWindow& graph) { graph.PrinterSetUp(); }); }},
       {"PrintMenuItem", [] { WithGraph([](GraphWindow& graph) { graph.PrintData(); }); }},
-      {"PrefSet", [] { PrefWindow::ImplicitInstance()->ShowModal(); }},
+      {"PrefSet", [] { MainWindow::ShowPreferences(); }},
       {"AppleDovix", [] { aboutWindow::ImplicitInstance()->ShowModal(); }},
   };
   return commands;

@@ -1,7 +1,7 @@
-#include "shell/Dovix2logo.h"
+#include "dialogs/Dovix2logo.h"
 
-#include "ui/Picture.h"
 #include "base/SpecialFolder.h"
+#include "ui/Picture.h"
 
 namespace {
 std::shared_ptr<Picture>& Kept() {
