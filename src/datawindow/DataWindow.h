@@ -4,8 +4,9 @@
 //
 // Each page is a class of its own that holds its controls (public members reached by their names), its design
 // rows, its entry check and its handlers <control>_<event>, in one file pair: SchedulePage, MeasuredPage,
-// ParameterPage (both models' pages, their set lists, the parameter-set file and the commit), ClearanceTabs (the
-// estimator tabs inside the parameter page's CLTabPanel) and GraphSettingsPage. The window composes them and keeps
+// ParameterPage (both models' pages, their set lists and the commit; the parameter-set file behind the lists is its
+// ParameterSetStore's), ClearanceTabs (the estimator tabs inside the parameter page's CLTabPanel) and
+// GraphSettingsPage. The window composes them and keeps
 // what is the window's: its frame, tab panel and file-name captions (DataWindowFrame.cpp), its Open, closing,
 // menus and saving (DataWindow.cpp) and the schedule data file (ScheduleFile.cpp). A page never reaches the window: what it needs of another page it is given below, so every crossing
 // shows here. Other windows never name a page or its controls: what they need of the window is asked through the
