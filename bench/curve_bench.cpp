@@ -78,7 +78,7 @@ DMdl::ConcentrationInput Load(const Schedule& s) {
   SetEnd(in);
   // A measured level 2 h after every dose, drawn as a mark.
   in.MsrDataNum = 255;
-  for (int k = 1; k <= 255; ++k) in.MsrData(k) = Measure{k, 2, 4, 0};
+  for (int k = 1; k <= 255; ++k) in.MsrData(k) = Measure{k, 2, 4};
   return in;
 }
 

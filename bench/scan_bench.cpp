@@ -36,7 +36,7 @@ void LoadWeekly(int model) {
     DMdl::Sch(k) = schedule{1 + (k - 1) % 3, (k - 1) * 168.0, k == 1 ? 0 : 168.0, 100, 50, 2, ""};
   DMdl::SimEnP();
   DMdl::MsrDataNum = 20;
-  for (int i = 1; i <= 20; ++i) DMdl::MsrData(i) = Measure{i * 12, 24, 2, 0};
+  for (int i = 1; i <= 20; ++i) DMdl::MsrData(i) = Measure{i * 12, 24, 2};
   ModuleGW::XaxisMaxsize = int(std::ceil(DMdl::Sch(256).DosePnt / 24));
   ModuleGW::YaxisMaxsize = 20;
   ModuleGW::CalcStrtDoseNum = 1;

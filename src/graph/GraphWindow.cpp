@@ -319,9 +319,12 @@ void GraphWindow::EstConc() {
     return;
   }
   const Estimates::SampleEstimates result = Estimates::EstimateSamples(DMdl::CommittedInput(), ModuleGW::ConvFactor);
-  // The estimates go into the data window's list only while one is open; the model keeps them all the same, for the
-  // printed report.
-  for (std::size_t i = 0; i < result.samples.size(); ++i) DMdl::MsrData(int(i) + 1).EstCP = result.samples[i].estimate;
+  // The estimates go into the data window's list only while one is open; the window keeps them all the same, for
+  // the printed report.
+  for (std::size_t i = 0; i < result.samples.size(); ++i) {
+    if (Estimated.size() <= i) Estimated.resize(i + 1, 0);
+    Estimated[i] = result.samples[i].estimate;
+  }
   if (data) data->ShowEstimates(result);
 }
 

@@ -167,8 +167,11 @@ class GraphWindow : public WindowClass<GraphWindow> {
   // Starts the concentration scan when it is off and stops it when it runs.
   void ScanControl();
   void MeasuredDataDisp();
-  // The estimates at the measured points, written into the data window when one is open.
+  // The estimates at the measured points, written into the data window when one is open and kept in Estimated.
   void EstConc();
+  // The estimate of each measured sample (display unit; not a number for a sample on no dose of the schedule) as
+  // the last redraw made it, for the report printed without a data window. Kept until the next estimate.
+  std::vector<double> Estimated;
   // Prints the report through the printer dialog, which starts from the page setup kept; returns whether it was
   // sent. A cancelled dialog ends quietly; a job that could not be started or sent is reported.
   bool PrintData();

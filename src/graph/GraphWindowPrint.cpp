@@ -31,7 +31,7 @@ std::shared_ptr<Picture> GraphWindow::ReportGraph() {
 }
 
 Report GraphWindow::PrintedReport() {
-  Report report = GatherReport(ReportGraph(), Canvas1->Width(), Canvas1->Height());
+  Report report = GatherReport(ReportGraph(), Canvas1->Width(), Canvas1->Height(), Estimated);
   // The kept picture's last curve is printed with the parameters it was drawn from.
   if (DMdl::OverWriteFlag && drawnCurve_ && DMdl::PKSetFlag) {
     report.TwoCompartment = drawnCurve_->twoCompartment;

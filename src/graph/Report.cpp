@@ -34,7 +34,7 @@ std::vector<DMdl::ScheduleRow> ScheduleFromModel() {
   return rows;
 }
 
-std::vector<DMdl::MeasuredRow> MeasuredFromModel() {
+std::vector<DMdl::MeasuredRow> MeasuredFromModel(const std::vector<double>& estimates) {
   std::vector<DMdl::MeasuredRow> rows;
   const int m = std::clamp(DMdl::MsrDataNum, 0, DMdl::kCapacity);
   for (int k = 1; k <= m; ++k) {
@@ -43,7 +43,8 @@ std::vector<DMdl::MeasuredRow> MeasuredFromModel() {
                     .DoseNum = Str(sample.DoseNum),
                     .Time = Str(sample.time),
                     .Conc = Str(sample.conc),
-                    .Estimate = Format(sample.EstCP, "##.000"),
+                    .Estimate = Format(std::size_t(k - 1) < estimates.size() ? estimates[std::size_t(k - 1)] : 0,
+                                       "##.000"),
                     .Difference = {}});
   }
   return rows;
@@ -160,7 +161,8 @@ std::vector<Report::BoxRow> ParameterBox(const DMdl::ParameterSet& set) {
   };
 }
 
-Report GatherReport(std::shared_ptr<Picture> graph, int graphWidth, int graphHeight) {
+Report GatherReport(std::shared_ptr<Picture> graph, int graphWidth, int graphHeight,
+                    const std::vector<double>& estimates) {
   Report report;
   report.Graph = std::move(graph);
   report.GraphWidth = graphWidth;
@@ -184,7 +186,7 @@ Report GatherReport(std::shared_ptr<Picture> graph, int graphWidth, int graphHei
   DataWindow* data = DataWindow::Existing();
   if (!data) {
     report.Schedule = ScheduleFromModel();
-    if (report.MeasuredSection) report.Measured = withoutEstimates(MeasuredFromModel());
+    if (report.MeasuredSection) report.Measured = withoutEstimates(MeasuredFromModel(estimates));
     return report;
   }
   report.SetName = data->SetName(report.TwoCompartment);

@@ -135,7 +135,10 @@ std::vector<Report::BoxRow> ParameterBox(const DMdl::ParameterSet& set);
 // The report of the current state, the graph given. The names and the tables come from the open data window; with
 // none open the names are empty and the tables are written from the model. No list is read past its rows. Until
 // parameters are committed for the data (DMdl::PKSetFlag) every box value prints "-" and no estimate is printed.
-Report GatherReport(std::shared_ptr<Picture> graph, int graphWidth, int graphHeight);
+// `estimates` are the graph's estimates of the samples (GraphWindow::Estimated), which the tables written from the
+// model print; a sample it has none for prints 0.
+Report GatherReport(std::shared_ptr<Picture> graph, int graphWidth, int graphHeight,
+                    const std::vector<double>& estimates = {});
 
 // Draws the report onto g, starting on its current page and going on to new pages as the tables need (and, below a
 // tall graph on short paper, for the parameter section). Nothing is drawn below the page's height.

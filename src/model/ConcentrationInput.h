@@ -31,7 +31,7 @@ struct ConcentrationInput {
   // The schedule's slots as DMdl::Sch holds them: the doses 1..DosageNumber and the end point after the last.
   FixedArray<schedule, 0, kCapacity + 1> Sch;
   int DosageNumber = 0;
-  // The measured samples 1..MsrDataNum; their estimates (EstCP) are not read.
+  // The measured samples 1..MsrDataNum.
   FixedArray<Measure, 0, kCapacity + 1> MsrData;
   int MsrDataNum = 0;
 };

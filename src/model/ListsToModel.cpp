@@ -57,11 +57,7 @@ bool ScheduleFitsTimeGrid(const std::vector<ScheduleRow>& rows) {
 void CopyMeasured(const std::vector<MeasuredRow>& rows) {
   const int m = std::min<int>(int(rows.size()), kCapacity);
   for (int k = 1; k <= m; ++k) {
-    const Measure read = SampleOf(rows[std::size_t(k - 1)]);
-    Measure& sample = MsrData(k);
-    sample.DoseNum = read.DoseNum;
-    sample.time = read.time;
-    sample.conc = read.conc;
+    MsrData(k) = SampleOf(rows[std::size_t(k - 1)]);
   }
   MsrDataNum = m;
 }

@@ -14,7 +14,7 @@ namespace DMdl {
 // dose time is left at 0: it accumulates along the schedule.
 schedule DoseOf(const ScheduleRow& row);
 // The sample a row holds as the model reads it: the dose number to the nearest whole number, the time and the
-// concentration the numbers their cells begin with. The estimate is left at 0: it is the graph's.
+// concentration the numbers their cells begin with.
 Measure SampleOf(const MeasuredRow& row);
 
 // Schedule rows into Sch(1..n): dose times accumulate from the intervals, starting at Sch(0). Sets DosageNumber, InitValSetFlag (the first dose is an initial
@@ -25,8 +25,7 @@ void CopySchedule(const std::vector<ScheduleRow>& rows);
 // end of the simulation within kMaxScheduleHours (Limits.h) of the origin, either way.
 bool ScheduleFitsTimeGrid(const std::vector<ScheduleRow>& rows);
 
-// Measured rows into MsrData(1..m), at most 255, and MsrDataNum. The estimates in MsrData are the graph's and stay
-// as they are.
+// Measured rows into MsrData(1..m), at most kCapacity, and MsrDataNum.
 void CopyMeasured(const std::vector<MeasuredRow>& rows);
 
 // ---- the dose numbers a measured sample may name

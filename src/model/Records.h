@@ -19,7 +19,6 @@ struct Measure {
   int DoseNum = 0;   // the dose (slot of DMdl::Sch, from 1) after which it was taken
   double time = 0;   // hours after that dose
   double conc = 0;   // measured concentration, display unit
-  double EstCP = 0;  // the model's concentration at that time, display unit; never saved
 };
 
 // One stored one-compartment parameter set, each field as typed.

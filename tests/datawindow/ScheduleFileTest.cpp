@@ -441,7 +441,6 @@ TEST_F(ScheduleFileTest, OutsideOverlayModeAFreshWindowTakesTheFileAndTheGraphSt
     ASSERT_NE(data, nullptr);
     AddSample(*data, "1", "2", "3");
     DMdl::DataHasChange = false;
-    DMdl::MsrData(1).EstCP = 7;
     data->GraphSettings.DosageFrom->SetText("2");  // a mark of this window
     data->Schedule.ScheduleListBox->SetListIndex(1);  // a dose in edit mode
     GraphWindow* graph = GraphWindow::ImplicitInstance();
@@ -462,7 +461,6 @@ TEST_F(ScheduleFileTest, OutsideOverlayModeAFreshWindowTakesTheFileAndTheGraphSt
     EXPECT_EQ(Cells(*data->Schedule.ScheduleListBox, 1), (Rows{{"1"}, {"2"}}));
     EXPECT_EQ(Cells(*data->Measured.MeasuredDataList, 6), (Rows{{"1", "2", "1.5", "20.5", "", ""}}));
     EXPECT_EQ(DMdl::MsrDataNum, 1);
-    EXPECT_EQ(DMdl::MsrData(1).EstCP, 0);
     EXPECT_EQ(DMdl::Sch(1).Root, 2);
     EXPECT_EQ(data->Schedule.ScheduleListBox->ListIndex(), -1);
     EXPECT_EQ(data->Schedule.helptext->Text(), "追加モード");

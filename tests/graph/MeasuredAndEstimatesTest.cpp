@@ -67,7 +67,7 @@ class MeasuredAndEstimatesTest : public GraphTest {
 // A mark of diameter d fills its d × d square as a disc in the picture: a one- or two-pixel mark is its whole
 // square, a larger one a disc with no row or column lost, symmetric, and as many pixels as a disc of that size.
 TEST_F(MeasuredAndEstimatesTest, AMarkFillsItsSquareAsADisc) {
-  Measured({{1, 9, 17, 0}});  // centred on (200, 150)
+  Measured({{1, 9, 17}});  // centred on (200, 150)
   for (int d : {1, 2, 6, 7, 20}) {
     ModuleGW::plotphai = d;
     const auto picture = NewPicture(475, 370, 32);
@@ -108,7 +108,7 @@ TEST_F(MeasuredAndEstimatesTest, AMarkFillsItsSquareAsADisc) {
 }
 
 TEST_F(MeasuredAndEstimatesTest, EachSampleOnAChosenDoseIsADiscCentredOnItsTimeAndConcentration) {
-  Measured({{1, 9, 17, 0}});
+  Measured({{1, 9, 17}});
   EXPECT_EQ(Marks(), (std::vector<std::string>{"FillOval 197 147 6 6"}));
   ModuleGW::plotphai = 7;  // an odd diameter: the shift is 3.5 rounded away from zero
   EXPECT_EQ(Marks(), (std::vector<std::string>{"FillOval 196 146 7 7"}));
@@ -122,13 +122,13 @@ TEST_F(MeasuredAndEstimatesTest, TheAxesPlaceTheMarksAsTheyPlaceTheCurve) {
     Measure sample;
     std::string mark;
   } cases[] = {
-      {"log axis from 0.01: 0 lies on the bottom line", true, false, {1, 9, 0, 0}, "FillOval 197 317 6 6"},
-      {"log axis from 0.01: below the minimum too", true, false, {1, 9, 0.005, 0}, "FillOval 197 317 6 6"},
-      {"log axis: the top", true, false, {1, 9, 30, 0}, "FillOval 197 17 6 6"},
-      {"linear axis: a negative value below the x axis", false, false, {1, 9, -2, 0}, "FillOval 197 337 6 6"},
-      {"point-to-point: the first chosen dose's time at x = 50", false, true, {2, 0, 17, 0}, "FillOval 47 147 6 6"},
-      {"a sample after the axis end is still drawn", false, false, {2, 17, 17, 0}, "FillOval 472 147 6 6"},
-      {"a sample timed before its own dose: at its moment, 8 h", false, false, {2, -0.5, 17, 0},
+      {"log axis from 0.01: 0 lies on the bottom line", true, false, {1, 9, 0}, "FillOval 197 317 6 6"},
+      {"log axis from 0.01: below the minimum too", true, false, {1, 9, 0.005}, "FillOval 197 317 6 6"},
+      {"log axis: the top", true, false, {1, 9, 30}, "FillOval 197 17 6 6"},
+      {"linear axis: a negative value below the x axis", false, false, {1, 9, -2}, "FillOval 197 337 6 6"},
+      {"point-to-point: the first chosen dose's time at x = 50", false, true, {2, 0, 17}, "FillOval 47 147 6 6"},
+      {"a sample after the axis end is still drawn", false, false, {2, 17, 17}, "FillOval 472 147 6 6"},
+      {"a sample timed before its own dose: at its moment, 8 h", false, false, {2, -0.5, 17},
        "FillOval 180 147 6 6"},
   };
   for (const Case& c : cases) {
@@ -143,7 +143,7 @@ TEST_F(MeasuredAndEstimatesTest, TheAxesPlaceTheMarksAsTheyPlaceTheCurve) {
 
 TEST_F(MeasuredAndEstimatesTest, NoMarkForSamplesOffTheChosenDosesOrWhereNoPositionExists) {
   // Dose 2 is outside the chosen 1..1; dose 3 is not in the schedule, though in the chosen range 1..5.
-  Measured({{1, 9, 17, 0}, {2, 1, 17, 0}, {3, 1, 17, 0}, {0, 1, 17, 0}});
+  Measured({{1, 9, 17}, {2, 1, 17}, {3, 1, 17}, {0, 1, 17}});
   ModuleGW::CalcEndDoseNum = 1;
   EXPECT_EQ(Marks().size(), 1u);
   ModuleGW::CalcEndDoseNum = 5;
@@ -167,7 +167,7 @@ TEST_F(MeasuredAndEstimatesTest, NoMarkForSamplesOffTheChosenDosesOrWhereNoPosit
   for (const Case& c : degenerate) {
     SCOPED_TRACE(c.what);
     StandardGraph();
-    Measured({{1, 9, 17, 0}});
+    Measured({{1, 9, 17}});
     c.set();
     EXPECT_TRUE(Marks().empty());
   }
@@ -212,7 +212,8 @@ TEST_F(EstConcTest, WritesEachEstimateAndDifferenceBesideItsRowAndTheSumOfSquare
   DataWindow& w = DataWindowWith({{"1", "0", "150"}, {"2", "0", "150"}, {"3", "1", "5"}, {"1", "12", "100"}});
   TwoBoluses();
   ModuleGW::ConvFactor = 1000;  // ng/mL
-  ShownGraph().EstConc();
+  GraphWindow& g = ShownGraph();
+  g.EstConc();
   const double onDose2 = 142 * (std::exp(-1.2) + 1);  // dose 1 twelve hours on, and dose 2 at its time
   const double trough = 142 * std::exp(-1.2);         // taken at dose 2's time: before that dose
   EXPECT_EQ(EstimateCells(*w.Measured.MeasuredDataList),
@@ -222,8 +223,9 @@ TEST_F(EstConcTest, WritesEachEstimateAndDifferenceBesideItsRowAndTheSumOfSquare
                                       Format(trough, "##.000") + " | " + Format(100 - trough, "##.000")}));
   const double sum = 64 + (150 - onDose2) * (150 - onDose2) + (100 - trough) * (100 - trough);
   EXPECT_EQ(w.Measured.SumOfSqr->Text(), Format(sum, "####.0000"));
-  EXPECT_NEAR(DMdl::MsrData(1).EstCP, 142, 1e-9);
-  EXPECT_TRUE(std::isnan(DMdl::MsrData(3).EstCP));
+  ASSERT_EQ(g.Estimated.size(), 4u);
+  EXPECT_NEAR(g.Estimated[0], 142, 1e-9);
+  EXPECT_TRUE(std::isnan(g.Estimated[2]));
 }
 
 TEST_F(EstConcTest, ASumThatIsNotFiniteShowsDashesAndNoSamplesSumToZero) {
@@ -252,20 +254,23 @@ TEST_F(EstConcTest, EstimatesFollowTheirSamplesWhenTheListsRowsHaveMoved) {
   list.SetCell(0, 3, "1");
   list.AddRow("4");
   list.SetCell(3, 4, "7.000");
-  ShownGraph().EstConc();
+  GraphWindow& g = ShownGraph();
+  g.EstConc();
   const auto cells = [&](int sample) {
-    const Measure& m = DMdl::MsrData(sample);
-    return Format(m.EstCP, "##.000") + " | " + Format(m.conc - m.EstCP, "##.000");
+    const double estimate = g.Estimated[std::size_t(sample - 1)];
+    return Format(estimate, "##.000") + " | " + Format(DMdl::MsrData(sample).conc - estimate, "##.000");
   };
   EXPECT_EQ(EstimateCells(list), (std::vector<std::string>{cells(3), cells(1), cells(2), " | "}));
 }
 
-TEST_F(EstConcTest, WithNoDataWindowTheModelKeepsTheEstimatesAndNoneIsBuilt) {
+TEST_F(EstConcTest, WithNoDataWindowTheGraphKeepsTheEstimatesAndNoneIsBuilt) {
   TwoBoluses();
   ModuleGW::ConvFactor = 1;
-  Measured({{1, 1, 5, 0}});
-  ShownGraph().EstConc();
+  Measured({{1, 1, 5}});
+  GraphWindow& g = ShownGraph();
+  g.EstConc();
   EXPECT_EQ(DataWindow::Existing(), nullptr);
-  EXPECT_NEAR(DMdl::MsrData(1).EstCP, Estimates::AtSample(DMdl::CommittedInput(), 1, 1), 1e-12);
+  ASSERT_EQ(g.Estimated.size(), 1u);
+  EXPECT_NEAR(g.Estimated[0], Estimates::AtSample(DMdl::CommittedInput(), 1, 1), 1e-12);
 }
 }  // namespace

@@ -234,7 +234,7 @@ TEST_F(ReportTest, TheGraphIsDrawnOnThePageAsVectorDrawing) {
                .logScale = false, .xStep = 1, .xTitle = "Time(day)", .yTitle = "Cp(mg/L)",
                .plotColor = RGB(255, 0, 0), .markSize = 6});
   DMdl::MsrDataNum = 1;
-  DMdl::MsrData(1) = Measure{1, 12, 5, 0};
+  DMdl::MsrData(1) = Measure{1, 12, 5};
 
   Report r = ScheduleOf(2);
   r.Plot = GraphWindow::CurrentPlotInput(true);
@@ -283,7 +283,7 @@ TEST_F(ReportTest, EachOverlaidCurveIsDrawnFromItsOwnInputOverTheGraph) {
   CommitGraph({.days = 3, .yMax = 20, .yMajorTicks = 4, .firstDose = 1, .lastDose = 2, .unitFactor = 1,
                .logScale = false, .plotColor = RGB(0, 0, 255), .markSize = 6, .graphSet = true});
   DMdl::MsrDataNum = 1;
-  DMdl::MsrData(1) = Measure{1, 12, 5, 0};
+  DMdl::MsrData(1) = Measure{1, 12, 5};
   const Color red = RGB(255, 0, 0), green = RGB(0, 160, 0), black = RGB(0, 0, 0);
 
   Report r = ScheduleOf(2);
@@ -666,10 +666,11 @@ TEST_F(ReportTest, WithoutADataWindowTheTablesComeFromTheModel) {
   DMdl::Sch(1) = schedule{1, 0, 0, 200, 0, 0, "2024/01/05 08:00"};
   DMdl::Sch(2) = schedule{3, 12, 12, 0, 500, 1.5, "2024/01/05 20:00"};
   DMdl::DosageNumber = 2;
-  DMdl::MsrData(1) = Measure{2, 3.5, 12.25, 10.1234};
-  DMdl::MsrData(2) = Measure{5, 1, 2, std::numeric_limits<double>::quiet_NaN()};
+  DMdl::MsrData(1) = Measure{2, 3.5, 12.25};
+  DMdl::MsrData(2) = Measure{5, 1, 2};
   DMdl::MsrDataNum = 2;
-  const Report r = GatherReport(nullptr, 640, 400);
+  const std::vector<double> estimates{10.1234, std::numeric_limits<double>::quiet_NaN()};
+  const Report r = GatherReport(nullptr, 640, 400, estimates);
   EXPECT_EQ(DataWindow::Existing(), nullptr);
   EXPECT_EQ(r.SetName, "");
   EXPECT_EQ(r.ScheduleFile, "");
@@ -681,7 +682,7 @@ TEST_F(ReportTest, WithoutADataWindowTheTablesComeFromTheModel) {
 
   // Before a commit for these data the model's parameters and estimates may be another document's: none printed.
   DMdl::PKSetFlag = false;
-  const Report uncommitted = GatherReport(nullptr, 640, 400);
+  const Report uncommitted = GatherReport(nullptr, 640, 400, estimates);
   EXPECT_EQ(uncommitted.Measured, Samples({{"1", "2", "3.5", "12.25", ""}, {"2", "5", "1", "2", ""}}));
   ASSERT_EQ(uncommitted.Parameters.size(), 4u);
   for (const Report::BoxRow& row : uncommitted.Parameters) {

@@ -54,7 +54,7 @@ TEST_F(ConcentrationInputTest, ResultsDoNotMoveWhenTheModelChangesAfterTheInputI
                                           .Infusion(6, 30, 8)
                                           .Oral(6, 200)
                                           .Bolus(12, 100)
-                                          .Measured({{2, 3, 4.0, 0}, {4, 6, 2.5, 0}})
+                                          .Measured({{2, 3, 4.0}, {4, 6, 2.5}})
                                           .Build();
   const std::vector<double> before = Results(in);
   for (double value : before) ASSERT_TRUE(std::isfinite(value));
@@ -66,7 +66,7 @@ TEST_F(ConcentrationInputTest, ResultsDoNotMoveWhenTheModelChangesAfterTheInputI
   Add(2, 0, 300);
   Add(3, 4, 0, 50, 2);
   DMdl::MsrDataNum = 1;
-  DMdl::MsrData(1) = Measure{1, 2, 9.0, 0};
+  DMdl::MsrData(1) = Measure{1, 2, 9.0};
   Commit(OneCompartmentSet{2.0, 0.3, 0.5, 10});
   Commit(TwoCompartmentSet{0.1, 0.2, 0.3, 0.5, 0.6, 40});
   DMdl::Committed.CompMdl = 0;
@@ -95,7 +95,7 @@ TEST_F(ConcentrationInputTest, TheBuilderGivesTheInputTheProgramBuilds) {
       {"a last infusion", 0, 48, 12, {{2, 0, 100, 0, 0}, {3, 15.04, 0, 60, 0.5}}},
       {"a negative interval", 1, 7, 5, {{1, 0, 100, 0, 0}, {2, 30, 100, 0, 0}, {1, -20, 80, 0, 0}}},
   };
-  const std::vector<Measure> samples = {{1, 2, 3.5, 0}, {2, -1, 0.25, 0}};
+  const std::vector<Measure> samples = {{1, 2, 3.5}, {2, -1, 0.25}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();

@@ -66,7 +66,7 @@ TEST_F(EstimatesTest, ADoseGivenAfterTheSampleNeverCountsWhateverItsNumber) {
     SCOPED_TRACE(c.what);
     EXPECT_NEAR(Estimates::AtSample(in, c.dose, c.hoursAfter), c.expected, 1e-12);
   }
-  const Estimates::SampleEstimates r = Estimates::EstimateSamples(b.Measured({{5, 2, 1.0, 0}}).Build(), 1);
+  const Estimates::SampleEstimates r = Estimates::EstimateSamples(b.Measured({{5, 2, 1.0}}).Build(), 1);
   EXPECT_NEAR(r.samples[0].estimate, Bolus(26) + Bolus(14) + 3 * Bolus(2), 1e-12);
   EXPECT_NEAR(r.sumOfSquares, std::pow(1.0 - r.samples[0].estimate, 2), 1e-12);
 }
@@ -87,8 +87,8 @@ TEST_F(EstimatesTest, AnEstimateAgreesWithTheCurveAtTheSameTime) {
 
 TEST_F(EstimatesTest, SamplesOnDosesOutsideTheScheduleHaveNoEstimateAndDoNotCount) {
   const DMdl::ConcentrationInput in = ThreeBolusesTwelveHoursApart()
-                                          .Measured({{1, 5, 6.0, 99}, {0, 5, 1.0, 99}, {4, 1, 1.0, 99},
-                                                     {300, 1, 1.0, 99}, {-2, 1, 1.0, 99}, {3, 6, 2.0, 99}})
+                                          .Measured({{1, 5, 6.0}, {0, 5, 1.0}, {4, 1, 1.0},
+                                                     {300, 1, 1.0}, {-2, 1, 1.0}, {3, 6, 2.0}})
                                           .Build();
   const Estimates::SampleEstimates r = Estimates::EstimateSamples(in, 1);
   ASSERT_EQ(r.samples.size(), 6u);
@@ -107,7 +107,7 @@ TEST_F(EstimatesTest, SamplesOnDosesOutsideTheScheduleHaveNoEstimateAndDoNotCoun
 
 TEST_F(EstimatesTest, TheUnitFactorScalesEstimatesResidualsAndTheSum) {
   // 0.142 mg/L at the dose.
-  const DMdl::ConcentrationInput in = InputBuilder().Bolus(0, 2.84).Measured({{1, 0, 150, 0}}).Build();
+  const DMdl::ConcentrationInput in = InputBuilder().Bolus(0, 2.84).Measured({{1, 0, 150}}).Build();
   const Estimates::SampleEstimates r = Estimates::EstimateSamples(in, 1000);
   EXPECT_NEAR(r.samples[0].estimate, 142, 1e-9);
   EXPECT_NEAR(r.samples[0].residual, 8, 1e-9);
@@ -121,7 +121,7 @@ TEST_F(EstimatesTest, NoSamplesSumToZeroAndANonFiniteEstimateMakesTheSumNonFinit
   EXPECT_TRUE(Estimates::EstimateSamples(none, 1).samples.empty());
 
   b.parameters.one.Vd = 0;  // before any parameter commit
-  b.Measured({{1, 5, 1.0, 0}, {5, 1, 1.0, 0}});
+  b.Measured({{1, 5, 1.0}, {5, 1, 1.0}});
   const Estimates::SampleEstimates r = Estimates::EstimateSamples(b.Build(), 1);
   EXPECT_TRUE(r.samples[0].counted);
   EXPECT_FALSE(std::isfinite(r.samples[0].estimate));

@@ -88,15 +88,13 @@ TEST_F(ListsToModelTest, AScheduleLongerThanTheArraysIsCutAt255Doses) {
   EXPECT_EQ(DMdl::MsrDataNum, 255);
 }
 
-TEST_F(ListsToModelTest, MeasuredRowsKeepTheGraphsEstimates) {
-  DMdl::MsrData(1).EstCP = 7.5;
+TEST_F(ListsToModelTest, MeasuredRowsAreReadAsTheModelTakesThem) {
   DMdl::CopyMeasured(ListRowValues::Samples({{"1", "1.5", "2", "20.5", "7.5", "13"}, {"2", "2.4", "0.5", "abc"}}));
   EXPECT_EQ(DMdl::MsrDataNum, 2);
   EXPECT_EQ(DMdl::MsrData(1).DoseNum, 2);  // a fractional dose number rounds to the nearest dose
   EXPECT_EQ(DMdl::MsrData(2).DoseNum, 2);
   EXPECT_DOUBLE_EQ(DMdl::MsrData(1).time, 2);
   EXPECT_DOUBLE_EQ(DMdl::MsrData(1).conc, 20.5);
-  EXPECT_DOUBLE_EQ(DMdl::MsrData(1).EstCP, 7.5);
   EXPECT_DOUBLE_EQ(DMdl::MsrData(2).conc, 0);
 }
 
