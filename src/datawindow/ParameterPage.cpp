@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -200,8 +201,8 @@ void ParameterPage::Create(const DesignRows& page3) {
 // ================================================================ the window's Open
 
 void ParameterPage::Open() {
-  Prm.Renew();
-  Prm2.Renew();
+  OneCompartmentSets.Renew();
+  TwoCompartmentSets.Renew();
   if (const auto file = Store.PKFileFind()) {
     DataClear();
     ParameterList1->DeleteAllRows();
@@ -573,16 +574,17 @@ void ParameterPage::NewButton2_Action() {
 
 namespace {
 
-// One model's page with its set list and stores, so that the twin handlers of the two pages share one body.
+// One model's page with its set list and store, so that the twin handlers of the two pages share one body.
 template <class V>
 struct SetPage {
+  using Named = std::conditional_t<std::is_same_v<V, Parameter>, NamedParameter, NamedParameter2>;
+
   EditField* name;
   Listbox* list;
   PushButton* edit;
   PushButton* kill;
   PushButton* append;
-  Names& names;
-  FixedArray<V, 0, 63>& values;
+  SetStore<Named>& sets;
   // The value fields in the order in which a set fills them and the page is stored.
   std::vector<std::pair<std::string V::*, EditField*>> fields;
   void (ParameterPage::*clear)();
@@ -603,15 +605,14 @@ struct SetPage {
     return IsSetRow(row, list->ListCount()) ? row : -1;
   }
   void Store(int row) const {
-    names(row) = name->Text();
-    values(row) = PageValues();
-    list->SetCell(row, 0, names(row));
+    sets(row) = {name->Text(), PageValues()};
+    list->SetCell(row, 0, sets(row).Name);
   }
 };
 
 SetPage<Parameter> OneCompartmentPage(ParameterPage& w) {
   return {w.SetNameField1, w.ParameterList1, w.PKSet1EditButton, w.PKSet1KillButton, w.PKSet1AppendButton,
-          w.SetName, w.Prm,
+          w.OneCompartmentSets,
           {{&Parameter::BW, w.BodyWeight1},
            {&Parameter::Ka, w.Kabsorb1},
            {&Parameter::CL, w.Clearance1},
@@ -624,7 +625,7 @@ SetPage<Parameter> OneCompartmentPage(ParameterPage& w) {
 
 SetPage<Parameter2> TwoCompartmentPage(ParameterPage& w) {
   return {w.SetNameField2, w.ParameterList2, w.PKSet2EditButton, w.PKSet2KillButton, w.PKSet2AppendButton,
-          w.SetName2, w.Prm2,
+          w.TwoCompartmentSets,
           {{&Parameter2::BW2, w.BodyWeight2},
            {&Parameter2::CL2, w.Clearance2},
            {&Parameter2::VolD2, w.VolDistr2},
@@ -647,8 +648,8 @@ void ChooseSet(ParameterPage& w, const SetPage<V>& page) {
     page.kill->SetEnabled(false);
     return;
   }
-  const std::string name = page.names(row);
-  const V set = page.values(row);
+  const std::string name = page.sets(row).Name;
+  const V set = page.sets(row).Values;
   page.name->SetText(name);
   for (const auto& [value, field] : page.fields) field->SetText(set.*value);
   page.append->SetEnabled(false);
@@ -670,7 +671,7 @@ void DeleteSet(ParameterPage& w, const SetPage<V>& page) {
   const int row = page.ChosenRow();
   if (row < 0) return;
   if (!OkCancelWindow::Ask("既定のパラメータセットから削除しますが、よろしいですか？")) return;
-  if (!RemoveSet(page.names, page.values, page.list->ListCount(), row)) return;
+  if (!RemoveSet(page.sets, page.list->ListCount(), row)) return;
   page.list->RemoveRow(row);  // leaves no set chosen: Edit and Delete follow
   (w.*page.clear)();
 }
@@ -731,23 +732,21 @@ void ParameterPage::PkPrmSetEndBtn_Action() {
 
 void ParameterPage::ShowSets(const ParameterSets& sets) {
   for (std::size_t i = 0; i < sets.OneCompartment.size(); ++i) {
-    SetName(int(i)) = sets.OneCompartment[i].Name;
-    Prm(int(i)) = sets.OneCompartment[i].Values;
-    ParameterList1->AddRow(SetName(int(i)));
+    OneCompartmentSets(int(i)) = sets.OneCompartment[i];
+    ParameterList1->AddRow(sets.OneCompartment[i].Name);
   }
   for (std::size_t i = 0; i < sets.TwoCompartment.size(); ++i) {
-    SetName2(int(i)) = sets.TwoCompartment[i].Name;
-    Prm2(int(i)) = sets.TwoCompartment[i].Values;
-    ParameterList2->AddRow(SetName2(int(i)));
+    TwoCompartmentSets(int(i)) = sets.TwoCompartment[i];
+    ParameterList2->AddRow(sets.TwoCompartment[i].Name);
   }
 }
 
 ParameterSets ParameterPage::StoredSets() const {
   ParameterSets sets;
   const int count = std::min(ParameterList1->ListCount(), ParameterSets::kMaxSets);
-  for (int i = 0; i < count; ++i) sets.OneCompartment.push_back({SetName(i), Prm(i)});
+  for (int i = 0; i < count; ++i) sets.OneCompartment.push_back(OneCompartmentSets(i));
   const int count2 = std::min(ParameterList2->ListCount(), ParameterSets::kMaxSets);
-  for (int i = 0; i < count2; ++i) sets.TwoCompartment.push_back({SetName2(i), Prm2(i)});
+  for (int i = 0; i < count2; ++i) sets.TwoCompartment.push_back(TwoCompartmentSets(i));
   return sets;
 }
 

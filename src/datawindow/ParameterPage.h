@@ -7,6 +7,7 @@
 #include "datawindow/FieldChecks.h"
 #include "datawindow/ParameterSetStore.h"
 #include "model/FixedArray.h"
+#include "model/ParameterCommit.h"
 #include "model/Records.h"
 #include "ui/BevelButton.h"
 #include "ui/EditField.h"
@@ -29,10 +30,8 @@ class ParameterPage {
 
   // ================================================================ state
   // Each model's stored sets, aligned by row with its list: the set's name and its values as the fields show them.
-  FixedArray<std::string, 0, 63> SetName;
-  FixedArray<Parameter, 0, 63> Prm;
-  FixedArray<std::string, 0, 63> SetName2;
-  FixedArray<Parameter2, 0, 63> Prm2;
+  ParameterCommit::SetStore<NamedParameter> OneCompartmentSets;
+  ParameterCommit::SetStore<NamedParameter2> TwoCompartmentSets;
   // The model whose page is shown (0 one-compartment, 1 two-compartment): the one the clearance tabs serve. What is
   // drawn is the committed set's model.
   int CompMdl = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// ParameterCommit: the stored parameter sets of one model as the set lists keep them (a name store and a value
-// store aligned with the list's rows), and the commit of a parameter page into the model's committed set.
+// ParameterCommit: the stored parameter sets of one model as the set lists keep them (one store of named sets,
+// aligned with the list's rows), and the commit of a parameter page into the model's committed set.
 //
 // A page is handled as a set record: its fields' texts, as typed or as the page's recomputations wrote them.
 #include <algorithm>
@@ -15,23 +15,21 @@
 
 namespace ParameterCommit {
 
-using Names = FixedArray<std::string, 0, 63>;
-
 // A row of a set list names a stored set only when it is one of the list's `count` rows and one of the 64 slots.
 inline bool IsSetRow(int row, int count) { return row >= 0 && row < count && row < ParameterSets::kMaxSets; }
 
-// Removes set `row` of the `count` sets: the sets behind it move up one place, names and values together, and the
-// freed last slot is emptied. False, changing nothing, when `row` names no set.
-template <class V>
-bool RemoveSet(Names& names, FixedArray<V, 0, 63>& values, int count, int row) {
+// The stored sets of one model, a slot per row of its list: NamedParameter or NamedParameter2.
+template <class Named>
+using SetStore = FixedArray<Named, 0, ParameterSets::kMaxSets - 1>;
+
+// Removes set `row` of the `count` sets: the sets behind it move up one place, and the freed last slot is emptied.
+// False, changing nothing, when `row` names no set.
+template <class Named>
+bool RemoveSet(SetStore<Named>& sets, int count, int row) {
   if (!IsSetRow(row, count)) return false;
   const int last = std::min(count, ParameterSets::kMaxSets) - 1;
-  for (int i = row; i < last; ++i) {
-    names(i) = names(i + 1);
-    values(i) = values(i + 1);
-  }
-  names(last) = std::string();
-  values(last) = V{};
+  for (int i = row; i < last; ++i) sets(i) = sets(i + 1);
+  sets(last) = Named{};
   return true;
 }
 

@@ -17,7 +17,7 @@ TEST_F(DataWindowLifecycleTest, OpensOncePerBuildAndComesBackFreshAfterClose) {
   EXPECT_EQ(first->DataSetPanel->Value(), 0);
   EXPECT_EQ(first->GraphSettings.DosageFrom->Text(), "1");  // written by the window's Open
   first->GraphSettings.DosageFrom->SetText("7");
-  first->Parameters.SetName(63) = "set";
+  first->Parameters.OneCompartmentSets(63).Name = "set";
   first->Clearance.Comp1EstEq(10) = "eq";
   EXPECT_TRUE(first->Schedule.DateTime(256).has_value());  // a new date in every slot
   first->Schedule.DateTime(256).reset();
@@ -29,9 +29,9 @@ TEST_F(DataWindowLifecycleTest, OpensOncePerBuildAndComesBackFreshAfterClose) {
   EXPECT_EQ(DataWindow::Existing(), nullptr);
   DataWindow* second = DataWindow::ImplicitInstance();
   EXPECT_EQ(second->GraphSettings.DosageFrom->Text(), "1");
-  EXPECT_EQ(second->Parameters.SetName(63), "");
+  EXPECT_EQ(second->Parameters.OneCompartmentSets(63).Name, "");
   EXPECT_EQ(second->Clearance.Comp1EstEq(10), "");
   EXPECT_TRUE(second->Schedule.DateTime(256).has_value());
-  EXPECT_THROW(second->Parameters.SetName(64), std::out_of_range);
+  EXPECT_THROW(second->Parameters.OneCompartmentSets(64).Name, std::out_of_range);
   EXPECT_THROW(second->Schedule.DateTime(257), std::out_of_range);
 }

@@ -166,8 +166,8 @@ TEST_F(ParameterSetListTest, EditAndDeleteWithNoSetChosenDoNothing) {
   w->Parameters.PKSet2KillButton_Action();
   EXPECT_TRUE(Harness::Messages().empty());
   EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C"}));
-  EXPECT_EQ(w->Parameters.SetName(1), "B");
-  EXPECT_EQ(w->Parameters.Prm(1).BW, "70");
+  EXPECT_EQ(w->Parameters.OneCompartmentSets(1).Name, "B");
+  EXPECT_EQ(w->Parameters.OneCompartmentSets(1).Values.BW, "70");
 }
 
 // ================================================================ Edit and Delete
@@ -181,16 +181,16 @@ TEST_F(ParameterSetListTest, EditStoresThePageIntoTheChosenSetOnlyAfterOk) {
   Harness::PressButton("OkCancelWindow", "CancelButton");
   ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1EditButton));
   EXPECT_EQ(MessageTexts(), Texts{"OkCancelWindow: パラメータセットの既定値を書き換えますが、よろしいですか？"});
-  EXPECT_EQ(w->Parameters.SetName(1), "B");
-  EXPECT_EQ(w->Parameters.Prm(1).BW, "70");
+  EXPECT_EQ(w->Parameters.OneCompartmentSets(1).Name, "B");
+  EXPECT_EQ(w->Parameters.OneCompartmentSets(1).Values.BW, "70");
 
   Harness::PressButton("OkCancelWindow", "OkButton");
   ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1EditButton));
   EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B2", "C"}));
-  EXPECT_EQ(w->Parameters.SetName(1), "B2");
-  EXPECT_EQ(w->Parameters.Prm(1).BW, "72");
-  EXPECT_EQ(w->Parameters.Prm(1).Vdst, "0.6");
-  EXPECT_EQ(w->Parameters.Prm(0).BW, "60");
+  EXPECT_EQ(w->Parameters.OneCompartmentSets(1).Name, "B2");
+  EXPECT_EQ(w->Parameters.OneCompartmentSets(1).Values.BW, "72");
+  EXPECT_EQ(w->Parameters.OneCompartmentSets(1).Values.Vdst, "0.6");
+  EXPECT_EQ(w->Parameters.OneCompartmentSets(0).Values.BW, "60");
   EXPECT_EQ(Buttons1(), "10111") << "Edit changes no button";
 
   // Edit validates nothing: an empty name is stored and shown.
@@ -213,10 +213,10 @@ TEST_F(ParameterSetListTest, DeletingAMiddleSetKeepsNamesAndValuesAlignedAndTheC
   EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "C"}));
   EXPECT_EQ(OnePage(), Texts(8, ""));
   EXPECT_EQ(Buttons1().substr(0, 4), "1000") << "no set is chosen after a delete";
-  EXPECT_EQ(w->Parameters.SetName(2), "");
-  EXPECT_EQ(w->Parameters.Prm(2), Parameter{});
+  EXPECT_EQ(w->Parameters.OneCompartmentSets(2).Name, "");
+  EXPECT_EQ(w->Parameters.OneCompartmentSets(2).Values, Parameter{});
   EXPECT_EQ(Rows(w->Parameters.ParameterList2), Texts{"T"});
-  EXPECT_EQ(w->Parameters.Prm2(0).BW2, "50");
+  EXPECT_EQ(w->Parameters.TwoCompartmentSets(0).Values.BW2, "50");
 
   // The second row is C, with C's values; the commit writes A and C under their own names.
   w->Parameters.ParameterList1->SetListIndex(1);
@@ -233,7 +233,7 @@ TEST_F(ParameterSetListTest, DeletingAMiddleSetKeepsNamesAndValuesAlignedAndTheC
   EXPECT_EQ(w->Parameters.ParameterList2->ListCount(), 0);
   EXPECT_EQ(TwoPage(), Texts(11, ""));
   EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "C"}));
-  EXPECT_EQ(w->Parameters.Prm(1).BW, "80");
+  EXPECT_EQ(w->Parameters.OneCompartmentSets(1).Values.BW, "80");
 }
 
 // ================================================================ Append and the 64-set limit
@@ -248,9 +248,9 @@ TEST_F(ParameterSetListTest, AppendStoresThePageAsANewSetThatIsNotChosen) {
   ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));  // Append stays enabled: the same set once more
   EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "A'", "A'"}));
   EXPECT_EQ(w->Parameters.ParameterList1->ListIndex(), 0);
-  EXPECT_EQ(w->Parameters.Prm(3).BW, "65");
-  EXPECT_EQ(w->Parameters.Prm(4), w->Parameters.Prm(3));
-  EXPECT_EQ(w->Parameters.Prm(0).BW, "60") << "the chosen set stays";
+  EXPECT_EQ(w->Parameters.OneCompartmentSets(3).Values.BW, "65");
+  EXPECT_EQ(w->Parameters.OneCompartmentSets(4).Values, w->Parameters.OneCompartmentSets(3).Values);
+  EXPECT_EQ(w->Parameters.OneCompartmentSets(0).Values.BW, "60") << "the chosen set stays";
   EXPECT_EQ(Buttons1(), "11001");
   EXPECT_TRUE(MessageTexts().empty());
 }
@@ -265,7 +265,7 @@ TEST_F(ParameterSetListTest, ASetNamePastedWithALineBreakIsListedAndWrittenAlike
   EXPECT_EQ(w->Parameters.SetNameField1->Text(), "朝 投与");
   ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
   EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "朝 投与"}));
-  EXPECT_EQ(w->Parameters.SetName(3), "朝 投与");
+  EXPECT_EQ(w->Parameters.OneCompartmentSets(3).Name, "朝 投与");
   ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
   EXPECT_NE(File().find("\n朝 投与\n60\n"), std::string::npos) << File();
   Reopen();
@@ -279,7 +279,7 @@ TEST_F(ParameterSetListTest, EachListHoldsAtMost64SetsCountedApart) {
   w->Parameters.SetNameField1->SetText("64番目");
   ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
   EXPECT_EQ(w->Parameters.ParameterList1->ListCount(), 64);
-  EXPECT_EQ(w->Parameters.SetName(63), "64番目");
+  EXPECT_EQ(w->Parameters.OneCompartmentSets(63).Name, "64番目");
 
   Harness::AcknowledgeMsgBox();
   ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
@@ -299,8 +299,8 @@ TEST_F(ParameterSetListTest, EachListHoldsAtMost64SetsCountedApart) {
   ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
   ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
   EXPECT_EQ(w->Parameters.ParameterList1->ListCount(), 64);
-  EXPECT_EQ((Texts{w->Parameters.SetName(9), w->Parameters.SetName(10), w->Parameters.SetName(62),
-                   w->Parameters.SetName(63)}),
+  EXPECT_EQ((Texts{w->Parameters.OneCompartmentSets(9).Name, w->Parameters.OneCompartmentSets(10).Name, w->Parameters.OneCompartmentSets(62).Name,
+                   w->Parameters.OneCompartmentSets(63).Name}),
             (Texts{"s9", "s11", "64番目", "s0"}));
 
   // The full one-compartment list does not stop a two-compartment Append; the two-compartment list's own 64 do.
@@ -358,7 +358,7 @@ TEST_F(ParameterSetListTest, CommittingTheOneCompartmentPageSetsItsModelAndRewri
   // The next window reads the committed sets back.
   Reopen();
   EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "新しいセット"}));
-  EXPECT_EQ(w->Parameters.Prm(3).BW, "90");
+  EXPECT_EQ(w->Parameters.OneCompartmentSets(3).Values.BW, "90");
   EXPECT_EQ(Rows(w->Parameters.ParameterList2), Texts{"T"});
   EXPECT_FALSE(DMdl::PKSetFlag);
 }
@@ -480,7 +480,7 @@ TEST_F(ParameterSetListTest, AnAppendTheModelCouldNotTakeIsRefusedInAMessageBox)
   ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
   EXPECT_EQ(MessageTexts().back(), "MsgBox: 消失速度定数の値が計算できません。入力を確認して下さい。");
   EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C"}));
-  EXPECT_EQ(w->Parameters.Prm(3), Parameter{});
+  EXPECT_EQ(w->Parameters.OneCompartmentSets(3).Values, Parameter{});
 }
 
 TEST_F(ParameterSetListTest, AFileThatCannotBeWrittenIsReportedAndTheCommitAndTheSetsStand) {
@@ -508,7 +508,7 @@ TEST_F(ParameterSetListTest, AFileThatCannotBeWrittenIsReportedAndTheCommitAndTh
   ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
   Reopen();
   EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "D"}));
-  EXPECT_EQ(w->Parameters.Prm(3).BW, "80");
+  EXPECT_EQ(w->Parameters.OneCompartmentSets(3).Values.BW, "80");
 }
 
 // No write bit for anyone.

@@ -55,41 +55,39 @@ TEST_F(ParameterCommitTest, ARowNamesASetOnlyInsideTheListAndTheSlots) {
 }
 
 TEST_F(ParameterCommitTest, DeletingASetMovesTheLaterOnesUpWithTheirNames) {
-  Names names;
-  FixedArray<Parameter, 0, 63> values;
+  SetStore<NamedParameter> sets;
   const std::vector<std::string> abc = {"A", "B", "C", "D"};
   for (int i = 0; i < 4; ++i) {
-    names(i) = abc[std::size_t(i)];
-    values(i).BW = abc[std::size_t(i)] + "-bw";
+    sets(i).Name = abc[std::size_t(i)];
+    sets(i).Values.BW = abc[std::size_t(i)] + "-bw";
   }
-  ASSERT_TRUE(RemoveSet(names, values, 4, 1));
-  EXPECT_EQ((std::vector<std::string>{names(0), names(1), names(2), names(3)}),
+  ASSERT_TRUE(RemoveSet(sets, 4, 1));
+  EXPECT_EQ((std::vector<std::string>{sets(0).Name, sets(1).Name, sets(2).Name, sets(3).Name}),
             (std::vector<std::string>{"A", "C", "D", ""}));
-  EXPECT_EQ((std::vector<std::string>{values(0).BW, values(1).BW, values(2).BW}),
+  EXPECT_EQ((std::vector<std::string>{sets(0).Values.BW, sets(1).Values.BW, sets(2).Values.BW}),
             (std::vector<std::string>{"A-bw", "C-bw", "D-bw"}));
-  EXPECT_EQ(values(3), Parameter{});
+  EXPECT_EQ(sets(3).Values, Parameter{});
 
   // The last set, and a row that names none.
-  ASSERT_TRUE(RemoveSet(names, values, 3, 2));
-  EXPECT_EQ(names(1), "C");
-  EXPECT_EQ(names(2), "");
-  EXPECT_FALSE(RemoveSet(names, values, 2, 2));
-  EXPECT_FALSE(RemoveSet(names, values, 2, -1));
-  EXPECT_EQ(names(1), "C");
+  ASSERT_TRUE(RemoveSet(sets, 3, 2));
+  EXPECT_EQ(sets(1).Name, "C");
+  EXPECT_EQ(sets(2).Name, "");
+  EXPECT_FALSE(RemoveSet(sets, 2, 2));
+  EXPECT_FALSE(RemoveSet(sets, 2, -1));
+  EXPECT_EQ(sets(1).Name, "C");
 }
 
 TEST_F(ParameterCommitTest, AFullStoreLosesItsFirstSetAndFreesTheLastSlot) {
-  Names names;
-  FixedArray<Parameter2, 0, 63> values;
+  SetStore<NamedParameter2> sets;
   for (int i = 0; i < 64; ++i) {
-    names(i) = std::to_string(i);
-    values(i).K12 = std::to_string(i);
+    sets(i).Name = std::to_string(i);
+    sets(i).Values.K12 = std::to_string(i);
   }
-  ASSERT_TRUE(RemoveSet(names, values, 64, 0));
-  EXPECT_EQ(names(0), "1");
-  EXPECT_EQ(values(62).K12, "63");
-  EXPECT_EQ(names(63), "");
-  EXPECT_EQ(values(63), Parameter2{});
+  ASSERT_TRUE(RemoveSet(sets, 64, 0));
+  EXPECT_EQ(sets(0).Name, "1");
+  EXPECT_EQ(sets(62).Values.K12, "63");
+  EXPECT_EQ(sets(63).Name, "");
+  EXPECT_EQ(sets(63).Values, Parameter2{});
 }
 
 TEST_F(ParameterCommitTest, TheModelRefusesValuesThatCouldNotBeComputedAndNoPositiveWeightOrVolume) {
