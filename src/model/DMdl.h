@@ -1,8 +1,8 @@
 #pragma once
-// DMdl: the model, and nothing else: the document (its schedule, its samples with the last redraw's estimates, their
-// counts, its file and flags), the parameter set last committed, the preferences and the version texts. The windows'
-// own working values (the pages' recomputed numbers and stored sets, the graph's picture and scan) live in the
-// windows. A change here takes effect when a reader next runs; the README names who writes what.
+// DMdl: the model, and nothing else: the document (its schedule, its samples, their counts, its file and flags),
+// the parameter set last committed, the preferences and the version texts. The windows' own working values (the
+// pages' recomputed numbers and stored sets, the graph's picture, estimates and scan) live in the windows. A change
+// here takes effect when a reader next runs; the README names who writes what.
 #include <optional>
 #include <string>
 
