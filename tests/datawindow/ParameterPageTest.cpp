@@ -31,6 +31,18 @@ class ParameterPageTest : public DataWindowTest {
     w->Parameters.PkPrmSetEndBtn->SetEnabled(false);
   }
 
+  // The one-compartment page emptied of CL, Vd, Ke and t1/2, then `mode` chosen, the volume typed and `text` typed
+  // into `typed`.
+  void TypeOneComp(RadioButton* ParameterPage::*mode, EditField* ParameterPage::*typed, const std::string& volume,
+                   const std::string& text) {
+    for (EditField* f :
+         {w->Parameters.Clearance1, w->Parameters.VolDistr1, w->Parameters.Keliminate1, w->Parameters.HalfLife1})
+      f->SetText("");
+    (w->Parameters.*mode)->SetValue(true);
+    w->Parameters.VolDistr1->SetText(volume);
+    (w->Parameters.*typed)->SetText(text);
+  }
+
   // The one-compartment fields CL, Ke, t1/2.
   std::vector<std::string> OneComp() const {
     return {w->Parameters.Clearance1->Text(), w->Parameters.Keliminate1->Text(), w->Parameters.HalfLife1->Text()};
@@ -75,12 +87,7 @@ TEST_F(ParameterPageTest, OneCompartmentRecomputesPerModeWithItsFormatsAndStores
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (EditField* f :
-         {w->Parameters.Clearance1, w->Parameters.VolDistr1, w->Parameters.Keliminate1, w->Parameters.HalfLife1})
-      f->SetText("");
-    (w->Parameters.*c.mode)->SetValue(true);
-    w->Parameters.VolDistr1->SetText(c.volume);
-    (w->Parameters.*c.typed)->SetText(c.text);
+    TypeOneComp(c.mode, c.typed, c.volume, c.text);
     EXPECT_EQ(OneComp(), c.shown);
     EXPECT_EQ(w->Parameters.Recomputed.VolD, Val(c.volume));
     const ParameterPage::Values& r = w->Parameters.Recomputed;
@@ -238,12 +245,7 @@ TEST_F(ParameterPageTest, CommitButtonIsEnabledByWorkInTheParameterFieldsOnly) {
   }
 
   // A Kel written by a recomputation enables it, even when its text stays the same.
-  for (EditField* f :
-       {w->Parameters.Clearance1, w->Parameters.VolDistr1, w->Parameters.Keliminate1, w->Parameters.HalfLife1})
-    f->SetText("");
-  w->Parameters.CLRadioButton1->SetValue(true);
-  w->Parameters.VolDistr1->SetText("2");
-  w->Parameters.Clearance1->SetText("0.5");
+  TypeOneComp(&ParameterPage::CLRadioButton1, &ParameterPage::Clearance1, "2", "0.5");
   w->Parameters.PkPrmSetEndBtn->SetEnabled(false);
   w->Parameters.Clearance1->SetText("0.50001");
   EXPECT_EQ(w->Parameters.Keliminate1->Text(), "0.25");
@@ -429,12 +431,7 @@ TEST_F(ParameterPageTest, ComputedFieldsKeepThreeSignificantDigits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (EditField* f :
-         {w->Parameters.Clearance1, w->Parameters.VolDistr1, w->Parameters.Keliminate1, w->Parameters.HalfLife1})
-      f->SetText("");
-    (w->Parameters.*c.mode)->SetValue(true);
-    w->Parameters.VolDistr1->SetText(c.volume);
-    (w->Parameters.*c.typed)->SetText(c.text);
+    TypeOneComp(c.mode, c.typed, c.volume, c.text);
     EXPECT_EQ(OneComp(), c.shown);
   }
 
