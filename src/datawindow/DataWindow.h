@@ -8,9 +8,11 @@
 // ParameterSetStore's), ClearanceTabs (the estimator tabs inside the parameter page's CLTabPanel) and
 // GraphSettingsPage. The window composes them and keeps
 // what is the window's: its frame, tab panel and file-name captions (DataWindowFrame.cpp), its Open, closing,
-// menus and saving (DataWindow.cpp) and the schedule data file (ScheduleFile.cpp). A page never reaches the window: what it needs of another page it is given below, so every crossing
-// shows here. Other windows never name a page or its controls: what they need of the window is asked through the
-// operations under "what the other windows ask of it" (DataWindowFace.cpp).
+// menus and saving (DataWindow.cpp), the schedule data file (ScheduleFile.cpp) and opening one (FileOpen.cpp). A
+// page never reaches the window: what it needs of another page it is given below, so every crossing shows here.
+// Other windows never name a page or its controls: what they need of the window is asked through the operations
+// under "what the other windows ask of it" (DataWindowFace.cpp); the graph window and the document commands, which
+// stand below the window, reach them through the hooks that DataWindow.cpp installs.
 #include <array>
 #include <memory>
 #include <optional>
@@ -35,6 +37,12 @@ struct Contents;
 }
 
 class DataWindow : public WindowClass<DataWindow> {
+ public:
+  // Defined beside the installation of the hooks through which the code below the window reaches it, so that every
+  // program that can build a data window installs them.
+  DataWindow();
+
+ private:
   // The file-name label on every page: a label of its own class, so that its four members form one array.
   class SchFName : public StaticText {
    public:
@@ -93,6 +101,12 @@ class DataWindow : public WindowClass<DataWindow> {
   void LoadScheduleFile(const ScheduleDataFile::Contents& contents);
   // Shows DMdl::SchFileName in the file-name label of every page.
   void ShowFileName();
+  // Offers to save unsaved data, asks for a schedule data file and loads it into a fresh data window (or, in
+  // overlay mode, into the one that is open). The whole file is checked first: a file that cannot be read, is of
+  // the wrong kind, holds more rows than the lists, a number cell that is no number, a negative amount or a dose
+  // before the one before it is refused with a warning and changes nothing, and data the user chose not to save
+  // stay marked unsaved until a file has taken their place. (FileOpen.cpp)
+  static void FileOpen();
 
   // ================================================================ what the other windows ask of it
   // The row chosen in the graph-settings page's log-axis minimum popup; none while none is chosen.

@@ -1,4 +1,5 @@
 // What the graph window, the report, the scans and the preferences ask of the data window, answered from its pages.
+// The graph reaches these through the hooks installed in DataWindow.cpp.
 #include <algorithm>
 
 #include "base/Numbers.h"

@@ -1,5 +1,5 @@
-#include "datawindow/FileOpen.h"
-
+// Opening a schedule data file into the data window: the window's own operation, which may close it and build
+// another.
 #include "base/Numbers.h"
 #include "base/TextInputStream.h"
 #include "datawindow/DataWindow.h"
@@ -78,22 +78,22 @@ void Load(const FolderItem& file, const ScheduleDataFile::Contents& contents) {
   data->Show();
 }
 }  // namespace
+}  // namespace DMdl
 
-void FileOpen() {
+void DataWindow::FileOpen() {
   try {
     // Unsaved data are asked about in the data window that holds them. Don't Save leaves them marked until a
     // file has been accepted in their place.
-    if (DataHasChange) {
+    if (DMdl::DataHasChange) {
       DataWindow* data = DataWindow::Existing();
       if (data && !data->DataChanged("データが保存されていません")) return;
     }
-    const auto file = AskForFile();
+    const auto file = DMdl::AskForFile();
     if (!file) return;
-    const auto contents = ReadChecked(*file);
+    const auto contents = DMdl::ReadChecked(*file);
     if (!contents) return;
-    Load(*file, *contents);
+    DMdl::Load(*file, *contents);
   } catch (const NilObjectException&) {
     QuitForMissingParameterFile();
   }
 }
-}  // namespace DMdl

@@ -1,11 +1,11 @@
 #include "graph/GraphWindow.h"
 
 #include "base/WriteFailure.h"
-#include "datawindow/DataWindow.h"
 #include "dialogs/AlartWindow.h"
+#include "dialogs/DocumentMenuItems.h"
 #include "dialogs/DovixMainMenu.h"
 #include "dialogs/MainWindowHooks.h"
-#include "dialogs/aboutWindow.h"
+#include "graph/DataWindowHooks.h"
 #include "graph/GraphLayout.h"
 #include "graph/PlotScale.h"
 #include "graph/Report.h"
@@ -36,6 +36,22 @@ class Running {
   bool& flag_;
 };
 }  // namespace
+
+GraphWindow::GraphWindow() {
+  // Static, not bound to this window: each acts on the graph window open when the command comes.
+  DocumentCommands::SetGraphActions({
+      .Exists = [] { return Existing() != nullptr; },
+      .SaveGraph = [] {
+        if (GraphWindow* graph = Existing()) graph->GraphSave();
+      },
+      .PageSetup = [] {
+        if (GraphWindow* graph = Existing()) graph->PrinterSetUp();
+      },
+      .Print = [] {
+        if (GraphWindow* graph = Existing()) graph->PrintData();
+      },
+  });
+}
 
 // ---------------------------------------------------------------- window events
 
@@ -144,7 +160,7 @@ bool GraphWindow::ArrangeGraph() {
 void GraphWindow::Event_Shown() { DMdl::GraphHasOpn = true; }
 void GraphWindow::Event_Hidden() { DMdl::GraphHasOpn = false; }
 
-// The page setup goes with the window; the picture stays, as module state.
+// The page setup, the picture and the estimates kept go with the window; the next one starts without them.
 void GraphWindow::Event_Close() { DMdl::GraphHasOpn = false; }
 
 void GraphWindow::Event_EnableMenuItems() {
@@ -161,31 +177,9 @@ void GraphWindow::Canvas1_Paint(Graphics& g) {
 
 // ---------------------------------------------------------------- menus
 
+// The shared document commands that act on the graph (on this window, the one open) and the about window.
 void GraphWindow::AddMenuHandlers() {
-  AddMenuHandler("SaveGraph", [this] { return _SaveGraph_Action(); });
-  AddMenuHandler("PageSetupMenuItem", [this] { return _PageSetupMenuItem_Action(); });
-  AddMenuHandler("PrintMenuItem", [this] { return _PrintMenuItem_Action(); });
-  AddMenuHandler("AppleDovix", [this] { return _AppleDovix_Action(); });
-}
-
-bool GraphWindow::_SaveGraph_Action() {
-  GraphSave();
-  return false;
-}
-
-bool GraphWindow::_PageSetupMenuItem_Action() {
-  PrinterSetUp();
-  return false;
-}
-
-bool GraphWindow::_PrintMenuItem_Action() {
-  PrintData();
-  return false;
-}
-
-bool GraphWindow::_AppleDovix_Action() {
-  aboutWindow::ImplicitInstance()->ShowModal();
-  return false;
+  AddDocumentMenuHandlers(*this, {"SaveGraph", "PageSetupMenuItem", "PrintMenuItem", "AppleDovix"});
 }
 
 // ---------------------------------------------------------------- what the other windows tell it
@@ -216,10 +210,14 @@ void GraphWindow::OverwriteModeChanged(bool on) {
 }
 
 void GraphWindow::StepAside() {
-  if (GraphWindow* graph = Existing()) graph->Hide();
+  if (GraphWindow* graph = Existing()) {
+    graph->Estimated.clear();
+    graph->Hide();
+  }
 }
 
 void GraphWindow::ScheduleChanged() {
+  if (GraphWindow* graph = Existing()) graph->Estimated.clear();
   if (!DMdl::OverWriteFlag && DMdl::GraphHasOpn) StepAside();
 }
 
@@ -230,8 +228,8 @@ PlotInput GraphWindow::CurrentPlotInput(bool measured) {
   input.Measured = measured;
   input.Overwrite = DMdl::OverWriteFlag;
   // The log-axis minimum as the open data window shows it, else as it was last seen there; never a new window.
-  if (DataWindow* data = DataWindow::Existing(); data && data->LogMinimumIndex())
-    ModuleGW::YaxisLogMinIndex = data->LogMinimumIndex();
+  // What is seen is kept in the model for the drawings made once the data window has closed.
+  if (const std::optional<int> shown = DataWindowHooks::LogMinimumIndex()) ModuleGW::YaxisLogMinIndex = shown;
   if (ModuleGW::YaxisLogMinIndex && *ModuleGW::YaxisLogMinIndex >= 0) input.LogMinIndex = *ModuleGW::YaxisLogMinIndex;
   input.GraphSet = DMdl::GraphSetFlag;
   input.PKSet = DMdl::PKSetFlag;
@@ -261,7 +259,7 @@ GraphWindow::Redraw GraphWindow::FullRedraw(bool measured) {
   Running running(redrawing_);
   OffBuff = NewPicture(Canvas1->Width(), Canvas1->Height(), 32);
   if (!OffBuff) return Redraw::NoPicture;
-  // The picture is kept by this call, whatever a step does to the module's reference.
+  // The picture is kept by this call, whatever a step does to the window's reference.
   const std::shared_ptr<Picture> picture = OffBuff;
   PlotInput input = CurrentPlotInput(measured);
   DrawGraph(picture->Graphics(), input);
@@ -281,7 +279,7 @@ void GraphWindow::NoteCurveDrawn() {
   DrawnCurve drawn;
   drawn.twoCompartment = DMdl::Committed.CompMdl != 0;
   drawn.parameters = ParameterBox(DMdl::Committed);
-  if (DataWindow* data = DataWindow::Existing()) drawn.setName = data->SetName(drawn.twoCompartment);
+  drawn.setName = DataWindowHooks::SetName(drawn.twoCompartment);
   drawnCurve_ = std::move(drawn);
 }
 
@@ -311,21 +309,21 @@ void GraphWindow::MeasuredDataDisp() {
 
 void GraphWindow::EstConc() {
   NotePlotStep("EstConc");
-  DataWindow* data = DataWindow::Existing();
   // Until parameters are committed for the data shown, the model's parameters may be another document's: no
-  // estimate, difference or sum is shown.
+  // estimate, difference or sum is shown or kept.
   if (!DMdl::PKSetFlag) {
-    if (data) data->ShowEstimates({});
+    Estimated.clear();
+    DataWindowHooks::ShowEstimates({});
     return;
   }
   const Estimates::SampleEstimates result = Estimates::EstimateSamples(DMdl::CommittedInput(), ModuleGW::ConvFactor);
-  // The estimates go into the data window's list only while one is open; the window keeps them all the same, for
-  // the printed report.
-  for (std::size_t i = 0; i < result.samples.size(); ++i) {
-    if (Estimated.size() <= i) Estimated.resize(i + 1, 0);
-    Estimated[i] = result.samples[i].estimate;
-  }
-  if (data) data->ShowEstimates(result);
+  // The window keeps them for the printed report, each beside its sample; they go into the data window's list
+  // only while one is open.
+  std::vector<KeptEstimate> kept;
+  for (std::size_t i = 0; i < result.samples.size(); ++i)
+    kept.push_back({DMdl::MsrData(int(i) + 1), result.samples[i].estimate});
+  Estimated = std::move(kept);
+  DataWindowHooks::ShowEstimates(result);
 }
 
 // ---------------------------------------------------------------- saving and printing

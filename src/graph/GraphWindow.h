@@ -6,7 +6,7 @@
 // Redraw paths: Activate (full redraw, or in overwrite mode the curve alone over the kept picture), Resized (the
 // user's resize: full redraw, stops a running scan; in overwrite mode the kept size comes back), the parameter
 // scan's redraw and the canvas's Paint (one copy of the picture). A redraw is never re-entered and reaches the data
-// window only when one is open.
+// window only when one is open, through the hooks the data window installs (DataWindowHooks.h).
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +36,9 @@ class Picture;
 
 class GraphWindow : public WindowClass<GraphWindow> {
  public:
+  // Installs what the document commands do with the graph window (dialogs/DocumentMenuItems.h).
+  GraphWindow();
+
   // ================================================================ properties
   // The page setup of the printed report, as its setup string; empty until one has been chosen.
   std::string PageSetupStr;
@@ -150,12 +153,6 @@ class GraphWindow : public WindowClass<GraphWindow> {
   void PrmScnK21Arw_Up();
   void PrmScnK21Arw_Down();
 
-  // ================================================================ menu commands (each returns false)
-  bool _SaveGraph_Action();
-  bool _PageSetupMenuItem_Action();
-  bool _PrintMenuItem_Action();
-  bool _AppleDovix_Action();
-
   // ================================================================ the window's own steps
   // Axes, range band and titles; the curve; the measured points: each draws into the off-screen picture, and
   // nothing when there is none.
@@ -167,11 +164,14 @@ class GraphWindow : public WindowClass<GraphWindow> {
   // Starts the concentration scan when it is off and stops it when it runs.
   void ScanControl();
   void MeasuredDataDisp();
-  // The estimates at the measured points, written into the data window when one is open and kept in Estimated.
+  // The estimates at the measured points, kept in Estimated and written into the data window's list when one is
+  // open.
   void EstConc();
-  // The estimate of each measured sample (display unit; not a number for a sample on no dose of the schedule) as
-  // the last redraw made it, for the report printed without a data window. Kept until the next estimate.
-  std::vector<double> Estimated;
+  // The estimate of each measured sample as the last redraw made it, beside the sample it was made for: the one
+  // copy that the printed report reads, whether or not a data window is open. Replaced whole by each estimate;
+  // empty while no parameters are committed for the data, and once the schedule or the document has changed,
+  // until the next estimate.
+  std::vector<KeptEstimate> Estimated;
   // Prints the report through the printer dialog, which starts from the page setup kept; returns whether it was
   // sent. A cancelled dialog ends quietly; a job that could not be started or sent is reported.
   bool PrintData();
@@ -194,15 +194,16 @@ class GraphWindow : public WindowClass<GraphWindow> {
   // Overwrite mode turned on (the window, built hidden if need be, keeps its size and may not be resized) or off
   // (an existing window may be resized again).
   static void OverwriteModeChanged(bool on);
-  // Another document takes the data window's place: a graph on screen steps aside.
+  // Another document takes the data window's place: a graph on screen steps aside, and the estimates kept of the
+  // document before go.
   static void StepAside();
-  // A dose or a sample was appended, corrected, inserted or deleted: a graph drawn from the schedule before steps
-  // aside as for another document, until the graph settings are committed again. In overwrite mode the curves laid
-  // over one another stay on screen.
+  // A dose or a sample was appended, corrected, inserted or deleted: the estimates kept go with those beside the
+  // list, and a graph drawn from the schedule before steps aside as for another document, until the graph settings
+  // are committed again. In overwrite mode the curves laid over one another stay on screen.
   static void ScheduleChanged();
 
   // What the drawing steps get: the model's state now, and the log-axis minimum as the open data window shows it
-  // (else as last seen there); no window is built.
+  // (else as last seen there, which this keeps in ModuleGW::YaxisLogMinIndex); no window is built.
   static PlotInput CurrentPlotInput(bool measured);
 
  protected:

@@ -4,10 +4,11 @@
 
 #include "base/Format.h"
 #include "base/Numbers.h"
-#include "datawindow/DataWindow.h"
+#include "graph/DataWindowHooks.h"
 #include "model/DMdl.h"
 #include "model/Limits.h"
 #include "model/ListColumns.h"
+#include "model/ListsToModel.h"
 #include "model/Route.h"
 #include "ui/Graphics.h"
 #include "ui/Picture.h"
@@ -34,20 +35,44 @@ std::vector<DMdl::ScheduleRow> ScheduleFromModel() {
   return rows;
 }
 
-std::vector<DMdl::MeasuredRow> MeasuredFromModel(const std::vector<double>& estimates) {
+// The samples, each beside the row printed for it: the list's rows as the open data window shows them, or rows
+// written from the model's samples.
+struct PrintedSamples {
   std::vector<DMdl::MeasuredRow> rows;
+  std::vector<Measure> samples;
+};
+
+PrintedSamples SamplesFromDataWindow() {
+  PrintedSamples printed;
+  printed.rows = DataWindowHooks::MeasuredRows(DMdl::MsrDataNum);
+  // Read as the list's copy into the model reads them.
+  for (const DMdl::MeasuredRow& row : printed.rows) printed.samples.push_back(DMdl::SampleOf(row));
+  return printed;
+}
+
+PrintedSamples SamplesFromModel() {
+  PrintedSamples printed;
   const int m = std::clamp(DMdl::MsrDataNum, 0, DMdl::kCapacity);
   for (int k = 1; k <= m; ++k) {
     const Measure& sample = DMdl::MsrData(k);
-    rows.push_back({.Number = Str(k),
-                    .DoseNum = Str(sample.DoseNum),
-                    .Time = Str(sample.time),
-                    .Conc = Str(sample.conc),
-                    .Estimate = Format(std::size_t(k - 1) < estimates.size() ? estimates[std::size_t(k - 1)] : 0,
-                                       "##.000"),
-                    .Difference = {}});
+    printed.rows.push_back({.Number = Str(k),
+                            .DoseNum = Str(sample.DoseNum),
+                            .Time = Str(sample.time),
+                            .Conc = Str(sample.conc),
+                            .Estimate = {},
+                            .Difference = {}});
+    printed.samples.push_back(sample);
   }
-  return rows;
+  return printed;
+}
+
+// The estimate kept for a sample like `sample` (its dose, time and concentration), as the list beside it shows it;
+// empty when none is kept.
+std::string EstimateOf(const Measure& sample, const std::vector<KeptEstimate>& kept) {
+  for (const KeptEstimate& k : kept)
+    if (k.sample.DoseNum == sample.DoseNum && k.sample.time == sample.time && k.sample.conc == sample.conc)
+      return Format(k.estimate, "##.000");
+  return {};
 }
 
 // ---------------------------------------------------------------- drawing
@@ -162,7 +187,7 @@ std::vector<Report::BoxRow> ParameterBox(const DMdl::ParameterSet& set) {
 }
 
 Report GatherReport(std::shared_ptr<Picture> graph, int graphWidth, int graphHeight,
-                    const std::vector<double>& estimates) {
+                    const std::vector<KeptEstimate>& estimates) {
   Report report;
   report.Graph = std::move(graph);
   report.GraphWidth = graphWidth;
@@ -177,22 +202,23 @@ Report GatherReport(std::shared_ptr<Picture> graph, int graphWidth, int graphHei
   if (!committed) {
     for (Report::BoxRow& row : report.Parameters) row.LeftValue = row.RightValue = "-";
   }
-  const auto withoutEstimates = [committed](std::vector<DMdl::MeasuredRow> rows) {
-    if (!committed)
-      for (DMdl::MeasuredRow& row : rows) row.Estimate.clear();
-    return rows;
-  };
   // Reaching for a closed data window would build a new one, whose opening clears the very model printed here.
-  DataWindow* data = DataWindow::Existing();
-  if (!data) {
+  const bool dataWindow = DataWindowHooks::IsOpen();
+  if (dataWindow) {
+    report.SetName = DataWindowHooks::SetName(report.TwoCompartment);
+    report.ScheduleFile = DataWindowHooks::ShownFileName();
+    report.Schedule = DataWindowHooks::ScheduleRows(DMdl::DosageNumber);
+  } else {
     report.Schedule = ScheduleFromModel();
-    if (report.MeasuredSection) report.Measured = withoutEstimates(MeasuredFromModel(estimates));
-    return report;
   }
-  report.SetName = data->SetName(report.TwoCompartment);
-  report.ScheduleFile = data->ShownFileName();
-  report.Schedule = data->ScheduleRows(DMdl::DosageNumber);
-  if (report.MeasuredSection) report.Measured = withoutEstimates(data->MeasuredRows(DMdl::MsrDataNum));
+  if (!report.MeasuredSection) return report;
+  PrintedSamples printed = dataWindow ? SamplesFromDataWindow() : SamplesFromModel();
+  for (std::size_t i = 0; i < printed.rows.size(); ++i) {
+    DMdl::MeasuredRow& row = printed.rows[i];
+    row.Estimate = committed ? EstimateOf(printed.samples[i], estimates) : std::string();
+    row.Difference.clear();
+  }
+  report.Measured = std::move(printed.rows);
   return report;
 }
 

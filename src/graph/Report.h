@@ -132,13 +132,20 @@ struct ReportPage {
 // The parameter box of a set's model, four rows for one compartment, five for two.
 std::vector<Report::BoxRow> ParameterBox(const DMdl::ParameterSet& set);
 
-// The report of the current state, the graph given. The names and the tables come from the open data window; with
-// none open the names are empty and the tables are written from the model. No list is read past its rows. Until
-// parameters are committed for the data (DMdl::PKSetFlag) every box value prints "-" and no estimate is printed.
-// `estimates` are the graph's estimates of the samples (GraphWindow::Estimated), which the tables written from the
-// model print; a sample it has none for prints 0.
+// The estimate of a measured sample as a redraw made it, kept beside the sample it was made for: display unit, not a
+// number for a sample on no dose of the schedule.
+struct KeptEstimate {
+  Measure sample;
+  double estimate = 0;
+};
+
+// The report of the current state, the graph given. The names and the tables come from the open data window (asked
+// through DataWindowHooks.h); with none open the names are empty and the tables are written from the model. No list
+// is read past its rows. Each sample's estimate is the one kept in `estimates` (GraphWindow::Estimated) for a
+// sample like it, whichever table the sample comes from; a sample with none kept prints none. Until parameters are
+// committed for the data (DMdl::PKSetFlag) every box value prints "-" and no estimate is printed.
 Report GatherReport(std::shared_ptr<Picture> graph, int graphWidth, int graphHeight,
-                    const std::vector<double>& estimates = {});
+                    const std::vector<KeptEstimate>& estimates = {});
 
 // Draws the report onto g, starting on its current page and going on to new pages as the tables need (and, below a
 // tall graph on short paper, for the parameter section). Nothing is drawn below the page's height.

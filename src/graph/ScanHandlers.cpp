@@ -6,7 +6,7 @@
 #include "base/Clock.h"
 #include "base/Format.h"
 #include "base/Numbers.h"
-#include "datawindow/DataWindow.h"
+#include "graph/DataWindowHooks.h"
 #include "graph/GraphLayout.h"
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
@@ -174,8 +174,8 @@ void GraphWindow::CncScnTriangle_Action() {
 // The fields start as the parameter page shows them; with no data window open, as the model holds them, and no
 // window is built for it.
 void GraphWindow::SeedParameterFields() {
-  if (DataWindow* data = DataWindow::Existing()) {
-    for (Scan::Row row : kScanRows) ParameterField(row)->SetText(data->ParameterText(row));
+  if (DataWindowHooks::IsOpen()) {
+    for (Scan::Row row : kScanRows) ParameterField(row)->SetText(DataWindowHooks::ParameterText(row));
     return;
   }
   SeedParameterFieldsFromModel();
@@ -306,11 +306,10 @@ void GraphWindow::AlphaBeta() {
 // page's own recalculation, as typing would; the model takes them at the page's commit.
 void GraphWindow::ScanValSet1_Action() {
   using enum Scan::Row;
-  for (Scan::Row row : {CL, V, Kel, Ka}) DataWindow::ImplicitInstance()->SetParameterText(row, ParameterField(row)->Text());
+  for (Scan::Row row : {CL, V, Kel, Ka}) DataWindowHooks::SetParameterText(row, ParameterField(row)->Text());
 }
 
 void GraphWindow::ScanValSet2_Action() {
   using enum Scan::Row;
-  for (Scan::Row row : {CL2, Vc, K10, K12, K21})
-    DataWindow::ImplicitInstance()->SetParameterText(row, ParameterField(row)->Text());
+  for (Scan::Row row : {CL2, Vc, K10, K12, K21}) DataWindowHooks::SetParameterText(row, ParameterField(row)->Text());
 }

@@ -11,7 +11,6 @@
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
-#include "datawindow/FileOpen.h"
 #include "graph/GraphFixture.h"
 #include "graph/PictureDifferences.h"
 #include "graph/Report.h"
@@ -77,7 +76,7 @@ class CommittedNumbersTest : public GraphTest {
 
   DataWindow& Open(const std::string& name) {
     Harness::ChoosePath(appFolder.File(name));
-    DMdl::FileOpen();
+    DataWindow::FileOpen();
     DataWindow* data = DataWindow::Existing();
     EXPECT_NE(data, nullptr);
     return *data;

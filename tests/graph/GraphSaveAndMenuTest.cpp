@@ -8,7 +8,7 @@
 #include "graph/GraphFixture.h"
 #include "shell/DovixMain.h"
 #include "dialogs/DovixMainMenu.h"
-#include "dialogs/aboutWindow.h"
+#include "ui/Application.h"
 #include "ui/BevelButton.h"
 #include "ui/Listbox.h"
 #include "ui/MenuItem.h"
@@ -51,23 +51,28 @@ TEST_F(GraphSaveAndMenuTest, ACancelledSaveWritesNothingAndSaysNothing) {
   for (const auto& message : Harness::Messages()) EXPECT_EQ(message.Kind, "SaveAsDialog");
 }
 
-// The window's four menu commands run their steps and leave the command unhandled.
-TEST_F(GraphSaveAndMenuTest, EachMenuHandlerReturnsFalse) {
+// The window's graph commands, the shared document commands, run their steps on this window and leave the command
+// unhandled: each goes on to the application object.
+TEST_F(GraphSaveAndMenuTest, EachGraphCommandActsOnTheWindowAndGoesOnToTheApplication) {
   GraphWindow& g = ShownGraph();
+  Application app;
+  std::vector<std::string> passedOn;
+  for (const char* item : {"SaveGraph", "PageSetupMenuItem", "PrintMenuItem"})
+    app.AddMenuHandler(item, [&passedOn, item] {
+      passedOn.push_back(item);
+      return false;
+    });
   Harness::CancelDialog();
-  EXPECT_FALSE(g._SaveGraph_Action());
+  EXPECT_TRUE(Harness::ChooseMenuItem(g, "SaveGraph"));
+  EXPECT_EQ(Harness::LastFileDialog().Title, "グラフ画像の保存");
   Harness::ConfirmDialog();
-  EXPECT_FALSE(g._PageSetupMenuItem_Action());
+  EXPECT_TRUE(Harness::ChooseMenuItem(g, "PageSetupMenuItem"));
   EXPECT_FALSE(g.PageSetupStr.empty());
-  Harness::CancelDialog();
-  EXPECT_FALSE(g._PrintMenuItem_Action());
-  bool aboutShown = false;
-  Harness::Answer("aboutWindow", [&](Window& w) {
-    aboutShown = true;
-    w.Close();
-  });
-  EXPECT_FALSE(g._AppleDovix_Action());
-  EXPECT_TRUE(aboutShown);
+  Printer::SetOutputFileForTests(appFolder.File("report.pdf"));
+  Harness::ConfirmDialog();
+  EXPECT_TRUE(Harness::ChooseMenuItem(g, "PrintMenuItem"));
+  EXPECT_TRUE(std::filesystem::exists(appFolder.File("report.pdf")));
+  EXPECT_EQ(passedOn, (std::vector<std::string>{"SaveGraph", "PageSetupMenuItem", "PrintMenuItem"}));
 }
 
 TEST_F(GraphSaveAndMenuTest, TheWindowEnablesItsCommands) {

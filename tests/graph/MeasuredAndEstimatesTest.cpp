@@ -224,8 +224,8 @@ TEST_F(EstConcTest, WritesEachEstimateAndDifferenceBesideItsRowAndTheSumOfSquare
   const double sum = 64 + (150 - onDose2) * (150 - onDose2) + (100 - trough) * (100 - trough);
   EXPECT_EQ(w.Measured.SumOfSqr->Text(), Format(sum, "####.0000"));
   ASSERT_EQ(g.Estimated.size(), 4u);
-  EXPECT_NEAR(g.Estimated[0], 142, 1e-9);
-  EXPECT_TRUE(std::isnan(g.Estimated[2]));
+  EXPECT_NEAR(g.Estimated[0].estimate, 142, 1e-9);
+  EXPECT_TRUE(std::isnan(g.Estimated[2].estimate));
 }
 
 TEST_F(EstConcTest, ASumThatIsNotFiniteShowsDashesAndNoSamplesSumToZero) {
@@ -257,7 +257,7 @@ TEST_F(EstConcTest, EstimatesFollowTheirSamplesWhenTheListsRowsHaveMoved) {
   GraphWindow& g = ShownGraph();
   g.EstConc();
   const auto cells = [&](int sample) {
-    const double estimate = g.Estimated[std::size_t(sample - 1)];
+    const double estimate = g.Estimated[std::size_t(sample - 1)].estimate;
     return Format(estimate, "##.000") + " | " + Format(DMdl::MsrData(sample).conc - estimate, "##.000");
   };
   EXPECT_EQ(EstimateCells(list), (std::vector<std::string>{cells(3), cells(1), cells(2), " | "}));
@@ -271,6 +271,50 @@ TEST_F(EstConcTest, WithNoDataWindowTheGraphKeepsTheEstimatesAndNoneIsBuilt) {
   g.EstConc();
   EXPECT_EQ(DataWindow::Existing(), nullptr);
   ASSERT_EQ(g.Estimated.size(), 1u);
-  EXPECT_NEAR(g.Estimated[0], Estimates::AtSample(DMdl::CommittedInput(), 1, 1), 1e-12);
+  EXPECT_NEAR(g.Estimated[0].estimate, Estimates::AtSample(DMdl::CommittedInput(), 1, 1), 1e-12);
+}
+
+// The kept estimates are those of the last estimate alone, each beside its sample: fewer samples leave no slot of
+// the ones before, and nothing is kept while no parameters are committed, nor once the schedule or the document has
+// changed, as nothing is shown beside the list then.
+TEST_F(EstConcTest, TheKeptEstimatesAreTheLastOnesWholeAndGoWithThoseShown) {
+  TwoBoluses();
+  ModuleGW::ConvFactor = 1;
+  Measured({{1, 1, 5}, {2, 1, 9}, {2, 3, 1}});
+  GraphWindow& g = ShownGraph();
+  g.EstConc();
+  ASSERT_EQ(g.Estimated.size(), 3u);
+  EXPECT_EQ(g.Estimated[2].sample.time, 3);
+
+  Measured({{2, 3, 1}});
+  g.EstConc();
+  ASSERT_EQ(g.Estimated.size(), 1u);
+  EXPECT_EQ(g.Estimated[0].sample.DoseNum, 2);
+  EXPECT_NEAR(g.Estimated[0].estimate, Estimates::AtSample(DMdl::CommittedInput(), 2, 3), 1e-12);
+
+  struct Case {
+    const char* what;
+    void (*change)();
+  };
+  for (const Case& c : {Case{"no parameters committed",
+                             [] {
+                               DMdl::PKSetFlag = false;
+                               GraphWindow::Existing()->EstConc();
+                             }},
+                        Case{"a dose or a sample changed", [] { GraphWindow::ScheduleChanged(); }},
+                        Case{"in overwrite mode, a dose or a sample changed",
+                             [] {
+                               DMdl::OverWriteFlag = true;
+                               GraphWindow::ScheduleChanged();
+                             }},
+                        Case{"another document", [] { GraphWindow::StepAside(); }}}) {
+    SCOPED_TRACE(c.what);
+    DMdl::PKSetFlag = true;
+    DMdl::OverWriteFlag = false;
+    g.EstConc();
+    ASSERT_EQ(g.Estimated.size(), 1u);
+    c.change();
+    EXPECT_TRUE(g.Estimated.empty());
+  }
 }
 }  // namespace

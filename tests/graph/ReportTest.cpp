@@ -669,7 +669,8 @@ TEST_F(ReportTest, WithoutADataWindowTheTablesComeFromTheModel) {
   DMdl::MsrData(1) = Measure{2, 3.5, 12.25};
   DMdl::MsrData(2) = Measure{5, 1, 2};
   DMdl::MsrDataNum = 2;
-  const std::vector<double> estimates{10.1234, std::numeric_limits<double>::quiet_NaN()};
+  const std::vector<KeptEstimate> estimates{{DMdl::MsrData(1), 10.1234},
+                                            {DMdl::MsrData(2), std::numeric_limits<double>::quiet_NaN()}};
   const Report r = GatherReport(nullptr, 640, 400, estimates);
   EXPECT_EQ(DataWindow::Existing(), nullptr);
   EXPECT_EQ(r.SetName, "");
@@ -691,7 +692,8 @@ TEST_F(ReportTest, WithoutADataWindowTheTablesComeFromTheModel) {
   }
 }
 
-// With a data window the names and cells are its own; a list shorter than the model's count is read to its end.
+// With a data window the names and cells are its own; a list shorter than the model's count is read to its end. The
+// estimate column is never the list's: it is the graph's kept copy, of which there is none here.
 TEST_F(ReportTest, WithADataWindowItsListsArePrintedNeverPastTheirRows) {
   DataWindow& data = *DataWindow::ImplicitInstance();
   DMdl::PKSetFlag = true;  // committed for the window's data
@@ -716,9 +718,39 @@ TEST_F(ReportTest, WithADataWindowItsListsArePrintedNeverPastTheirRows) {
     EXPECT_EQ(r.ScheduleFile, "patient.dxs");
     EXPECT_EQ(r.Schedule, Doses({{"1", "s01", "s02", "s03", "s04", "s05", "s06"},
                                  {"2", "s11", "s12", "s13", "s14", "s15", "s16"}}));
-    EXPECT_EQ(r.Measured, Samples({{"1", "m1", "m2", "m3", "m4", "m5"}}));
+    EXPECT_EQ(r.Measured, Samples({{"1", "m1", "m2", "m3", "", ""}}));
     EXPECT_EQ(r.Parameters.size(), compMdl ? 5u : 4u);
   }
+}
+
+// Each printed sample takes the estimate kept for a sample like it, with a data window or without: the one copy of
+// the last redraw's estimates, however the list's rows stand now and whatever its estimate cells hold.
+TEST_F(ReportTest, EachSampleIsPrintedWithTheEstimateKeptForIt) {
+  const Measure trough{1, 11.5, 4}, peak{2, 1, 20}, unseen{2, 3, 9};
+  const std::vector<KeptEstimate> kept{{trough, 3.25}, {peak, 18.5}};
+  const auto samplesInTheModel = [&] {
+    DMdl::PKSetFlag = true;
+    DMdl::MsrData(1) = peak;
+    DMdl::MsrData(2) = unseen;
+    DMdl::MsrData(3) = trough;
+    DMdl::MsrDataNum = 3;
+  };
+  samplesInTheModel();
+  EXPECT_EQ(GatherReport(nullptr, 640, 400, kept).Measured,
+            Samples({{"1", "2", "1", "20", "18.500"}, {"2", "2", "3", "9", ""}, {"3", "1", "11.5", "4", "3.250"}}));
+
+  // The list shows the samples in another order, the trough typed with other digits, and estimate cells of its own.
+  Listbox& list = *DataWindow::ImplicitInstance()->Measured.MeasuredDataList;
+  samplesInTheModel();
+  list.DeleteAllRows();
+  const std::vector<ListRowValues::Cells> shown = {
+      {"1", "1", "11.50", "4.0", "9.999", "1"}, {"2", "2", "3", "9", "8.888", "2"}, {"3", "2", "1", "20", "7.777", "3"}};
+  for (int r = 0; r < int(shown.size()); ++r) {
+    list.AddRow(shown[std::size_t(r)][0]);
+    for (int c = 1; c < 6; ++c) list.SetCell(r, c, shown[std::size_t(r)][std::size_t(c)]);
+  }
+  EXPECT_EQ(GatherReport(nullptr, 640, 400, kept).Measured,
+            Samples({{"1", "1", "11.50", "4.0", "3.250"}, {"2", "2", "3", "9", ""}, {"3", "2", "1", "20", "18.500"}}));
 }
 
 // ---------------------------------------------------------------- the print command

@@ -9,7 +9,6 @@
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
-#include "datawindow/FileOpen.h"
 #include "graph/GraphFixture.h"
 #include "model/Route.h"
 #include "model/Scan.h"
@@ -332,7 +331,7 @@ class ScanUnitTest : public GraphTest {
   // The patient's file opened and its one-compartment set committed.
   DataWindow& OpenPatient() {
     Harness::ChoosePath(appFolder.File("patient.dxs"));
-    DMdl::FileOpen();
+    DataWindow::FileOpen();
     DataWindow& w = *DataWindow::Existing();
     w.DataSetPanel->SetValue(2);
     EXPECT_TRUE(Harness::Click(*w.Parameters.OneCompButton));
