@@ -216,11 +216,22 @@ void GraphWindow::OverwriteModeChanged(bool on) {
 }
 
 void GraphWindow::StepAside() {
-  if (GraphWindow* graph = Existing()) graph->Hide();
+  GraphWindow* graph = Existing();
+  if (!graph) return;
+  // A scan left running on a hidden graph would go on reading it when the graph comes back for other data.
+  graph->EndScan();
+  graph->Hide();
 }
 
-void GraphWindow::ScheduleChanged() {
-  if (!DMdl::OverWriteFlag && DMdl::GraphHasOpn) StepAside();
+// In overwrite mode too: the newest curve on screen would otherwise be the schedule before the edit, with nothing
+// to tell it from the present one.
+void GraphWindow::ScheduleChanged() { StepAside(); }
+
+void GraphWindow::DocumentEnded() {
+  GraphWindow* graph = Existing();
+  if (!graph) return;
+  graph->EndScan();
+  graph->SeedParameterScan();
 }
 
 // ---------------------------------------------------------------- redraw

@@ -194,12 +194,16 @@ class GraphWindow : public WindowClass<GraphWindow> {
   // Overwrite mode turned on (the window, built hidden if need be, keeps its size and may not be resized) or off
   // (an existing window may be resized again).
   static void OverwriteModeChanged(bool on);
-  // Another document takes the data window's place: a graph on screen steps aside.
+  // Another document takes the data window's place: a graph on screen steps aside, and a running concentration
+  // scan stops with its read-out emptied.
   static void StepAside();
   // A dose or a sample was appended, corrected, inserted or deleted: a graph drawn from the schedule before steps
-  // aside as for another document, until the graph settings are committed again. In overwrite mode the curves laid
-  // over one another stay on screen.
+  // aside as for another document, until the graph settings are committed again, in overwrite mode too. The curves
+  // laid over one another stay in its picture, and the next commit lays the new schedule's curve over them.
   static void ScheduleChanged();
+  // The document the graph was drawn from was replaced or closed: a running concentration scan stops, its read-out
+  // is emptied, and the parameter scan shows the committed set (empty while none is committed for the data).
+  static void DocumentEnded();
 
   // What the drawing steps get: the model's state now, and the log-axis minimum as the open data window shows it
   // (else as last seen there); no window is built.
@@ -235,6 +239,8 @@ class GraphWindow : public WindowClass<GraphWindow> {
   void HoldLeastSize(bool scanAreaOpen);
   // Names the unit of the graph drawn beside the concentration scan's read-out.
   void ShowScanUnit();
+  // Stops a running concentration scan and empties its read-out: it read a picture that is no longer shown.
+  void EndScan();
 
   // The model, parameter box and set name of the last curve drawn: in overwrite mode the report prints them beside
   // the kept picture, whatever was committed since. Empty while no curve has been drawn.

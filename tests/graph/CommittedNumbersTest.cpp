@@ -339,9 +339,10 @@ TEST_F(CommittedNumbersTest, AChangedScheduleLeavesNoEstimateOrCurveOfTheOneBefo
   }
 }
 
-// In overwrite mode the curves laid over one another stay, each from its schedule; the estimates of the last one
-// go with the change, and the next curve brings them back for the schedule as it stands.
-TEST_F(CommittedNumbersTest, InOverwriteModeAChangedScheduleClearsTheEstimatesAndKeepsTheCurves) {
+// In overwrite mode the graph steps aside after an edit as it does in normal mode: its newest curve would be the
+// schedule before the change. The curves laid over one another stay in its picture, the estimates of the last one
+// go with the change, and the next commit lays the present schedule's curve over them and brings the estimates back.
+TEST_F(CommittedNumbersTest, InOverwriteModeAChangedScheduleStepsTheGraphAsideAndKeepsTheCurves) {
   DataWindow& w = Open("course.dxs");
   CommitParameters(w, false);
   CommitGraph(w);
@@ -349,15 +350,22 @@ TEST_F(CommittedNumbersTest, InOverwriteModeAChangedScheduleClearsTheEstimatesAn
   GraphWindow& g = CommitGraph(w);
   const std::vector<std::string> before = EstimatesShown(w);
   ASSERT_EQ(before, EstimatesOfTheModel());
+  const Picture* kept = g.OffBuff.get();
+  const std::shared_ptr<Picture> drawn = NewPicture(g.Canvas1->Width(), g.Canvas1->Height(), 32);
+  drawn->Graphics().DrawPicture(*g.OffBuff, 0, 0);
 
   w.DataSetPanel->SetValue(0);
   w.Schedule.ScheduleListBox->SetListIndex(1);
   w.Schedule.Dose->SetText("400");
   ASSERT_TRUE(Harness::Click(*w.Schedule.ColtButton));
   EXPECT_EQ(EstimatesShown(w), (std::vector<std::string>{" | ", " | ", ""}));
-  EXPECT_TRUE(g.Visible());
+  EXPECT_FALSE(g.Visible());
+  EXPECT_FALSE(DMdl::GraphHasOpn);  // nothing to print meanwhile
 
   CommitGraph(w);
+  EXPECT_TRUE(g.Visible());
+  EXPECT_EQ(g.OffBuff.get(), kept);  // laid over the curves kept, not drawn afresh
+  EXPECT_NE(PictureDifferences(*drawn, *g.OffBuff, g.Canvas1->Width(), g.Canvas1->Height()), "");
   EXPECT_EQ(EstimatesShown(w), EstimatesOfTheModel());
   EXPECT_NE(EstimatesShown(w), before);
 }
