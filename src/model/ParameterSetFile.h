@@ -34,8 +34,8 @@ struct ParameterSetsRead {
   ParameterSets sets;
   // False when the file is not as the writer makes it: a count that is no count or does not match the sets that
   // follow, a set cut short, a line longer than any of ours, more sets than the stores hold, lines after the last
-  // set, or a file larger than any of ours. Some of what the file holds may then be missing from `sets`, and writing `sets` over the file would
-  // lose it.
+  // set, or a file larger than any of ours. Some of what the file holds may then be missing from `sets`, and
+  // writing `sets` over the file would lose it.
   bool sound = true;
 };
 
