@@ -493,12 +493,13 @@ void SchedulePage::ChangeSelectedDose(bool inserting) {
     const bool noDate = (r > 0 && !(before = DateTimeStrConv(ScheduleListBox->Cell(r - 1, DMdl::ScheduleColumn::DateTime)))) ||
                         (hasAfter && !(after = DateTimeStrConv(ScheduleListBox->Cell(afterRow, DMdl::ScheduleColumn::DateTime))));
     if (noDate) {
-      // Nothing can be measured against a row without a date: the list stays as it is and edit mode ends.
+      // Nothing can be measured against a row without a date: the list stays as it is, and with it the model, the
+      // document and what is drawn from them. Only the edit mode ends, and with it the first dose's own route.
       MsgBox(inserting ? "前データが日時データでないため、挿入データとの投与間隔を計算できません。"
                          "投与間隔の直接入力に切替えて、スケジュールデータを再入力して下さい。"
                        : "前データが日時データでないため、訂正データとの投与間隔を計算できません。"
                          "投与間隔の直接入力に切替えて、スケジュールデータを再入力して下さい。");
-      DosesChanged();
+      OfferThreeRoutes();
       return EndScheduleEdit();
     }
     if (before) DateTime(r - 1) = before;
