@@ -47,6 +47,7 @@ Control* The(ClearanceTabs& tabs) {
 }  // namespace
 
 struct ClearanceTabs::Tab {
+  // The estimator it serves, by which the creation order names it.
   Estimator estimator;
   // Its caption on the panel.
   const char* caption;
