@@ -105,7 +105,12 @@ void DataWindow::Event_Open() {
 
   // Graph-settings page.
   GraphSettings.Open();
+
+  // A new document: nothing the graph's scans read from the one before stays beside it.
+  GraphWindow::DocumentEnded();
 }
+
+void DataWindow::Event_Close() { GraphWindow::DocumentEnded(); }
 
 void DataWindow::Event_Activate() { ShowFileName(); }
 

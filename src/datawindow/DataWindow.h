@@ -144,6 +144,7 @@ class DataWindow : public WindowClass<DataWindow> {
   void Event_Open() override;
   void Event_Activate() override;
   bool Event_CancelClose(bool appQuitting) override;
+  void Event_Close() override;
   void Event_EnableMenuItems() override;
 };
 

@@ -73,6 +73,8 @@ void Load(const FolderItem& file, const ScheduleDataFile::Contents& contents) {
     PKSetFlag = false;
     GraphSetFlag = false;
   }
+  // In overwrite mode the window stays, but its scans read the lists just replaced.
+  GraphWindow::DocumentEnded();
   data->GraphSettings.DosageTo->SetText(Str(DosageNumber));
   data->GraphSettings.XmaxCalc(1, DosageNumber);
   data->Show();

@@ -1,7 +1,7 @@
 // Page 4 of the data window, the graph settings: the axes, the dose range the graph spans, the y-axis scale, the
 // colours, the marker size and the overlay mode, committed to the graph by the set button. Switches, colours,
-// unit, step, dose-range box and marker size reach the graph at once; the axes, titles, levels and dose range
-// only through the set button.
+// step, dose-range box and marker size reach the graph at once; the axes, titles, unit, levels and dose range only
+// through the set button: a unit chosen but not set would scale the graph on screen and its read-outs 1000-fold.
 #include "datawindow/GraphSettingsPage.h"
 
 #include <array>
@@ -35,8 +35,14 @@ constexpr const char* kLastDoseAboveCount = "計算終了の投与回が投与�
 constexpr const char* kPeakPattern = "#.##00 ";
 constexpr const char* kPeakPatternRange = "#.## ";
 
+// The unit the popup shows, which the graph takes at the set button; μg/mL while no row is chosen.
+double ChosenUnitFactor(const GraphSettingsPage& p) {
+  return GraphSettings::UnitFactor(p.OrderSlctMenu->ListIndex()).value_or(1.0);
+}
+
+// The page's own peak is labelled with the popup's unit, so it is shown in that unit.
 void ShowPeak(GraphSettingsPage& p, const char* pattern) {
-  p.EstMaxCp->SetText(GraphSettings::PeakText(p.MxCp, ModuleGW::ConvFactor, pattern, p.OrderSlctMenu->Text()));
+  p.EstMaxCp->SetText(GraphSettings::PeakText(p.MxCp, ChosenUnitFactor(p), pattern, p.OrderSlctMenu->Text()));
 }
 
 void RecomputePeak(GraphSettingsPage& p, const char* pattern) {
@@ -203,7 +209,7 @@ void GraphSettingsPage::Open() {
   ModuleGW::PlotFlag = true;
   DMdl::logscaleFlag = false;
   MxCp = MaxCp(Val(DosageFrom->Text()), Val(DosageTo->Text()));
-  EstMaxCp->SetText(Format(MxCp * ModuleGW::ConvFactor, "#.##00 ") + " " + OrderSlctMenu->Text());
+  EstMaxCp->SetText(Format(MxCp * ChosenUnitFactor(*this), "#.##00 ") + " " + OrderSlctMenu->Text());
   XmaxCalc(Val(DosageFrom->Text()), Val(DosageTo->Text()));
 }
 
@@ -289,6 +295,7 @@ void GraphSettingsPage::GrpSetEndBtn_Action() {
   ModuleGW::XaxisTitle = XaxisEditField->Text();
   ModuleGW::YaxisTitle = YaxisEditField->Text() + "(" + OrderSlctMenu->Text() + ")";
   DMdl::ScaleUnit = OrderSlctMenu->Text();
+  if (const auto factor = GraphSettings::UnitFactor(OrderSlctMenu->ListIndex())) ModuleGW::ConvFactor = *factor;
   // The levels and the dose range are kept whether or not their boxes are checked. A level that its unchecked box
   // left unread is kept as 0 unless it is wholly a number, as an empty one is: never as a typo's leading part.
   ModuleGW::RngUpLvl = TypedNumber(UpLvl->Text()).value_or(0);
@@ -356,8 +363,7 @@ void GraphSettingsPage::RangeSet_Action() {
 }
 
 void GraphSettingsPage::OrderSlctMenu_Change() {
-  if (const auto factor = GraphSettings::UnitFactor(OrderSlctMenu->ListIndex())) ModuleGW::ConvFactor = *factor;
-  // The peak already found, in the new unit.
+  // The peak already found, in the new unit; the graph keeps its own until the set button.
   if (EstMaxCp) ShowPeak(*this, kPeakPattern);
 }
 

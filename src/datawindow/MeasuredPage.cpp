@@ -251,8 +251,8 @@ void MeasuredPage::MPDelButton_Action() {
 void MeasuredPage::MPEditCnclButton_Action() { MPEditModeEndProc(); }
 
 void MeasuredPage::SamplesChanged() {
-  DMdl::DataHasChange = true;
   MeasuredDataSet();
+  DMdl::DataHasChange = true;
   changed_();
 }
 

@@ -97,7 +97,8 @@ class MeasuredPage {
   bool NewSampleAccepted();
   // The entry row into cells 1 to 3 of `row`. With no dose number chosen the row keeps its own.
   void WriteSample(int row);
-  // The document is changed, the model follows the list and the window hears of it.
+  // The one step after Append, Correct, Insert and Delete have changed the list, in this order: the model copies the
+  // list, the document is marked changed and the window hears of it.
   void SamplesChanged();
 
   Listbox*& scheduleList_;

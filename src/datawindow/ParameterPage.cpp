@@ -15,6 +15,9 @@
 // Each model keeps its sets in three stores aligned by list row: the list's rows, the page's name array and its
 // value array. Every row taken from a list is checked against the list's rows and the 64 slots before any
 // store is touched. Edit and Delete act on the chosen set only, so they are disabled whenever no set is chosen.
+// Append, Edit and Delete write the parameter-set file at once and change a list only when the file took the
+// change, so the lists always hold what the file holds; no name or value longer than a line the file's reader
+// takes enters a set.
 #include "datawindow/ParameterPage.h"
 
 #include <algorithm>
@@ -260,6 +263,7 @@ std::optional<::Refusal> ParameterPage::Check(bool appending) {
           : std::vector<Field>{{alpha, "αを入力して下さい。"}, {beta, "βを入力して下さい。"}};
   for (const Field& f : before)
     if (f.field->Text().empty()) return ::Refusal{f.missing, f.field};
+  if (auto refusal = TooLong()) return refusal;
   // The other values are checked as numbers where the model takes the page; the limit needs this one now.
   if (auto refusal = NumberRefusal("生物学的利用率", bioavailability)) return refusal;
   if (Val(bioavailability->Text()) > 1.0) return ::Refusal{"生物学的利用率が1.0を越えています", bioavailability};
@@ -588,6 +592,8 @@ struct SetPage {
   // The value fields in the order in which a set fills them and the page is stored.
   std::vector<std::pair<std::string V::*, EditField*>> fields;
   void (ParameterPage::*clear)();
+  // The model's sets in the file.
+  std::vector<Named> ParameterSets::*stored;
 
   V PageValues() const {
     V set;
@@ -620,7 +626,8 @@ SetPage<Parameter> OneCompartmentPage(ParameterPage& w) {
            {&Parameter::Ke, w.Keliminate1},
            {&Parameter::BA, w.BioAvail1},
            {&Parameter::Thlf, w.HalfLife1}},
-          &ParameterPage::DataClear};
+          &ParameterPage::DataClear,
+          &ParameterSets::OneCompartment};
 }
 
 SetPage<Parameter2> TwoCompartmentPage(ParameterPage& w) {
@@ -636,7 +643,8 @@ SetPage<Parameter2> TwoCompartmentPage(ParameterPage& w) {
            {&Parameter2::beta, w.beta},
            {&Parameter2::Ka2, w.Kabsorb2},
            {&Parameter2::BA2, w.BioAvail2}},
-          &ParameterPage::DataClear2};
+          &ParameterPage::DataClear2,
+          &ParameterSets::TwoCompartment};
 }
 
 // Writing each field runs its change handling, so the page recomputes as if the user had typed the set.
@@ -658,11 +666,43 @@ void ChooseSet(ParameterPage& w, const SetPage<V>& page) {
   w.PkPrmSetEndBtn->SetEnabled(true);
 }
 
+// The page's name or first value longer than a line of the parameter-set file, which the file could not give back.
 template <class V>
-void EditSet(const SetPage<V>& page) {
+std::optional<::Refusal> TooLongRefusal(const SetPage<V>& page) {
+  if (page.name->Text().size() > kMaxParameterLineBytes) return ::Refusal{"セット名が長すぎます。", page.name};
+  const auto& labels = [] {
+    if constexpr (std::is_same_v<V, Parameter>) {
+      return kOneCompartmentFields;
+    } else {
+      return kTwoCompartmentFields;
+    }
+  }();
+  for (const PageField<V>& f : labels) {
+    EditField* const field = page.FieldOf(f.value);
+    if (field->Text().size() > kMaxParameterLineBytes)
+      return ::Refusal{std::string(f.label) + "の値が長すぎます。", field};
+  }
+  return std::nullopt;
+}
+
+// The file takes the model's sets as `change` leaves them, or the change is not to be made: the lists hold what the
+// file holds, so that no set is lost when the window closes, and none deleted comes back with the next one. A
+// failed write, or a damaged file that the user would not have replaced, has been told of and changes nothing.
+template <class V, class Change>
+bool FileTakes(ParameterPage& w, const SetPage<V>& page, Change change) {
+  ParameterSets sets = w.StoredSets();
+  change(sets.*page.stored);
+  return w.Store.PKFileWrite(sets);
+}
+
+template <class V>
+void EditSet(ParameterPage& w, const SetPage<V>& page) {
   const int row = page.ChosenRow();
   if (row < 0) return;
+  if (const auto refusal = TooLongRefusal(page)) return Tell(*refusal);
   if (!OkCancelWindow::Ask("パラメータセットの既定値を書き換えますが、よろしいですか？")) return;
+  if (!FileTakes(w, page, [&](auto& sets) { sets[std::size_t(row)] = {page.name->Text(), page.PageValues()}; }))
+    return;
   page.Store(row);
 }
 
@@ -671,6 +711,7 @@ void DeleteSet(ParameterPage& w, const SetPage<V>& page) {
   const int row = page.ChosenRow();
   if (row < 0) return;
   if (!OkCancelWindow::Ask("既定のパラメータセットから削除しますが、よろしいですか？")) return;
+  if (!FileTakes(w, page, [&](auto& sets) { sets.erase(sets.begin() + row); })) return;
   if (!RemoveSet(page.sets, page.list->ListCount(), row)) return;
   page.list->RemoveRow(row);  // leaves no set chosen: Edit and Delete follow
   (w.*page.clear)();
@@ -689,6 +730,7 @@ void AppendSet(ParameterPage& w, const SetPage<V>& page) {
   // The entry checks with the list's own capacity (the other model's list does not count).
   if (const auto refusal = w.Check(true)) return Tell(*refusal);
   if (const auto refusal = PageRefusal(page)) return Tell(*refusal);
+  if (!FileTakes(w, page, [&](auto& sets) { sets.push_back({page.name->Text(), page.PageValues()}); })) return;
   page.list->AddRow("");
   page.Store(page.list->ListCount() - 1);
 }
@@ -697,17 +739,22 @@ void AppendSet(ParameterPage& w, const SetPage<V>& page) {
 
 void ParameterPage::ParameterList1_Change() { ChooseSet(*this, OneCompartmentPage(*this)); }
 void ParameterPage::ParameterList2_Change() { ChooseSet(*this, TwoCompartmentPage(*this)); }
-void ParameterPage::PKSet1EditButton_Action() { EditSet(OneCompartmentPage(*this)); }
-void ParameterPage::PKSet2EditButton_Action() { EditSet(TwoCompartmentPage(*this)); }
+void ParameterPage::PKSet1EditButton_Action() { EditSet(*this, OneCompartmentPage(*this)); }
+void ParameterPage::PKSet2EditButton_Action() { EditSet(*this, TwoCompartmentPage(*this)); }
 void ParameterPage::PKSet1KillButton_Action() { DeleteSet(*this, OneCompartmentPage(*this)); }
 void ParameterPage::PKSet2KillButton_Action() { DeleteSet(*this, TwoCompartmentPage(*this)); }
 void ParameterPage::PKSet1AppendButton_Action() { AppendSet(*this, OneCompartmentPage(*this)); }
 void ParameterPage::PKSet2AppendButton_Action() { AppendSet(*this, TwoCompartmentPage(*this)); }
 
+std::optional<::Refusal> ParameterPage::TooLong() {
+  if (PkPanel->Value() == 0) return TooLongRefusal(OneCompartmentPage(*this));
+  return TooLongRefusal(TwoCompartmentPage(*this));
+}
+
 // The shown page becomes the model's parameters. A page the model cannot take changes nothing. The file is
-// rewritten with both models' stored sets (the page itself is stored only by Edit and Append); a file that cannot
-// be written, or that was read damaged and the user would not have replaced, keeps its old content, while the
-// commit to the model stands and the sets stay in memory for the next commit.
+// rewritten with both models' stored sets, as Edit, Delete and Append left them in it (the page itself is stored
+// only by Edit and Append); a file that cannot be written, or that was read damaged and the user would not have
+// replaced, keeps its old content, while the commit to the model stands.
 void ParameterPage::PkPrmSetEndBtn_Action() {
   if (const auto refusal = Check(false)) return Warn(*refusal);
   const bool oneCompartment = PkPanel->Value() == 0;

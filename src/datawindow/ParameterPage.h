@@ -143,6 +143,9 @@ class ParameterPage {
   // Why the shown model's page cannot be committed or appended, if it cannot, with the field to mend.
   // `appending` (the Append buttons) also asks for room in the page's list.
   std::optional<Refusal> Check(bool appending);
+  // Why the shown model's page cannot be stored as a set: its name or a value longer than a line of the
+  // parameter-set file, which the next window could not read back. Part of Check; Edit asks it alone.
+  std::optional<Refusal> TooLong();
 
   // The recomputations among the fields of each model.
   void KelCalc();

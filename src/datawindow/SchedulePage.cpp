@@ -123,10 +123,10 @@ void SchedulePage::Open() {
   Black = RGB(0, 0, 0);
   Grey = RGB(128, 128, 128);
 
-  // Ready for the first dose, orally.
+  // Ready for the first dose, orally, with the model a copy of the empty list.
   EditFieldInitialize();
-  DMdl::DosageNumber = 0;
-  DNumDisp->SetText("No. " + Str(DMdl::DosageNumber + 1));
+  DMdl::Sch.Renew();
+  SettingProcess();
   DoseInt->SetText("0");
   DoseInt->SetEnabled(false);
   Dose->SetFocus();
@@ -137,7 +137,6 @@ void SchedulePage::Open() {
   DoseInt->SetText("0");
   RootForEditField(RootMenu->ListIndex());
 
-  DMdl::Sch.Renew();
   for (int i = DateTime.LowerBound; i <= DateTime.UpperBound; ++i) DateTime(i) = Date();
   OldDT = Date();
   NewDT = Date();
@@ -288,7 +287,7 @@ void SchedulePage::RootForEditField(int routeIndex) {
 
 void SchedulePage::RootMenu_Change() {
   EditFieldInitialize();
-  if (DMdl::DosageNumber != 0) {
+  if (ScheduleListBox->ListCount() != 0) {
     DoseInt->SetEnabled(true);
     if (TauIpt->Value()) DoseInt->SetFocus();
   } else {
@@ -381,7 +380,6 @@ void SchedulePage::EditModeEndProc() {
   SchedAppndBtn->SetEnabled(true);
   const int rows = ScheduleListBox->ListCount();
   if (rows == 0) {
-    DMdl::DosageNumber = 0;
     DNumDisp->SetText("No. 1");
     DoseInt->SetText("0");
     DoseInt->SetEnabled(false);
@@ -409,20 +407,20 @@ std::optional<Refusal> SpanRefusal(const SchedulePage& page, const std::vector<D
   if (DMdl::ScheduleFitsTimeGrid(rows)) return std::nullopt;
   return Refusal{DMdl::ScheduleTooLongMessage(), page.DoseInt->Enabled() ? page.DoseInt : nullptr};
 }
-
-void MarkChanged() {
-  DMdl::DataHasChange = true;
-  DMdl::GraphSetFlag = false;
-}
 }  // namespace
 
-// The graph settings must be committed again.
-void SchedulePage::EndScheduleEdit() {
+// The graph settings must be committed again for the schedule as it now stands.
+void SchedulePage::DosesChanged() {
+  SettingProcess();
+  DMdl::DataHasChange = true;
+  DMdl::GraphSetFlag = false;
   OfferThreeRoutes();
-  MarkChanged();
+  changed_();
+}
+
+void SchedulePage::EndScheduleEdit() {
   EnableEditButtons(false);
   EditModeEndProc();
-  changed_();
 }
 
 void SchedulePage::SchedAppndBtn_Action() {
@@ -443,17 +441,12 @@ void SchedulePage::SchedAppndBtn_Action() {
     if (const auto refusal = SpanRefusal(*this, rows)) return Warn(*refusal);
   }
   ScheduleListBox->AddRow(added.Number);
-  DMdl::DosageNumber = n;
   SetRow(*ScheduleListBox, n - 1, added);
   if (dateMode) OldDT = NewDT;
   if (n == 1 && !dateMode) DoseInt->SetEnabled(true);
-  DNumDisp->SetText("No. " + Str(ScheduleListBox->ListCount() + 1));
   // The next dose follows the end of this infusion unless the user changes it.
   if (RootMenu->ListIndex() == DMdl::PopupItem(DMdl::Route::Infusion) && DMdl::IntAutoSet) DoseInt->SetText(InfTime->Text());
-  MarkChanged();
-  OfferThreeRoutes();
-  SettingProcess();
-  changed_();
+  DosesChanged();
 }
 
 void SchedulePage::DelButton_Action() {
@@ -478,9 +471,8 @@ void SchedulePage::DelButton_Action() {
       }
     }
   }
-  DMdl::DosageNumber = c;
   if (c > 0) ScheduleListBox->SetListIndex(k == c ? k - 1 : k);
-  SettingProcess();
+  DosesChanged();
   EndScheduleEdit();
 }
 
@@ -501,13 +493,13 @@ void SchedulePage::ChangeSelectedDose(bool inserting) {
     const bool noDate = (r > 0 && !(before = DateTimeStrConv(ScheduleListBox->Cell(r - 1, DMdl::ScheduleColumn::DateTime)))) ||
                         (hasAfter && !(after = DateTimeStrConv(ScheduleListBox->Cell(afterRow, DMdl::ScheduleColumn::DateTime))));
     if (noDate) {
-      // Nothing can be measured against a row without a date: the list stays as it is and edit mode ends.
+      // Nothing can be measured against a row without a date: the list stays as it is, and with it the model, the
+      // document and what is drawn from them. Only the edit mode ends, and with it the first dose's own route.
       MsgBox(inserting ? "前データが日時データでないため、挿入データとの投与間隔を計算できません。"
                          "投与間隔の直接入力に切替えて、スケジュールデータを再入力して下さい。"
                        : "前データが日時データでないため、訂正データとの投与間隔を計算できません。"
                          "投与間隔の直接入力に切替えて、スケジュールデータを再入力して下さい。");
-      if (inserting) DMdl::DosageNumber = n;
-      SettingProcess();
+      OfferThreeRoutes();
       return EndScheduleEdit();
     }
     if (before) DateTime(r - 1) = before;
@@ -544,8 +536,7 @@ void SchedulePage::ChangeSelectedDose(bool inserting) {
   if (r == 0) DoseInt->SetText("0");
   SetRow(*ScheduleListBox, r, changed);
   if (afterInterval) ScheduleListBox->SetCell(r + 1, DMdl::ScheduleColumn::Interval, *afterInterval);
-  if (inserting) DMdl::DosageNumber = ScheduleListBox->ListCount();
-  SettingProcess();
+  DosesChanged();
   EndScheduleEdit();
 }
 
@@ -556,7 +547,7 @@ void SchedulePage::InsButton_Action() { ChangeSelectedDose(true); }
 
 void SchedulePage::SettingProcess() {
   DMdl::CopySchedule(RowsOf<DMdl::ScheduleRow>(*ScheduleListBox));
-  DNumDisp->SetText("No. " + Str(DMdl::DosageNumber + 1));
+  DNumDisp->SetText("No. " + Str(ScheduleListBox->ListCount() + 1));
 }
 
 void SchedulePage::FileLoaded() {
@@ -566,7 +557,7 @@ void SchedulePage::FileLoaded() {
     OfferThreeRoutes();
   else if (RootMenu->ListCount() == DMdl::kRouteCount - 1)
     RootMenu_Change();
-  DoseInt->SetEnabled(TauIpt->Value() && DMdl::DosageNumber != 0);
+  DoseInt->SetEnabled(TauIpt->Value() && ScheduleListBox->ListCount() != 0);
 }
 
 // ---------------------------------------------------------------- interval or date entry
@@ -575,7 +566,7 @@ void SchedulePage::FileLoaded() {
 void SchedulePage::TauIpt_Action() {
   for (Control* c : DateControls()) c->SetEnabled(false);
   // The first dose has no interval: the field stays at "0" until there is a dose.
-  DoseInt->SetEnabled(DMdl::DosageNumber != 0);
+  DoseInt->SetEnabled(ScheduleListBox->ListCount() != 0);
   tauText->SetEnabled(true);
   taunitText->SetEnabled(true);
 }

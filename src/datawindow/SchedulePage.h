@@ -1,7 +1,8 @@
 #pragma once
 // The data window's page 1, the dosing schedule: the entry row (route, interval, dose, infusion rate and time),
 // the schedule list with its edit buttons (Correct, Insert, Delete, Cancel), and the interval or date entry. The
-// list is the schedule: every change ends with the model copied from it.
+// list is the schedule: every change ends with the model copied from it, and the page reads its dose count from the
+// list, never from the model.
 #include <array>
 #include <functional>
 #include <optional>
@@ -141,7 +142,11 @@ class SchedulePage {
   // Takes the fourth route (initial concentration) away once the schedule has a dose. The route chosen stays with
   // its fields; an initial concentration gives way to an oral dose.
   void OfferThreeRoutes();
-  // How Correct, Insert and Delete leave edit mode after changing the schedule.
+  // The one step after Append, Correct, Insert and Delete have changed the list, in this order: the model copies the
+  // list (and the next dose is numbered), the document is marked changed with its graph settings to be committed
+  // again, the first dose's own route goes once there is a dose, and the window hears of it.
+  void DosesChanged();
+  // How Correct, Insert and Delete leave edit mode, the list changed or not: the edit buttons off and add mode.
   void EndScheduleEdit();
   // The interval entry's controls as selecting it would leave them, for a page that starts in it.
   void ShowIntervalEntry();

@@ -210,15 +210,24 @@ void GraphWindow::OverwriteModeChanged(bool on) {
 }
 
 void GraphWindow::StepAside() {
-  if (GraphWindow* graph = Existing()) {
-    graph->Estimated.clear();
-    graph->Hide();
-  }
+  GraphWindow* graph = Existing();
+  if (!graph) return;
+  // A scan left running on a hidden graph would go on reading it when the graph comes back for other data.
+  graph->EndScan();
+  // The estimates kept for the report go with those beside the list.
+  graph->Estimated.clear();
+  graph->Hide();
 }
 
-void GraphWindow::ScheduleChanged() {
-  if (GraphWindow* graph = Existing()) graph->Estimated.clear();
-  if (!DMdl::OverWriteFlag && DMdl::GraphHasOpn) StepAside();
+// In overwrite mode too: the newest curve on screen would otherwise be the schedule before the edit, with nothing
+// to tell it from the present one.
+void GraphWindow::ScheduleChanged() { StepAside(); }
+
+void GraphWindow::DocumentEnded() {
+  GraphWindow* graph = Existing();
+  if (!graph) return;
+  graph->EndScan();
+  graph->SeedParameterScan();
 }
 
 // ---------------------------------------------------------------- redraw

@@ -169,8 +169,8 @@ class GraphWindow : public WindowClass<GraphWindow> {
   void EstConc();
   // The estimate of each measured sample as the last redraw made it, beside the sample it was made for: the one
   // copy that the printed report reads, whether or not a data window is open. Replaced whole by each estimate;
-  // empty while no parameters are committed for the data, and once the schedule or the document has changed,
-  // until the next estimate.
+  // empty while no parameters are committed for the data, and once the graph has stepped aside for another
+  // document or an edit, until the next estimate.
   std::vector<KeptEstimate> Estimated;
   // Prints the report through the printer dialog, which starts from the page setup kept; returns whether it was
   // sent. A cancelled dialog ends quietly; a job that could not be started or sent is reported.
@@ -194,13 +194,16 @@ class GraphWindow : public WindowClass<GraphWindow> {
   // Overwrite mode turned on (the window, built hidden if need be, keeps its size and may not be resized) or off
   // (an existing window may be resized again).
   static void OverwriteModeChanged(bool on);
-  // Another document takes the data window's place: a graph on screen steps aside, and the estimates kept of the
-  // document before go.
+  // Another document takes the data window's place: a graph on screen steps aside, a running concentration scan
+  // stops with its read-out emptied, and the estimates kept of the document before go.
   static void StepAside();
-  // A dose or a sample was appended, corrected, inserted or deleted: the estimates kept go with those beside the
-  // list, and a graph drawn from the schedule before steps aside as for another document, until the graph settings
-  // are committed again. In overwrite mode the curves laid over one another stay on screen.
+  // A dose or a sample was appended, corrected, inserted or deleted: a graph drawn from the schedule before steps
+  // aside as for another document, until the graph settings are committed again, in overwrite mode too. The curves
+  // laid over one another stay in its picture, and the next commit lays the new schedule's curve over them.
   static void ScheduleChanged();
+  // The document the graph was drawn from was replaced or closed: a running concentration scan stops, its read-out
+  // is emptied, and the parameter scan shows the committed set (empty while none is committed for the data).
+  static void DocumentEnded();
 
   // What the drawing steps get: the model's state now, and the log-axis minimum as the open data window shows it
   // (else as last seen there, which this keeps in ModuleGW::YaxisLogMinIndex); no window is built.
@@ -236,6 +239,8 @@ class GraphWindow : public WindowClass<GraphWindow> {
   void HoldLeastSize(bool scanAreaOpen);
   // Names the unit of the graph drawn beside the concentration scan's read-out.
   void ShowScanUnit();
+  // Stops a running concentration scan and empties its read-out: it read a picture that is no longer shown.
+  void EndScan();
 
   // The model, parameter box and set name of the last curve drawn: in overwrite mode the report prints them beside
   // the kept picture, whatever was committed since. Empty while no curve has been drawn.

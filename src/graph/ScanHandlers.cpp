@@ -1,7 +1,10 @@
 // The concentration scan (a cursor walked along the time axis with its read-out), the scan area below the graph
 // and the parameter scan (arrows that step the model's parameters and redraw at once).
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/Clock.h"
 #include "base/Format.h"
@@ -104,6 +107,11 @@ void GraphWindow::ScanCpCalc(double t) {
   Tm->SetText(text.elapsed);
   // No concentration from parameters not committed for the data shown.
   Conc->SetText(DMdl::PKSetFlag ? text.conc : std::string());
+}
+
+void GraphWindow::EndScan() {
+  if (ScanToggle) ScanControl();
+  for (EditField* field : {DsNo, Tm, Conc, Root}) field->SetText("");
 }
 
 void GraphWindow::ScanToggleButton_Action() {
@@ -303,13 +311,22 @@ void GraphWindow::AlphaBeta() {
 }
 
 // The copy-back is asked for to fill the parameter page, so it may open the data window; each write runs the
-// page's own recalculation, as typing would; the model takes them at the page's commit.
+// page's own recalculation, as typing would; the model takes them at the page's commit. The texts are read first:
+// a data window opened for them starts a new document, which empties these fields.
+namespace {
+void CopyBack(const GraphWindow& g, std::initializer_list<Scan::Row> rows) {
+  std::vector<std::pair<Scan::Row, std::string>> texts;
+  for (Scan::Row row : rows) texts.emplace_back(row, g.ParameterField(row)->Text());
+  for (const auto& [row, text] : texts) DataWindowHooks::SetParameterText(row, text);
+}
+}  // namespace
+
 void GraphWindow::ScanValSet1_Action() {
   using enum Scan::Row;
-  for (Scan::Row row : {CL, V, Kel, Ka}) DataWindowHooks::SetParameterText(row, ParameterField(row)->Text());
+  CopyBack(*this, {CL, V, Kel, Ka});
 }
 
 void GraphWindow::ScanValSet2_Action() {
   using enum Scan::Row;
-  for (Scan::Row row : {CL2, Vc, K10, K12, K21}) DataWindowHooks::SetParameterText(row, ParameterField(row)->Text());
+  CopyBack(*this, {CL2, Vc, K10, K12, K21});
 }

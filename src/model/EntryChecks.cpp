@@ -1,16 +1,25 @@
 #include "model/EntryChecks.h"
 
+#include <string>
+
 #include "base/Numbers.h"
+#include "model/ParameterSetFile.h"
+#include "model/ScheduleDataFile.h"
 
 namespace EntryChecks {
+
+static_assert(kMaxNumberBytes <= ScheduleDataFile::kMaxCellBytes && kMaxNumberBytes <= kMaxParameterLineBytes);
 
 std::string NotANumber(std::string_view label, std::string_view text) {
   return std::string(label) + (text.empty() ? "を入力して下さい" : "には半角の数値を入力して下さい");
 }
 
 std::optional<std::string> NumberFault(std::string_view label, std::string_view text) {
-  if (TypedNumber(text)) return std::nullopt;
-  return NotANumber(label, text);
+  if (!TypedNumber(text)) return NotANumber(label, text);
+  // A number is kept as typed: one longer than a file's cell or line would be written and then refused on reading.
+  if (AsListed(text).size() > kMaxNumberBytes)
+    return std::string(label) + "には" + std::to_string(kMaxNumberBytes) + "文字以内の数値を入力して下さい";
+  return std::nullopt;
 }
 
 std::optional<std::string> NegativeFault(std::string_view label, std::string_view text) {

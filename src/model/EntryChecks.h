@@ -1,6 +1,7 @@
 #pragma once
 // EntryChecks: how the pages refuse a number field whose text is not wholly a number (TypedNumber decides), so
 // that every page words it alike and names the field.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,12 @@ namespace EntryChecks {
 // their other fields; any other text is asked again in half-width digits, the one form the program reads.
 std::string NotANumber(std::string_view label, std::string_view text);
 
-// The message for `text` typed into the field `label`, or none when the text is a number.
+// The longest number a field takes, as the list or the set keeps it: what the files' readers take in a cell or
+// a line, so that whatever a page accepts is read back from the program's own files.
+inline constexpr std::size_t kMaxNumberBytes = 1024;
+
+// The message for `text` typed into the field `label`, or none when the text is a number no longer than
+// kMaxNumberBytes once listed.
 std::optional<std::string> NumberFault(std::string_view label, std::string_view text);
 
 // The message for `text` typed into the field `label` when it is a number below 0, which the field does not take

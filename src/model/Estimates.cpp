@@ -44,16 +44,22 @@ SampleEstimates EstimateSamples(const DMdl::ConcentrationInput& in, double unitF
   SampleEstimates result;
   const int count = std::clamp(in.MsrDataNum, 0, DMdl::kCapacity);
   result.samples.reserve(std::size_t(count));
+  int counted = 0;
   for (int i = 1; i <= count; ++i) {
     const Measure& sample = in.MsrData(i);
     SampleEstimate e;
     const double model = AtSample(in, sample.DoseNum, sample.time);
-    e.counted = sample.DoseNum >= 1 && sample.DoseNum <= std::min(in.DosageNumber, 255);
+    e.counted = sample.DoseNum >= 1 && sample.DoseNum <= std::min(in.DosageNumber, DMdl::kCapacity);
     e.estimate = e.counted ? model * unitFactor : kNaN;
     e.residual = sample.conc - e.estimate;
-    if (e.counted) result.sumOfSquares += e.residual * e.residual;
+    if (e.counted) {
+      result.sumOfSquares += e.residual * e.residual;
+      ++counted;
+    }
     result.samples.push_back(e);
   }
+  // A sum over no sample is no fit at all, not a perfect one.
+  if (counted == 0) result.sumOfSquares = kNaN;
   return result;
 }
 

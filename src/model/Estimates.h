@@ -26,7 +26,8 @@ struct SampleEstimate {
 
 struct SampleEstimates {
   std::vector<SampleEstimate> samples;  // one per measured sample MsrData(1..MsrDataNum), in order
-  double sumOfSquares = 0;              // of the counted residuals; not finite when one of them is not
+  // Of the counted residuals; not finite when one of them is not, and NaN when no sample counts.
+  double sumOfSquares = 0;
 };
 
 // The estimate of every measured sample of the input in the display unit (`unitFactor` × mg/L); NaN for a sample

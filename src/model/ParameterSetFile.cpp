@@ -47,17 +47,20 @@ struct Layout {
   std::optional<std::size_t> twos;
 };
 
+// A line longer than any of ours stands in the lines as an unreadable line: it holds its place, so that the sets
+// after it are still found, but it is no count and no blank, and no set is read from it.
 class Reader {
  public:
-  explicit Reader(std::vector<std::string> lines) : lines_(std::move(lines)) {
+  Reader(std::vector<std::string> lines, std::vector<bool> unreadable)
+      : lines_(std::move(lines)), unreadable_(std::move(unreadable)) {
     used_ = lines_.size();
-    while (used_ > 0 && Blank(lines_[used_ - 1])) --used_;
+    while (used_ > 0 && !unreadable_[used_ - 1] && Blank(lines_[used_ - 1])) --used_;
   }
 
   ParameterSetsRead Read() {
     ParameterSetsRead read;
     if (used_ == 0) return read;  // an empty file holds no sets
-    const std::optional<std::size_t> announced = CountIn(lines_[0]);
+    const std::optional<std::size_t> announced = CountAt(0);
     std::optional<Layout> layout = announced ? Fits(*announced, false) : std::nullopt;
     if (!layout) {
       read.sound = false;
@@ -93,7 +96,7 @@ class Reader {
       const std::size_t end = countLine + 1 + twos * kTwoSetLines;
       return end >= used_ && end <= lines_.size();
     };
-    const std::optional<std::size_t> twos = CountIn(lines_[countLine]);
+    const std::optional<std::size_t> twos = CountAt(countLine);
     if (twos && *twos <= lines_.size() && ends(*twos)) return Layout{ones, twos};
     if (loosely) {
       const std::size_t whole = (lines_.size() - countLine - 1) / kTwoSetLines;
@@ -114,12 +117,21 @@ class Reader {
     return found;
   }
 
+  std::optional<std::size_t> CountAt(std::size_t line) const {
+    return unreadable_[line] ? std::nullopt : CountIn(lines_[line]);
+  }
+
   template <class Named, std::size_t N, class Record>
   void TakeSets(std::size_t& at, std::size_t count, const std::array<std::string Record::*, N>& fields,
                 std::vector<Named>& into, bool& sound) const {
     for (std::size_t i = 0; i < count; ++i, at += N + 1) {
       if (into.size() == std::size_t(ParameterSets::kMaxSets)) {
         sound = false;  // more than the stores hold: the surplus is passed over, and said
+        continue;
+      }
+      const auto first = unreadable_.begin() + std::ptrdiff_t(at);
+      if (std::find(first, first + std::ptrdiff_t(N + 1), true) != first + std::ptrdiff_t(N + 1)) {
+        sound = false;  // a set with a line that could not be read is passed over, and said
         continue;
       }
       Named set;
@@ -130,6 +142,7 @@ class Reader {
   }
 
   std::vector<std::string> lines_;
+  std::vector<bool> unreadable_;  // by line
   std::size_t used_ = 0;  // the lines up to the last that is not blank
 };
 }  // namespace
@@ -153,18 +166,21 @@ std::string ParameterSetText(const ParameterSets& sets) {
 
 ParameterSetsRead ReadParameterSets(TextInputStream& in) {
   std::vector<std::string> lines;
+  std::vector<bool> unreadable;
   bool cut = false;
   while (!in.Eof()) {
     std::string line = in.ReadLine();
-    // A line that reaches the end of a stream cut short may itself be cut; a line or a file longer than any of
-    // ours is not read on.
-    if ((in.Truncated() && in.Eof()) || line.size() > kMaxParameterLineBytes || lines.size() == kMaxLines) {
+    // A line that reaches the end of a stream cut short may itself be cut, and a file longer than any of ours is
+    // not read on. A line longer than any of ours only costs the set it belongs to: it keeps its place.
+    if ((in.Truncated() && in.Eof()) || lines.size() == kMaxLines) {
       cut = true;
       break;
     }
-    lines.push_back(std::move(line));
+    const bool tooLong = line.size() > kMaxParameterLineBytes;
+    lines.push_back(tooLong ? std::string() : std::move(line));
+    unreadable.push_back(tooLong);
   }
-  ParameterSetsRead read = Reader(std::move(lines)).Read();
+  ParameterSetsRead read = Reader(std::move(lines), std::move(unreadable)).Read();
   if (cut) read.sound = false;
   return read;
 }

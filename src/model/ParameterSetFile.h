@@ -33,14 +33,14 @@ struct ParameterSets {
 struct ParameterSetsRead {
   ParameterSets sets;
   // False when the file is not as the writer makes it: a count that is no count or does not match the sets that
-  // follow, a set cut short, more sets than the stores hold, lines after the last set, or a file larger than any
-  // of ours. Some of what the file holds may then be missing from `sets`, and writing `sets` over the file would
-  // lose it.
+  // follow, a set cut short, a line longer than any of ours, more sets than the stores hold, lines after the last
+  // set, or a file larger than any of ours. Some of what the file holds may then be missing from `sets`, and
+  // writing `sets` over the file would lose it.
   bool sound = true;
 };
 
-// No line of ours is longer (a name or a value as typed), and no file of ours is larger: a reader reads no
-// further than this.
+// No line of ours is longer (a name or a value as typed: the parameter page takes no longer one), and no file of
+// ours is larger: a reader reads no further than this.
 inline constexpr std::size_t kMaxParameterLineBytes = 1024;
 inline constexpr std::size_t kMaxParameterFileBytes = 2u << 20;
 static_assert(kMaxParameterFileBytes >=
@@ -51,6 +51,8 @@ std::string ParameterSetText(const ParameterSets& sets);
 
 // Reads a file's lines as far as they are sound. When the counts do not match the lines that follow, the one
 // layout of sets that the lines fit is taken, where there is exactly one; otherwise the sets that the counts
-// place whole, up to the first that is cut short. Only whole sets are read, at most 64 per model; a file that
-// holds more, or lines the reading could not place, is reported as not sound. Never fails.
+// place whole, up to the first that is cut short. A line longer than any of ours keeps its place in the layout:
+// the set that holds it is passed over, and the sets after it are read. Only whole sets are read, at most 64 per
+// model; a file that holds more, a set passed over, or lines the reading could not place, is reported as not
+// sound. Never fails.
 ParameterSetsRead ReadParameterSets(TextInputStream& in);

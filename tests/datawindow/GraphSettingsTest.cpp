@@ -104,10 +104,11 @@ TEST_F(GraphSettingsTest, ControlsWriteTheirSettingsAtOnce) {
          EXPECT_FALSE(w->GraphSettings.UpLvl->Enabled());
          EXPECT_FALSE(w->GraphSettings.LwLvl->Enabled());
        }},
+      // The unit waits for the set button, with the axes it labels.
       {"ng/mL", [&] { w->GraphSettings.OrderSlctMenu->SetListIndex(1); },
-       [&] { EXPECT_EQ(ModuleGW::ConvFactor, 1000); }},
+       [&] { EXPECT_EQ(ModuleGW::ConvFactor, 1); }},
       {"mEq/L", [&] { w->GraphSettings.OrderSlctMenu->SetListIndex(2); },
-       [&] { EXPECT_EQ(ModuleGW::ConvFactor, 0.027); }},
+       [&] { EXPECT_EQ(ModuleGW::ConvFactor, 1); }},
       {"μg/mL", [&] { w->GraphSettings.OrderSlctMenu->SetListIndex(0); },
        [&] { EXPECT_EQ(ModuleGW::ConvFactor, 1); }},
       {"step 24.0", [&] { w->GraphSettings.CalcTimeMenu->SetListIndex(9); },
@@ -474,6 +475,7 @@ TEST_F(GraphSettingsTest, SetButtonStoresThePageAndShowsTheGraph) {
   EXPECT_EQ(ModuleGW::XaxisTitle, "Hours");
   EXPECT_EQ(ModuleGW::YaxisTitle, "Conc(ng/mL)");
   EXPECT_EQ(DMdl::ScaleUnit, "ng/mL");
+  EXPECT_EQ(ModuleGW::ConvFactor, 1000);
   EXPECT_EQ(ModuleGW::RngUpLvl, 8);
   EXPECT_EQ(ModuleGW::RngLwLvl, 2.5);
   EXPECT_EQ(ModuleGW::CalcStrtDoseNum, 1);

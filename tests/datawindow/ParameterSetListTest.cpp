@@ -1,6 +1,7 @@
 // The parameter-set lists and the commit as the user meets them: choosing, editing, deleting and appending sets
-// with their confirmations and the 64-set limit, the buttons' enabling, the commit into the model and the
-// parameter-set file it rewrites (read back by the next window), and the commits the model refuses.
+// with their confirmations and the 64-set limit, the buttons' enabling, the commit into the model, the
+// parameter-set file that each change of a list and each commit rewrite (read back by the next window), and the
+// entries the model or the file refuses.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -107,6 +108,11 @@ class ParameterSetListTest : public DovixTest {
     return texts;
   }
   std::string File() const { return TempFolder::Get(DMdl::DefaultParamFile); }
+  // The messages shown since `count` were.
+  static Texts MessagesSince(std::size_t count) {
+    const Texts shown = MessageTexts();
+    return Texts(shown.begin() + std::ptrdiff_t(std::min(count, shown.size())), shown.end());
+  }
 
   TempFolder folder;
   DataWindow* w = nullptr;
@@ -488,24 +494,23 @@ TEST_F(ParameterSetListTest, AFileThatCannotBeWrittenIsReportedAndTheCommitAndTh
   w->Parameters.ParameterList1->SetListIndex(2);
   ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
   w->Parameters.SetNameField1->SetText("D");
-  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));  // written at once
+  const std::string withD = File();
 
   AtomicFileWriter::SimulateDiskFullForTests(true);
   Harness::PressButton("AlartWindow", "OKButton");
   ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
   EXPECT_EQ(MessageTexts(),
             Texts{"AlartWindow: 薬物動態パラメータファイルを保存できませんでした。\nディスクの空き容量が足りません。"});
-  EXPECT_EQ(File(), kABC);
+  EXPECT_EQ(File(), withD);
   EXPECT_DOUBLE_EQ(DMdl::Committed.Vd, 80 * 0.7);
   EXPECT_TRUE(DMdl::PKSetFlag);
   EXPECT_EQ(w->Parameters.CompMdl, 0);
   EXPECT_FALSE(w->Parameters.PkPrmSetEndBtn->Enabled());
   EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "D"}));
 
-  // The next commit, once the disk takes it, stores the set appended before.
+  // The next window reads the sets as the file keeps them, the set appended before among them.
   AtomicFileWriter::SimulateDiskFullForTests(false);
-  w->Parameters.ParameterList1->SetListIndex(3);
-  ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
   Reopen();
   EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "D"}));
   EXPECT_EQ(w->Parameters.OneCompartmentSets(3).Values.BW, "80");
@@ -536,11 +541,12 @@ TEST_F(ParameterSetListTest, AFileThatMayNotBeWrittenIsKeptAndTheMessageSaysWhy)
     DMdl::DefaultParamFile = folder.File(c.path);
     std::filesystem::create_directories(std::filesystem::path(DMdl::DefaultParamFile).parent_path());
     Open(kABC);
-    c.spoil(DMdl::DefaultParamFile);
     w->Parameters.ParameterList1->SetListIndex(2);
     ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
     w->Parameters.SetNameField1->SetText("D");
-    ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
+    ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));  // written at once
+    const std::string withD = File();
+    c.spoil(DMdl::DefaultParamFile);
     const std::size_t before = MessageTexts().size();
 
     Harness::PressButton("AlartWindow", "OKButton");
@@ -548,13 +554,339 @@ TEST_F(ParameterSetListTest, AFileThatMayNotBeWrittenIsKeptAndTheMessageSaysWhy)
     const Texts shown = MessageTexts();
     EXPECT_EQ(Texts(shown.begin() + std::ptrdiff_t(before), shown.end()), Texts{c.message});
     if (std::filesystem::exists(DMdl::DefaultParamFile)) {
-      EXPECT_EQ(File(), kABC);
+      EXPECT_EQ(File(), withD);
       EXPECT_EQ(std::filesystem::status(DMdl::DefaultParamFile).permissions(), kReadOnly);
     }
     EXPECT_DOUBLE_EQ(DMdl::Committed.Vd, 80 * 0.7);
     EXPECT_TRUE(DMdl::PKSetFlag);
     EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "D"}));
     std::filesystem::remove(folder.File("ParameterSet"));
+  }
+}
+
+
+// ================================================================ the file follows the lists
+
+// The sets of the file after each change of a list: the lines of kABC with the change made.
+std::string AbcWith(const std::string& ones, int oneCount, const std::string& twos, int twoCount) {
+  return std::to_string(oneCount) + "\n" + ones + (twoCount > 0 ? std::to_string(twoCount) + "\n" + twos : "");
+}
+const std::string kA = OneSetLines("A", "60", "0.5");
+const std::string kB = OneSetLines("B", "70", "0.6");
+const std::string kC = OneSetLines("C", "80", "0.7");
+const std::string kT = TwoSetLines("T", "50");
+
+// The user's case: a stored set chosen and committed (the commit button greys), then a set appended or corrected.
+// The file holds it at once, so that the window closed by its close box and opened again (as New Data does) lists
+// it, in either model.
+TEST_F(ParameterSetListTest, ASetAppendedOrCorrectedAfterACommitIsInTheFileAtOnceAndTheNextWindowListsIt) {
+  struct Case {
+    const char* what;
+    bool two;
+    void (*change)(ParameterPage& p);
+    std::string file;
+    Texts ones, twos;
+  };
+  const std::vector<Case> cases = {
+      {"one-compartment append", false,
+       [](ParameterPage& p) {
+         ASSERT_TRUE(Harness::Click(*p.NewButton1));
+         p.SetNameField1->SetText("A 小児");
+         p.BodyWeight1->SetText("20");
+         ASSERT_TRUE(Harness::Click(*p.PKSet1AppendButton));
+       },
+       AbcWith(kA + kB + kC + OneSetLines("A 小児", "20", "0.5"), 4, kT, 1), {"A", "B", "C", "A 小児"}, {"T"}},
+      {"one-compartment correction", false,
+       [](ParameterPage& p) {
+         p.SetNameField1->SetText("A2");
+         p.BodyWeight1->SetText("65");
+         Harness::PressButton("OkCancelWindow", "OkButton");
+         ASSERT_TRUE(Harness::Click(*p.PKSet1EditButton));
+       },
+       AbcWith(OneSetLines("A2", "65", "0.5") + kB + kC, 3, kT, 1), {"A2", "B", "C"}, {"T"}},
+      {"two-compartment append", true,
+       [](ParameterPage& p) {
+         ASSERT_TRUE(Harness::Click(*p.NewButton2));
+         const std::vector<EditField*> fields = {p.SetNameField2, p.BodyWeight2, p.Clearance2, p.VolDistr2,
+                                                 p.Rc12,          p.Rc21,        p.Rc10,       p.alpha,
+                                                 p.beta,          p.Kabsorb2,    p.BioAvail2};
+         for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->SetText(kPageT[i]);
+         p.SetNameField2->SetText("T 小児");
+         p.BodyWeight2->SetText("20");
+         ASSERT_TRUE(Harness::Click(*p.PKSet2AppendButton));
+       },
+       AbcWith(kA + kB + kC, 3, kT + TwoSetLines("T 小児", "20"), 2), {"A", "B", "C"}, {"T", "T 小児"}},
+      {"two-compartment correction", true,
+       [](ParameterPage& p) {
+         p.SetNameField2->SetText("T2");
+         p.BodyWeight2->SetText("55");
+         Harness::PressButton("OkCancelWindow", "OkButton");
+         ASSERT_TRUE(Harness::Click(*p.PKSet2EditButton));
+       },
+       AbcWith(kA + kB + kC, 3, TwoSetLines("T2", "55"), 1), {"A", "B", "C"}, {"T2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(kABC);
+    if (c.two) {
+      ASSERT_TRUE(Harness::Click(*w->Parameters.TwoCompButton));
+    }
+    (c.two ? w->Parameters.ParameterList2 : w->Parameters.ParameterList1)->SetListIndex(0);
+    ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+    ASSERT_FALSE(w->Parameters.PkPrmSetEndBtn->Enabled());
+    c.change(w->Parameters);
+    EXPECT_EQ(File(), c.file);
+
+    Harness::CloseBox(*w);
+    ASSERT_EQ(DataWindow::Existing(), nullptr);
+    w = nullptr;
+    Reopen();
+    EXPECT_EQ(Rows(w->Parameters.ParameterList1), c.ones);
+    EXPECT_EQ(Rows(w->Parameters.ParameterList2), c.twos);
+    EXPECT_EQ(w->Parameters.StoredSets().OneCompartment.size(), c.ones.size());
+    EXPECT_EQ(File(), c.file) << "the next window's reading leaves the file as it is";
+  }
+  EXPECT_EQ(MessageTexts().size(), 2u) << "the two corrections' questions alone";
+}
+
+// A deleted set leaves the file at once, so that no later window brings it back; the other model's sets stay.
+TEST_F(ParameterSetListTest, ADeletedSetLeavesTheFileAtOnce) {
+  Open(kABC);
+  w->Parameters.ParameterList1->SetListIndex(1);
+  Harness::PressButton("OkCancelWindow", "CancelButton");
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1KillButton));
+  EXPECT_EQ(File(), kABC);
+  Harness::PressButton("OkCancelWindow", "OkButton");
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1KillButton));
+  EXPECT_EQ(File(), AbcWith(kA + kC, 2, kT, 1));
+  ASSERT_TRUE(Harness::Click(*w->Parameters.TwoCompButton));
+  w->Parameters.ParameterList2->SetListIndex(0);
+  Harness::PressButton("OkCancelWindow", "OkButton");
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet2KillButton));
+  EXPECT_EQ(File(), AbcWith(kA + kC, 2, "", 0));
+  Reopen();
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "C"}));
+  EXPECT_EQ(w->Parameters.ParameterList2->ListCount(), 0);
+}
+
+// A change of a list that the file does not take (its folder gone, the file read-only, the disk full, or a damaged
+// file the user would not have replaced) is not made: the list and its sets stay as the file has them, the fields
+// keep what the user typed, and the user has been told by the write's warning. Agreed to, the damaged file is
+// replaced with the change.
+TEST_F(ParameterSetListTest, AChangeTheFileDoesNotTakeLeavesTheListAsTheFileHasIt) {
+  const std::string damaged = "-1\n" + kA + kB;
+  const std::string kNoFolder = "AlartWindow: 薬物動態パラメータファイルを保存できませんでした。\n保存先のフォルダがありません。";
+  const std::string kReadOnlyFile = "AlartWindow: 薬物動態パラメータファイルを保存できませんでした。\nファイルが読み取り専用です。";
+  const std::string kDiskFull = "AlartWindow: 薬物動態パラメータファイルを保存できませんでした。\nディスクの空き容量が足りません。";
+  const std::string kAskEdit = "OkCancelWindow: パラメータセットの既定値を書き換えますが、よろしいですか？";
+  const std::string kAskDelete = "OkCancelWindow: 既定のパラメータセットから削除しますが、よろしいですか？";
+  const std::string kAskDamaged = "OkCancelWindow: 壊れていたパラメータファイルを書き換えますが、よろしいですか？";
+  enum class Op { Append, Edit, Delete };
+  enum class Failure { FolderRemoved, ReadOnly, DiskFull, DamagedDeclined };
+  struct Case {
+    const char* what;
+    Op op;
+    Failure failure;
+    Texts messages;
+  };
+  const std::vector<Case> cases = {
+      {"append, folder removed", Op::Append, Failure::FolderRemoved, {kNoFolder}},
+      {"correction, folder removed", Op::Edit, Failure::FolderRemoved, {kAskEdit, kNoFolder}},
+      {"deletion, folder removed", Op::Delete, Failure::FolderRemoved, {kAskDelete, kNoFolder}},
+      {"append, read-only file", Op::Append, Failure::ReadOnly, {kReadOnlyFile}},
+      {"correction, disk full", Op::Edit, Failure::DiskFull, {kAskEdit, kDiskFull}},
+      {"append, damaged file declined", Op::Append, Failure::DamagedDeclined, {kAskDamaged}},
+      {"correction, damaged file declined", Op::Edit, Failure::DamagedDeclined, {kAskEdit, kAskDamaged}},
+      {"deletion, damaged file declined", Op::Delete, Failure::DamagedDeclined, {kAskDelete, kAskDamaged}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool damagedFile = c.failure == Failure::DamagedDeclined;
+    DMdl::DefaultParamFile = folder.File("sets/ParameterSet");
+    std::filesystem::create_directories(folder.File("sets"));
+    if (damagedFile) Harness::AcknowledgeMsgBox();
+    Open(damagedFile ? damaged : kABC);
+    const std::string before = File();
+    w->Parameters.ParameterList1->SetListIndex(1);
+    const ParameterSets sets = w->Parameters.StoredSets();
+    switch (c.failure) {
+      case Failure::FolderRemoved:
+        std::filesystem::remove_all(folder.File("sets"));
+        break;
+      case Failure::ReadOnly:
+        std::filesystem::permissions(DMdl::DefaultParamFile, kReadOnly);
+        break;
+      case Failure::DiskFull:
+        AtomicFileWriter::SimulateDiskFullForTests(true);
+        break;
+      case Failure::DamagedDeclined:
+        break;
+    }
+    std::size_t shown = MessageTexts().size();
+    if (c.op == Op::Append) {
+      ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
+    }
+    w->Parameters.SetNameField1->SetText("B2");
+    w->Parameters.BodyWeight1->SetText("72");
+    const Texts typed = OnePage();
+    if (c.op != Op::Append) Harness::PressButton("OkCancelWindow", "OkButton");
+    if (damagedFile) {
+      Harness::PressButton("OkCancelWindow", "CancelButton");
+    } else {
+      Harness::PressButton("AlartWindow", "OKButton");
+    }
+    PushButton* button = c.op == Op::Append ? w->Parameters.PKSet1AppendButton
+                         : c.op == Op::Edit ? w->Parameters.PKSet1EditButton
+                                            : w->Parameters.PKSet1KillButton;
+    ASSERT_TRUE(Harness::Click(*button));
+    AtomicFileWriter::SimulateDiskFullForTests(false);
+    EXPECT_EQ(MessagesSince(shown), c.messages);
+    const ParameterSets after = w->Parameters.StoredSets();
+    EXPECT_EQ(after.OneCompartment, sets.OneCompartment);
+    EXPECT_EQ(after.TwoCompartment, sets.TwoCompartment);
+    EXPECT_EQ(Rows(w->Parameters.ParameterList1), damagedFile ? (Texts{"A", "B"}) : (Texts{"A", "B", "C"}));
+    EXPECT_EQ(w->Parameters.OneCompartmentSets(w->Parameters.ParameterList1->ListCount()).Values, Parameter{})
+        << "no set is left behind the list";
+    EXPECT_EQ(OnePage(), typed);
+    if (std::filesystem::exists(DMdl::DefaultParamFile)) {
+      EXPECT_EQ(File(), before);
+    }
+
+    if (damagedFile) {
+      // Agreed to, the file is replaced with the sets shown and the change.
+      shown = MessageTexts().size();
+      if (c.op != Op::Append) Harness::PressButton("OkCancelWindow", "OkButton");
+      Harness::PressButton("OkCancelWindow", "OkButton");
+      ASSERT_TRUE(Harness::Click(*button));
+      const std::string b2 = OneSetLines("B2", "72", "0.6");
+      EXPECT_EQ(File(), c.op == Op::Append ? AbcWith(kA + kB + b2, 3, "", 0)
+                        : c.op == Op::Edit ? AbcWith(kA + b2, 2, "", 0)
+                                           : AbcWith(kA, 1, "", 0));
+      EXPECT_FALSE(w->Parameters.Store.PKFileDamaged);
+      EXPECT_EQ(MessagesSince(shown).size(), c.op == Op::Append ? 1u : 2u);
+    }
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+    std::filesystem::create_directories(folder.File("sets"));
+    if (std::filesystem::exists(DMdl::DefaultParamFile))
+      std::filesystem::permissions(DMdl::DefaultParamFile, std::filesystem::perms::owner_all);
+  }
+}
+
+// ================================================================ entries the file could not hold
+
+namespace {
+// A name of Japanese characters (three bytes each) as long as the longest line the file reader takes.
+std::string LongestName() {
+  std::string name;
+  while (name.size() + 3 <= kMaxParameterLineBytes) name += "あ";
+  name.resize(kMaxParameterLineBytes, 'x');
+  return name;
+}
+}  // namespace
+
+// What the page takes into a set, the next window reads back unchanged: a name and a value as long as the longest
+// line the file reader takes are appended, written and read back.
+TEST_F(ParameterSetListTest, ANameAndAValueAtTheFilesLimitAreAppendedAndReadBackUnchanged) {
+  const std::string longest = LongestName();
+  const std::string longWeight = std::string(kMaxParameterLineBytes - 2, '0') + "60";
+  Open(kABC);
+  w->Parameters.ParameterList1->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
+  w->Parameters.SetNameField1->SetText(longest);
+  w->Parameters.BodyWeight1->SetText(longWeight);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
+  EXPECT_TRUE(MessageTexts().empty());
+  Reopen();
+  EXPECT_TRUE(MessageTexts().empty()) << "the file reads whole";
+  ASSERT_EQ(w->Parameters.ParameterList1->ListCount(), 4);
+  EXPECT_EQ(w->Parameters.ParameterList1->List(3), longest);
+  EXPECT_EQ(w->Parameters.OneCompartmentSets(3).Name, longest);
+  EXPECT_EQ(w->Parameters.OneCompartmentSets(3).Values.BW, longWeight);
+}
+
+// One byte more than the file reader takes (as a paste makes it) is refused by Append, Edit and the commit alike,
+// with a message naming the field and the focus there, and nothing changes: no set, no file, no committed value.
+TEST_F(ParameterSetListTest, ANameOrValueLongerThanTheFileHoldsIsRefusedAndNothingChanges) {
+  using W = ParameterPage;
+  const std::string longest = LongestName();
+  const std::string longWeight = std::string(kMaxParameterLineBytes - 2, '0') + "60";
+  Open(kABC);
+  const std::string file = File();
+  enum class Op { Append, Edit, Commit };
+  struct Case {
+    const char* what;
+    bool two;
+    Op op;
+    EditField* ParameterPage::*field;
+    std::string text;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"a pasted name, appended", false, Op::Append, &W::SetNameField1, longest + "x", "セット名が長すぎます。"},
+      {"a weight with leading zeros, appended", false, Op::Append, &W::BodyWeight1, "0" + longWeight,
+       "体重の値が長すぎます。"},
+      {"a name, corrected", false, Op::Edit, &W::SetNameField1, "x" + longest, "セット名が長すぎます。"},
+      {"a clearance, corrected", false, Op::Edit, &W::Clearance1, std::string(kMaxParameterLineBytes, '0') + ".05",
+       "クリアランスの値が長すぎます。"},
+      {"a bioavailability, committed", false, Op::Commit, &W::BioAvail1,
+       "0." + std::string(kMaxParameterLineBytes, '8'), "生物学的利用率の値が長すぎます。"},
+      {"a two-compartment name, appended", true, Op::Append, &W::SetNameField2, longest + "x", "セット名が長すぎます。"},
+      {"a k12, corrected", true, Op::Edit, &W::Rc12, "0." + std::string(kMaxParameterLineBytes, '5'),
+       "K12の値が長すぎます。"},
+      {"an absorption rate, committed", true, Op::Commit, &W::Kabsorb2, std::string(kMaxParameterLineBytes, '0') + "1",
+       "吸収速度定数の値が長すぎます。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reopen();
+    if (c.two) {
+      ASSERT_TRUE(Harness::Click(*w->Parameters.TwoCompButton));
+    }
+    (c.two ? w->Parameters.ParameterList2 : w->Parameters.ParameterList1)->SetListIndex(0);
+    if (c.op == Op::Append) {
+      if (c.two) {
+        // The two-compartment New empties the page: the chosen set again, the way the user would type it.
+        ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton2));
+        const std::vector<EditField*> fields = {
+            w->Parameters.SetNameField2, w->Parameters.BodyWeight2, w->Parameters.Clearance2,
+            w->Parameters.VolDistr2,     w->Parameters.Rc12,        w->Parameters.Rc21,
+            w->Parameters.Rc10,          w->Parameters.alpha,       w->Parameters.beta,
+            w->Parameters.Kabsorb2,      w->Parameters.BioAvail2};
+        for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->SetText(kPageT[i]);
+      } else {
+        ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
+      }
+    }
+    (w->Parameters.*c.field)->SetText(c.text);
+    ASSERT_EQ((w->Parameters.*c.field)->Text(), c.text);
+    const ParameterSets sets = w->Parameters.StoredSets();
+    const std::vector<double> committed = {DMdl::Committed.BWght, DMdl::Committed.Kab, DMdl::Committed.BWght2,
+                                           DMdl::Committed.Kab2};
+    DMdl::PKSetFlag = false;
+    const std::size_t shown = MessageTexts().size();
+    if (c.op == Op::Commit) {
+      Harness::PressButton("AlartWindow", "OKButton");
+      ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+      w->Show();  // active again, as the window manager makes it once the warning has gone
+    } else {
+      Harness::AcknowledgeMsgBox();
+      PushButton* button = c.op == Op::Append ? (c.two ? w->Parameters.PKSet2AppendButton
+                                                       : w->Parameters.PKSet1AppendButton)
+                                              : (c.two ? w->Parameters.PKSet2EditButton
+                                                       : w->Parameters.PKSet1EditButton);
+      ASSERT_TRUE(Harness::Click(*button));
+    }
+    EXPECT_EQ(MessagesSince(shown),
+              Texts{std::string(c.op == Op::Commit ? "AlartWindow: " : "MsgBox: ") + c.message});
+    EXPECT_TRUE((w->Parameters.*c.field)->HasFocus());
+    EXPECT_EQ((w->Parameters.*c.field)->Text(), c.text);
+    const ParameterSets after = w->Parameters.StoredSets();
+    EXPECT_EQ(after.OneCompartment, sets.OneCompartment);
+    EXPECT_EQ(after.TwoCompartment, sets.TwoCompartment);
+    EXPECT_EQ(File(), file);
+    EXPECT_FALSE(DMdl::PKSetFlag);
+    EXPECT_EQ(committed, (std::vector<double>{DMdl::Committed.BWght, DMdl::Committed.Kab, DMdl::Committed.BWght2,
+                                              DMdl::Committed.Kab2}));
   }
 }
 

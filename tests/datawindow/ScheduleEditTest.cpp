@@ -114,6 +114,9 @@ class ScheduleEditTest : public SchedulePageTest {
   void ExpectChangedAndInAddMode() {
     EXPECT_TRUE(DMdl::DataHasChange);
     EXPECT_FALSE(DMdl::GraphSetFlag);
+    ExpectInAddMode();
+  }
+  void ExpectInAddMode() {
     EXPECT_EQ(w->Schedule.ScheduleListBox->ListIndex(), -1);
     EXPECT_EQ(w->Schedule.helptext->Text(), "追加モード");
     EXPECT_FALSE(w->Schedule.ColtButton->Enabled());
@@ -684,7 +687,14 @@ TEST_F(ScheduleEditTest, BesideARowWithoutADateNothingFailsAndNeighboursKeepThei
       EXPECT_EQ(Column(4), std::vector<std::string>(4, "100"));
     }
     EXPECT_EQ(DMdl::DosageNumber, int(c.intervals.size()));
-    ExpectChangedAndInAddMode();
+    if (c.message) {
+      // Refused, with the list as it was: the document is unchanged and the graph settings stay committed.
+      EXPECT_FALSE(DMdl::DataHasChange);
+      EXPECT_TRUE(DMdl::GraphSetFlag);
+      ExpectInAddMode();
+    } else {
+      ExpectChangedAndInAddMode();
+    }
   }
 }
 

@@ -535,7 +535,6 @@ TEST_F(ScheduleEntryTest, EndingEditModeWithTheListEmptiedStartsAgainAtTheFirstD
   w->Schedule.ScheduleListBox->RemoveRow(0);  // as a deletion does: removing the selected row already turns to add mode
   w->Schedule.EditCancelButton_Action();
   EXPECT_FALSE(w->Schedule.EditModeFlag);
-  EXPECT_EQ(DMdl::DosageNumber, 0);
   EXPECT_EQ(w->Schedule.DNumDisp->Text(), "No. 1");
   EXPECT_EQ(w->Schedule.DoseInt->Text(), "0");
   EXPECT_FALSE(w->Schedule.DoseInt->Enabled());

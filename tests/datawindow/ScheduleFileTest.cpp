@@ -225,6 +225,59 @@ TEST_F(ScheduleFileTest, ASavedScheduleWithSamplesOpensAfterARestartAsItWas) {
   EXPECT_EQ(TempFolder::Get(folder.File("patient.dxs")), bytes);
 }
 
+// Whatever the pages take, the program reads back from its own file: a number as long as a cell may be is saved
+// and opened as typed; one byte longer is refused where it is typed, naming the field, and nothing changes.
+TEST_F(ScheduleFileTest, TheLongestNumbersThePagesTakeOpenAgainAsTyped) {
+  const std::string longest = std::string(1021, '0') + "500";  // 1024 bytes
+  const std::string tooLong = "0" + longest;
+  DataWindow* data = DataWindow::ImplicitInstance();
+  AppendDose(*data, 0, "0", longest);
+  AppendDose(*data, 2, longest, "", longest, longest);
+  data->Measured.DoseNumPopMenu->SetListIndex(1);
+  data->Measured.time->SetText(longest);
+  data->Measured.conc->SetText(longest);
+  data->Measured.MsrAppndBtn_Action();
+  ASSERT_EQ(DMdl::DosageNumber, 2);
+  ASSERT_EQ(DMdl::MsrDataNum, 1);
+  EXPECT_EQ(DMdl::Sch(1).Dose, 500);
+  EXPECT_EQ(DMdl::MsrData(1).conc, 500);
+
+  // Too long, typed or pasted, in each number field of both pages: refused by name, the lists as they were.
+  const std::size_t seen = Shown("AlartWindow").size();
+  const Held before = HeldNow();
+  for (int i = 0; i < 6; ++i) Harness::PressButton("AlartWindow", "OKButton");
+  AppendDose(*data, 0, "12", tooLong);
+  AppendDose(*data, 2, tooLong, "", "250", "1");
+  AppendDose(*data, 2, "12", "", tooLong, "1");
+  AppendDose(*data, 2, "12", "", "250", tooLong);
+  data->Measured.time->SetText(tooLong);
+  data->Measured.MsrAppndBtn_Action();
+  data->Measured.time->SetText("1");
+  data->Measured.conc->SetText(tooLong);
+  data->Measured.MsrAppndBtn_Action();
+  const std::vector<std::string> warned = Shown("AlartWindow");
+  const std::vector<std::string> refused(warned.begin() + std::ptrdiff_t(seen), warned.end());
+  EXPECT_EQ(refused, (std::vector<std::string>{"投与量には1024文字以内の数値を入力して下さい",
+                                               "投与間隔には1024文字以内の数値を入力して下さい",
+                                               "点滴速度には1024文字以内の数値を入力して下さい",
+                                               "点滴時間には1024文字以内の数値を入力して下さい",
+                                               "時間には1024文字以内の数値を入力して下さい",
+                                               "濃度値には1024文字以内の数値を入力して下さい"}));
+  EXPECT_EQ(HeldNow(), before);
+  EXPECT_EQ(Harness::PendingAnswers(), 0u);
+
+  Harness::ChoosePath(folder.File("long.dxs"));
+  ASSERT_TRUE(data->SaveData(false, true));
+  const std::string bytes = TempFolder::Get(folder.File("long.dxs"));
+  ResetProgramState();  // as a new run of the program
+  Prepare();
+  data = Open("long.dxs", bytes);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(HeldNow(), before);
+  EXPECT_EQ(data->Schedule.ScheduleListBox->Cell(0, 4), longest);
+  EXPECT_EQ(data->Measured.MeasuredDataList->Cell(0, 3), longest);
+}
+
 TEST_F(ScheduleFileTest, TheFirstDoseOfAFileChoosesTheEntryMode) {
   DataWindow* data = Open("dates.dxs", kDateMode);
   ASSERT_NE(data, nullptr);

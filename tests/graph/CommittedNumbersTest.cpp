@@ -15,6 +15,9 @@
 #include "graph/PictureDifferences.h"
 #include "graph/Report.h"
 #include "model/Estimates.h"
+#include "model/Limits.h"
+#include "model/ScheduleDates.h"
+#include "model/ScheduleRows.h"
 #include "shell/DovixMain.h"
 #include "support/Input.h"
 #include "ui/BevelButton.h"
@@ -242,11 +245,13 @@ TEST_F(CommittedNumbersTest, InOverwriteModeTheEstimatesFollowTheLastCurveDrawn)
 
 // With the graph and the measured list on screen, a dose or a sample appended, corrected, inserted or deleted
 // leaves no estimate, difference, sum of squares or curve of the schedule before it: they are cleared and the
-// graph steps aside until the graph is set again, which shows them for the schedule as it now stands.
+// graph steps aside until the graph is set again, which shows them for the schedule as it now stands. An edit that
+// is refused and leaves the list as it was changes nothing and clears nothing.
 TEST_F(CommittedNumbersTest, AChangedScheduleLeavesNoEstimateOrCurveOfTheOneBefore) {
   struct Case {
     const char* what;
     std::function<void(DataWindow&)> change;
+    bool changesTheList = true;
   };
   const auto onSchedule = [](DataWindow& w, int row) {
     w.DataSetPanel->SetValue(0);
@@ -308,6 +313,23 @@ TEST_F(CommittedNumbersTest, AChangedScheduleLeavesNoEstimateOrCurveOfTheOneBefo
          onSamples(w, 1);
          ASSERT_TRUE(Harness::Click(*w.Measured.MPDelButton));
        }},
+      {"a date for the second dose, refused since the first dose has none",
+       [&](DataWindow& w) {
+         onSchedule(w, -1);
+         w.Schedule.DateIpt->SetValue(true);
+         w.Schedule.ScheduleListBox->SetListIndex(1);
+         w.Schedule.YearPM->SetListIndex(ScheduleDates::YearItem(2024));
+         w.Schedule.MonthPM->SetListIndex(1);
+         w.Schedule.DayPM->SetListIndex(5);
+         w.Schedule.Dose->SetText("400");
+         Harness::AcknowledgeMsgBox();
+         ASSERT_TRUE(Harness::Click(*w.Schedule.ColtButton));
+         ASSERT_FALSE(Shown("MsgBox").empty());
+         EXPECT_EQ(Shown("MsgBox").back(),
+                   "前データが日時データでないため、訂正データとの投与間隔を計算できません。"
+                   "投与間隔の直接入力に切替えて、スケジュールデータを再入力して下さい。");
+       },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -320,9 +342,19 @@ TEST_F(CommittedNumbersTest, AChangedScheduleLeavesNoEstimateOrCurveOfTheOneBefo
     ASSERT_EQ(before, EstimatesOfTheModel());
     const std::shared_ptr<Picture> drawn = g.OffBuff;
     ASSERT_NE(drawn, nullptr);
+    const std::vector<DMdl::ScheduleRow> doses = w.ScheduleRows(DMdl::kCapacity);
 
     c.change(w);
     EXPECT_TRUE(Shown("AlartWindow").empty());
+    if (!c.changesTheList) {
+      EXPECT_EQ(w.ScheduleRows(DMdl::kCapacity), doses);
+      EXPECT_EQ(EstimatesShown(w), before);
+      EXPECT_TRUE(g.Visible());
+      EXPECT_EQ(g.OffBuff, drawn);
+      EXPECT_FALSE(DMdl::DataHasChange);
+      EXPECT_TRUE(DMdl::GraphSetFlag);
+      continue;
+    }
     std::vector<std::string> cleared(std::size_t(w.Measured.MeasuredDataList->ListCount()), " | ");
     cleared.push_back("");
     EXPECT_EQ(EstimatesShown(w), cleared);
@@ -338,9 +370,10 @@ TEST_F(CommittedNumbersTest, AChangedScheduleLeavesNoEstimateOrCurveOfTheOneBefo
   }
 }
 
-// In overwrite mode the curves laid over one another stay, each from its schedule; the estimates of the last one
-// go with the change, and the next curve brings them back for the schedule as it stands.
-TEST_F(CommittedNumbersTest, InOverwriteModeAChangedScheduleClearsTheEstimatesAndKeepsTheCurves) {
+// In overwrite mode the graph steps aside after an edit as it does in normal mode: its newest curve would be the
+// schedule before the change. The curves laid over one another stay in its picture, the estimates of the last one
+// go with the change, and the next commit lays the present schedule's curve over them and brings the estimates back.
+TEST_F(CommittedNumbersTest, InOverwriteModeAChangedScheduleStepsTheGraphAsideAndKeepsTheCurves) {
   DataWindow& w = Open("course.dxs");
   CommitParameters(w, false);
   CommitGraph(w);
@@ -348,15 +381,22 @@ TEST_F(CommittedNumbersTest, InOverwriteModeAChangedScheduleClearsTheEstimatesAn
   GraphWindow& g = CommitGraph(w);
   const std::vector<std::string> before = EstimatesShown(w);
   ASSERT_EQ(before, EstimatesOfTheModel());
+  const Picture* kept = g.OffBuff.get();
+  const std::shared_ptr<Picture> drawn = NewPicture(g.Canvas1->Width(), g.Canvas1->Height(), 32);
+  drawn->Graphics().DrawPicture(*g.OffBuff, 0, 0);
 
   w.DataSetPanel->SetValue(0);
   w.Schedule.ScheduleListBox->SetListIndex(1);
   w.Schedule.Dose->SetText("400");
   ASSERT_TRUE(Harness::Click(*w.Schedule.ColtButton));
   EXPECT_EQ(EstimatesShown(w), (std::vector<std::string>{" | ", " | ", ""}));
-  EXPECT_TRUE(g.Visible());
+  EXPECT_FALSE(g.Visible());
+  EXPECT_FALSE(DMdl::GraphHasOpn);  // nothing to print meanwhile
 
   CommitGraph(w);
+  EXPECT_TRUE(g.Visible());
+  EXPECT_EQ(g.OffBuff.get(), kept);  // laid over the curves kept, not drawn afresh
+  EXPECT_NE(PictureDifferences(*drawn, *g.OffBuff, g.Canvas1->Width(), g.Canvas1->Height()), "");
   EXPECT_EQ(EstimatesShown(w), EstimatesOfTheModel());
   EXPECT_NE(EstimatesShown(w), before);
 }

@@ -228,7 +228,7 @@ TEST_F(EstConcTest, WritesEachEstimateAndDifferenceBesideItsRowAndTheSumOfSquare
   EXPECT_TRUE(std::isnan(g.Estimated[2].estimate));
 }
 
-TEST_F(EstConcTest, ASumThatIsNotFiniteShowsDashesAndNoSamplesSumToZero) {
+TEST_F(EstConcTest, ASumThatIsNotFiniteOrOverNoCountedSampleShowsDashes) {
   DataWindow& w = DataWindowWith({{"1", "1", "5"}});
   TwoBoluses();
   DMdl::Committed.Vd = 0;  // a volume of 0: the equations divide by it
@@ -237,9 +237,17 @@ TEST_F(EstConcTest, ASumThatIsNotFiniteShowsDashesAndNoSamplesSumToZero) {
   EXPECT_EQ(w.Measured.MeasuredDataList->Cell(0, 4), "---");
   EXPECT_EQ(w.Measured.SumOfSqr->Text(), "---");
 
+  // The only level refers to a dose not given: its row and the sum show no number, never a perfect fit of 0.
+  DMdl::Committed.Vd = 20;
+  DataWindowWith({{"3", "1", "5"}});
+  g.EstConc();
+  EXPECT_EQ(w.Measured.MeasuredDataList->Cell(0, 4), "---");
+  EXPECT_EQ(w.Measured.MeasuredDataList->Cell(0, 5), "---");
+  EXPECT_EQ(w.Measured.SumOfSqr->Text(), "---");
+
   DataWindowWith({});
   g.EstConc();
-  EXPECT_EQ(w.Measured.SumOfSqr->Text(), "0.0000");
+  EXPECT_EQ(w.Measured.SumOfSqr->Text(), "---");
 }
 
 TEST_F(EstConcTest, EstimatesFollowTheirSamplesWhenTheListsRowsHaveMoved) {

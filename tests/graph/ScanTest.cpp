@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -391,6 +392,77 @@ TEST_F(ScanUnitTest, TheReadOutsUnitIsTheUnitOfTheGraphDrawn) {
     ASSERT_TRUE(g->CncScnTriangle->Value());  // the area stays open throughout
     EXPECT_EQ(g->Unit->Text(), c.unit);
     EXPECT_EQ(ReadOutWithUnit(*g), (std::pair<std::string, std::string>{Format(oneHour * c.factor, "###.#0"), c.unit}));
+  }
+}
+
+TEST_F(ScanUnitTest, AUnitChosenButNotSetLeavesTheReadOutInTheUnitDrawn) {
+  const double oneHour = 500 / 30.0 * std::exp(-0.1);
+  DataWindow& w = OpenPatient();
+  GraphWindow& g = CommitUnit(w, 0);
+  g.CncScnTriangle->Press();
+  g.Sl->SetValue(0);
+  g.ScanToggleButton->Press();
+  // Chosen while the scan runs, never set: the graph on screen is still in μg/mL.
+  w.GraphSettings.OrderSlctMenu->SetListIndex(1);
+  g.Canvas1_MouseDrag(600, 200);
+  EXPECT_EQ(g.Conc->Text(), Format(oneHour, "###.#0"));
+  EXPECT_EQ(g.Unit->Text(), "μg/mL");
+  g.ScanToggleButton->Press();
+  // The set button takes it.
+  GraphWindow& set = CommitUnit(w, 1);
+  EXPECT_EQ(ReadOutWithUnit(set), (std::pair<std::string, std::string>{Format(oneHour * 1000, "###.#0"), "ng/mL"}));
+}
+
+// When the document goes (New Data, Open Data, the data window closed, or another file taken into the lists in
+// overwrite mode), a running scan stops and its read-out goes with it: it was another patient's. The parameter scan
+// shows the committed set, or nothing while none is committed for the data in the window.
+TEST_F(ScanUnitTest, ARunningScanAndItsReadOutEndWithTheDocument) {
+  struct Case {
+    const char* what;
+    std::function<void(DataWindow&)> replace;
+    bool committed;  // a set stays committed for the data in the window
+  };
+  const std::vector<Case> cases = {
+      {"New Data", [](DataWindow&) { DovixMain::ImplicitInstance()->ControlOf<BevelButton>("NewData")->Push(); },
+       false},
+      {"Open Data",
+       [&](DataWindow&) {
+         Harness::ChoosePath(appFolder.File("patient.dxs"));
+         DataWindow::FileOpen();
+       },
+       false},
+      {"the data window closed", [](DataWindow& w) { ASSERT_TRUE(w.Close()); }, true},
+      {"Open Data in overwrite mode",
+       [&](DataWindow& w) {
+         ASSERT_TRUE(Harness::Click(*w.GraphSettings.OverWriteMode));
+         Harness::ChoosePath(appFolder.File("patient.dxs"));
+         DataWindow::FileOpen();
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DMdl::OverWriteFlag = false;
+    if (DataWindow* open = DataWindow::Existing()) {
+      ASSERT_TRUE(open->Close());
+    }
+    DataWindow& w = OpenPatient();
+    GraphWindow& g = CommitUnit(w, 0);
+    if (!g.CncScnTriangle->Value()) g.CncScnTriangle->Press();
+    g.Sl->SetValue(0);
+    g.ScanToggleButton->Press();
+    g.Canvas1_MouseDrag(600, 200);
+    ASSERT_NE(g.Conc->Text(), "");
+    ASSERT_EQ(g.PrmScnCL->Text(), "0.05");
+
+    c.replace(w);
+    EXPECT_FALSE(g.ScanToggle);
+    EXPECT_EQ(g.ScanToggleButton->Caption(), "開始");
+    for (EditField* field : {g.DsNo, g.Tm, g.Conc, g.Root}) EXPECT_EQ(field->Text(), "") << field->Name();
+    EXPECT_EQ(g.PrmScnCL->Text(), c.committed ? "0.05" : "");
+    // A drag scans no more.
+    g.Canvas1_MouseDrag(100, 200);
+    EXPECT_EQ(g.Conc->Text(), "");
   }
 }
 

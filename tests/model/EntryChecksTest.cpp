@@ -19,6 +19,26 @@ TEST(EntryChecksTest, AFieldThatIsNoNumberIsNamedAndAnEmptyOneAskedFor) {
   EXPECT_EQ(NumberFault("投与量", "-0"), std::nullopt);
 }
 
+// The longest number taken is what the files' readers take: measured as the list keeps it, so that ".5" typed at
+// the limit, listed with its leading zero, is one byte too long.
+TEST(EntryChecksTest, ANumberLongerThanAFileCellIsRefusedByName) {
+  const std::string tooLong = "投与量には1024文字以内の数値を入力して下さい";
+  const struct {
+    std::string text;
+    bool taken;
+  } cases[] = {
+      {std::string(1021, '0') + "500", true},
+      {std::string(1022, '0') + "500", false},
+      {std::string(1030, '0') + "500", false},
+      {".5" + std::string(1021, '0'), true},
+      {".5" + std::string(1022, '0'), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.text.size()) + " bytes");
+    EXPECT_EQ(NumberFault("投与量", c.text), c.taken ? std::nullopt : std::optional<std::string>(tooLong));
+  }
+}
+
 // Only a number below 0 is refused here; a text that is no number is NumberFault's.
 TEST(EntryChecksTest, ANumberBelowZeroIsNamedAndZeroIsNoNegative) {
   for (const char* text : {"-500", " -12 ", "-.5", "-1e-9"})

@@ -114,11 +114,17 @@ TEST_F(EstimatesTest, TheUnitFactorScalesEstimatesResidualsAndTheSum) {
   EXPECT_NEAR(r.sumOfSquares, 64, 1e-9);
 }
 
-TEST_F(EstimatesTest, NoSamplesSumToZeroAndANonFiniteEstimateMakesTheSumNonFinite) {
+TEST_F(EstimatesTest, ASumOverNoCountedSampleOrANonFiniteEstimateIsNotANumber) {
   InputBuilder b = ThreeBolusesTwelveHoursApart();
+  // No sample, or none on a dose of the schedule: no fit, which 0 would read as a perfect one.
   const DMdl::ConcentrationInput none = b.Measured({}).Build();
-  EXPECT_EQ(Estimates::EstimateSamples(none, 1).sumOfSquares, 0);
+  EXPECT_TRUE(std::isnan(Estimates::EstimateSamples(none, 1).sumOfSquares));
   EXPECT_TRUE(Estimates::EstimateSamples(none, 1).samples.empty());
+  const DMdl::ConcentrationInput noDose = b.Measured({{4, 1, 1.0}, {0, 2, 3.0}}).Build();
+  EXPECT_TRUE(std::isnan(Estimates::EstimateSamples(noDose, 1).sumOfSquares));
+  // One counted sample that fits exactly does sum to 0.
+  const DMdl::ConcentrationInput exact = b.Measured({{4, 1, 1.0}, {1, 5, Bolus(5)}}).Build();
+  EXPECT_NEAR(Estimates::EstimateSamples(exact, 1).sumOfSquares, 0, 1e-20);
 
   b.parameters.one.Vd = 0;  // before any parameter commit
   b.Measured({{1, 5, 1.0}, {5, 1, 1.0}});

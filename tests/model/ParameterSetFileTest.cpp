@@ -161,3 +161,52 @@ TEST(ParameterSetFileTest, ReadsEveryLineEnding) {
   for (const char c : std::string("0\n1\n") + kTwoSetLines) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   EXPECT_EQ(Read(crlf).TwoCompartment, std::vector<NamedParameter2>{TwoSet("B")});
 }
+
+// A name or value of the longest line the reader takes reads back unchanged, in either model; one byte longer and
+// the line is beyond what the file holds (the page refuses such an entry).
+TEST(ParameterSetFileTest, ALineAtTheReadersLimitReadsBackUnchanged) {
+  const std::string longest(kMaxParameterLineBytes, '0');
+  std::string japanese = "x";  // three bytes a character
+  while (japanese.size() < kMaxParameterLineBytes) japanese += "あ";
+  ParameterSets sets{{OneSet("A"), OneSet(japanese), OneSet("C")}, {TwoSet("B"), TwoSet("D")}};
+  sets.OneCompartment[0].Values.BW = longest;
+  sets.TwoCompartment[1].Values.BA2 = longest.substr(1) + "5";
+  ASSERT_EQ(sets.OneCompartment[1].Name.size(), kMaxParameterLineBytes);
+  const ParameterSets back = Read(ParameterSetText(sets));
+  EXPECT_EQ(back.OneCompartment, sets.OneCompartment);
+  EXPECT_EQ(back.TwoCompartment, sets.TwoCompartment);
+}
+
+// A line longer than any of ours cannot be read: the set that holds it is passed over and the file is said to be
+// damaged, but every set after it is read, the other model's among them, so that a rewrite the user agrees to
+// loses that one set and no other.
+TEST(ParameterSetFileTest, ALineTooLongToReadCostsOnlyItsOwnSet) {
+  const std::string tooLong(kMaxParameterLineBytes + 1, '0');
+  std::string longValue = OneSetNamed("B");
+  longValue.replace(longValue.find("\n1.2\n"), 5, "\n" + tooLong + "\n");
+  struct Case {
+    std::string what, bytes;
+    std::string ones;
+    std::size_t twos;
+  };
+  const std::vector<Case> cases = {
+      {"a value", "3\n" + OneSetNamed("A") + longValue + OneSetNamed("C") + "1\n" + kTwoSetLines, "A C ", 1},
+      {"a name", "3\n" + OneSetNamed("A") + OneSetNamed(tooLong) + OneSetNamed("C") + "1\n" + kTwoSetLines, "A C ",
+       1},
+      {"the first set's name", "2\n" + OneSetNamed(tooLong) + OneSetNamed("C"), "C ", 0},
+      {"a two-compartment value", "1\n" + OneSetNamed("A") + "2\n" + kTwoSetLines + "X\n" + tooLong +
+                                      std::string(kTwoSetLines).substr(std::string(kTwoSetLines).find("\n0.9")),
+       "A ", 1},
+      {"a line of a megabyte", "2\n" + OneSetNamed(std::string(1u << 20, 'x')) + OneSetNamed("C"), "C ", 0},
+  };
+  for (const Case& c : cases) {
+    const ParameterSetsRead read = ReadWhole(c.bytes);
+    EXPECT_FALSE(read.sound) << c.what;
+    EXPECT_EQ(Names(read.sets.OneCompartment), c.ones) << c.what;
+    for (const auto& set : read.sets.OneCompartment) EXPECT_EQ(set.Values, OneSet("").Values) << c.what;
+    ASSERT_EQ(read.sets.TwoCompartment.size(), c.twos) << c.what;
+    if (c.twos == 1) {
+      EXPECT_EQ(read.sets.TwoCompartment[0], TwoSet("B")) << c.what;
+    }
+  }
+}
