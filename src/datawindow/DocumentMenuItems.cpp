@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "datawindow/DataWindow.h"
-#include "datawindow/FileOpen.h"
 #include "dialogs/DovixMainMenu.h"
 #include "dialogs/MainWindowHooks.h"
 #include "dialogs/aboutWindow.h"
@@ -35,7 +34,7 @@ const std::map<std::string, std::function<void()>>& Commands() {
   static const std::map<std::string, std::function<void()>> commands = {
       // New Data belongs to the main window even when it has been closed: it builds one to run it.
       {"NewFile", [] { MainWindow::NewFileSet(); }},
-      {"OpenFile", [] { DMdl::FileOpen(); }},
+      {"OpenFile", [] { DataWindow::FileOpen(); }},
       {"SaveFile", [] { WithData([](DataWindow& data) { data.SaveData(false, true); }); }},
       {"FileSaveAs", [] { WithData([](DataWindow& data) { data.SaveData(true, true); }); }},
       {"SaveOnlySchd", [] { WithData([](DataWindow& data) { data.SaveData(true, false); }); }},

@@ -2,7 +2,6 @@
 
 #include "datawindow/DataWindow.h"
 #include "datawindow/DocumentMenuItems.h"
-#include "datawindow/FileOpen.h"
 #include "dialogs/DovixMainMenu.h"
 #include "dialogs/MainWindowHooks.h"
 #include "dialogs/SaveChanges.h"
@@ -127,4 +126,4 @@ void DovixMain::OfferNewData() { ControlOf<BevelButton>("NewData")->SetEnabled(t
 void DovixMain::NewData_Action() { NewFileSet(); }
 void DovixMain::GraphPanel_Action() { GraphWindow::ImplicitInstance()->ShowModal(); }
 void DovixMain::PrefPanel_Action() { PrefWindow::ImplicitInstance()->ShowModal(); }
-void DovixMain::OpenData_Action() { DMdl::FileOpen(); }
+void DovixMain::OpenData_Action() { DataWindow::FileOpen(); }

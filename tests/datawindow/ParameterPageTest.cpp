@@ -445,7 +445,7 @@ TEST_F(ParameterPageTest, ComputedFieldsKeepThreeSignificantDigits) {
   w->Parameters.PkPrmSetEndBtn->SetEnabled(true);
   ASSERT_TRUE(w->Parameters.PkPrmSetEndBtn->Press());
   ASSERT_TRUE(DMdl::PKSetFlag);
-  EXPECT_NEAR(DMdl::Committed.Kel, 0.693 / 2000, 0.005 * 0.693 / 2000);
+  EXPECT_NEAR(DMdl::Committed.one.Kel, 0.693 / 2000, 0.005 * 0.693 / 2000);
 
   // Two compartments: k10 from CL and Vc, β from the rates, k21 from α and β.
   w->Parameters.Clearance2->SetText("0.00946");
@@ -472,7 +472,7 @@ TEST_F(ParameterPageTest, ModelButtonsShowTheirPageAndChooseTheModelAtOnce) {
   EXPECT_EQ(w->Parameters.PkPanel->Value(), 1);
   EXPECT_TRUE(w->Parameters.TwoCompButton->Value());
   EXPECT_FALSE(w->Parameters.OneCompButton->Value());
-  EXPECT_EQ(w->Parameters.CompMdl, 1);
+  EXPECT_EQ(w->Parameters.ShownModel(), 1);
   EXPECT_FALSE(DMdl::PKSetFlag);
   EXPECT_TRUE(w->Parameters.PkPrmSetEndBtn->Enabled());
   EXPECT_EQ(w->Parameters.Clearance1->Text(), "0.5");
@@ -482,7 +482,7 @@ TEST_F(ParameterPageTest, ModelButtonsShowTheirPageAndChooseTheModelAtOnce) {
   EXPECT_EQ(w->Parameters.PkPanel->Value(), 0);
   EXPECT_TRUE(w->Parameters.OneCompButton->Value());
   EXPECT_FALSE(w->Parameters.TwoCompButton->Value());
-  EXPECT_EQ(w->Parameters.CompMdl, 0);
+  EXPECT_EQ(w->Parameters.ShownModel(), 0);
   EXPECT_FALSE(w->Parameters.PkPrmSetEndBtn->Enabled());
   EXPECT_TRUE(w->Parameters.CLRadioButton1->Value());
 }

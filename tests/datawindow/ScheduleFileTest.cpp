@@ -12,7 +12,6 @@
 #include "base/Numbers.h"
 #include "core/FileTypes.h"
 #include "datawindow/DataWindow.h"
-#include "datawindow/FileOpen.h"
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
 #include "model/Estimates.h"
@@ -118,7 +117,7 @@ class ScheduleFileTest : public DovixTest {
   DataWindow* Open(const std::string& name, const std::string& text) {
     TempFolder::Put(folder.File(name), text);
     Harness::ChoosePath(folder.File(name));
-    DMdl::FileOpen();
+    DataWindow::FileOpen();
     return DataWindow::Existing();
   }
 
@@ -468,7 +467,7 @@ TEST_F(ScheduleFileTest, AFileThatIsRefusedChangesNothingAndTheProgramGoesOn) {
       TempFolder::Put(path, c.text);
     Harness::ChoosePath(path);
     Harness::PressButton("AlartWindow", "OKButton");
-    DMdl::FileOpen();
+    DataWindow::FileOpen();
     EXPECT_EQ(Shown("AlartWindow").back(), c.message);
     EXPECT_EQ(DataWindow::Existing(), data);
     EXPECT_EQ(data->GraphSettings.DosageFrom->Text(), "2");
@@ -572,20 +571,20 @@ TEST_F(ScheduleFileTest, TheDocumentFollowsSavesAndOpensThatHappenedOnly) {
        [&] {
          Harness::ChoosePath(folder.File("wrong.dxs"));
          Harness::PressButton("AlartWindow", "OKButton");
-         DMdl::FileOpen();
+         DataWindow::FileOpen();
        },
        {"first.dxs", "first.dxs", true, false}},
       {"open",
        [&] {
          Harness::ChoosePath(folder.File("example.dxs"));
-         DMdl::FileOpen();
+         DataWindow::FileOpen();
          data = DataWindow::Existing();
        },
        {"example.dxs", "example.dxs", true, false}},
       {"open dialog cancelled",
        [&] {
          Harness::CancelDialog();
-         DMdl::FileOpen();
+         DataWindow::FileOpen();
        },
        {"example.dxs", "example.dxs", true, false}},
   };
@@ -666,7 +665,7 @@ TEST_F(ScheduleFileTest, TheSaveQuestionBeforeAnOpenStopsItOrLetsItGoOn) {
     const std::size_t questions = Shown("SaveChanges").size();
 
     c.script();
-    DMdl::FileOpen();
+    DataWindow::FileOpen();
     AtomicFileWriter::SimulateDiskFullForTests(false);
 
     EXPECT_EQ(Shown("SaveChanges").size(), questions + 1) << "asked once, also when the window closes";

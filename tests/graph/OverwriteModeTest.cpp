@@ -11,7 +11,6 @@
 
 #include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
-#include "datawindow/FileOpen.h"
 #include "graph/GraphFixture.h"
 #include "graph/Report.h"
 #include "model/Estimates.h"
@@ -183,7 +182,7 @@ TEST_F(OverwriteModeTest, ThePrintedGraphDrawsEachOverlaidCurveFromWhatDrewIt) {
   DMdl::SimEndDIVPnt = 24;
   ASSERT_TRUE(w->Close());
   Harness::ChoosePath(appFolder.File("patient.dxs"));
-  DMdl::FileOpen();
+  DataWindow::FileOpen();
   w = DataWindow::Existing();
   ASSERT_NE(w, nullptr);
   const auto commitParameters = [this](bool two) {

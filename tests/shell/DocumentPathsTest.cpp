@@ -9,7 +9,6 @@
 
 #include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
-#include "datawindow/FileOpen.h"
 #include "graph/GraphWindow.h"
 #include "shell/DovixMain.h"
 #include "shell/ShellFixture.h"
