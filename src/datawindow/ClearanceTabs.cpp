@@ -13,9 +13,11 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/Format.h"
 #include "base/Numbers.h"
@@ -46,13 +48,10 @@ Control* The(ClearanceTabs& tabs) {
 }  // namespace
 
 struct ClearanceTabs::Tab {
-  // A piece of the tab's rows, with the place of its first control in the panel's one creation order (which counts
-  // the controls placed on the panel itself, across the tabs, from 0).
-  struct Piece {
-    int place;
-    void (ClearanceTabs::*create)(const DesignRows& tab);
-  };
-  std::vector<Piece> creation;
+  // The estimator it serves, by which the creation order names it.
+  Estimator estimator;
+  // Its caption on the panel.
+  const char* caption;
   // Its body weight: read-only, but on the CLcr tab, where it is typed.
   EditField* ClearanceTabs::*weight;
   // Disabled by the set-up; a valid result enables it.
@@ -71,31 +70,33 @@ struct ClearanceTabs::Tab {
 const std::vector<ClearanceTabs::Tab>& ClearanceTabs::Tabs() {
   using T = ClearanceTabs;
   static const std::vector<Tab> tabs = {
-      {.creation = {{0, &T::CreateCreatinineClearanceEntry},
-                    {23, &T::CreateCreatinineClearanceResults},
-                    {62, &T::CreateCreatinineClearanceEquation},
-                    {75, &T::CreateCreatinineClearanceHeightAndSet}},
+      {.estimator = Estimator::CreatinineClearance,
+       .caption = "CLcr",
        .weight = &T::CCbwField,
        .set = &T::CLcrSetButton,
        .serves = Models::Both,
        .typedWeight = Models::None},
-      {.creation = {{17, &T::CreateDigoxinWeight}, {24, &T::CreateDigoxinTab}},
+      {.estimator = Estimator::Digoxin,
+       .caption = "Digoxin",
        .weight = &T::DgxBw,
        .set = &T::DgxSetBottum,
        .serves = Models::Both,
        .typedWeight = Models::One},
-      {.creation = {{46, &T::CreateVancomycinResults}, {63, &T::CreateVancomycinEquations}},
+      {.estimator = Estimator::Vancomycin,
+       .caption = "Vancomycin",
        .weight = &T::VcmBwt,
        .set = &T::VCMSetButton,
        .serves = Models::Both,
        .typedWeight = Models::Both},
-      {.creation = {{80, &T::CreateCibenzolineTab}},
+      {.estimator = Estimator::Cibenzoline,
+       .caption = "Cibenzoline",
        .weight = &T::CIBBw,
        .set = &T::CIBSetButton,
        .serves = Models::Two,
        .typedWeight = Models::Two,
        .servedOnly = {The<&T::CIBCLcrUse>, The<&T::CIBCLcr>, The<&T::CIBClCalcBtn>}},
-      {.creation = {{100, &T::CreateTeicoplaninTab}},
+      {.estimator = Estimator::Teicoplanin,
+       .caption = "Teicoplanin",
        .weight = &T::TEICOBw,
        .set = &T::TEICOSetButton,
        .serves = Models::Two,
@@ -103,6 +104,33 @@ const std::vector<ClearanceTabs::Tab>& ClearanceTabs::Tabs() {
        .servedOnly = {The<&T::TEICOClCalcBtn>}},
   };
   return tabs;
+}
+
+int ClearanceTabs::PageOf(Estimator estimator) {
+  const std::vector<Tab>& tabs = Tabs();
+  const auto tab = std::ranges::find(tabs, estimator, &Tab::estimator);
+  if (tab == tabs.end()) throw std::logic_error("a clearance estimator without a tab");
+  return int(tab - tabs.begin()) + 1;
+}
+
+// The design makes the controls of the creatinine clearance, digoxin and vancomycin tabs in turns: the keyboard
+// follows this order, so a tab's rows come in the pieces it is cut into here.
+const std::vector<ClearanceTabs::Piece>& ClearanceTabs::CreationOrder() {
+  using T = ClearanceTabs;
+  using E = Estimator;
+  static const std::vector<Piece> order = {
+      {E::CreatinineClearance, &T::CreateCreatinineClearanceEntry},
+      {E::Digoxin, &T::CreateDigoxinWeight},
+      {E::CreatinineClearance, &T::CreateCreatinineClearanceResults},
+      {E::Digoxin, &T::CreateDigoxinTab},
+      {E::Vancomycin, &T::CreateVancomycinResults},
+      {E::CreatinineClearance, &T::CreateCreatinineClearanceEquation},
+      {E::Vancomycin, &T::CreateVancomycinEquations},
+      {E::CreatinineClearance, &T::CreateCreatinineClearanceHeightAndSet},
+      {E::Cibenzoline, &T::CreateCibenzolineTab},
+      {E::Teicoplanin, &T::CreateTeicoplaninTab},
+  };
+  return order;
 }
 
 // ================================================================ design
@@ -116,20 +144,14 @@ DesignRows TabRows(const DesignRows& page3, TabPanel* panel, int tab) {
 }
 }  // namespace
 
-// The panel, then the tabs' rows in page 3's one creation order, which is also the keyboard order and runs across
-// the tabs: so each tab's rows come in pieces, made in the order of their places.
+// The panel with the tabs' captions, then the tabs' rows in page 3's one creation order, which runs across the
+// tabs.
 void ClearanceTabs::Create(const DesignRows& page3) {
-  DOVIX_ROW(page3, CLTabPanel, {322, 129, 423, 396},
-            {.Tabs = "CLcr\rDigoxin\rVancomycin\rCibenzoline\rTeicoplanin", .Value = 0, .TextSize = 12, .Bold = false});
+  std::string captions;
+  for (const Tab& tab : Tabs()) captions += (captions.empty() ? "" : "\r") + std::string(tab.caption);
+  DOVIX_ROW(page3, CLTabPanel, {322, 129, 423, 396}, {.Tabs = captions, .Value = 0, .TextSize = 12, .Bold = false});
   DOVIX_BIND(CLTabPanel, Change);
-  std::vector<std::pair<Tab::Piece, int>> pieces;  // with the tab's page of the panel, from 1
-  int page = 0;
-  for (const Tab& tab : Tabs()) {
-    ++page;
-    for (const Tab::Piece& piece : tab.creation) pieces.emplace_back(piece, page);
-  }
-  std::ranges::sort(pieces, {}, [](const auto& piece) { return piece.first.place; });
-  for (const auto& [piece, tab] : pieces) (this->*piece.create)(TabRows(page3, CLTabPanel, tab));
+  for (const Piece& piece : CreationOrder()) (this->*piece.create)(TabRows(page3, CLTabPanel, PageOf(piece.tab)));
 }
 
 // Tab 1 of CLTabPanel, "CLcr": creatinine clearance from body weight, age, serum creatinine and sex (or height, for

@@ -215,13 +215,24 @@ class ClearanceTabs {
   void TEICOSetButton_Action();
 
  private:
-  // One row per tab of the panel, in tab order: its rows' creation, its body weight, its Set button and the models
-  // it serves.
+  // The estimator each tab of the panel serves, as the pieces of the creation order name their tab.
+  enum class Estimator { CreatinineClearance, Digoxin, Vancomycin, Cibenzoline, Teicoplanin };
+  // One row per tab of the panel, in tab order: its caption, its body weight, its Set button and the models it
+  // serves.
   struct Tab;
   static const std::vector<Tab>& Tabs();
+  // The page of the panel, from 1, of the estimator's tab.
+  static int PageOf(Estimator estimator);
 
-  // The tabs' rows in the pieces of the panel's one creation order, which runs across the tabs; each is given the
-  // rows of its tab.
+  // A piece of a tab's rows, made with the rows of its tab.
+  struct Piece {
+    Estimator tab;
+    void (ClearanceTabs::*create)(const DesignRows& tab);
+  };
+  // The pieces in the panel's one creation order, which is the keyboard order and runs across the tabs.
+  static const std::vector<Piece>& CreationOrder();
+
+  // The tabs' rows in the pieces of the panel's one creation order; each is given the rows of its tab.
   void CreateCreatinineClearanceEntry(const DesignRows& tab);
   void CreateCreatinineClearanceResults(const DesignRows& tab);
   void CreateCreatinineClearanceEquation(const DesignRows& tab);

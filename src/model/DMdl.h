@@ -87,6 +87,6 @@ void Reset();
 double SimulationEnd(const schedule& last);
 
 // Sets the end of the simulation in Sch(DosageNumber + 1).DosePnt. Returns false, writing nothing,
-// when DosageNumber is outside 0..255, since the end would not fit in the array.
+// when DosageNumber is outside 0..kCapacity, since the end would not fit in the array.
 bool SimEnP();
 }  // namespace DMdl

@@ -26,7 +26,7 @@ double CpCalcCI2(const TwoCompartmentParameters& p, double R, double t, double T
 
 // The concentration, in mg/L (before the display unit's factor), that schedule slot k of `in` alone gives t hours
 // after it began, under the input's model. An initial concentration under the two-compartment model acts as a
-// bolus giving that concentration at t = 0. A slot outside 1..256 or an unknown route code gives 0.
+// bolus giving that concentration at t = 0. A slot outside 1..kCapacity + 1 or an unknown route code gives 0.
 double DoseContribution(const ConcentrationInput& in, int k, double t);
 
 // The rate constants of one of a model's chains, in the order the terms use them.

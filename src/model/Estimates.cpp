@@ -49,7 +49,7 @@ SampleEstimates EstimateSamples(const DMdl::ConcentrationInput& in, double unitF
     const Measure& sample = in.MsrData(i);
     SampleEstimate e;
     const double model = AtSample(in, sample.DoseNum, sample.time);
-    e.counted = sample.DoseNum >= 1 && sample.DoseNum <= std::min(in.DosageNumber, 255);
+    e.counted = sample.DoseNum >= 1 && sample.DoseNum <= std::min(in.DosageNumber, DMdl::kCapacity);
     e.estimate = e.counted ? model * unitFactor : kNaN;
     e.residual = sample.conc - e.estimate;
     if (e.counted) {

@@ -18,7 +18,7 @@ schedule DoseOf(const ScheduleRow& row);
 Measure SampleOf(const MeasuredRow& row);
 
 // Schedule rows into Sch(1..n): dose times accumulate from the intervals, starting at Sch(0). Sets DosageNumber, InitValSetFlag (the first dose is an initial
-// concentration) and the end of the simulation. At most 255 rows are taken, the end point needing the slot after.
+// concentration) and the end of the simulation. At most kCapacity rows are taken, the end point needing the slot after.
 void CopySchedule(const std::vector<ScheduleRow>& rows);
 
 // Whether the curve's time grid holds the schedule that CopySchedule would make of `rows`: every dose time and the
@@ -30,7 +30,7 @@ void CopyMeasured(const std::vector<MeasuredRow>& rows);
 
 // ---- the dose numbers a measured sample may name
 // The choices of the measured page's dose-number popup for a schedule of `doses` rows: "1回目" to "N回目", at least
-// one (samples may be entered before the schedule) and at most the 255 doses a schedule holds.
+// one (samples may be entered before the schedule) and at most the kCapacity doses a schedule holds.
 std::vector<std::string> MsrPopItems(int doses);
 // The popup item (dose number - 1) for a sample's dose-number cell when the popup offers `items` doses; -1 when
 // the cell names no dose among them (a dose since deleted, or a file's stray number).

@@ -51,21 +51,12 @@ bool MonotonePieces(const std::array<Chain, 2>& chains, const std::array<ChainSu
     // point that has one, and past it the sum is level to within its roundings.
     long long signed_ = b;
     if (sb == 0 && sa != 0) {
-      long long lo = a, hi = b;
-      while (hi - lo > 1) {
-        const long long mid = lo + (hi - lo) / 2;
-        (sign(sums, mid) != 0 ? lo : hi) = mid;
-      }
-      signed_ = lo;
-      sb = sign(sums, lo);
+      signed_ = LastHolding(a, b, [&](long long n) { return sign(sums, n) != 0; });
+      sb = sign(sums, signed_);
     }
     if (a < b && sa * sb < 0) {
       // The last point still of the first sign.
-      long long lo = a, hi = signed_;
-      while (hi - lo > 1) {
-        const long long mid = lo + (hi - lo) / 2;
-        (sign(sums, mid) == sa ? lo : hi) = mid;
-      }
+      const long long lo = LastHolding(a, signed_, [&](long long n) { return sign(sums, n) == sa; });
       out.push_back({a, lo});
       out.push_back({lo + 1, b});
     } else {

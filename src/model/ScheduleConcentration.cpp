@@ -11,7 +11,7 @@
 
 namespace ScheduleConcentration {
 namespace {
-// The schedule holds at most 255 doses; slot 256 is then the end point.
+// The schedule holds at most kCapacity doses; the slot after its last is then the end point.
 
 int DoseCount(const DMdl::ConcentrationInput& in) { return std::clamp(in.DosageNumber, 0, DMdl::kCapacity); }
 

@@ -22,7 +22,7 @@ struct DoseRange {
   bool Empty() const { return first > last; }
 };
 
-// A dose range as typed or committed, intersected with the doses of the schedule (1..DosageNumber, at most 255).
+// A dose range as typed or committed, intersected with the doses of the schedule (1..DosageNumber, at most kCapacity).
 // The range 0..0 before the first graph commit, and any range when there are no doses, is empty.
 DoseRange Doses(const DMdl::ConcentrationInput& in, int first, int last);
 

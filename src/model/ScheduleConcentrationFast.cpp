@@ -151,12 +151,7 @@ class Stepper {
         runs.push_back({from, end, atFrom, atEnd});
         return true;
       }
-      long long lo = 0, hi = count - 1;
-      while (hi - lo > 1) {
-        const long long mid = lo + (hi - lo) / 2;
-        (std::isfinite(at(mid)) ? lo : hi) = mid;
-      }
-      count = lo + 1;
+      count = LastHolding(0, count - 1, [&](long long n) { return std::isfinite(at(n)); }) + 1;
     } else if (!std::isfinite(atFrom)) {
       return false;
     }
@@ -217,13 +212,9 @@ class Stepper {
     const std::optional<DMdl::SettledTerms>& row = rowTerms_[std::size_t(i)];
     const auto before = [&](long long k) { return Elapsed(i, int(from + k * step)) < row->settles; };
     if (!row || !row->rises || !before(0)) return last;
-    long long lo = 0, hi = ((long long)last - from) / step;
-    if (before(hi)) return last;
-    while (hi - lo > 1) {
-      const long long mid = lo + (hi - lo) / 2;
-      (before(mid) ? lo : hi) = mid;
-    }
-    return int(from + lo * step);
+    const long long end = ((long long)last - from) / step;
+    if (before(end)) return last;
+    return int(from + LastHolding(0, end, before) * step);
   }
 
   // The points 0..count−1 from the anchor, `from`, `step` apart, as pieces over which the sum rises or falls

@@ -11,7 +11,13 @@ namespace ScheduleConcentration {
 // the rows whose formula no longer changes are carried from point to point and from dose to dose as sums of
 // exponential terms, each new row taken from its equation at its dose's first point. Agrees with
 // ForEachCurvePoint to within 1e-12 of the size of the summed terms, or within the smallest normal number
-// (2.2e-308) where every term has underflowed below it (such a sum is 0), and is non-finite exactly where it is.
+// (2.2e-308) where every term has underflowed below it (such a sum is 0), and is non-finite exactly where it is;
+// beyond that only by the rounding of the time. Both read a row at its hours since the dose rounded to their last
+// digit (the direct sum at every point, this one where it takes the row), which moves a term by that rounding
+// (at most 2.2e-16 of the hours) times its rate constant, in parts of itself. While a term still falls from its
+// dose that is less than 1e-12, since it has underflowed once the hours reach 745 over its rate constant; after a
+// long infusion's end it is not: just after one of 1,536 h ends, at a rate constant of 664/h, the two differ by
+// 6e-11 of the terms, and the tests of long gaps allow 1e-9 of them.
 // A row that is not finite (a volume of 0, the all-zero parameters before a commit) is not evaluated again at
 // every point, nor is the rest of a dose once every term in it has underflowed.
 void ForEachCurvePointFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid,

@@ -680,4 +680,41 @@ TEST_F(CurveRunsTest, RandomSchedulesWithLongGapsKeepEveryTurn) {
     ExpectRunsStandForTheWalk(c.in, c.grid, 1e-300, "runs case " + std::to_string(n) + ": " + c.description, 1e-9);
   }
 }
+
+// Past 1e-12 of the terms the walk differs from the direct sum only by their roundings of the hours since each dose:
+// a term moves by its rate constant times that rounding, which after a long infusion's end is more than 1e-12 of
+// it. The draw holds such cases.
+TEST_F(CurveRunsTest, RandomSchedulesWithLongGapsAgreeWithTheDirectSumToTheRoundingOfTheirTimes) {
+  RandomSchedules cases(24);
+  double pastTerms = 0;  // the largest difference, in 1e-12 of the terms
+  for (int n = 0; n < 60; ++n) {
+    const RandomSchedule c = cases.Next(2e5, true);
+    const std::string name = "case " + std::to_string(n) + ": " + c.description;
+    const DMdl::ModelParameters& p = c.in.parameters;
+    const double fastest =
+        p.CompMdl == 0 ? std::max(p.one.Kab, p.one.Kel) : std::max({p.two.Kab2, p.two.alp, p.two.bt});
+    const auto direct = Collect(c.in, c.grid, false);
+    const auto fast = Collect(c.in, c.grid, true);
+    ASSERT_EQ(fast.size(), direct.size()) << name;
+    int failures = 0;
+    for (std::size_t k = 0; k < direct.size() && failures < 5; ++k) {
+      const SC::CurvePoint& d = direct[k];
+      if (!std::isfinite(d.conc)) continue;
+      double terms = std::abs(d.conc), timeRounding = 0;
+      for (int i = 1; i <= d.dose; ++i) {
+        const double hours = (d.tenths - 10 * c.in.Sch(i).DosePnt) / 10;
+        const double term = std::abs(DMdl::DoseContribution(c.in, i, hours));
+        terms += term;
+        timeRounding += term * fastest * std::abs(hours) * DBL_EPSILON;
+      }
+      const double difference = std::abs(fast[k].conc - d.conc);
+      if (!(difference <= 1e-12 * terms + timeRounding + DBL_MIN)) {
+        ADD_FAILURE() << name << ", at " << d.tenths << ": fast " << fast[k].conc << ", direct " << d.conc;
+        ++failures;
+      }
+      pastTerms = std::max(pastTerms, difference / (1e-12 * terms + DBL_MIN));
+    }
+  }
+  EXPECT_GT(pastTerms, 10);
+}
 }  // namespace
