@@ -1,5 +1,6 @@
 #include "model/Scan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -287,6 +288,26 @@ TEST(ParameterScan, EachRowMovesWhatDependsOnIt) {
     EXPECT_EQ(p.one.BWght, before.one.BWght);
     EXPECT_EQ(p.two.BWght2, before.two.BWght2);
     EXPECT_EQ(p.one.Kab, before.one.Kab);
+  }
+}
+
+// Every row steps a committed value of its own model's half, and no two rows step the same one: the graph tells the
+// two-compartment rows by their place after CL2.
+TEST(ParameterScan, EachRowStepsItsOwnValueOfItsOwnModel) {
+  using Scan::Row;
+  Scan::Parameters p;
+  const auto inside = [](const void* value, const auto& half) {
+    const char* begin = reinterpret_cast<const char*>(&half);
+    const char* at = static_cast<const char*>(value);
+    return at >= begin && at < begin + sizeof half;
+  };
+  std::vector<const double*> seen;
+  for (Row row : {Row::CL, Row::Kel, Row::V, Row::Ka, Row::CL2, Row::K10, Row::Vc, Row::K12, Row::K21}) {
+    const double* value = &Scan::ValueOf(p, row);
+    EXPECT_EQ(inside(value, p.one), row < Row::CL2) << int(row);
+    EXPECT_EQ(inside(value, p.two), row >= Row::CL2) << int(row);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), value), 0) << int(row);
+    seen.push_back(value);
   }
 }
 
