@@ -17,19 +17,25 @@ constexpr double kFrameSeconds = 1.0 / 60;
 void LoadWeekly(int model) {
   DMdl::PKSetFlag = true;
   DMdl::GraphSetFlag = true;
-  DMdl::ParameterSet set;
-  set.BWght = 40, set.Clr = 0.05, set.VolD = 0.5, set.Kel = 0.1, set.Kab = 1.0, set.BioA = 0.8;
-  set.Vd = set.BWght * set.VolD;
-  set.BWght2 = 40, set.Clr2 = 0.15, set.VolD2 = 0.5, set.k10 = 0.3, set.k12 = 0.5, set.k21 = 0.2;
-  set.Kab2 = 1.2, set.BioA2 = 0.8;
-  set.Vd2 = set.BWght2 * set.VolD2;
-  const double sum = set.k10 + set.k12 + set.k21;
-  const double root = std::sqrt(sum * sum - 4 * set.k21 * set.k10);
-  set.alp = (sum + root) / 2;
-  set.bt = (sum - root) / 2;
+  DMdl::OneCompartmentValues one;
+  one.BWght = 40, one.Clr = 0.05, one.VolD = 0.5, one.Kel = 0.1, one.Kab = 1.0, one.BioA = 0.8;
+  one.Vd = one.BWght * one.VolD;
+  DMdl::TwoCompartmentValues two;
+  two.BWght2 = 40, two.Clr2 = 0.15, two.VolD2 = 0.5, two.k10 = 0.3, two.k12 = 0.5, two.k21 = 0.2;
+  two.Kab2 = 1.2, two.BioA2 = 0.8;
+  two.Vd2 = two.BWght2 * two.VolD2;
+  const double sum = two.k10 + two.k12 + two.k21;
+  const double root = std::sqrt(sum * sum - 4 * two.k21 * two.k10);
+  two.alp = (sum + root) / 2;
+  two.bt = (sum - root) / 2;
   // Both sets committed, this model's last, as the parameter pages' set buttons do: what the scan steps and draws.
-  DMdl::CommitModel(set, 1 - model);
-  DMdl::CommitModel(set, model);
+  if (model == 0) {
+    DMdl::CommitModel(two);
+    DMdl::CommitModel(one);
+  } else {
+    DMdl::CommitModel(one);
+    DMdl::CommitModel(two);
+  }
   DMdl::SimEndPnt = 168;
   DMdl::DosageNumber = 255;
   for (int k = 1; k <= 255; ++k)

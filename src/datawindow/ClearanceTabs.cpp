@@ -24,6 +24,7 @@
 #include "datawindow/FieldChecks.h"
 #include "model/ClearanceEstimators.h"
 #include "ui/DesignRows.h"
+#include "ui/PagePanel.h"
 #include "ui/MsgBox.h"
 
 namespace CE = ClearanceEstimators;
@@ -461,7 +462,7 @@ void ClearanceTabs::OpenForCurrentModel() {
   for (const Tab& tab : Tabs()) (this->*tab.set)->SetEnabled(false);
   // The albumin field follows its box, so that the albumin check never sends the focus to a disabled field.
   TEICOAlb->SetEnabled(TEICOAlbCB->Value());
-  const Models model = ShownModel(outside_.CompMdl);
+  const Models model = ShownModel(outside_.PkPanel->Value());
   const std::string weight = PageWeight(outside_, model).Text();
   for (const Tab& tab : Tabs())
     if (Includes(tab.serves, model)) (this->*tab.weight)->SetText(weight);
@@ -484,7 +485,7 @@ void ClearanceTabs::CLTabPanel_Change() { AgeOfChild->SetText(CCyearField->Text(
 // The body weight typed on the CLcr tab is the current model's: it reaches that model's page, then the tabs.
 void ClearanceTabs::CCbwField_TextChange() {
   const std::string weight = CCbwField->Text();
-  const Models model = ShownModel(outside_.CompMdl);
+  const Models model = ShownModel(outside_.PkPanel->Value());
   PageWeight(outside_, model).SetText(weight);
   for (const Tab& tab : Tabs())
     if (Includes(tab.typedWeight, model)) (this->*tab.weight)->SetText(weight);

@@ -13,6 +13,7 @@ class CheckBox;
 class DesignRows;
 class EditField;
 class GroupBox;
+class PagePanel;
 class PopupMenu;
 class PushButton;
 class RadioButton;
@@ -33,8 +34,9 @@ class ClearanceTabs {
     EditField*& VolDistr1;
     EditField*& VolDistr2;
     StaticText*& TEICOCalcEq;
-    // The model whose page is shown (0 one-compartment, 1 two-compartment), whose fields the tabs serve.
-    const int& CompMdl;
+    // The parameter page's model panel: the model whose page it shows (0 one-compartment, 1 two-compartment) is
+    // the one whose fields the tabs serve.
+    PagePanel*& PkPanel;
   };
   explicit ClearanceTabs(const Outside& outside) : outside_(outside) {}
 

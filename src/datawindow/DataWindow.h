@@ -5,14 +5,14 @@
 // Each page is a class of its own that holds its controls (public members reached by their names), its design
 // rows, its entry check and its handlers <control>_<event>, in one file pair: SchedulePage, MeasuredPage,
 // ParameterPage (both models' pages, their set lists and the commit; the parameter-set file behind the lists is its
-// ParameterSetStore's), ClearanceTabs (the estimator tabs inside the parameter page's CLTabPanel) and
-// GraphSettingsPage. The window composes them and keeps
-// what is the window's: its frame, tab panel and file-name captions (DataWindowFrame.cpp), its Open, closing,
-// menus and saving (DataWindow.cpp), the schedule data file (ScheduleFile.cpp) and opening one (FileOpen.cpp). A
-// page never reaches the window: what it needs of another page it is given below, so every crossing shows here.
-// Other windows never name a page or its controls: what they need of the window is asked through the operations
-// under "what the other windows ask of it" (DataWindowFace.cpp); the graph window and the document commands, which
-// stand below the window, reach them through the hooks that DataWindow.cpp installs.
+// ParameterSetFileKeeper's), ClearanceTabs (the estimator tabs inside the parameter page's CLTabPanel) and
+// GraphSettingsPage. The window composes them and keeps what is the window's: its frame, tab panel and file-name
+// captions (DataWindowFrame.cpp), its Open, closing, menus and saving (DataWindow.cpp), Open Data (FileOpen.cpp)
+// and the schedule data file (ScheduleFile.cpp). A page never reaches the window: what it needs of another page it
+// is given below, so every crossing shows here. Other windows never name a page or its controls: what they need of
+// the window is asked through the operations under "what the other windows ask of it" (DataWindowFace.cpp); the
+// graph window and the document commands, which stand below the window, reach them through the hooks that
+// DataWindow.cpp installs.
 #include <array>
 #include <memory>
 #include <optional>
@@ -70,7 +70,7 @@ class DataWindow : public WindowClass<DataWindow> {
   ParameterPage Parameters{Clearance};
   ClearanceTabs Clearance{{Parameters.BodyWeight1, Parameters.BodyWeight2, Parameters.BioAvail2, Parameters.Clearance1,
                            Parameters.Clearance2, Parameters.VolDistr1, Parameters.VolDistr2, TEICOCalcEq,
-                           Parameters.CompMdl}};
+                           Parameters.PkPanel}};
   // Page 4
   GraphSettingsPage GraphSettings;
 
@@ -79,6 +79,12 @@ class DataWindow : public WindowClass<DataWindow> {
   Separator* Separator11 = nullptr;
 
   // ================================================================ own methods
+  // Open Data (FileOpen.cpp): offers to save unsaved data, asks for a schedule data file and loads it into a fresh
+  // data window (or, in overlay mode, into the one that is open). The whole file is checked first: a file that
+  // cannot be read, is of the wrong kind, holds more rows than the lists, a number cell that is no number, a
+  // negative amount or a dose before the one before it is refused with a warning and changes nothing, and data the
+  // user chose not to save stay marked unsaved until a file has taken their place.
+  static void FileOpen();
   // Writes the schedule data file: into the current document, or into a file asked for when `saveAs` is set or
   // there is none; the measured data only with `withMeasured`. Returns whether the file was written; a cancelled
   // dialog or a failed write leaves the document, its name and the unsaved flag as they were. Saved without the
@@ -101,12 +107,6 @@ class DataWindow : public WindowClass<DataWindow> {
   void LoadScheduleFile(const ScheduleDataFile::Contents& contents);
   // Shows DMdl::SchFileName in the file-name label of every page.
   void ShowFileName();
-  // Offers to save unsaved data, asks for a schedule data file and loads it into a fresh data window (or, in
-  // overlay mode, into the one that is open). The whole file is checked first: a file that cannot be read, is of
-  // the wrong kind, holds more rows than the lists, a number cell that is no number, a negative amount or a dose
-  // before the one before it is refused with a warning and changes nothing, and data the user chose not to save
-  // stay marked unsaved until a file has taken their place. (FileOpen.cpp)
-  static void FileOpen();
 
   // ================================================================ what the other windows ask of it
   // The row chosen in the graph-settings page's log-axis minimum popup; none while none is chosen.

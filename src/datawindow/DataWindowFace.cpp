@@ -46,30 +46,13 @@ std::vector<DMdl::MeasuredRow> DataWindow::MeasuredRows(int rows) const {
 
 std::string DataWindow::ShownFileName() const { return SchFName[0] ? SchFName[0]->Text() : std::string(); }
 
-namespace {
-EditField* const ParameterPage::*FieldOf(Scan::Row row) {
-  switch (row) {
-    case Scan::Row::CL: return &ParameterPage::Clearance1;
-    case Scan::Row::Kel: return &ParameterPage::Keliminate1;
-    case Scan::Row::V: return &ParameterPage::VolDistr1;
-    case Scan::Row::Ka: return &ParameterPage::Kabsorb1;
-    case Scan::Row::CL2: return &ParameterPage::Clearance2;
-    case Scan::Row::K10: return &ParameterPage::Rc10;
-    case Scan::Row::Vc: return &ParameterPage::VolDistr2;
-    case Scan::Row::K12: return &ParameterPage::Rc12;
-    case Scan::Row::K21: return &ParameterPage::Rc21;
-  }
-  return &ParameterPage::Clearance1;
-}
-}  // namespace
-
 std::string DataWindow::ParameterText(Scan::Row row) const {
-  const EditField* field = Parameters.*FieldOf(row);
+  const EditField* field = Parameters.ScanField(row);
   return field ? field->Text() : std::string();
 }
 
 void DataWindow::SetParameterText(Scan::Row row, const std::string& text) {
-  if (EditField* field = Parameters.*FieldOf(row)) field->SetText(text);
+  if (EditField* field = Parameters.ScanField(row)) field->SetText(text);
 }
 
 void DataWindow::RenewAxisLength() {

@@ -1,8 +1,8 @@
-// Opening a schedule data file into the data window: the window's own operation, which may close it and build
-// another.
+// Opening a schedule data file into the data window: the window's File Open.
+#include "datawindow/DataWindow.h"
+
 #include "base/Numbers.h"
 #include "base/TextInputStream.h"
-#include "datawindow/DataWindow.h"
 #include "dialogs/AlartWindow.h"
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
@@ -12,14 +12,13 @@
 #include "ui/NilObjectException.h"
 #include "ui/OpenDialog.h"
 
-namespace DMdl {
 namespace {
 std::optional<FolderItem> AskForFile() {
   OpenDialog dialog;
   dialog.Title = "スケジュール・ファイル読込み";
   dialog.PromptText = "投与スケジュールデータファイルを読込む";
   dialog.Filter = "TEXT";
-  dialog.InitialDirectory = GetFolderItem(DefaultSchDataFolder);
+  dialog.InitialDirectory = GetFolderItem(DMdl::DefaultSchDataFolder);
   return dialog.ShowModal();
 }
 
@@ -37,7 +36,7 @@ std::optional<ScheduleDataFile::Contents> ReadChecked(const FolderItem& file) {
     return std::nullopt;
   }
   // The curve's time grid must hold the whole schedule, or it would be evaluated at wrapped times.
-  if (!ScheduleFitsTimeGrid(read.contents.schedule)) {
+  if (!DMdl::ScheduleFitsTimeGrid(read.contents.schedule)) {
     AlartWindow::Warn(DMdl::ScheduleTooLongToOpenMessage());
     return std::nullopt;
   }
@@ -47,9 +46,9 @@ std::optional<ScheduleDataFile::Contents> ReadChecked(const FolderItem& file) {
 // Outside overlay mode the file gets a fresh data window and the graph steps aside; in overlay mode the open
 // window keeps everything but its lists. Null when the open window would not close.
 DataWindow* MakeRoom() {
-  if (!OverWriteFlag) {
+  if (!DMdl::OverWriteFlag) {
     if (DataWindow* data = DataWindow::Existing(); data && !data->Close()) return nullptr;
-    if (GraphHasOpn) GraphWindow::StepAside();
+    if (DMdl::GraphHasOpn) GraphWindow::StepAside();
   }
   return DataWindow::ImplicitInstance();
 }
@@ -57,30 +56,29 @@ DataWindow* MakeRoom() {
 void Load(const FolderItem& file, const ScheduleDataFile::Contents& contents) {
   // The lists are replaced now: what they held unsaved has been saved or given up in the question, and the old
   // window must not ask about it again as it closes.
-  const bool unsaved = DataHasChange;
-  DataHasChange = false;
+  const bool unsaved = DMdl::DataHasChange;
+  DMdl::DataHasChange = false;
   DataWindow* data = MakeRoom();
   if (!data) {
-    DataHasChange = unsaved;
+    DMdl::DataHasChange = unsaved;
     return;
   }
-  Document = file;
-  SchFileName = file.Name();
+  DMdl::Document = file;
+  DMdl::SchFileName = file.Name();
   data->ShowFileName();
   data->LoadScheduleFile(contents);
-  FileHasOpen = true;
-  if (!OverWriteFlag) {
-    PKSetFlag = false;
-    GraphSetFlag = false;
+  DMdl::FileHasOpen = true;
+  if (!DMdl::OverWriteFlag) {
+    DMdl::PKSetFlag = false;
+    DMdl::GraphSetFlag = false;
   }
   // In overwrite mode the window stays, but its scans read the lists just replaced.
   GraphWindow::DocumentEnded();
-  data->GraphSettings.DosageTo->SetText(Str(DosageNumber));
-  data->GraphSettings.XmaxCalc(1, DosageNumber);
+  data->GraphSettings.DosageTo->SetText(Str(DMdl::DosageNumber));
+  data->GraphSettings.XmaxCalc(1, DMdl::DosageNumber);
   data->Show();
 }
 }  // namespace
-}  // namespace DMdl
 
 void DataWindow::FileOpen() {
   try {
@@ -90,11 +88,11 @@ void DataWindow::FileOpen() {
       DataWindow* data = DataWindow::Existing();
       if (data && !data->DataChanged("データが保存されていません")) return;
     }
-    const auto file = DMdl::AskForFile();
+    const auto file = AskForFile();
     if (!file) return;
-    const auto contents = DMdl::ReadChecked(*file);
+    const auto contents = ReadChecked(*file);
     if (!contents) return;
-    DMdl::Load(*file, *contents);
+    Load(*file, *contents);
   } catch (const NilObjectException&) {
     QuitForMissingParameterFile();
   }

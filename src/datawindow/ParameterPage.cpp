@@ -2,7 +2,7 @@
 // model (its set name, its parameter fields that recompute each other, the radio buttons choosing which parameters
 // are typed, its set buttons and list of stored sets), the clearance buttons that open the window's clearance
 // tabs, and the set-complete button that commits the shown page to the model; the parameter-set file behind both
-// lists is the page's store (ParameterSetStore). Fields here are right-aligned and buttons bold.
+// lists is kept by the page's ParameterSetFileKeeper. Fields here are right-aligned and buttons bold.
 //
 // Each recomputation reads its input fields; when one is empty it stores nothing and empties the fields it would
 // compute, so that no field keeps a result of a text that is no longer there. Otherwise it keeps the inputs and the
@@ -21,6 +21,8 @@
 #include "datawindow/ParameterPage.h"
 
 #include <algorithm>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -35,6 +37,7 @@
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
 #include "model/ParameterCommit.h"
+#include "model/ParameterFields.h"
 #include "model/ParameterFormulas.h"
 #include "model/ParameterSetFile.h"
 #include "ui/DesignRows.h"
@@ -206,10 +209,10 @@ void ParameterPage::Create(const DesignRows& page3) {
 void ParameterPage::Open() {
   OneCompartmentSets.Renew();
   TwoCompartmentSets.Renew();
-  if (const auto file = Store.PKFileFind()) {
+  if (const auto file = SetFile.PKFileFind()) {
     DataClear();
     ParameterList1->DeleteAllRows();
-    Store.PKFileRead(*file, [this](const ParameterSets& sets) { ShowSets(sets); });
+    SetFile.PKFileRead(*file, [this](const ParameterSets& sets) { ShowSets(sets); });
   }
   // After the file, so that nothing its reading set off outlasts the page's starting state.
   OneCompButton->SetEnabled(true);
@@ -227,7 +230,6 @@ void ParameterPage::Open() {
   PkPanel->SetValue(0);
   OneCompButton->SetValue(true);
   TwoCompButton->SetValue(false);
-  CompMdl = 0;
   PkPrmSetEndBtn->SetEnabled(false);
 }
 
@@ -239,7 +241,7 @@ std::optional<::Refusal> ParameterPage::Check(bool appending) {
     EditField* field;
     const char* missing;
   };
-  const bool one = PkPanel->Value() == 0;
+  const bool one = ShownModel() == 0;
   EditField* const bioavailability = one ? BioAvail1 : BioAvail2;
   const std::vector<Field> before =
       one ? std::vector<Field>{{SetNameField1, "セット名を入力して下さい。"},
@@ -403,9 +405,9 @@ void ParameterPage::k12k21Calc() {
 
 // ================================================================ the fields' events
 
-// What each parameter field's events do: the recomputation its mode makes it an input of, and the commit button
-// enabled by a change. KeyDown runs on the text before the key, and the TextChange and SelChange that follow the key
-// run it again on the text after it.
+// The parameter fields of both pages: the set's value each control shows, and what its events do: the
+// recomputation its mode makes it an input of, and the commit button enabled by a change. KeyDown runs on the text
+// before the key, and the TextChange and SelChange that follow the key run it again on the text after it.
 namespace {
 
 using P = ParameterPage;
@@ -423,85 +425,123 @@ enum class Events {
   Computed,         // never typed: TextChange recomputes, SelChange enables the commit button
 };
 
-struct FieldEvents {
+// A field of the page whose stored set is V: the set's text it shows, its control, and what its events do.
+template <class V>
+struct PageField {
+  std::string V::*text;
   EditField* P::*field;
   Events events;
   // Of these, the first whose mode is chosen runs.
   std::vector<Recompute> recompute;
 };
 
-// One row per field, in the order of the page's rows.
-const std::vector<FieldEvents>& ParameterFields() {
-  static const std::vector<FieldEvents> rows = {
-      // one-compartment page: clearance, Ke or t1/2 typed, as its radio button chooses; the volume in every mode
-      {&P::BodyWeight1, Events::Entered, {}},
-      {&P::Kabsorb1, Events::Entered, {}},
-      {&P::Clearance1, Events::Typed, {{&P::CLRadioButton1, &P::KelCalc}}},
-      {&P::VolDistr1, Events::Typed,
+// One row per field of each model's page, in the order of the page's rows; which set value a control shows is said
+// here only, and the model's table (ParameterFields.h) gives the order in which they are filled and read.
+template <class V>
+const std::vector<PageField<V>>& PageFields();
+
+// one-compartment page: clearance, Ke or t1/2 typed, as its radio button chooses; the volume in every mode
+template <>
+const std::vector<PageField<Parameter>>& PageFields() {
+  static const std::vector<PageField<Parameter>> rows = {
+      {&Parameter::BW, &P::BodyWeight1, Events::Entered, {}},
+      {&Parameter::Ka, &P::Kabsorb1, Events::Entered, {}},
+      {&Parameter::CL, &P::Clearance1, Events::Typed, {{&P::CLRadioButton1, &P::KelCalc}}},
+      {&Parameter::Vdst, &P::VolDistr1, Events::Typed,
        {{&P::CLRadioButton1, &P::KelCalc}, {&P::KdRadioButton1, &P::CLCalc}, {&P::ThRadioButton1, &P::KelCLCalc}}},
-      {&P::Keliminate1, Events::TypedOrComputed, {{&P::KdRadioButton1, &P::CLCalc}}},
-      {&P::BioAvail1, Events::Entered, {}},
-      {&P::HalfLife1, Events::Typed, {{&P::ThRadioButton1, &P::KelCLCalc}}},
-      // two-compartment page: clearance and central volume give k10 in both modes; a new k10 (typed CL or Vc, a
-      // stored set, the parameter scan) carries on to the rates computed in the current mode, which would otherwise
-      // keep rates formed from the previous k10
-      {&P::BodyWeight2, Events::Entered, {}},
-      {&P::Kabsorb2, Events::Entered, {}},
-      {&P::Clearance2, Events::Typed, {{nullptr, &P::k10Calc}}},
-      {&P::VolDistr2, Events::Typed, {{nullptr, &P::k10Calc}}},
-      {&P::Rc21, Events::Typed, {{&P::KRadioButton, &P::AlphBetaCalc}}},
-      {&P::BioAvail2, Events::Entered, {}},
-      {&P::Rc12, Events::Typed, {{&P::KRadioButton, &P::AlphBetaCalc}}},
-      {&P::Rc10, Events::Computed, {{&P::KRadioButton, &P::AlphBetaCalc}, {&P::ERadioButton, &P::k12k21Calc}}},
-      {&P::alpha, Events::Typed, {{&P::ERadioButton, &P::k12k21Calc}}},
-      {&P::beta, Events::Typed, {{&P::ERadioButton, &P::k12k21Calc}}},
+      {&Parameter::Ke, &P::Keliminate1, Events::TypedOrComputed, {{&P::KdRadioButton1, &P::CLCalc}}},
+      {&Parameter::BA, &P::BioAvail1, Events::Entered, {}},
+      {&Parameter::Thlf, &P::HalfLife1, Events::Typed, {{&P::ThRadioButton1, &P::KelCLCalc}}},
   };
   return rows;
+}
+
+// two-compartment page: clearance and central volume give k10 in both modes; a new k10 (typed CL or Vc, a stored
+// set, the parameter scan) carries on to the rates computed in the current mode, which would otherwise keep rates
+// formed from the previous k10
+template <>
+const std::vector<PageField<Parameter2>>& PageFields() {
+  static const std::vector<PageField<Parameter2>> rows = {
+      {&Parameter2::BW2, &P::BodyWeight2, Events::Entered, {}},
+      {&Parameter2::Ka2, &P::Kabsorb2, Events::Entered, {}},
+      {&Parameter2::CL2, &P::Clearance2, Events::Typed, {{nullptr, &P::k10Calc}}},
+      {&Parameter2::VolD2, &P::VolDistr2, Events::Typed, {{nullptr, &P::k10Calc}}},
+      {&Parameter2::K21, &P::Rc21, Events::Typed, {{&P::KRadioButton, &P::AlphBetaCalc}}},
+      {&Parameter2::BA2, &P::BioAvail2, Events::Entered, {}},
+      {&Parameter2::K12, &P::Rc12, Events::Typed, {{&P::KRadioButton, &P::AlphBetaCalc}}},
+      {&Parameter2::K10, &P::Rc10, Events::Computed,
+       {{&P::KRadioButton, &P::AlphBetaCalc}, {&P::ERadioButton, &P::k12k21Calc}}},
+      {&Parameter2::alpha, &P::alpha, Events::Typed, {{&P::ERadioButton, &P::k12k21Calc}}},
+      {&Parameter2::beta, &P::beta, Events::Typed, {{&P::ERadioButton, &P::k12k21Calc}}},
+  };
+  return rows;
+}
+
+// The control of the page that shows a set's value.
+template <class V>
+EditField* P::*ControlOf(std::string V::*text) {
+  for (const PageField<V>& row : PageFields<V>())
+    if (row.text == text) return row.field;
+  throw std::logic_error("a parameter field with no control on its page");
+}
+
+// The page's controls in the order of the model's fields.
+template <class V>
+std::vector<std::pair<std::string V::*, EditField*>> ControlsInOrder(const ParameterPage& w) {
+  std::vector<std::pair<std::string V::*, EditField*>> controls;
+  for (const auto& f : FieldsOf<V>()) controls.emplace_back(f.text, w.*ControlOf(f.text));
+  return controls;
+}
+
+// Binds a field's events as its row says.
+template <class V>
+void BindField(ParameterPage& w, const PageField<V>& row) {
+  ParameterPage* const page = &w;
+  EditField& field = *(w.*row.field);
+  const std::function<void()> recompute = [page, recomputations = row.recompute] {
+    for (const Recompute& r : recomputations) {
+      if (r.mode && !(page->*r.mode)->Value()) continue;
+      (page->*r.calc)();
+      return;
+    }
+  };
+  const std::function<void()> enableCommit = [page] { page->PkPrmSetEndBtn->SetEnabled(true); };
+  const auto enableCommitAndRecompute = [enableCommit, recompute] {
+    enableCommit();
+    recompute();
+  };
+  const auto recomputeBeforeKey = [recompute](const std::string&) {
+    recompute();
+    return false;
+  };
+  switch (row.events) {
+    case Events::Entered:
+      field.SelChange = enableCommit;
+      break;
+    case Events::Typed:
+      field.TextChange = recompute;
+      field.SelChange = enableCommitAndRecompute;
+      field.LostFocus = recompute;
+      field.KeyDown = recomputeBeforeKey;
+      break;
+    case Events::TypedOrComputed:
+      field.TextChange = enableCommitAndRecompute;
+      field.SelChange = enableCommitAndRecompute;
+      field.LostFocus = recompute;
+      field.KeyDown = recomputeBeforeKey;
+      break;
+    case Events::Computed:
+      field.TextChange = recompute;
+      field.SelChange = enableCommit;
+      break;
+  }
 }
 
 }  // namespace
 
 void ParameterPage::BindParameterFields() {
-  for (const FieldEvents& row : ParameterFields()) {
-    EditField& field = *(this->*row.field);
-    const std::function<void()> recompute = [this, recomputations = row.recompute] {
-      for (const Recompute& r : recomputations) {
-        if (r.mode && !(this->*r.mode)->Value()) continue;
-        (this->*r.calc)();
-        return;
-      }
-    };
-    const std::function<void()> enableCommit = [this] { PkPrmSetEndBtn->SetEnabled(true); };
-    const auto enableCommitAndRecompute = [enableCommit, recompute] {
-      enableCommit();
-      recompute();
-    };
-    const auto recomputeBeforeKey = [recompute](const std::string&) {
-      recompute();
-      return false;
-    };
-    switch (row.events) {
-      case Events::Entered:
-        field.SelChange = enableCommit;
-        break;
-      case Events::Typed:
-        field.TextChange = recompute;
-        field.SelChange = enableCommitAndRecompute;
-        field.LostFocus = recompute;
-        field.KeyDown = recomputeBeforeKey;
-        break;
-      case Events::TypedOrComputed:
-        field.TextChange = enableCommitAndRecompute;
-        field.SelChange = enableCommitAndRecompute;
-        field.LostFocus = recompute;
-        field.KeyDown = recomputeBeforeKey;
-        break;
-      case Events::Computed:
-        field.TextChange = recompute;
-        field.SelChange = enableCommit;
-        break;
-    }
-  }
+  for (const PageField<Parameter>& row : PageFields<Parameter>()) BindField(*this, row);
+  for (const PageField<Parameter2>& row : PageFields<Parameter2>()) BindField(*this, row);
 }
 
 // ================================================================ the modes
@@ -540,18 +580,19 @@ void ParameterPage::ERadioButton_Action() {
 
 // ================================================================ model buttons and New
 
-// The model shown is the model evaluated, at once, before any commit.
+int ParameterPage::ShownModel() const { return PkPanel->Value(); }
+
+// A model button shows that model's page for typing and its sets; what is drawn stays the committed model until the
+// page is committed.
 void ParameterPage::OneCompButton_Action() {
   PkPanel->SetValue(0);
   OneCompButton->SetValue(true);
   TwoCompButton->SetValue(false);
-  CompMdl = 0;
 }
 void ParameterPage::TwoCompButton_Action() {
   PkPanel->SetValue(1);
   OneCompButton->SetValue(false);
   TwoCompButton->SetValue(true);
-  CompMdl = 1;
 }
 
 // The clearance row's label opens the clearance estimators, filled from the current model's page.
@@ -588,7 +629,7 @@ struct SetPage {
   PushButton* edit;
   PushButton* kill;
   PushButton* append;
-  SetStore<Named>& sets;
+  ParameterSetSlots<Named>& sets;
   // The value fields in the order in which a set fills them and the page is stored.
   std::vector<std::pair<std::string V::*, EditField*>> fields;
   void (ParameterPage::*clear)();
@@ -617,34 +658,15 @@ struct SetPage {
 };
 
 SetPage<Parameter> OneCompartmentPage(ParameterPage& w) {
-  return {w.SetNameField1, w.ParameterList1, w.PKSet1EditButton, w.PKSet1KillButton, w.PKSet1AppendButton,
-          w.OneCompartmentSets,
-          {{&Parameter::BW, w.BodyWeight1},
-           {&Parameter::Ka, w.Kabsorb1},
-           {&Parameter::CL, w.Clearance1},
-           {&Parameter::Vdst, w.VolDistr1},
-           {&Parameter::Ke, w.Keliminate1},
-           {&Parameter::BA, w.BioAvail1},
-           {&Parameter::Thlf, w.HalfLife1}},
-          &ParameterPage::DataClear,
-          &ParameterSets::OneCompartment};
+  return {w.SetNameField1,      w.ParameterList1,     w.PKSet1EditButton,
+          w.PKSet1KillButton,   w.PKSet1AppendButton, w.OneCompartmentSets,
+          ControlsInOrder<Parameter>(w), &ParameterPage::DataClear, &ParameterSets::OneCompartment};
 }
 
 SetPage<Parameter2> TwoCompartmentPage(ParameterPage& w) {
-  return {w.SetNameField2, w.ParameterList2, w.PKSet2EditButton, w.PKSet2KillButton, w.PKSet2AppendButton,
-          w.TwoCompartmentSets,
-          {{&Parameter2::BW2, w.BodyWeight2},
-           {&Parameter2::CL2, w.Clearance2},
-           {&Parameter2::VolD2, w.VolDistr2},
-           {&Parameter2::K12, w.Rc12},
-           {&Parameter2::K21, w.Rc21},
-           {&Parameter2::K10, w.Rc10},
-           {&Parameter2::alpha, w.alpha},
-           {&Parameter2::beta, w.beta},
-           {&Parameter2::Ka2, w.Kabsorb2},
-           {&Parameter2::BA2, w.BioAvail2}},
-          &ParameterPage::DataClear2,
-          &ParameterSets::TwoCompartment};
+  return {w.SetNameField2,      w.ParameterList2,     w.PKSet2EditButton,
+          w.PKSet2KillButton,   w.PKSet2AppendButton, w.TwoCompartmentSets,
+          ControlsInOrder<Parameter2>(w), &ParameterPage::DataClear2, &ParameterSets::TwoCompartment};
 }
 
 // Writing each field runs its change handling, so the page recomputes as if the user had typed the set.
@@ -670,15 +692,8 @@ void ChooseSet(ParameterPage& w, const SetPage<V>& page) {
 template <class V>
 std::optional<::Refusal> TooLongRefusal(const SetPage<V>& page) {
   if (page.name->Text().size() > kMaxParameterLineBytes) return ::Refusal{"セット名が長すぎます。", page.name};
-  const auto& labels = [] {
-    if constexpr (std::is_same_v<V, Parameter>) {
-      return kOneCompartmentFields;
-    } else {
-      return kTwoCompartmentFields;
-    }
-  }();
-  for (const PageField<V>& f : labels) {
-    EditField* const field = page.FieldOf(f.value);
+  for (const auto& f : FieldsOf<V>()) {
+    EditField* const field = page.FieldOf(f.text);
     if (field->Text().size() > kMaxParameterLineBytes)
       return ::Refusal{std::string(f.label) + "の値が長すぎます。", field};
   }
@@ -692,7 +707,7 @@ template <class V, class Change>
 bool FileTakes(ParameterPage& w, const SetPage<V>& page, Change change) {
   ParameterSets sets = w.StoredSets();
   change(sets.*page.stored);
-  return w.Store.PKFileWrite(sets);
+  return w.SetFile.PKFileWrite(sets);
 }
 
 template <class V>
@@ -747,7 +762,7 @@ void ParameterPage::PKSet1AppendButton_Action() { AppendSet(*this, OneCompartmen
 void ParameterPage::PKSet2AppendButton_Action() { AppendSet(*this, TwoCompartmentPage(*this)); }
 
 std::optional<::Refusal> ParameterPage::TooLong() {
-  if (PkPanel->Value() == 0) return TooLongRefusal(OneCompartmentPage(*this));
+  if (ShownModel() == 0) return TooLongRefusal(OneCompartmentPage(*this));
   return TooLongRefusal(TwoCompartmentPage(*this));
 }
 
@@ -757,7 +772,7 @@ std::optional<::Refusal> ParameterPage::TooLong() {
 // replaced, keeps its old content, while the commit to the model stands.
 void ParameterPage::PkPrmSetEndBtn_Action() {
   if (const auto refusal = Check(false)) return Warn(*refusal);
-  const bool oneCompartment = PkPanel->Value() == 0;
+  const bool oneCompartment = ShownModel() == 0;
   if (oneCompartment) {
     const SetPage<Parameter> page = OneCompartmentPage(*this);
     if (const auto refusal = PageRefusal(page)) return Warn(*refusal);
@@ -767,9 +782,8 @@ void ParameterPage::PkPrmSetEndBtn_Action() {
     if (const auto refusal = PageRefusal(page)) return Warn(*refusal);
     CommitToModel(page.PageValues());
   }
-  Store.PKFileWrite(StoredSets());
+  SetFile.PKFileWrite(StoredSets());
   DMdl::PKSetFlag = true;
-  CompMdl = oneCompartment ? 0 : 1;
   PkPrmSetEndBtn->SetEnabled(false);
   // An open parameter scan starts over from what was just committed; no graph window is built for it.
   GraphWindow::ParametersCommitted();
@@ -797,15 +811,22 @@ ParameterSets ParameterPage::StoredSets() const {
   return sets;
 }
 
-// Each field's change handling runs; with empty inputs it computes nothing.
+// Each field's change handling runs, in the page's order; with empty inputs it computes nothing.
 void ParameterPage::DataClear() {
-  for (EditField* field :
-       {SetNameField1, BodyWeight1, Kabsorb1, Clearance1, VolDistr1, Keliminate1, BioAvail1, HalfLife1})
-    field->SetText("");
+  SetNameField1->SetText("");
+  for (const auto& [text, field] : ControlsInOrder<Parameter>(*this)) field->SetText("");
 }
 
 void ParameterPage::DataClear2() {
-  for (EditField* field : {SetNameField2, BodyWeight2, Clearance2, VolDistr2, Rc12, Rc21, Rc10, alpha, beta,
-                           Kabsorb2, BioAvail2})
-    field->SetText("");
+  SetNameField2->SetText("");
+  for (const auto& [text, field] : ControlsInOrder<Parameter2>(*this)) field->SetText("");
+}
+
+// The field of the scan's row: that of the model's field the row steps.
+EditField* ParameterPage::ScanField(Scan::Row row) const {
+  for (const OneCompartmentField& f : kOneCompartmentFields)
+    if (f.scanRow == row) return this->*ControlOf(f.text);
+  for (const TwoCompartmentField& f : kTwoCompartmentFields)
+    if (f.scanRow == row) return this->*ControlOf(f.text);
+  return nullptr;
 }

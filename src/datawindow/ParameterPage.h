@@ -1,13 +1,14 @@
 #pragma once
 // The data window's page 3, the pharmacokinetic parameters of both models and their set lists, kept in the
-// parameter-set file through the page's store.
+// parameter-set file through the page's keeper of it.
 #include <optional>
 #include <string>
 
 #include "datawindow/FieldChecks.h"
-#include "datawindow/ParameterSetStore.h"
+#include "datawindow/ParameterSetFileKeeper.h"
 #include "model/FixedArray.h"
-#include "model/ParameterCommit.h"
+#include "model/ParameterFields.h"
+#include "model/ParameterSetFile.h"
 #include "model/Records.h"
 #include "ui/BevelButton.h"
 #include "ui/EditField.h"
@@ -30,13 +31,10 @@ class ParameterPage {
 
   // ================================================================ state
   // Each model's stored sets, aligned by row with its list: the set's name and its values as the fields show them.
-  ParameterCommit::SetStore<NamedParameter> OneCompartmentSets;
-  ParameterCommit::SetStore<NamedParameter2> TwoCompartmentSets;
-  // The model whose page is shown (0 one-compartment, 1 two-compartment): the one the clearance tabs serve. What is
-  // drawn is the committed set's model.
-  int CompMdl = 0;
+  ParameterSetSlots<NamedParameter> OneCompartmentSets;
+  ParameterSetSlots<NamedParameter2> TwoCompartmentSets;
   // The parameter-set file behind both lists.
-  ParameterSetStore Store;
+  ParameterSetFileKeeper SetFile;
   // The values the recomputations last formed, unrounded (the fields show them with their patterns); the commit
   // reads the fields, never these.
   struct Values {
@@ -134,6 +132,10 @@ class ParameterPage {
   PushButton* PKSet2KillButton = nullptr;
   PushButton* PKSet2AppendButton = nullptr;
 
+  // The model whose page PkPanel shows (0 one-compartment, 1 two-compartment): the one the set buttons, the commit
+  // and the clearance tabs serve. What is drawn is the committed set's model, which only a commit changes.
+  int ShownModel() const;
+
   // ================================================================ the page's steps
   // The page's rows in creation (and keyboard) order, the clearance tabs' rows among them.
   void Create(const DesignRows& page3);
@@ -154,8 +156,11 @@ class ParameterPage {
   void k10Calc();
   void AlphBetaCalc();
   void k12k21Calc();
+  // Empty each model's set name and fields.
   void DataClear();
   void DataClear2();
+  // The field behind a row of the parameter scan.
+  EditField* ScanField(Scan::Row row) const;
   // The sets of both lists as the file holds them: each list's rows with their names and the model's values.
   ParameterSets StoredSets() const;
 

@@ -171,18 +171,18 @@ void AfterLabel(Graphics& g, const std::string& label, const std::string& text, 
 std::vector<Report::BoxRow> ParameterBox(const DMdl::ParameterSet& set) {
   if (set.CompMdl == 0) {
     return {
-        {"Body Weight (kg)", Str(set.BWght), "Vd (L/kg)", Format(set.VolD, "##.00")},
-        {"Clearance (L/hr/kg)", Str(set.Clr), "Vd of Total Body(L) ", Format(set.Vd, "###.00")},
-        {"ka (1/hr)", OrDash(set.Kab), "Bioavailability (F)", OrDash(set.BioA)},
-        {"kel (1/hr)", Rounded(set.Kel, 10000), "Half-life : t1/2  (hr)", Rounded(set.Thalf, 100)},
+        {"Body Weight (kg)", Str(set.one.BWght), "Vd (L/kg)", Format(set.one.VolD, "##.00")},
+        {"Clearance (L/hr/kg)", Str(set.one.Clr), "Vd of Total Body(L) ", Format(set.one.Vd, "###.00")},
+        {"ka (1/hr)", OrDash(set.one.Kab), "Bioavailability (F)", OrDash(set.one.BioA)},
+        {"kel (1/hr)", Rounded(set.one.Kel, 10000), "Half-life : t1/2  (hr)", Rounded(set.one.Thalf, 100)},
     };
   }
   return {
-      {"Body Weight (kg)", Str(set.BWght2), "K12 (1/hr)", Rounded(set.k12, 10000)},
-      {"Clearance (L/hr/kg)", Str(set.Clr2), "K21 (1/hr) ", Rounded(set.k21, 10000)},
-      {"ka (1/hr)", OrDash(set.Kab2), "α  (1/hr) ", Rounded(set.alp, 10000)},
-      {"ke(k10)  (1/hr)", Rounded(set.k10, 10000), "β  (1/hr) ", Rounded(set.bt, 10000)},
-      {"Vc (L/kg)", Format(set.VolD2, "##.00"), "Bioavailability (F)", OrDash(set.BioA2)},
+      {"Body Weight (kg)", Str(set.two.BWght2), "K12 (1/hr)", Rounded(set.two.k12, 10000)},
+      {"Clearance (L/hr/kg)", Str(set.two.Clr2), "K21 (1/hr) ", Rounded(set.two.k21, 10000)},
+      {"ka (1/hr)", OrDash(set.two.Kab2), "α  (1/hr) ", Rounded(set.two.alp, 10000)},
+      {"ke(k10)  (1/hr)", Rounded(set.two.k10, 10000), "β  (1/hr) ", Rounded(set.two.bt, 10000)},
+      {"Vc (L/kg)", Format(set.two.VolD2, "##.00"), "Bioavailability (F)", OrDash(set.two.BioA2)},
   };
 }
 

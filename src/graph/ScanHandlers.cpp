@@ -2,7 +2,9 @@
 // and the parameter scan (arrows that step the model's parameters and redraw at once).
 #include <algorithm>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,9 +22,35 @@
 
 namespace {
 constexpr int kScanAreaHeight = 175;
-// The parameter scan's rows in the order their fields are filled.
-constexpr Scan::Row kScanRows[] = {Scan::Row::CL,  Scan::Row::V,   Scan::Row::Kel, Scan::Row::Ka, Scan::Row::CL2,
-                                   Scan::Row::Vc,  Scan::Row::K10, Scan::Row::K12, Scan::Row::K21};
+
+// A row of the parameter scan: its field, its step menu, and the pattern of its value when the fields start from
+// the committed set (none: as Str writes it).
+struct ScanRowControls {
+  Scan::Row row;
+  EditField* GraphWindow::*field;
+  PopupMenu* GraphWindow::*step;
+  std::string_view pattern;
+};
+
+// Every row of both pages, in the order their fields are filled.
+constexpr ScanRowControls kScanRows[] = {
+    {Scan::Row::CL, &GraphWindow::PrmScnCL, &GraphWindow::PrmScnCLStp, {}},
+    {Scan::Row::V, &GraphWindow::PrmScnVd, &GraphWindow::PrmScnVdStp, {}},
+    {Scan::Row::Kel, &GraphWindow::PrmScnKe, &GraphWindow::PrmScnKeStp, ParameterFormulas::kRatePattern},
+    {Scan::Row::Ka, &GraphWindow::PrmScnKa, &GraphWindow::PrmScnKaStp, {}},
+    {Scan::Row::CL2, &GraphWindow::PrmScnCL2, &GraphWindow::PrmScnCL2Stp, {}},
+    {Scan::Row::Vc, &GraphWindow::PrmScnVc2, &GraphWindow::PrmScnVc2Stp, {}},
+    {Scan::Row::K10, &GraphWindow::PrmScnKe2, &GraphWindow::PrmScnKe2Stp, ParameterFormulas::kRatePattern},
+    {Scan::Row::K12, &GraphWindow::PrmScnK12, &GraphWindow::PrmScnK12Stp, {}},
+    {Scan::Row::K21, &GraphWindow::PrmScnK21, &GraphWindow::PrmScnK21Stp, {}},
+};
+
+const ScanRowControls& ControlsOf(Scan::Row row) {
+  for (const ScanRowControls& controls : kScanRows)
+    if (controls.row == row) return controls;
+  throw std::logic_error("a parameter scan row with no controls");
+}
+
 constexpr int kCursorTop = 20;
 constexpr int kCursorBottomMargin = 50;
 const Color kCursorColor = RGB(0, 0, 255);
@@ -183,24 +211,18 @@ void GraphWindow::CncScnTriangle_Action() {
 // window is built for it.
 void GraphWindow::SeedParameterFields() {
   if (DataWindowHooks::IsOpen()) {
-    for (Scan::Row row : kScanRows) ParameterField(row)->SetText(DataWindowHooks::ParameterText(row));
+    for (const ScanRowControls& r : kScanRows) (this->*r.field)->SetText(DataWindowHooks::ParameterText(r.row));
     return;
   }
   SeedParameterFieldsFromModel();
 }
 
 void GraphWindow::SeedParameterFieldsFromModel() {
-  using ParameterFormulas::kRatePattern;
-  const DMdl::ParameterSet& c = DMdl::Committed;
-  PrmScnCL->SetText(Str(c.Clr));
-  PrmScnVd->SetText(Str(c.VolD));
-  PrmScnKe->SetText(FormatKeepingDigits(c.Kel, kRatePattern));
-  PrmScnKa->SetText(Str(c.Kab));
-  PrmScnCL2->SetText(Str(c.Clr2));
-  PrmScnVc2->SetText(Str(c.VolD2));
-  PrmScnKe2->SetText(FormatKeepingDigits(c.k10, kRatePattern));
-  PrmScnK12->SetText(Str(c.k12));
-  PrmScnK21->SetText(Str(c.k21));
+  DMdl::ParameterSet committed = DMdl::Committed;
+  for (const ScanRowControls& r : kScanRows) {
+    const double value = Scan::ValueOf(committed, r.row);
+    (this->*r.field)->SetText(r.pattern.empty() ? Str(value) : FormatKeepingDigits(value, r.pattern));
+  }
 }
 
 void GraphWindow::SeedParameterScan() {
@@ -210,7 +232,7 @@ void GraphWindow::SeedParameterScan() {
     return;
   }
   // The model may still hold another document's parameters.
-  for (Scan::Row row : kScanRows) ParameterField(row)->SetText("");
+  for (const ScanRowControls& r : kScanRows) (this->*r.field)->SetText("");
 }
 
 // ---------------------------------------------------------------- the parameter scan
@@ -231,35 +253,9 @@ void GraphWindow::VdBtn_Action() { HoldParameter(PrmScnVdArw, PrmScnVdStp, PrmSc
 void GraphWindow::Ke2Btn_Action() { HoldParameter(PrmScnKe2Arw, PrmScnKe2Stp, PrmScnVc2Arw, PrmScnVc2Stp); }
 void GraphWindow::Vc2Btn_Action() { HoldParameter(PrmScnVc2Arw, PrmScnVc2Stp, PrmScnKe2Arw, PrmScnKe2Stp); }
 
-EditField* GraphWindow::ParameterField(Scan::Row row) const {
-  switch (row) {
-    case Scan::Row::CL: return PrmScnCL;
-    case Scan::Row::Kel: return PrmScnKe;
-    case Scan::Row::V: return PrmScnVd;
-    case Scan::Row::Ka: return PrmScnKa;
-    case Scan::Row::CL2: return PrmScnCL2;
-    case Scan::Row::K10: return PrmScnKe2;
-    case Scan::Row::Vc: return PrmScnVc2;
-    case Scan::Row::K12: return PrmScnK12;
-    case Scan::Row::K21: return PrmScnK21;
-  }
-  return PrmScnCL;
-}
+EditField* GraphWindow::ParameterField(Scan::Row row) const { return this->*ControlsOf(row).field; }
 
-PopupMenu* GraphWindow::ParameterStepMenu(Scan::Row row) const {
-  switch (row) {
-    case Scan::Row::CL: return PrmScnCLStp;
-    case Scan::Row::Kel: return PrmScnKeStp;
-    case Scan::Row::V: return PrmScnVdStp;
-    case Scan::Row::Ka: return PrmScnKaStp;
-    case Scan::Row::CL2: return PrmScnCL2Stp;
-    case Scan::Row::K10: return PrmScnKe2Stp;
-    case Scan::Row::Vc: return PrmScnVc2Stp;
-    case Scan::Row::K12: return PrmScnK12Stp;
-    case Scan::Row::K21: return PrmScnK21Stp;
-  }
-  return PrmScnCLStp;
-}
+PopupMenu* GraphWindow::ParameterStepMenu(Scan::Row row) const { return this->*ControlsOf(row).step; }
 
 // The moving parameter starts from its field's text and the model takes exactly what the field then shows; what
 // follows from it is formed from the model's values of the others.
@@ -306,8 +302,8 @@ void GraphWindow::PrmScnK21Arw_Down() { ParameterArrow(Scan::Row::K21, false); }
 void GraphWindow::AlphaBeta() {
   Scan::Parameters p = DMdl::Committed;
   Scan::AlphaBeta(p);
-  DMdl::Committed.alp = p.alp;
-  DMdl::Committed.bt = p.bt;
+  DMdl::Committed.two.alp = p.two.alp;
+  DMdl::Committed.two.bt = p.two.bt;
 }
 
 // The copy-back is asked for to fill the parameter page, so it may open the data window; each write runs the

@@ -6,8 +6,8 @@ namespace DMdl {
 ModelParameters ParametersOf(const ParameterSet& set) {
   ModelParameters p;
   p.CompMdl = set.CompMdl;
-  p.one = {set.Kab, set.BioA, set.Vd, set.Kel};
-  p.two = {set.Kab2, set.BioA2, set.Vd2, set.k21, set.alp, set.bt};
+  p.one = {set.one.Kab, set.one.BioA, set.one.Vd, set.one.Kel};
+  p.two = {set.two.Kab2, set.two.BioA2, set.two.Vd2, set.two.k21, set.two.alp, set.two.bt};
   return p;
 }
 

@@ -39,16 +39,14 @@ using MsrDataArray = FixedArray<Measure, 0, kCapacity + 1>;
 #define DMDL_DEFINE(type, name) type name{};
 DMDL_STATE(DMDL_DEFINE)
 
-void CommitModel(const ParameterSet& set, int model) {
-  ParameterSet& c = Committed;
-  c.CompMdl = model == 0 ? 0 : 1;
-  if (c.CompMdl == 0) {
-    c.BWght = set.BWght, c.Clr = set.Clr, c.Kab = set.Kab, c.VolD = set.VolD, c.Kel = set.Kel, c.BioA = set.BioA;
-    c.Thalf = set.Thalf, c.Vd = set.Vd;
-    return;
-  }
-  c.BWght2 = set.BWght2, c.Clr2 = set.Clr2, c.Kab2 = set.Kab2, c.VolD2 = set.VolD2, c.BioA2 = set.BioA2;
-  c.k10 = set.k10, c.k12 = set.k12, c.k21 = set.k21, c.alp = set.alp, c.bt = set.bt, c.Vd2 = set.Vd2;
+void CommitModel(const OneCompartmentValues& values) {
+  Committed.CompMdl = 0;
+  Committed.one = values;
+}
+
+void CommitModel(const TwoCompartmentValues& values) {
+  Committed.CompMdl = 1;
+  Committed.two = values;
 }
 
 void Reset() {

@@ -31,13 +31,22 @@ extern bool InitValSetFlag;
 extern int DosageNumber;
 extern int MsrDataNum;
 
-// Every value of both models' parameters and the model chosen (0 one-compartment, 1 two-compartment).
-// One compartment: kg, L/hr/kg, 1/hr, L/kg, 1/hr, fraction, hr, L (the total volume).
-// Two compartments: kg, L/hr/kg, 1/hr, L/kg, fraction, 1/hr ×5 (k10, k12, k21, α, β), L (the central volume).
+// Every value of one model's parameters. One compartment: kg, L/hr/kg, 1/hr, L/kg, 1/hr, fraction, hr, L (the
+// total volume, body weight × volume per kg).
+struct OneCompartmentValues {
+  double BWght = 0, Clr = 0, Kab = 0, VolD = 0, Kel = 0, BioA = 0, Thalf = 0, Vd = 0;
+};
+// Two compartments: kg, L/hr/kg, 1/hr, L/kg, fraction, 1/hr ×5 (k10, k12, k21, α, β), L (the central volume, body
+// weight × volume per kg).
+struct TwoCompartmentValues {
+  double BWght2 = 0, Clr2 = 0, Kab2 = 0, VolD2 = 0, BioA2 = 0, k10 = 0, k12 = 0, k21 = 0, alp = 0, bt = 0, Vd2 = 0;
+};
+
+// Both models' parameters and the model chosen (0 one-compartment, 1 two-compartment).
 struct ParameterSet {
   int CompMdl = 0;
-  double BWght = 0, Clr = 0, Kab = 0, VolD = 0, Kel = 0, BioA = 0, Thalf = 0, Vd = 0;
-  double BWght2 = 0, Clr2 = 0, Kab2 = 0, VolD2 = 0, BioA2 = 0, k10 = 0, k12 = 0, k21 = 0, alp = 0, bt = 0, Vd2 = 0;
+  OneCompartmentValues one;
+  TwoCompartmentValues two;
 };
 
 // The set last committed from a parameter page, as the parameter scan has stepped it since: what is drawn,
@@ -45,9 +54,10 @@ struct ParameterSet {
 // commit does, so that no number shown mixes a typed value with a committed one.
 extern ParameterSet Committed;
 
-// The values of one model of `set` (0 one-compartment, else two) become the committed set's, and that model the one
-// drawn; the other model's committed values stay as they were.
-void CommitModel(const ParameterSet& set, int model);
+// One model's values become the committed set's, and that model the one drawn; the other model's committed values
+// stay as they were.
+void CommitModel(const OneCompartmentValues& values);
+void CommitModel(const TwoCompartmentValues& values);
 
 // Preferences (kept in the preferences file).
 extern int CScanSpeed;

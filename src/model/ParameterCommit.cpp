@@ -11,57 +11,48 @@ namespace {
 // The text Format gives a value that is not finite.
 constexpr std::string_view kNoValue = "---";
 
-template <class V, std::size_t N>
-std::optional<ParameterFault<V>> FirstRefused(const V& page, const std::array<PageField<V>, N>& fields) {
-  for (const PageField<V>& f : fields) {
-    const std::string& text = page.*f.value;
+template <class V>
+std::optional<ParameterFault<V>> FirstRefused(const V& page) {
+  for (const auto& f : FieldsOf<V>()) {
+    const std::string& text = page.*f.text;
     if (text.find(kNoValue) != std::string::npos)
-      return ParameterFault<V>{f.value, std::string(f.label) + "の値が計算できません。入力を確認して下さい。"};
+      return ParameterFault<V>{f.text, std::string(f.label) + "の値が計算できません。入力を確認して下さい。"};
     const std::optional<double> value = TypedNumber(text);
-    if (!value) return ParameterFault<V>{f.value, EntryChecks::NotANumber(f.label, text)};
+    if (!value) return ParameterFault<V>{f.text, EntryChecks::NotANumber(f.label, text)};
     if (f.mustBePositive && !(*value > 0))
-      return ParameterFault<V>{f.value, std::string(f.label) + "には0より大きい値を入力して下さい。"};
+      return ParameterFault<V>{f.text, std::string(f.label) + "には0より大きい値を入力して下さい。"};
   }
   return std::nullopt;
+}
+
+// Each field's value in the committed half its row names.
+template <class V>
+auto CommittedValues(const V& page) {
+  typename std::remove_cvref_t<decltype(FieldsOf<V>()[0])>::Half set;
+  for (const auto& f : FieldsOf<V>()) set.*f.committed = Val(page.*f.text);
+  return set;
 }
 
 }  // namespace
 
 std::optional<ParameterFault<Parameter>> RefuseForModel(const Parameter& page) {
-  return FirstRefused(page, kOneCompartmentFields);
+  return FirstRefused(page);
 }
 
 std::optional<ParameterFault<Parameter2>> RefuseForModel(const Parameter2& page) {
-  return FirstRefused(page, kTwoCompartmentFields);
+  return FirstRefused(page);
 }
 
 void CommitToModel(const Parameter& page) {
-  DMdl::ParameterSet set;
-  set.BWght = Val(page.BW);
-  set.Clr = Val(page.CL);
-  set.Kab = Val(page.Ka);
-  set.VolD = Val(page.Vdst);
-  set.Kel = Val(page.Ke);
-  set.BioA = Val(page.BA);
-  set.Thalf = Val(page.Thlf);
+  DMdl::OneCompartmentValues set = CommittedValues(page);
   set.Vd = set.BWght * set.VolD;
-  DMdl::CommitModel(set, 0);
+  DMdl::CommitModel(set);
 }
 
 void CommitToModel(const Parameter2& page) {
-  DMdl::ParameterSet set;
-  set.BWght2 = Val(page.BW2);
-  set.Clr2 = Val(page.CL2);
-  set.Kab2 = Val(page.Ka2);
-  set.VolD2 = Val(page.VolD2);
-  set.BioA2 = Val(page.BA2);
-  set.k10 = Val(page.K10);
-  set.k12 = Val(page.K12);
-  set.k21 = Val(page.K21);
-  set.alp = Val(page.alpha);
-  set.bt = Val(page.beta);
+  DMdl::TwoCompartmentValues set = CommittedValues(page);
   set.Vd2 = set.BWght2 * set.VolD2;
-  DMdl::CommitModel(set, 1);
+  DMdl::CommitModel(set);
 }
 
 }  // namespace ParameterCommit

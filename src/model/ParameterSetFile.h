@@ -1,11 +1,14 @@
 #pragma once
 // ParameterSetFile: the file of named parameter sets of both models, one value per line. The first line counts
 // the one-compartment sets, each set follows as its name and seven values; only when two-compartment sets exist
-// come their count and, per set, its name and ten values. Values are kept as the texts they were typed as.
+// come their count and, per set, its name and ten values. Values are kept as the texts they were typed as. Beside
+// it, the same sets as the set lists hold them in memory, a slot per list row.
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "model/FixedArray.h"
 #include "model/Records.h"
 
 class TextInputStream;
@@ -28,6 +31,24 @@ struct ParameterSets {
   std::vector<NamedParameter> OneCompartment;
   std::vector<NamedParameter2> TwoCompartment;
 };
+
+// The sets of one model as its list holds them in memory, a slot per row: NamedParameter or NamedParameter2.
+template <class Named>
+using ParameterSetSlots = FixedArray<Named, 0, ParameterSets::kMaxSets - 1>;
+
+// A row of a set list names a stored set only when it is one of the list's `count` rows and one of the 64 slots.
+inline bool IsSetRow(int row, int count) { return row >= 0 && row < count && row < ParameterSets::kMaxSets; }
+
+// Removes set `row` of the `count` sets: the sets behind it move up one place, and the freed last slot is emptied.
+// False, changing nothing, when `row` names no set.
+template <class Named>
+bool RemoveSet(ParameterSetSlots<Named>& sets, int count, int row) {
+  if (!IsSetRow(row, count)) return false;
+  const int last = std::min(count, ParameterSets::kMaxSets) - 1;
+  for (int i = row; i < last; ++i) sets(i) = sets(i + 1);
+  sets(last) = Named{};
+  return true;
+}
 
 // What a read found in a file.
 struct ParameterSetsRead {

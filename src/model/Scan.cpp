@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "base/Format.h"
 #include "base/Numbers.h"
@@ -81,67 +82,60 @@ double Stepped(double value, double step, bool up) {
 }
 
 double& ValueOf(Parameters& p, Row row) {
-  switch (row) {
-    case Row::CL: return p.Clr;
-    case Row::Kel: return p.Kel;
-    case Row::V: return p.VolD;
-    case Row::Ka: return p.Kab;
-    case Row::CL2: return p.Clr2;
-    case Row::K10: return p.k10;
-    case Row::Vc: return p.VolD2;
-    case Row::K12: return p.k12;
-    case Row::K21: return p.k21;
-  }
-  return p.Clr;
+  for (const OneCompartmentField& f : kOneCompartmentFields)
+    if (f.scanRow == row) return p.one.*f.committed;
+  for (const TwoCompartmentField& f : kTwoCompartmentFields)
+    if (f.scanRow == row) return p.two.*f.committed;
+  throw std::logic_error("a scan row that names no parameter field");
 }
 
 void AlphaBeta(Parameters& p) {
-  const ParameterFormulas::HybridRates r = ParameterFormulas::FromTransferRates(p.k12, p.k21, p.k10);
-  p.alp = r.alpha;
-  p.bt = r.beta;
+  const ParameterFormulas::HybridRates r = ParameterFormulas::FromTransferRates(p.two.k12, p.two.k21, p.two.k10);
+  p.two.alp = r.alpha;
+  p.two.bt = r.beta;
 }
 
 Followed Follow(Parameters& p, Row row, bool volumeHeld) {
   using ParameterFormulas::kRatePattern;
   constexpr std::string_view kVolumePattern = "###.####";
   constexpr std::string_view kClearancePattern = "##.####";
-  const auto halfLife = [&p] { p.Thalf = Ratio(ParameterFormulas::kHalfLifeConstant, p.Kel); };
+  const auto halfLife = [&p] { p.one.Thalf = Ratio(ParameterFormulas::kHalfLifeConstant, p.one.Kel); };
   switch (row) {
     case Row::CL:
       if (volumeHeld) {
-        p.Kel = Ratio(p.Clr, p.VolD);
+        p.one.Kel = Ratio(p.one.Clr, p.one.VolD);
         halfLife();
         return {true, Row::Kel, kRatePattern};
       }
-      p.VolD = Ratio(p.Clr, p.Kel);
-      p.Vd = p.BWght * p.VolD;
+      p.one.VolD = Ratio(p.one.Clr, p.one.Kel);
+      p.one.Vd = p.one.BWght * p.one.VolD;
       return {true, Row::V, kVolumePattern};
     case Row::Kel:
-      p.Clr = p.Kel * p.VolD;
+      p.one.Clr = p.one.Kel * p.one.VolD;
       halfLife();
       return {true, Row::CL, kClearancePattern};
     case Row::V:
-      p.Clr = p.Kel * p.VolD;
-      p.Vd = p.BWght * p.VolD;
+      p.one.Clr = p.one.Kel * p.one.VolD;
+      p.one.Vd = p.one.BWght * p.one.VolD;
       return {true, Row::CL, kClearancePattern};
     case Row::Ka: return {};
     case Row::CL2:
       if (volumeHeld) {
-        p.k10 = Ratio(p.Clr2, p.VolD2);
+        p.two.k10 = Ratio(p.two.Clr2, p.two.VolD2);
         AlphaBeta(p);
         return {true, Row::K10, kRatePattern};
       }
-      p.VolD2 = Ratio(p.Clr2, p.k10);
-      p.Vd2 = p.BWght2 * p.VolD2;
+      p.two.VolD2 = Ratio(p.two.Clr2, p.two.k10);
+      p.two.Vd2 = p.two.BWght2 * p.two.VolD2;
       AlphaBeta(p);
       return {true, Row::Vc, kVolumePattern};
     case Row::K10:
-      p.Clr2 = p.k10 * p.VolD2;
+      p.two.Clr2 = p.two.k10 * p.two.VolD2;
       AlphaBeta(p);
       return {true, Row::CL2, kClearancePattern};
     case Row::Vc:
-      p.Clr2 = p.k10 * p.VolD2;
-      p.Vd2 = p.BWght2 * p.VolD2;
+      p.two.Clr2 = p.two.k10 * p.two.VolD2;
+      p.two.Vd2 = p.two.BWght2 * p.two.VolD2;
       return {true, Row::CL2, kClearancePattern};
     case Row::K12:
     case Row::K21: AlphaBeta(p); return {};

@@ -7,6 +7,7 @@
 
 #include "model/ConcentrationInput.h"
 #include "model/DMdl.h"
+#include "model/ParameterFields.h"
 #include "model/ScheduleConcentration.h"
 
 namespace Scan {
@@ -72,13 +73,12 @@ ReadOutText Texts(const ReadOut& readOut);
 // not above 0 is exactly 0).
 double Stepped(double value, double step, bool up);
 
-// The rows of the two pages.
-enum class Row { CL, Kel, V, Ka, CL2, K10, Vc, K12, K21 };
+// The rows of the two pages are Scan::Row, each named by its parameter field (ParameterFields.h).
 
 // The parameters that the scan reads and writes: the committed set, whose single-dose equations draw the curve.
 using Parameters = DMdl::ParameterSet;
 
-// The model value of a row.
+// The model value of a row: the committed value of the field whose row it is.
 double& ValueOf(Parameters& p, Row row);
 
 // What follows a row's new value. The volume (Vc) is the held parameter when `volumeHeld`, else kel (k10); only the

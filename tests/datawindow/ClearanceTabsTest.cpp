@@ -64,7 +64,7 @@ class ClearanceTabsTest : public DataWindowTest {
   // button, as the user opens the estimators. The panel is disabled until then.
   void OpenEstimators(int model, const std::string& weight = "60") {
     w->Clearance.CLTabPanel->SetEnabled(false);
-    w->Parameters.CompMdl = model;
+    w->Parameters.PkPanel->SetValue(model);
     if (model == 0) {
       w->Parameters.BodyWeight1->SetText(weight);
       ASSERT_TRUE(w->Parameters.CLSetButton1->Press());
@@ -511,9 +511,9 @@ TEST_F(ClearanceTabsTest, AnEstimateReachesTheCommittedParametersWithinHalfAPerc
     w->Parameters.BioAvail1->SetText("0.7");
     commit();
     const ClearanceEstimators::DigoxinEstimate estimate = ClearanceEstimators::Digoxin(20.714, 45, true);
-    EXPECT_PRED2(within, DMdl::Committed.Clr * DMdl::Committed.BWght, estimate.clearanceLPerHrPerKg * 45);
-    EXPECT_PRED2(within, DMdl::Committed.Vd, estimate.volumeL);
-    EXPECT_PRED2(within, DMdl::Committed.Kel, estimate.clearanceLPerHrPerKg / estimate.volumeLPerKg);
+    EXPECT_PRED2(within, DMdl::Committed.one.Clr * DMdl::Committed.one.BWght, estimate.clearanceLPerHrPerKg * 45);
+    EXPECT_PRED2(within, DMdl::Committed.one.Vd, estimate.volumeL);
+    EXPECT_PRED2(within, DMdl::Committed.one.Kel, estimate.clearanceLPerHrPerKg / estimate.volumeLPerKg);
   }
 
   // Teicoplanin for 72 kg, creatinine clearance 75.16 mL/min: 0.681 L/hr ("0.009" per kg committed 0.648 L/hr,
@@ -537,9 +537,9 @@ TEST_F(ClearanceTabsTest, AnEstimateReachesTheCommittedParametersWithinHalfAPerc
     commit();
     const double estimate = ClearanceEstimators::Teicoplanin(75.16, 72);
     const double k10 = estimate / 72 / 0.5;
-    EXPECT_PRED2(within, DMdl::Committed.Clr2 * DMdl::Committed.BWght2, estimate);
-    EXPECT_PRED2(within, DMdl::Committed.k10, k10);
-    EXPECT_PRED2(within, DMdl::Committed.bt, ParameterFormulas::FromTransferRates(0.3, 0.05, k10).beta);
+    EXPECT_PRED2(within, DMdl::Committed.two.Clr2 * DMdl::Committed.two.BWght2, estimate);
+    EXPECT_PRED2(within, DMdl::Committed.two.k10, k10);
+    EXPECT_PRED2(within, DMdl::Committed.two.bt, ParameterFormulas::FromTransferRates(0.3, 0.05, k10).beta);
   }
 }
 

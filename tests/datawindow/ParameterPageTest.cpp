@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "datawindow/DataWindow.h"
@@ -445,7 +446,7 @@ TEST_F(ParameterPageTest, ComputedFieldsKeepThreeSignificantDigits) {
   w->Parameters.PkPrmSetEndBtn->SetEnabled(true);
   ASSERT_TRUE(w->Parameters.PkPrmSetEndBtn->Press());
   ASSERT_TRUE(DMdl::PKSetFlag);
-  EXPECT_NEAR(DMdl::Committed.Kel, 0.693 / 2000, 0.005 * 0.693 / 2000);
+  EXPECT_NEAR(DMdl::Committed.one.Kel, 0.693 / 2000, 0.005 * 0.693 / 2000);
 
   // Two compartments: k10 from CL and Vc, β from the rates, k21 from α and β.
   w->Parameters.Clearance2->SetText("0.00946");
@@ -472,7 +473,7 @@ TEST_F(ParameterPageTest, ModelButtonsShowTheirPageAndChooseTheModelAtOnce) {
   EXPECT_EQ(w->Parameters.PkPanel->Value(), 1);
   EXPECT_TRUE(w->Parameters.TwoCompButton->Value());
   EXPECT_FALSE(w->Parameters.OneCompButton->Value());
-  EXPECT_EQ(w->Parameters.CompMdl, 1);
+  EXPECT_EQ(w->Parameters.ShownModel(), 1);
   EXPECT_FALSE(DMdl::PKSetFlag);
   EXPECT_TRUE(w->Parameters.PkPrmSetEndBtn->Enabled());
   EXPECT_EQ(w->Parameters.Clearance1->Text(), "0.5");
@@ -482,9 +483,27 @@ TEST_F(ParameterPageTest, ModelButtonsShowTheirPageAndChooseTheModelAtOnce) {
   EXPECT_EQ(w->Parameters.PkPanel->Value(), 0);
   EXPECT_TRUE(w->Parameters.OneCompButton->Value());
   EXPECT_FALSE(w->Parameters.TwoCompButton->Value());
-  EXPECT_EQ(w->Parameters.CompMdl, 0);
+  EXPECT_EQ(w->Parameters.ShownModel(), 0);
   EXPECT_FALSE(w->Parameters.PkPrmSetEndBtn->Enabled());
   EXPECT_TRUE(w->Parameters.CLRadioButton1->Value());
+}
+
+// The parameter scan reads and writes the page's fields through the rows of the field table: each row reaches the
+// field that shows its value, and no two rows share one.
+TEST_F(ParameterPageTest, EachScanRowReachesTheFieldOfItsParameter) {
+  using Scan::Row;
+  const ParameterPage& p = w->Parameters;
+  const std::vector<std::pair<Row, EditField*>> rows = {
+      {Row::CL, p.Clearance1}, {Row::Kel, p.Keliminate1}, {Row::V, p.VolDistr1},   {Row::Ka, p.Kabsorb1},
+      {Row::CL2, p.Clearance2}, {Row::K10, p.Rc10},       {Row::Vc, p.VolDistr2}, {Row::K12, p.Rc12},
+      {Row::K21, p.Rc21}};
+  for (const auto& [row, field] : rows) {
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(p.ScanField(row), field) << int(row);
+  }
+  w->SetParameterText(Row::Vc, "0.35");
+  EXPECT_EQ(w->Parameters.VolDistr2->Text(), "0.35");
+  EXPECT_EQ(w->ParameterText(Row::Vc), "0.35");
 }
 
 TEST_F(ParameterPageTest, NewButtonsPrepareTheAppendOfANewSet) {

@@ -331,9 +331,9 @@ TEST_F(ParameterSetListTest, EachListHoldsAtMost64SetsCountedApart) {
 
 TEST_F(ParameterSetListTest, CommittingTheOneCompartmentPageSetsItsModelAndRewritesTheFileThatTheNextWindowReads) {
   Open(kABC);
-  DMdl::Committed.BWght2 = 99;
-  DMdl::Committed.Vd2 = 98;
-  DMdl::Committed.k12 = 97;
+  DMdl::Committed.two.BWght2 = 99;
+  DMdl::Committed.two.Vd2 = 98;
+  DMdl::Committed.two.k12 = 97;
   w->Parameters.ParameterList1->SetListIndex(0);
   ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
   w->Parameters.SetNameField1->SetText("新しいセット");
@@ -344,12 +344,12 @@ TEST_F(ParameterSetListTest, CommittingTheOneCompartmentPageSetsItsModelAndRewri
   ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
 
   const DMdl::ParameterSet& c = DMdl::Committed;
-  EXPECT_EQ((std::vector<double>{c.BWght, c.Kab, c.Clr, c.VolD, c.Kel, c.BioA, c.Thalf}),
+  EXPECT_EQ((std::vector<double>{c.one.BWght, c.one.Kab, c.one.Clr, c.one.VolD, c.one.Kel, c.one.BioA, c.one.Thalf}),
             (std::vector<double>{60, 1.2, 0.05, 0.5, 0.1, 0.8, 6.93}));
-  EXPECT_DOUBLE_EQ(c.Vd, 30);  // 60 kg × 0.5 L/kg; the clearance stays per kg
-  EXPECT_EQ((std::vector<double>{c.BWght2, c.Vd2, c.k12}), (std::vector<double>{99, 98, 97}));
+  EXPECT_DOUBLE_EQ(c.one.Vd, 30);  // 60 kg × 0.5 L/kg; the clearance stays per kg
+  EXPECT_EQ((std::vector<double>{c.two.BWght2, c.two.Vd2, c.two.k12}), (std::vector<double>{99, 98, 97}));
   EXPECT_TRUE(DMdl::PKSetFlag);
-  EXPECT_EQ(w->Parameters.CompMdl, 0);
+  EXPECT_EQ(w->Parameters.ShownModel(), 0);
   EXPECT_FALSE(w->Parameters.PkPrmSetEndBtn->Enabled());
   const std::string written = "4\n" + OneSetLines("A", "60", "0.5") + OneSetLines("B", "70", "0.6") +
                               OneSetLines("C", "80", "0.7") + OneSetLines("新しいセット", "90", "0.5") + "1\n" +
@@ -371,18 +371,19 @@ TEST_F(ParameterSetListTest, CommittingTheOneCompartmentPageSetsItsModelAndRewri
 
 TEST_F(ParameterSetListTest, CommittingTheTwoCompartmentPageSetsItsModelOnly) {
   Open(kABC);
-  DMdl::Committed.BWght = 11;
-  DMdl::Committed.Vd = 12;
-  DMdl::Committed.Kel = 13;
+  DMdl::Committed.one.BWght = 11;
+  DMdl::Committed.one.Vd = 12;
+  DMdl::Committed.one.Kel = 13;
   ASSERT_TRUE(Harness::Click(*w->Parameters.TwoCompButton));
   w->Parameters.ParameterList2->SetListIndex(0);
   ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
   const DMdl::ParameterSet& c = DMdl::Committed;
-  EXPECT_EQ((std::vector<double>{c.BWght2, c.Clr2, c.VolD2, c.k12, c.k21, c.k10, c.alp, c.bt, c.Kab2, c.BioA2}),
+  EXPECT_EQ((std::vector<double>{c.two.BWght2, c.two.Clr2, c.two.VolD2, c.two.k12, c.two.k21, c.two.k10, c.two.alp,
+                                 c.two.bt, c.two.Kab2, c.two.BioA2}),
             (std::vector<double>{50, 0.06, 0.2, 0.5, 0.3, 0.3, 1.02, 0.08, 0.9, 0.7}));
-  EXPECT_DOUBLE_EQ(c.Vd2, 10);
-  EXPECT_EQ((std::vector<double>{c.BWght, c.Vd, c.Kel}), (std::vector<double>{11, 12, 13}));
-  EXPECT_EQ(w->Parameters.CompMdl, 1);
+  EXPECT_DOUBLE_EQ(c.two.Vd2, 10);
+  EXPECT_EQ((std::vector<double>{c.one.BWght, c.one.Vd, c.one.Kel}), (std::vector<double>{11, 12, 13}));
+  EXPECT_EQ(w->Parameters.ShownModel(), 1);
   EXPECT_TRUE(DMdl::PKSetFlag);
   EXPECT_EQ(File(), kABC);
 }
@@ -395,7 +396,7 @@ TEST_F(ParameterSetListTest, CommittingWithNoStoredSetsWritesTheCountAlone) {
   for (const auto& [field, text] : page) field->SetText(text);
   ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
   EXPECT_EQ(File(), "0\n");
-  EXPECT_DOUBLE_EQ(DMdl::Committed.Kel, 0.1);
+  EXPECT_DOUBLE_EQ(DMdl::Committed.one.Kel, 0.1);
   EXPECT_TRUE(DMdl::PKSetFlag);
 }
 
@@ -441,8 +442,9 @@ TEST_F(ParameterSetListTest, APageTheModelCannotTakeIsRefusedAndTheModelKeepsIts
     list->SetListIndex(0);
     ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
     const DMdl::ParameterSet& m = DMdl::Committed;
-    const std::vector<double> committed = {m.BWght, m.Vd, m.Kab, m.BioA, m.BWght2, m.Vd2, m.Kab2, m.BioA2};
-    const int model = w->Parameters.CompMdl;
+    const std::vector<double> committed = {m.one.BWght,  m.one.Vd,  m.one.Kab,  m.one.BioA,
+                                           m.two.BWght2, m.two.Vd2, m.two.Kab2, m.two.BioA2};
+    const int model = w->Parameters.ShownModel();
     std::filesystem::remove(DMdl::DefaultParamFile);
 
     (w->Parameters.*c.field)->SetText("");
@@ -459,12 +461,13 @@ TEST_F(ParameterSetListTest, APageTheModelCannotTakeIsRefusedAndTheModelKeepsIts
     EXPECT_EQ(MessageTexts().back(), std::string("AlartWindow: ") + c.message);
     w->Show();  // active again, as the window manager makes it once the warning has gone
     EXPECT_TRUE((w->Parameters.*c.focus)->HasFocus());
-    EXPECT_EQ(committed, (std::vector<double>{m.BWght, m.Vd, m.Kab, m.BioA, m.BWght2, m.Vd2, m.Kab2, m.BioA2}));
+    EXPECT_EQ(committed, (std::vector<double>{m.one.BWght, m.one.Vd, m.one.Kab, m.one.BioA, m.two.BWght2, m.two.Vd2,
+                                              m.two.Kab2, m.two.BioA2}));
     const std::vector<double> after = {r.Clr, r.VolD, r.Kel, r.Thalf, r.Clr2, r.VolD2, r.k10, r.k12, r.k21, r.alp, r.bt};
     for (std::size_t i = 0; i < live.size(); ++i)
       EXPECT_TRUE(after[i] == live[i] || (std::isnan(after[i]) && std::isnan(live[i]))) << i;
     EXPECT_FALSE(DMdl::PKSetFlag);
-    EXPECT_EQ(w->Parameters.CompMdl, model);
+    EXPECT_EQ(w->Parameters.ShownModel(), model);
     EXPECT_TRUE(w->Parameters.PkPrmSetEndBtn->Enabled());
     EXPECT_FALSE(std::filesystem::exists(DMdl::DefaultParamFile));
     TempFolder::Put(DMdl::DefaultParamFile, kABC);
@@ -503,9 +506,9 @@ TEST_F(ParameterSetListTest, AFileThatCannotBeWrittenIsReportedAndTheCommitAndTh
   EXPECT_EQ(MessageTexts(),
             Texts{"AlartWindow: 薬物動態パラメータファイルを保存できませんでした。\nディスクの空き容量が足りません。"});
   EXPECT_EQ(File(), withD);
-  EXPECT_DOUBLE_EQ(DMdl::Committed.Vd, 80 * 0.7);
+  EXPECT_DOUBLE_EQ(DMdl::Committed.one.Vd, 80 * 0.7);
   EXPECT_TRUE(DMdl::PKSetFlag);
-  EXPECT_EQ(w->Parameters.CompMdl, 0);
+  EXPECT_EQ(w->Parameters.ShownModel(), 0);
   EXPECT_FALSE(w->Parameters.PkPrmSetEndBtn->Enabled());
   EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "D"}));
 
@@ -557,7 +560,7 @@ TEST_F(ParameterSetListTest, AFileThatMayNotBeWrittenIsKeptAndTheMessageSaysWhy)
       EXPECT_EQ(File(), withD);
       EXPECT_EQ(std::filesystem::status(DMdl::DefaultParamFile).permissions(), kReadOnly);
     }
-    EXPECT_DOUBLE_EQ(DMdl::Committed.Vd, 80 * 0.7);
+    EXPECT_DOUBLE_EQ(DMdl::Committed.one.Vd, 80 * 0.7);
     EXPECT_TRUE(DMdl::PKSetFlag);
     EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "D"}));
     std::filesystem::remove(folder.File("ParameterSet"));
@@ -762,7 +765,7 @@ TEST_F(ParameterSetListTest, AChangeTheFileDoesNotTakeLeavesTheListAsTheFileHasI
       EXPECT_EQ(File(), c.op == Op::Append ? AbcWith(kA + kB + b2, 3, "", 0)
                         : c.op == Op::Edit ? AbcWith(kA + b2, 2, "", 0)
                                            : AbcWith(kA, 1, "", 0));
-      EXPECT_FALSE(w->Parameters.Store.PKFileDamaged);
+      EXPECT_FALSE(w->Parameters.SetFile.PKFileDamaged);
       EXPECT_EQ(MessagesSince(shown).size(), c.op == Op::Append ? 1u : 2u);
     }
     EXPECT_EQ(Harness::PendingAnswers(), 0u);
@@ -860,8 +863,8 @@ TEST_F(ParameterSetListTest, ANameOrValueLongerThanTheFileHoldsIsRefusedAndNothi
     (w->Parameters.*c.field)->SetText(c.text);
     ASSERT_EQ((w->Parameters.*c.field)->Text(), c.text);
     const ParameterSets sets = w->Parameters.StoredSets();
-    const std::vector<double> committed = {DMdl::Committed.BWght, DMdl::Committed.Kab, DMdl::Committed.BWght2,
-                                           DMdl::Committed.Kab2};
+    const std::vector<double> committed = {DMdl::Committed.one.BWght, DMdl::Committed.one.Kab,
+                                           DMdl::Committed.two.BWght2, DMdl::Committed.two.Kab2};
     DMdl::PKSetFlag = false;
     const std::size_t shown = MessageTexts().size();
     if (c.op == Op::Commit) {
@@ -885,8 +888,8 @@ TEST_F(ParameterSetListTest, ANameOrValueLongerThanTheFileHoldsIsRefusedAndNothi
     EXPECT_EQ(after.TwoCompartment, sets.TwoCompartment);
     EXPECT_EQ(File(), file);
     EXPECT_FALSE(DMdl::PKSetFlag);
-    EXPECT_EQ(committed, (std::vector<double>{DMdl::Committed.BWght, DMdl::Committed.Kab, DMdl::Committed.BWght2,
-                                              DMdl::Committed.Kab2}));
+    EXPECT_EQ(committed, (std::vector<double>{DMdl::Committed.one.BWght, DMdl::Committed.one.Kab,
+                                              DMdl::Committed.two.BWght2, DMdl::Committed.two.Kab2}));
   }
 }
 

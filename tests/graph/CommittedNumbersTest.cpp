@@ -437,17 +437,17 @@ TEST_F(CommittedNumbersTest, TheParameterScanStartsOverFromEachCommitAndStepsOnl
   EXPECT_EQ((std::vector<std::string>{g.PrmScnCL2->Text(), g.PrmScnVc2->Text(), g.PrmScnK12->Text(),
                                       g.PrmScnK21->Text()}),
             (std::vector<std::string>{"0.06", "0.2", "0.5", "0.3"}));
-  const double clearance2 = DMdl::Committed.Clr2;
+  const double clearance2 = DMdl::Committed.two.Clr2;
   g.PrmScnCL2Arw->PushUp();
-  EXPECT_GT(DMdl::Committed.Clr2, clearance2);
-  EXPECT_EQ(g.PrmScnCL2->Text(), Str(DMdl::Committed.Clr2));
+  EXPECT_GT(DMdl::Committed.two.Clr2, clearance2);
+  EXPECT_EQ(g.PrmScnCL2->Text(), Str(DMdl::Committed.two.Clr2));
 
   // An arrow of the other model's page (as a page left behind would offer) steps nothing: the area turns to the
   // model drawn.
-  const double clearance1 = DMdl::Committed.Clr;
+  const double clearance1 = DMdl::Committed.one.Clr;
   g.ParameterScanPanel->SetValue(0);
   g.PrmScnCLArw->PushUp();
-  EXPECT_EQ(DMdl::Committed.Clr, clearance1);
+  EXPECT_EQ(DMdl::Committed.one.Clr, clearance1);
   EXPECT_EQ(g.ParameterScanPanel->Value(), 1);
 }
 
@@ -461,9 +461,9 @@ TEST_F(CommittedNumbersTest, WithNothingCommittedTheScanAreaIsEmptyAndItsArrowsS
   w = &Open("patient2.dxs");
   CommitGraph(*w);
   EXPECT_EQ(g.PrmScnCL->Text(), "");
-  const double clearance = DMdl::Committed.Clr;
+  const double clearance = DMdl::Committed.one.Clr;
   g.PrmScnCLArw->PushUp();
-  EXPECT_EQ(DMdl::Committed.Clr, clearance);
+  EXPECT_EQ(DMdl::Committed.one.Clr, clearance);
   EXPECT_EQ(g.PrmScnCL->Text(), "");
 
   // The concentration scan reads out the dose and its time, but no concentration.
@@ -505,7 +505,7 @@ TEST_F(CommittedNumbersTest, TypingOrAModelButtonWithoutACommitChangesNothingDra
 
   w.DataSetPanel->SetValue(2);
   ASSERT_TRUE(Harness::Click(*w.Parameters.TwoCompButton));
-  ASSERT_EQ(w.Parameters.CompMdl, 1);
+  ASSERT_EQ(w.Parameters.ShownModel(), 1);
   CommitGraph(w);
   EXPECT_EQ(EstimatesShown(w), estimates);
   EXPECT_EQ(CurveDrawn(g), curve);

@@ -199,8 +199,8 @@ class EstConcTest : public MeasuredAndEstimatesTest {
   static void TwoBoluses() {
     DMdl::PKSetFlag = true;
     DMdl::Committed.CompMdl = 0;
-    DMdl::Committed.Vd = 20;
-    DMdl::Committed.Kel = 0.1;
+    DMdl::Committed.one.Vd = 20;
+    DMdl::Committed.one.Kel = 0.1;
     DMdl::Sch(1) = schedule{kBolus, 0, 0, 2.84, 0, 0, ""};
     DMdl::Sch(2) = schedule{kBolus, 12, 12, 2.84, 0, 0, ""};
     DMdl::DosageNumber = 2;
@@ -231,14 +231,14 @@ TEST_F(EstConcTest, WritesEachEstimateAndDifferenceBesideItsRowAndTheSumOfSquare
 TEST_F(EstConcTest, ASumThatIsNotFiniteOrOverNoCountedSampleShowsDashes) {
   DataWindow& w = DataWindowWith({{"1", "1", "5"}});
   TwoBoluses();
-  DMdl::Committed.Vd = 0;  // a volume of 0: the equations divide by it
+  DMdl::Committed.one.Vd = 0;  // a volume of 0: the equations divide by it
   GraphWindow& g = ShownGraph();
   g.EstConc();
   EXPECT_EQ(w.Measured.MeasuredDataList->Cell(0, 4), "---");
   EXPECT_EQ(w.Measured.SumOfSqr->Text(), "---");
 
   // The only level refers to a dose not given: its row and the sum show no number, never a perfect fit of 0.
-  DMdl::Committed.Vd = 20;
+  DMdl::Committed.one.Vd = 20;
   DataWindowWith({{"3", "1", "5"}});
   g.EstConc();
   EXPECT_EQ(w.Measured.MeasuredDataList->Cell(0, 4), "---");

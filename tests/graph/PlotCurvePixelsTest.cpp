@@ -238,15 +238,15 @@ TEST_F(PlotCurvePixelsTest, RunsDrawTheSamePixelsAsEverySegment) {
   };
   // The level grows until it overflows: heights too large to be numbers, then no number at all.
   const auto overflows = [] {
-    DMdl::Committed.Kel = -0.047;
-    DMdl::Committed.bt = -0.047;
+    DMdl::Committed.one.Kel = -0.047;
+    DMdl::Committed.two.bt = -0.047;
     Add(2, 0, 100);
     Add(3, 5, 0, 10, 30000);
   };
   // The same within the first pixel column: from the axis to heights too large to be numbers in one column.
   const auto overflowsAtOnce = [] {
-    DMdl::Committed.Kel = -10;
-    DMdl::Committed.bt = -10;
+    DMdl::Committed.one.Kel = -10;
+    DMdl::Committed.two.bt = -10;
     Add(2, 0, 100);
     Add(2, 100000, 100);
   };

@@ -179,10 +179,10 @@ TEST_F(PlotCurveTest, DegenerateInputsDrawNothingAndNeverFail) {
   }
 
   // A volume of 0 makes every concentration non-finite: no line, no failure.
-  DMdl::Committed.Vd = 0;
+  DMdl::Committed.one.Vd = 0;
   EXPECT_TRUE(Lines(Input(1, 1, 10)).empty());
   // A volume near 0 puts the curve far above the picture: it is cut near it, not converted raw.
-  DMdl::Committed.Vd = 1e-300;
+  DMdl::Committed.one.Vd = 1e-300;
   const auto lines = Lines(Input(1, 1, 10));
   ASSERT_FALSE(lines.empty());
   for (const Line& l : lines) {

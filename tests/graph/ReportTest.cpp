@@ -127,14 +127,14 @@ class ReportTest : public GraphTest {
     // Parameters committed for the data printed.
     DMdl::PKSetFlag = true;
     DMdl::Committed.CompMdl = 0;
-    DMdl::Committed.BWght = 60;
-    DMdl::Committed.Clr = 0.05;
-    DMdl::Committed.Kab = 0;
-    DMdl::Committed.VolD = 0.7;
-    DMdl::Committed.Vd = 42;
-    DMdl::Committed.BioA = 0.0001;
-    DMdl::Committed.Kel = 0.0714285714;
-    DMdl::Committed.Thalf = 9.70406;
+    DMdl::Committed.one.BWght = 60;
+    DMdl::Committed.one.Clr = 0.05;
+    DMdl::Committed.one.Kab = 0;
+    DMdl::Committed.one.VolD = 0.7;
+    DMdl::Committed.one.Vd = 42;
+    DMdl::Committed.one.BioA = 0.0001;
+    DMdl::Committed.one.Kel = 0.0714285714;
+    DMdl::Committed.one.Thalf = 9.70406;
   }
 
   static std::unique_ptr<RecordingGraphics> Drawn(const Report& report, const ReportPage& page = kA4) {
@@ -353,16 +353,16 @@ TEST_F(ReportTest, ParameterBoxesOfBothModels) {
       << "ka of 0 as a dash, any other F through Str; kel to four decimals, the half-life to two";
 
   DMdl::Committed.CompMdl = 1;
-  DMdl::Committed.BWght2 = 55.5;
-  DMdl::Committed.Clr2 = 0.0123456;
-  DMdl::Committed.Kab2 = 0.123456789;
-  DMdl::Committed.VolD2 = 0.25;
-  DMdl::Committed.BioA2 = 0;
-  DMdl::Committed.k10 = 0.123456;
-  DMdl::Committed.k12 = 0.98766;
-  DMdl::Committed.k21 = 0.00004;
-  DMdl::Committed.alp = 1.5;
-  DMdl::Committed.bt = 0.02346;
+  DMdl::Committed.two.BWght2 = 55.5;
+  DMdl::Committed.two.Clr2 = 0.0123456;
+  DMdl::Committed.two.Kab2 = 0.123456789;
+  DMdl::Committed.two.VolD2 = 0.25;
+  DMdl::Committed.two.BioA2 = 0;
+  DMdl::Committed.two.k10 = 0.123456;
+  DMdl::Committed.two.k12 = 0.98766;
+  DMdl::Committed.two.k21 = 0.00004;
+  DMdl::Committed.two.alp = 1.5;
+  DMdl::Committed.two.bt = 0.02346;
   EXPECT_THAT(rows(true), ElementsAre(Row{"Body Weight (kg)", "55.5", "K12 (1/hr)", "0.9877"},
                                       Row{"Clearance (L/hr/kg)", "0.0123456", "K21 (1/hr) ", "0"},
                                       Row{"ka (1/hr)", "0.123456789", "α  (1/hr) ", "1.5"},
@@ -370,7 +370,7 @@ TEST_F(ReportTest, ParameterBoxesOfBothModels) {
                                       Row{"Vc (L/kg)", "0.25", "Bioavailability (F)", "-"}))
       << "ka unrounded through Str, F of 0 as a dash";
   // Values that are not numbers print the marker, never a number.
-  DMdl::Committed.alp = std::numeric_limits<double>::quiet_NaN();
+  DMdl::Committed.two.alp = std::numeric_limits<double>::quiet_NaN();
   EXPECT_EQ(ParameterBox(CommittedAs(true))[2].RightValue, "---");
 }
 
@@ -907,7 +907,7 @@ TEST_F(PrintCommandTest, ThePrintedGraphIsDrawingInEitherMode) {
   DMdl::OverWriteFlag = true;
   for (const Color colour : {RGB(0, 153, 153), RGB(200, 0, 0)}) {
     ModuleGW::OverWriteColor = colour;
-    DMdl::Committed.Vd /= 2;
+    DMdl::Committed.one.Vd /= 2;
     DovixMain::ImplicitInstance()->Show();
     g.Show();
   }

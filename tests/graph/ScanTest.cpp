@@ -37,7 +37,8 @@ class ScanTest : public GraphTest {
     DMdl::PKSetFlag = true;
     DMdl::GraphSetFlag = true;
     DMdl::Committed.CompMdl = 0;
-    DMdl::Committed.Vd = 20, DMdl::Committed.Kel = 0.1, DMdl::Committed.Kab = 1, DMdl::Committed.BioA = 1;
+    DMdl::Committed.one.Vd = 20, DMdl::Committed.one.Kel = 0.1;
+    DMdl::Committed.one.Kab = 1, DMdl::Committed.one.BioA = 1;
     DMdl::Sch(1) = schedule{kBolus, 0, 0, 100, 0, 0, ""};
     DMdl::Sch(2) = schedule{kBolus, 12, 12, 100, 0, 0, ""};
     DMdl::Sch(3) = schedule{kOral, 24, 12, 100, 0, 0, ""};
@@ -303,9 +304,10 @@ TEST_F(ScanTest, SeedingCopiesTheParameterPage) {
 
 // With no data window the fields take the model's values, and no window is built.
 TEST_F(ScanTest, SeedingWithoutADataWindowTakesTheModel) {
-  DMdl::Committed.Clr = 1.5, DMdl::Committed.VolD = 0.3, DMdl::Committed.Kel = 5, DMdl::Committed.Kab = 1.2;
-  DMdl::Committed.Clr2 = 0.9, DMdl::Committed.VolD2 = 0.25, DMdl::Committed.k10 = 3.6;
-  DMdl::Committed.k12 = 0.4, DMdl::Committed.k21 = 0.2;
+  DMdl::Committed.one.Clr = 1.5, DMdl::Committed.one.VolD = 0.3;
+  DMdl::Committed.one.Kel = 5, DMdl::Committed.one.Kab = 1.2;
+  DMdl::Committed.two.Clr2 = 0.9, DMdl::Committed.two.VolD2 = 0.25, DMdl::Committed.two.k10 = 3.6;
+  DMdl::Committed.two.k12 = 0.4, DMdl::Committed.two.k21 = 0.2;
   GraphWindow& g = ShownGraph();
   g.CncScnTriangle->Press();
   EXPECT_EQ(DataWindow::Existing(), nullptr);
@@ -471,12 +473,12 @@ TEST_F(ScanUnitTest, ARunningScanAndItsReadOutEndWithTheDocument) {
 class ParameterScanTest : public ScanTest {
  protected:
   GraphWindow& Opened() {
-    DMdl::Committed.BWght = 60;
-    DMdl::Committed.Clr = 2, DMdl::Committed.VolD = 0.5, DMdl::Committed.Kel = 4;
-    DMdl::Committed.Vd = 30, DMdl::Committed.Thalf = 0.17325;
-    DMdl::Committed.BWght2 = 50, DMdl::Committed.Clr2 = 0.3, DMdl::Committed.VolD2 = 0.6;
-    DMdl::Committed.k10 = 0.5, DMdl::Committed.k12 = 0.4, DMdl::Committed.k21 = 0.2;
-    DMdl::Committed.Vd2 = 30;
+    DMdl::Committed.one.BWght = 60;
+    DMdl::Committed.one.Clr = 2, DMdl::Committed.one.VolD = 0.5, DMdl::Committed.one.Kel = 4;
+    DMdl::Committed.one.Vd = 30, DMdl::Committed.one.Thalf = 0.17325;
+    DMdl::Committed.two.BWght2 = 50, DMdl::Committed.two.Clr2 = 0.3, DMdl::Committed.two.VolD2 = 0.6;
+    DMdl::Committed.two.k10 = 0.5, DMdl::Committed.two.k12 = 0.4, DMdl::Committed.two.k21 = 0.2;
+    DMdl::Committed.two.Vd2 = 30;
     GraphWindow& g = ShownGraph();
     g.CncScnTriangle->Press();
     steps.clear();
@@ -491,11 +493,11 @@ TEST_F(ParameterScanTest, AnArrowStepsTheFieldTheModelAndRedraws) {
   g.PrmScnCLStp->SetListIndex(2);  // 0.1
   g.PrmScnCLArw->PushUp();
   EXPECT_EQ(g.PrmScnCL->Text(), "2.1");
-  EXPECT_EQ(DMdl::Committed.Clr, 2.1);
-  EXPECT_DOUBLE_EQ(DMdl::Committed.Kel, 4.2);  // V held
+  EXPECT_EQ(DMdl::Committed.one.Clr, 2.1);
+  EXPECT_DOUBLE_EQ(DMdl::Committed.one.Kel, 4.2);  // V held
   EXPECT_EQ(g.PrmScnKe->Text(), "4.2");
-  EXPECT_DOUBLE_EQ(DMdl::Committed.Thalf, 0.693 / 4.2);  // the half-life follows kel
-  EXPECT_EQ(DMdl::Committed.VolD, 0.5);
+  EXPECT_DOUBLE_EQ(DMdl::Committed.one.Thalf, 0.693 / 4.2);  // the half-life follows kel
+  EXPECT_EQ(DMdl::Committed.one.VolD, 0.5);
   EXPECT_EQ(TakeSteps(), (std::vector<std::string>{"GraphXY", "CurveDisp", "Show"}));
 
   // kel held: the clearance moves the volume instead.
@@ -504,20 +506,20 @@ TEST_F(ParameterScanTest, AnArrowStepsTheFieldTheModelAndRedraws) {
   EXPECT_TRUE(g.PrmScnVdArw->Enabled());
   g.PrmScnCLArw->PushDown();
   EXPECT_EQ(g.PrmScnCL->Text(), "2");
-  EXPECT_DOUBLE_EQ(DMdl::Committed.VolD, 2 / DMdl::Committed.Kel);
-  EXPECT_DOUBLE_EQ(DMdl::Committed.Vd, 60 * DMdl::Committed.VolD);
-  EXPECT_EQ(g.PrmScnVd->Text(), Format(DMdl::Committed.VolD, "###.####"));
+  EXPECT_DOUBLE_EQ(DMdl::Committed.one.VolD, 2 / DMdl::Committed.one.Kel);
+  EXPECT_DOUBLE_EQ(DMdl::Committed.one.Vd, 60 * DMdl::Committed.one.VolD);
+  EXPECT_EQ(g.PrmScnVd->Text(), Format(DMdl::Committed.one.VolD, "###.####"));
 
   // The step menus hold per row: kel's is still .001.
   g.PrmScnVdArw->PushUp();
-  EXPECT_DOUBLE_EQ(DMdl::Committed.VolD, CDbl(Format(2 / 4.2, "###.####")) + 0.001);
+  EXPECT_DOUBLE_EQ(DMdl::Committed.one.VolD, CDbl(Format(2 / 4.2, "###.####")) + 0.001);
 }
 
 // A rate constant the scan computes and writes, whose field the Set button copies to the parameter page, keeps
 // three significant digits where its pattern would show fewer: seeded from the committed set, and followed.
 TEST_F(ParameterScanTest, ASeededRateKeepsItsDigits) {
-  DMdl::Committed.Kel = 0.00855;
-  DMdl::Committed.k10 = 0.0189;
+  DMdl::Committed.one.Kel = 0.00855;
+  DMdl::Committed.two.k10 = 0.0189;
   GraphWindow& g = ShownGraph();
   g.CncScnTriangle->Press();
   EXPECT_EQ(g.PrmScnKe->Text(), "0.00855");
@@ -526,7 +528,7 @@ TEST_F(ParameterScanTest, ASeededRateKeepsItsDigits) {
 
 TEST_F(ParameterScanTest, AFollowedRateKeepsItsDigits) {
   GraphWindow& g = Opened();
-  DMdl::Committed.VolD = 330;
+  DMdl::Committed.one.VolD = 330;
   g.PrmScnCLStp->SetListIndex(2);  // 0.1
   g.PrmScnCLArw->PushUp();         // V held: kel = 2.1 / 330
   EXPECT_EQ(g.PrmScnKe->Text(), "0.00636");
@@ -537,7 +539,7 @@ TEST_F(ParameterScanTest, DownStopsAtExactlyZero) {
   g.PrmScnKa->SetText("0.001");
   g.PrmScnKaArw->PushDown();
   EXPECT_EQ(g.PrmScnKa->Text(), "0");
-  EXPECT_EQ(DMdl::Committed.Kab, 0);
+  EXPECT_EQ(DMdl::Committed.one.Kab, 0);
   g.PrmScnKaArw->PushDown();
   EXPECT_EQ(g.PrmScnKa->Text(), "0");
   EXPECT_EQ(g.PrmScnCL->Text(), "2");  // ka moves nothing else
@@ -548,20 +550,20 @@ TEST_F(ParameterScanTest, TwoCompartmentArrowsMoveAlphaAndBeta) {
   DMdl::Committed.CompMdl = 1;
   GraphWindow& g = Opened();
   Scan::Parameters expected;
-  expected.k10 = 0.5, expected.k12 = 0.401, expected.k21 = 0.2;
+  expected.two.k10 = 0.5, expected.two.k12 = 0.401, expected.two.k21 = 0.2;
   Scan::AlphaBeta(expected);
   g.PrmScnK12->SetText("0.4");
   g.PrmScnK12Arw->PushUp();
-  EXPECT_DOUBLE_EQ(DMdl::Committed.alp, expected.alp);
-  EXPECT_DOUBLE_EQ(DMdl::Committed.bt, expected.bt);
-  const double alpha = DMdl::Committed.alp;
+  EXPECT_DOUBLE_EQ(DMdl::Committed.two.alp, expected.two.alp);
+  EXPECT_DOUBLE_EQ(DMdl::Committed.two.bt, expected.two.bt);
+  const double alpha = DMdl::Committed.two.alp;
   g.PrmScnVc2->SetText("0.6");
   g.Ke2Btn->Press();
   g.PrmScnVc2Arw->PushUp();
-  EXPECT_DOUBLE_EQ(DMdl::Committed.VolD2, 0.601);
-  EXPECT_DOUBLE_EQ(DMdl::Committed.Vd2, 50 * 0.601);
-  EXPECT_DOUBLE_EQ(DMdl::Committed.Clr2, 0.5 * 0.601);
-  EXPECT_EQ(DMdl::Committed.alp, alpha);
+  EXPECT_DOUBLE_EQ(DMdl::Committed.two.VolD2, 0.601);
+  EXPECT_DOUBLE_EQ(DMdl::Committed.two.Vd2, 50 * 0.601);
+  EXPECT_DOUBLE_EQ(DMdl::Committed.two.Clr2, 0.5 * 0.601);
+  EXPECT_EQ(DMdl::Committed.two.alp, alpha);
 }
 
 // A volume stepped to 0 leaves what cannot be computed as "---", draws no curve and goes on working.
@@ -570,19 +572,19 @@ TEST_F(ParameterScanTest, ZeroDivisorsShowDashesAndNeverCrash) {
   g.KelBtn->Press();
   g.PrmScnVd->SetText("0.001");
   g.PrmScnVdArw->PushDown();
-  EXPECT_EQ(DMdl::Committed.VolD, 0);
-  EXPECT_EQ(DMdl::Committed.Vd, 0);
+  EXPECT_EQ(DMdl::Committed.one.VolD, 0);
+  EXPECT_EQ(DMdl::Committed.one.Vd, 0);
   EXPECT_EQ(g.PrmScnCL->Text(), "0");
   g.VdBtn->Press();
   g.PrmScnCLArw->PushUp();
   EXPECT_EQ(g.PrmScnKe->Text(), "---");
-  EXPECT_FALSE(std::isfinite(DMdl::Committed.Kel));
-  EXPECT_FALSE(std::isfinite(DMdl::Committed.Thalf));
+  EXPECT_FALSE(std::isfinite(DMdl::Committed.one.Kel));
+  EXPECT_FALSE(std::isfinite(DMdl::Committed.one.Thalf));
   EXPECT_EQ(TakeSteps().back(), "Show");
   // The kel field's dashes read as 0: the next step starts from there.
   g.PrmScnKeArw->PushUp();
   EXPECT_EQ(g.PrmScnKe->Text(), "0.001");
-  EXPECT_EQ(DMdl::Committed.Kel, 0.001);
+  EXPECT_EQ(DMdl::Committed.one.Kel, 0.001);
 }
 
 // The copy-back writes the fields' texts into the parameter page, whose own recalculation follows; it may open the
@@ -614,9 +616,9 @@ TEST_F(ParameterScanTest, CopyBackFillsTheParameterPage) {
   EXPECT_DOUBLE_EQ(data->Parameters.Recomputed.k10, 2);
   EXPECT_DOUBLE_EQ(data->Parameters.Recomputed.k21, 0.25);
   Scan::Parameters expected;
-  expected.k10 = 2, expected.k12 = 0.5, expected.k21 = 0.25;
+  expected.two.k10 = 2, expected.two.k12 = 0.5, expected.two.k21 = 0.25;
   Scan::AlphaBeta(expected);
-  EXPECT_DOUBLE_EQ(data->Parameters.Recomputed.alp, expected.alp);
+  EXPECT_DOUBLE_EQ(data->Parameters.Recomputed.alp, expected.two.alp);
 }
 
 }  // namespace

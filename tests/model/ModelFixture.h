@@ -12,10 +12,10 @@ inline void MarkCommitted() { DMdl::PKSetFlag = true; }
 
 // Oral doses of 100 mg every 12 h with a 24 h tail, under a one-compartment set whose peak lies between doses.
 inline void ThreeOralDosesEvery12Hours() {
-  DMdl::Committed.Kab = 1.0;
-  DMdl::Committed.Kel = 0.1;
-  DMdl::Committed.BioA = 0.8;
-  DMdl::Committed.Vd = 20;
+  DMdl::Committed.one.Kab = 1.0;
+  DMdl::Committed.one.Kel = 0.1;
+  DMdl::Committed.one.BioA = 0.8;
+  DMdl::Committed.one.Vd = 20;
   DMdl::SimEndPnt = 24;
   for (int k = 1; k <= 3; ++k) DMdl::Sch(k) = schedule{1, 12.0 * (k - 1), 12, 100, 0, 0, ""};
   DMdl::DosageNumber = 3;
@@ -24,23 +24,23 @@ inline void ThreeOralDosesEvery12Hours() {
 }
 
 inline void Commit(const OneCompartmentSet& p) {
-  DMdl::Committed.Kab = p.Kab;
-  DMdl::Committed.Kel = p.Kel;
-  DMdl::Committed.BioA = p.BioA;
-  DMdl::Committed.Vd = p.Vd;
+  DMdl::Committed.one.Kab = p.Kab;
+  DMdl::Committed.one.Kel = p.Kel;
+  DMdl::Committed.one.BioA = p.BioA;
+  DMdl::Committed.one.Vd = p.Vd;
   MarkCommitted();
 }
 
 inline void Commit(const TwoCompartmentSet& p) {
-  DMdl::Committed.k10 = p.k10;
-  DMdl::Committed.k12 = p.k12;
-  DMdl::Committed.k21 = p.k21;
-  DMdl::Committed.Kab2 = p.Kab2;
-  DMdl::Committed.BioA2 = p.BioA2;
-  DMdl::Committed.Vd2 = p.Vd2;
+  DMdl::Committed.two.k10 = p.k10;
+  DMdl::Committed.two.k12 = p.k12;
+  DMdl::Committed.two.k21 = p.k21;
+  DMdl::Committed.two.Kab2 = p.Kab2;
+  DMdl::Committed.two.BioA2 = p.BioA2;
+  DMdl::Committed.two.Vd2 = p.Vd2;
   const DMdl::TwoCompartmentParameters two = ParametersOf(p);
-  DMdl::Committed.alp = two.alp;
-  DMdl::Committed.bt = two.bt;
+  DMdl::Committed.two.alp = two.alp;
+  DMdl::Committed.two.bt = two.bt;
   MarkCommitted();
 }
 

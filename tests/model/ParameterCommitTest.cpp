@@ -1,5 +1,4 @@
-// The stores behind a set list (rows checked, a delete that keeps names and values together) and the commit of a
-// page into the model: what the model refuses, and what it takes.
+// The commit of a page into the model: what the model refuses, and what it takes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -41,53 +40,6 @@ Parameter2 TwoPage() {
   p.Ka2 = "0.9";
   p.BA2 = "0.7";
   return p;
-}
-
-TEST_F(ParameterCommitTest, ARowNamesASetOnlyInsideTheListAndTheSlots) {
-  struct Case {
-    int row, count;
-    bool names;
-  };
-  for (const Case& c : std::vector<Case>{{0, 1, true}, {2, 3, true}, {3, 3, false}, {-1, 3, false}, {0, 0, false},
-                                         {63, 64, true}, {64, 70, false}}) {
-    EXPECT_EQ(IsSetRow(c.row, c.count), c.names) << c.row << " of " << c.count;
-  }
-}
-
-TEST_F(ParameterCommitTest, DeletingASetMovesTheLaterOnesUpWithTheirNames) {
-  SetStore<NamedParameter> sets;
-  const std::vector<std::string> abc = {"A", "B", "C", "D"};
-  for (int i = 0; i < 4; ++i) {
-    sets(i).Name = abc[std::size_t(i)];
-    sets(i).Values.BW = abc[std::size_t(i)] + "-bw";
-  }
-  ASSERT_TRUE(RemoveSet(sets, 4, 1));
-  EXPECT_EQ((std::vector<std::string>{sets(0).Name, sets(1).Name, sets(2).Name, sets(3).Name}),
-            (std::vector<std::string>{"A", "C", "D", ""}));
-  EXPECT_EQ((std::vector<std::string>{sets(0).Values.BW, sets(1).Values.BW, sets(2).Values.BW}),
-            (std::vector<std::string>{"A-bw", "C-bw", "D-bw"}));
-  EXPECT_EQ(sets(3).Values, Parameter{});
-
-  // The last set, and a row that names none.
-  ASSERT_TRUE(RemoveSet(sets, 3, 2));
-  EXPECT_EQ(sets(1).Name, "C");
-  EXPECT_EQ(sets(2).Name, "");
-  EXPECT_FALSE(RemoveSet(sets, 2, 2));
-  EXPECT_FALSE(RemoveSet(sets, 2, -1));
-  EXPECT_EQ(sets(1).Name, "C");
-}
-
-TEST_F(ParameterCommitTest, AFullStoreLosesItsFirstSetAndFreesTheLastSlot) {
-  SetStore<NamedParameter2> sets;
-  for (int i = 0; i < 64; ++i) {
-    sets(i).Name = std::to_string(i);
-    sets(i).Values.K12 = std::to_string(i);
-  }
-  ASSERT_TRUE(RemoveSet(sets, 64, 0));
-  EXPECT_EQ(sets(0).Name, "1");
-  EXPECT_EQ(sets(62).Values.K12, "63");
-  EXPECT_EQ(sets(63).Name, "");
-  EXPECT_EQ(sets(63).Values, Parameter2{});
 }
 
 TEST_F(ParameterCommitTest, TheModelRefusesValuesThatCouldNotBeComputedAndNoPositiveWeightOrVolume) {
@@ -167,30 +119,30 @@ TEST_F(ParameterCommitTest, TheTwoCompartmentModelRefusesTheSame) {
 
 TEST_F(ParameterCommitTest, CommittingAOneCompartmentPageFormsTheTotalVolumeAndLeavesTheOtherModel) {
   DMdl::ParameterSet& c = DMdl::Committed;
-  c.BWght2 = 1; c.Clr2 = 2; c.Kab2 = 3; c.VolD2 = 4; c.BioA2 = 5; c.k10 = 6;
-  c.k12 = 7; c.k21 = 8; c.alp = 9; c.bt = 10; c.Vd2 = 11;
+  c.two.BWght2 = 1; c.two.Clr2 = 2; c.two.Kab2 = 3; c.two.VolD2 = 4; c.two.BioA2 = 5; c.two.k10 = 6;
+  c.two.k12 = 7; c.two.k21 = 8; c.two.alp = 9; c.two.bt = 10; c.two.Vd2 = 11;
   Parameter page = OnePage();
   page.Ka = "1.2 /hr";  // the number at the start of the text
   CommitToModel(page);
-  EXPECT_EQ((std::vector<double>{c.BWght, c.Clr, c.Kab, c.VolD, c.Kel, c.BioA, c.Thalf}),
+  EXPECT_EQ((std::vector<double>{c.one.BWght, c.one.Clr, c.one.Kab, c.one.VolD, c.one.Kel, c.one.BioA, c.one.Thalf}),
             (std::vector<double>{60, 0.05, 1.2, 0.5, 0.1, 0.8, 6.93}));
-  EXPECT_DOUBLE_EQ(c.Vd, 30);  // 60 kg × 0.5 L/kg; the clearance stays per kg
-  EXPECT_EQ((std::vector<double>{c.BWght2, c.Clr2, c.Kab2, c.VolD2, c.BioA2, c.k10,
-                                 c.k12, c.k21, c.alp, c.bt, c.Vd2}),
+  EXPECT_DOUBLE_EQ(c.one.Vd, 30);  // 60 kg × 0.5 L/kg; the clearance stays per kg
+  EXPECT_EQ((std::vector<double>{c.two.BWght2, c.two.Clr2, c.two.Kab2, c.two.VolD2, c.two.BioA2, c.two.k10,
+                                 c.two.k12, c.two.k21, c.two.alp, c.two.bt, c.two.Vd2}),
             (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
 TEST_F(ParameterCommitTest, CommittingATwoCompartmentPageFormsTheCentralVolumeAndLeavesTheOtherModel) {
   DMdl::ParameterSet& c = DMdl::Committed;
-  c.BWght = 1; c.Clr = 2; c.Kab = 3; c.VolD = 4; c.Kel = 5; c.BioA = 6; c.Thalf = 7;
-  c.Vd = 8;
+  c.one.BWght = 1; c.one.Clr = 2; c.one.Kab = 3; c.one.VolD = 4; c.one.Kel = 5; c.one.BioA = 6; c.one.Thalf = 7;
+  c.one.Vd = 8;
   CommitToModel(TwoPage());
-  EXPECT_EQ((std::vector<double>{c.BWght2, c.Clr2, c.Kab2, c.VolD2, c.BioA2, c.k10,
-                                 c.k12, c.k21, c.alp, c.bt}),
+  EXPECT_EQ((std::vector<double>{c.two.BWght2, c.two.Clr2, c.two.Kab2, c.two.VolD2, c.two.BioA2, c.two.k10,
+                                 c.two.k12, c.two.k21, c.two.alp, c.two.bt}),
             (std::vector<double>{50, 0.06, 0.9, 0.2, 0.7, 0.3, 0.5, 0.3, 1.02, 0.08}));
-  EXPECT_DOUBLE_EQ(c.Vd2, 10);
-  EXPECT_EQ((std::vector<double>{c.BWght, c.Clr, c.Kab, c.VolD, c.Kel, c.BioA, c.Thalf,
-                                 c.Vd}),
+  EXPECT_DOUBLE_EQ(c.two.Vd2, 10);
+  EXPECT_EQ((std::vector<double>{c.one.BWght, c.one.Clr, c.one.Kab, c.one.VolD, c.one.Kel, c.one.BioA, c.one.Thalf,
+                                 c.one.Vd}),
             (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 

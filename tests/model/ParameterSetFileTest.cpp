@@ -210,3 +210,51 @@ TEST(ParameterSetFileTest, ALineTooLongToReadCostsOnlyItsOwnSet) {
     }
   }
 }
+
+// The sets in memory behind a set list: rows checked, and a delete that keeps names and values together.
+TEST(ParameterSetFileTest, ARowNamesASetOnlyInsideTheListAndTheSlots) {
+  struct Case {
+    int row, count;
+    bool names;
+  };
+  for (const Case& c : std::vector<Case>{{0, 1, true}, {2, 3, true}, {3, 3, false}, {-1, 3, false}, {0, 0, false},
+                                         {63, 64, true}, {64, 70, false}}) {
+    EXPECT_EQ(IsSetRow(c.row, c.count), c.names) << c.row << " of " << c.count;
+  }
+}
+
+TEST(ParameterSetFileTest, DeletingASetMovesTheLaterOnesUpWithTheirNames) {
+  ParameterSetSlots<NamedParameter> sets;
+  const std::vector<std::string> abc = {"A", "B", "C", "D"};
+  for (int i = 0; i < 4; ++i) {
+    sets(i).Name = abc[std::size_t(i)];
+    sets(i).Values.BW = abc[std::size_t(i)] + "-bw";
+  }
+  ASSERT_TRUE(RemoveSet(sets, 4, 1));
+  EXPECT_EQ((std::vector<std::string>{sets(0).Name, sets(1).Name, sets(2).Name, sets(3).Name}),
+            (std::vector<std::string>{"A", "C", "D", ""}));
+  EXPECT_EQ((std::vector<std::string>{sets(0).Values.BW, sets(1).Values.BW, sets(2).Values.BW}),
+            (std::vector<std::string>{"A-bw", "C-bw", "D-bw"}));
+  EXPECT_EQ(sets(3).Values, Parameter{});
+
+  // The last set, and a row that names none.
+  ASSERT_TRUE(RemoveSet(sets, 3, 2));
+  EXPECT_EQ(sets(1).Name, "C");
+  EXPECT_EQ(sets(2).Name, "");
+  EXPECT_FALSE(RemoveSet(sets, 2, 2));
+  EXPECT_FALSE(RemoveSet(sets, 2, -1));
+  EXPECT_EQ(sets(1).Name, "C");
+}
+
+TEST(ParameterSetFileTest, AFullStoreLosesItsFirstSetAndFreesTheLastSlot) {
+  ParameterSetSlots<NamedParameter2> sets;
+  for (int i = 0; i < 64; ++i) {
+    sets(i).Name = std::to_string(i);
+    sets(i).Values.K12 = std::to_string(i);
+  }
+  ASSERT_TRUE(RemoveSet(sets, 64, 0));
+  EXPECT_EQ(sets(0).Name, "1");
+  EXPECT_EQ(sets(62).Values.K12, "63");
+  EXPECT_EQ(sets(63).Name, "");
+  EXPECT_EQ(sets(63).Values, Parameter2{});
+}

@@ -1,5 +1,6 @@
 #include "model/Scan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -205,8 +206,10 @@ TEST(ParameterScan, SteppedNeverGoesBelowZero) {
 
 Scan::Parameters Example() {
   Scan::Parameters p;
-  p.Clr = 2, p.VolD = 0.5, p.Kel = 4, p.Kab = 1, p.Thalf = 0.17325, p.BWght = 60, p.Vd = 30;
-  p.Clr2 = 0.3, p.VolD2 = 0.6, p.k10 = 0.5, p.k12 = 0.4, p.k21 = 0.2, p.BWght2 = 50, p.Vd2 = 30;
+  DMdl::OneCompartmentValues& one = p.one;
+  one.Clr = 2, one.VolD = 0.5, one.Kel = 4, one.Kab = 1, one.Thalf = 0.17325, one.BWght = 60, one.Vd = 30;
+  DMdl::TwoCompartmentValues& two = p.two;
+  two.Clr2 = 0.3, two.VolD2 = 0.6, two.k10 = 0.5, two.k12 = 0.4, two.k21 = 0.2, two.BWght2 = 50, two.Vd2 = 30;
   Scan::AlphaBeta(p);
   return p;
 }
@@ -234,7 +237,7 @@ TEST(ParameterScan, EachRowMovesWhatDependsOnIt) {
   for (const Case& c : cases) {
     Scan::Parameters p = Example();
     Scan::ValueOf(p, c.row) = c.newValue;
-    p.alp = p.bt = -1;  // recomputed or not
+    p.two.alp = p.two.bt = -1;  // recomputed or not
     const Scan::Parameters before = p;
     const Scan::Followed f = Scan::Follow(p, c.row, c.volumeHeld);
     const int r = int(c.row);
@@ -243,103 +246,123 @@ TEST(ParameterScan, EachRowMovesWhatDependsOnIt) {
       EXPECT_EQ(f.field, c.field) << r;
       EXPECT_EQ(f.pattern, c.pattern) << r;
     }
-    EXPECT_EQ(p.alp != -1 && p.bt != -1, c.alphaBeta) << r;
+    EXPECT_EQ(p.two.alp != -1 && p.two.bt != -1, c.alphaBeta) << r;
     // The relations the row keeps.
     switch (c.row) {
       case Row::CL:
         if (c.volumeHeld) {
-          EXPECT_DOUBLE_EQ(p.Kel, 6);
-          EXPECT_DOUBLE_EQ(p.VolD, 0.5);
-          EXPECT_DOUBLE_EQ(p.Vd, 30);
+          EXPECT_DOUBLE_EQ(p.one.Kel, 6);
+          EXPECT_DOUBLE_EQ(p.one.VolD, 0.5);
+          EXPECT_DOUBLE_EQ(p.one.Vd, 30);
         } else {
-          EXPECT_DOUBLE_EQ(p.VolD, 0.75);
-          EXPECT_DOUBLE_EQ(p.Vd, 45);
-          EXPECT_DOUBLE_EQ(p.Kel, 4);
+          EXPECT_DOUBLE_EQ(p.one.VolD, 0.75);
+          EXPECT_DOUBLE_EQ(p.one.Vd, 45);
+          EXPECT_DOUBLE_EQ(p.one.Kel, 4);
         }
         break;
-      case Row::Kel: EXPECT_DOUBLE_EQ(p.Clr, 2.5); break;
+      case Row::Kel: EXPECT_DOUBLE_EQ(p.one.Clr, 2.5); break;
       case Row::V:
-        EXPECT_DOUBLE_EQ(p.Clr, 2.8);
-        EXPECT_DOUBLE_EQ(p.Vd, 42);
+        EXPECT_DOUBLE_EQ(p.one.Clr, 2.8);
+        EXPECT_DOUBLE_EQ(p.one.Vd, 42);
         break;
       case Row::CL2:
         if (c.volumeHeld) {
-          EXPECT_DOUBLE_EQ(p.k10, 0.4 / 0.6);
+          EXPECT_DOUBLE_EQ(p.two.k10, 0.4 / 0.6);
         } else {
-          EXPECT_DOUBLE_EQ(p.VolD2, 0.8);
-          EXPECT_DOUBLE_EQ(p.Vd2, 40);
+          EXPECT_DOUBLE_EQ(p.two.VolD2, 0.8);
+          EXPECT_DOUBLE_EQ(p.two.Vd2, 40);
         }
         break;
-      case Row::K10: EXPECT_DOUBLE_EQ(p.Clr2, 0.36); break;
+      case Row::K10: EXPECT_DOUBLE_EQ(p.two.Clr2, 0.36); break;
       case Row::Vc:
-        EXPECT_DOUBLE_EQ(p.Clr2, 0.4);
-        EXPECT_DOUBLE_EQ(p.Vd2, 40);
+        EXPECT_DOUBLE_EQ(p.two.Clr2, 0.4);
+        EXPECT_DOUBLE_EQ(p.two.Vd2, 40);
         break;
       default: break;
     }
     // The half-life follows kel, whichever arrow moved it.
-    if (std::isfinite(p.Kel)) {
-      EXPECT_DOUBLE_EQ(p.Thalf, 0.693 / p.Kel) << r;
+    if (std::isfinite(p.one.Kel)) {
+      EXPECT_DOUBLE_EQ(p.one.Thalf, 0.693 / p.one.Kel) << r;
     }
     // Nothing of the other model moves; the body weights are only read.
-    EXPECT_EQ(p.BWght, before.BWght);
-    EXPECT_EQ(p.BWght2, before.BWght2);
-    EXPECT_EQ(p.Kab, before.Kab);
+    EXPECT_EQ(p.one.BWght, before.one.BWght);
+    EXPECT_EQ(p.two.BWght2, before.two.BWght2);
+    EXPECT_EQ(p.one.Kab, before.one.Kab);
+  }
+}
+
+// Every row steps a committed value of its own model's half, and no two rows step the same one: the graph tells the
+// two-compartment rows by their place after CL2.
+TEST(ParameterScan, EachRowStepsItsOwnValueOfItsOwnModel) {
+  using Scan::Row;
+  Scan::Parameters p;
+  const auto inside = [](const void* value, const auto& half) {
+    const char* begin = reinterpret_cast<const char*>(&half);
+    const char* at = static_cast<const char*>(value);
+    return at >= begin && at < begin + sizeof half;
+  };
+  std::vector<const double*> seen;
+  for (Row row : {Row::CL, Row::Kel, Row::V, Row::Ka, Row::CL2, Row::K10, Row::Vc, Row::K12, Row::K21}) {
+    const double* value = &Scan::ValueOf(p, row);
+    EXPECT_EQ(inside(value, p.one), row < Row::CL2) << int(row);
+    EXPECT_EQ(inside(value, p.two), row >= Row::CL2) << int(row);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), value), 0) << int(row);
+    seen.push_back(value);
   }
 }
 
 TEST(ParameterScan, AlphaAndBeta) {
   Scan::Parameters p;
-  p.k10 = 0.3, p.k12 = 0.5, p.k21 = 0.2;
+  p.two.k10 = 0.3, p.two.k12 = 0.5, p.two.k21 = 0.2;
   Scan::AlphaBeta(p);
-  EXPECT_NEAR(p.alp + p.bt, 1.0, 1e-15);
-  EXPECT_NEAR(p.alp * p.bt, 0.06, 1e-15);
-  EXPECT_GT(p.alp, p.bt);
+  EXPECT_NEAR(p.two.alp + p.two.bt, 1.0, 1e-15);
+  EXPECT_NEAR(p.two.alp * p.two.bt, 0.06, 1e-15);
+  EXPECT_GT(p.two.alp, p.two.bt);
   // A double root: α = β, no NaN from rounding.
-  p.k10 = 0.2, p.k12 = 0, p.k21 = 0.2;
+  p.two.k10 = 0.2, p.two.k12 = 0, p.two.k21 = 0.2;
   Scan::AlphaBeta(p);
-  EXPECT_EQ(p.alp, 0.2);
-  EXPECT_EQ(p.bt, 0.2);
+  EXPECT_EQ(p.two.alp, 0.2);
+  EXPECT_EQ(p.two.bt, 0.2);
   // A negative rate can make the radicand negative: no value rather than a wrong one.
-  p.k10 = 0.1, p.k12 = -0.1, p.k21 = 0.1;
+  p.two.k10 = 0.1, p.two.k12 = -0.1, p.two.k21 = 0.1;
   Scan::AlphaBeta(p);
-  EXPECT_TRUE(std::isnan(p.alp));
-  EXPECT_TRUE(std::isnan(p.bt));
+  EXPECT_TRUE(std::isnan(p.two.alp));
+  EXPECT_TRUE(std::isnan(p.two.bt));
 }
 
 // A divisor stepped to 0 gives values that cannot be computed; they stay so and never read as a number.
 TEST(ParameterScan, ZeroDivisorsGiveValuesThatAreNotFinite) {
   using Scan::Row;
   Scan::Parameters p = Example();
-  p.VolD = 0;
+  p.one.VolD = 0;
   Scan::Follow(p, Row::CL, true);
-  EXPECT_FALSE(std::isfinite(p.Kel));
-  EXPECT_FALSE(std::isfinite(p.Thalf));  // not 0.693 / ∞ = 0
+  EXPECT_FALSE(std::isfinite(p.one.Kel));
+  EXPECT_FALSE(std::isfinite(p.one.Thalf));  // not 0.693 / ∞ = 0
 
   p = Example();
-  p.Kel = 0;
+  p.one.Kel = 0;
   Scan::Follow(p, Row::CL, false);
-  EXPECT_FALSE(std::isfinite(p.VolD));
-  EXPECT_FALSE(std::isfinite(p.Vd));
+  EXPECT_FALSE(std::isfinite(p.one.VolD));
+  EXPECT_FALSE(std::isfinite(p.one.Vd));
 
   p = Example();
-  p.Clr = 0;
-  p.VolD = 0;
+  p.one.Clr = 0;
+  p.one.VolD = 0;
   Scan::Follow(p, Row::CL, true);  // 0 / 0
-  EXPECT_TRUE(std::isnan(p.Kel));
+  EXPECT_TRUE(std::isnan(p.one.Kel));
 
   // A value that is not finite stays so downstream: CL over an infinite kel is not a volume of 0.
   p = Example();
-  p.Kel = kInf;
+  p.one.Kel = kInf;
   Scan::Follow(p, Row::CL, false);
-  EXPECT_FALSE(std::isfinite(p.VolD));
+  EXPECT_FALSE(std::isfinite(p.one.VolD));
 
   p = Example();
-  p.VolD2 = 0;
+  p.two.VolD2 = 0;
   Scan::Follow(p, Row::CL2, true);
-  EXPECT_FALSE(std::isfinite(p.k10));
-  EXPECT_TRUE(std::isnan(p.alp));
-  EXPECT_TRUE(std::isnan(p.bt));
+  EXPECT_FALSE(std::isfinite(p.two.k10));
+  EXPECT_TRUE(std::isnan(p.two.alp));
+  EXPECT_TRUE(std::isnan(p.two.bt));
 }
 
 }  // namespace

@@ -1,18 +1,15 @@
 #pragma once
-// ParameterSetStore: the parameter-set file behind the parameter page's two set lists: finding or choosing it when
-// the window opens, reading it, replacing it, and remembering whether it was read damaged. It knows no control:
-// the page hands it the sets of its lists and takes the sets that were read.
+// ParameterSetFileKeeper: the parameter-set file behind the parameter page's two set lists: finding or choosing it
+// when the window opens, reading it, replacing it, and remembering whether it was read damaged. It knows no control
+// and holds no set: the page hands it the sets of its lists and takes the sets that were read.
 #include <functional>
 #include <optional>
 
 #include "base/FolderItem.h"
 #include "model/ParameterSetFile.h"
 
-class ParameterSetStore {
+class ParameterSetFileKeeper {
  public:
-  // The sets of each model the file held at its last read or write.
-  int SetNum = 0;
-  int SetNum2 = 0;
   // Set when the file could not be read whole: the lists may lack sets that it holds, so it is replaced only with
   // the user's consent. Cleared by a write that the user agreed to.
   bool PKFileDamaged = false;

@@ -1,5 +1,5 @@
 // The parameter-set file: found or chosen at the window's Open, read as far as it is sound, replaced whole.
-#include "datawindow/ParameterSetStore.h"
+#include "datawindow/ParameterSetFileKeeper.h"
 
 #include "base/AtomicFileWriter.h"
 #include "base/SpecialFolder.h"
@@ -12,7 +12,7 @@
 #include "ui/NilObjectException.h"
 #include "ui/OpenDialog.h"
 
-std::optional<FolderItem> ParameterSetStore::PKFileFind() {
+std::optional<FolderItem> ParameterSetFileKeeper::PKFileFind() {
   const auto parameterFile = GetFolderItem(DMdl::DefaultParamFile);
   if (!parameterFile) throw NilObjectException("DMdl::DefaultParamFile");
   if (parameterFile->Exists()) return parameterFile;
@@ -22,7 +22,7 @@ std::optional<FolderItem> ParameterSetStore::PKFileFind() {
   return std::nullopt;
 }
 
-void ParameterSetStore::PKFileRead(const FolderItem& file,
+void ParameterSetFileKeeper::PKFileRead(const FolderItem& file,
                                    const std::function<void(const ParameterSets&)>& show) {
   // A file that is there but cannot be read still holds the user's sets: it is not replaced unasked.
   PKFileDamaged = true;
@@ -34,15 +34,13 @@ void ParameterSetStore::PKFileRead(const FolderItem& file,
   const ParameterSetsRead read = ReadParameterSets(*in);
   in->Close();
   PKFileDamaged = !read.sound;
-  SetNum = int(read.sets.OneCompartment.size());
-  SetNum2 = int(read.sets.TwoCompartment.size());
   show(read.sets);
   if (PKFileDamaged)
     MsgBox("薬物動態パラメータファイルが壊れています。読み込めたパラメータセットだけを表示します。"
            "ファイルは書き換える前に確認します。");
 }
 
-bool ParameterSetStore::PKFileWrite(const ParameterSets& sets) {
+bool ParameterSetFileKeeper::PKFileWrite(const ParameterSets& sets) {
   if (PKFileDamaged &&
       !OkCancelWindow::Ask("壊れていたパラメータファイルを書き換えますが、よろしいですか？"))
     return false;
@@ -54,13 +52,11 @@ bool ParameterSetStore::PKFileWrite(const ParameterSets& sets) {
     AlartWindow::Warn(WithWriteFailure("薬物動態パラメータファイルを保存できませんでした。", why));
     return false;
   }
-  SetNum = int(sets.OneCompartment.size());
-  SetNum2 = int(sets.TwoCompartment.size());
   PKFileDamaged = false;
   return true;
 }
 
-std::optional<FolderItem> ParameterSetStore::PKFileSelect() {
+std::optional<FolderItem> ParameterSetFileKeeper::PKFileSelect() {
   MsgBox("薬物動態パラメータファイルがありません。ファイルを選択して下さい。");
   OpenDialog dialog;
   dialog.InitialDirectory = SpecialFolder::ApplicationFolder();
