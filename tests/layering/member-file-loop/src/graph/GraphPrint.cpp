@@ -1,0 +1,4 @@
+#include "graph/Graph.h"
+#include "graph/Sheet.h"
+
+void Graph::Print() {}

@@ -1,0 +1,6 @@
+#pragma once
+#include "graph/Graph.h"
+
+struct Sheet {
+  Graph* graph = nullptr;
+};

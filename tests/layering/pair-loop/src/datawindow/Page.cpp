@@ -1,0 +1,3 @@
+#include "datawindow/Page.h"
+
+#include "datawindow/Window.h"
