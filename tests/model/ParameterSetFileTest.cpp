@@ -106,6 +106,27 @@ std::string Names(const std::vector<NamedParameter>& sets) {
 
 // A file whose counts do not match its sets is read as far as it is sound and said to be damaged: no set is ever
 // invented, and none that the file holds is dropped without the reading saying so.
+namespace {
+// A file that is not as the writer makes it: the one-compartment sets read, each with the values of OneSet, and
+// whether the two-compartment set "B" of kTwoSetLines was read too.
+struct DamagedCase {
+  std::string what, bytes;
+  std::string ones;  // the one-compartment names read
+  std::size_t twos;
+};
+
+void ExpectReadAsDamaged(const DamagedCase& c) {
+  const ParameterSetsRead read = ReadWhole(c.bytes);
+  EXPECT_FALSE(read.sound) << c.what;
+  EXPECT_EQ(Names(read.sets.OneCompartment), c.ones) << c.what;
+  for (const auto& set : read.sets.OneCompartment) EXPECT_EQ(set.Values, OneSet("").Values) << c.what;
+  ASSERT_EQ(read.sets.TwoCompartment.size(), c.twos) << c.what;
+  if (c.twos == 1) {
+    EXPECT_EQ(read.sets.TwoCompartment[0], TwoSet("B")) << c.what;
+  }
+}
+}  // namespace
+
 TEST(ParameterSetFileTest, ADamagedFileIsReadAsFarAsItIsSoundAndSaidToBeDamaged) {
   std::string sixtyFive = "65\n";
   for (int i = 0; i < 65; ++i) sixtyFive += OneSetNamed("s" + std::to_string(i));
@@ -113,12 +134,7 @@ TEST(ParameterSetFileTest, ADamagedFileIsReadAsFarAsItIsSoundAndSaidToBeDamaged)
   std::string allSixtyFour;
   for (int i = 0; i < 64; ++i) allSixtyFour += "s" + std::to_string(i) + " ";
 
-  struct Case {
-    std::string what, bytes;
-    std::string ones;  // the one-compartment names read
-    std::size_t twos;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<DamagedCase> cases = {
       {"count -1 before two sets", "-1\n" + OneSetNamed("A") + OneSetNamed("B"), "A B ", 0},
       {"count -1 before a set of each model", "-1\n" + OneSetNamed("A") + "1\n" + kTwoSetLines, "A ", 1},
       {"count 1,000,000,000 with one set", "1000000000\n" + OneSetNamed("A"), "A ", 0},
@@ -132,16 +148,7 @@ TEST(ParameterSetFileTest, ADamagedFileIsReadAsFarAsItIsSoundAndSaidToBeDamaged)
       {"a set cut short, nothing placed whole after it", "2\nA\n60\n1.2\n0.05\n0.7\n0.0714\n1\n9.7\nB\n60\n", "A ", 0},
       {"a file that is only cut short", "2\nA\n60\n1.2\n", "", 0},
   };
-  for (const Case& c : cases) {
-    const ParameterSetsRead read = ReadWhole(c.bytes);
-    EXPECT_FALSE(read.sound) << c.what;
-    EXPECT_EQ(Names(read.sets.OneCompartment), c.ones) << c.what;
-    for (const auto& set : read.sets.OneCompartment) EXPECT_EQ(set.Values, OneSet("").Values) << c.what;
-    ASSERT_EQ(read.sets.TwoCompartment.size(), c.twos) << c.what;
-    if (c.twos == 1) {
-      EXPECT_EQ(read.sets.TwoCompartment[0], TwoSet("B")) << c.what;
-    }
-  }
+  for (const DamagedCase& c : cases) ExpectReadAsDamaged(c);
 }
 
 TEST(ParameterSetFileTest, FilesAsTheWriterMakesThemAreSound) {
@@ -184,12 +191,7 @@ TEST(ParameterSetFileTest, ALineTooLongToReadCostsOnlyItsOwnSet) {
   const std::string tooLong(kMaxParameterLineBytes + 1, '0');
   std::string longValue = OneSetNamed("B");
   longValue.replace(longValue.find("\n1.2\n"), 5, "\n" + tooLong + "\n");
-  struct Case {
-    std::string what, bytes;
-    std::string ones;
-    std::size_t twos;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<DamagedCase> cases = {
       {"a value", "3\n" + OneSetNamed("A") + longValue + OneSetNamed("C") + "1\n" + kTwoSetLines, "A C ", 1},
       {"a name", "3\n" + OneSetNamed("A") + OneSetNamed(tooLong) + OneSetNamed("C") + "1\n" + kTwoSetLines, "A C ",
        1},
@@ -199,16 +201,7 @@ TEST(ParameterSetFileTest, ALineTooLongToReadCostsOnlyItsOwnSet) {
        "A ", 1},
       {"a line of a megabyte", "2\n" + OneSetNamed(std::string(1u << 20, 'x')) + OneSetNamed("C"), "C ", 0},
   };
-  for (const Case& c : cases) {
-    const ParameterSetsRead read = ReadWhole(c.bytes);
-    EXPECT_FALSE(read.sound) << c.what;
-    EXPECT_EQ(Names(read.sets.OneCompartment), c.ones) << c.what;
-    for (const auto& set : read.sets.OneCompartment) EXPECT_EQ(set.Values, OneSet("").Values) << c.what;
-    ASSERT_EQ(read.sets.TwoCompartment.size(), c.twos) << c.what;
-    if (c.twos == 1) {
-      EXPECT_EQ(read.sets.TwoCompartment[0], TwoSet("B")) << c.what;
-    }
-  }
+  for (const DamagedCase& c : cases) ExpectReadAsDamaged(c);
 }
 
 // The sets in memory behind a set list: rows checked, and a delete that keeps names and values together.
