@@ -519,13 +519,9 @@ void BindField(ParameterPage& w, const PageField<V>& row) {
       field.SelChange = enableCommit;
       break;
     case Events::Typed:
-      field.TextChange = recompute;
-      field.SelChange = enableCommitAndRecompute;
-      field.LostFocus = recompute;
-      field.KeyDown = recomputeBeforeKey;
-      break;
     case Events::TypedOrComputed:
-      field.TextChange = enableCommitAndRecompute;
+      // Only a field that may also be computed enables the commit on every change of its text.
+      field.TextChange = row.events == Events::Typed ? recompute : std::function<void()>(enableCommitAndRecompute);
       field.SelChange = enableCommitAndRecompute;
       field.LostFocus = recompute;
       field.KeyDown = recomputeBeforeKey;
