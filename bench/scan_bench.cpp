@@ -47,7 +47,7 @@ void LoadWeekly(int model) {
   ModuleGW::YaxisMaxsize = 20;
   ModuleGW::CalcStrtDoseNum = 1;
   ModuleGW::CalcEndDoseNum = 255;
-  ModuleGW::ConvFactor = 1;
+  ModuleGW::Unit = DisplayUnits::kMicrogramsPerMl;
   ModuleGW::PlotFlag = true;
   ModuleGW::PointToPointIs = false;
 }

@@ -14,6 +14,7 @@
 #include "graph/GraphWindow.h"
 #include "model/ConcentrationInput.h"
 #include "model/DMdl.h"
+#include "model/DisplayUnit.h"
 #include "model/Estimates.h"
 #include "model/GraphSettings.h"
 #include "model/ModuleGW.h"
@@ -36,13 +37,14 @@ constexpr const char* kPeakPattern = "#.##00 ";
 constexpr const char* kPeakPatternRange = "#.## ";
 
 // The unit the popup shows, which the graph takes at the set button; μg/mL while no row is chosen.
-double ChosenUnitFactor(const GraphSettingsPage& p) {
-  return GraphSettings::UnitFactor(p.OrderSlctMenu->ListIndex()).value_or(1.0);
+DisplayUnit ChosenUnit(const GraphSettingsPage& p) {
+  return DisplayUnits::AtRow(p.OrderSlctMenu->ListIndex()).value_or(DisplayUnits::kMicrogramsPerMl);
 }
 
 // The page's own peak is labelled with the popup's unit, so it is shown in that unit.
 void ShowPeak(GraphSettingsPage& p, const char* pattern) {
-  p.EstMaxCp->SetText(GraphSettings::PeakText(p.MxCp, ChosenUnitFactor(p), pattern, p.OrderSlctMenu->Text()));
+  const DisplayUnit unit = ChosenUnit(p);
+  p.EstMaxCp->SetText(GraphSettings::PeakText(p.MxCp, unit.factor, pattern, unit.name));
 }
 
 void RecomputePeak(GraphSettingsPage& p, const char* pattern) {
@@ -200,7 +202,8 @@ void GraphSettingsPage::Open() {
   plotph->SetText(Str(ModuleGW::plotphai));
   DosageFrom->SetText("1");
   DosageTo->SetText(Str(DMdl::DosageNumber));
-  ModuleGW::ConvFactor = 1.0;
+  // A new document starts in μg/mL; opening a file then gives it the unit its levels were typed in.
+  ShowUnit(DisplayUnits::kMicrogramsPerMl);
   RangeSet->SetValue(false);
   ShowRangeBandOff(*this);
   PointToPoint->SetValue(false);
@@ -209,7 +212,7 @@ void GraphSettingsPage::Open() {
   ModuleGW::PlotFlag = true;
   DMdl::logscaleFlag = false;
   MxCp = MaxCp(Val(DosageFrom->Text()), Val(DosageTo->Text()));
-  EstMaxCp->SetText(Format(MxCp * ChosenUnitFactor(*this), "#.##00 ") + " " + OrderSlctMenu->Text());
+  ShowPeak(*this, kPeakPattern);
   XmaxCalc(Val(DosageFrom->Text()), Val(DosageTo->Text()));
 }
 
@@ -277,6 +280,11 @@ double GraphSettingsPage::MaxCp(double firstDose, double lastDose) {
   return Estimates::Peak(input, ToInteger(firstDose), last, stepTenths);
 }
 
+void GraphSettingsPage::ShowUnit(const DisplayUnit& unit) {
+  ModuleGW::Unit = unit;
+  OrderSlctMenu->SetListIndex(DisplayUnits::RowOf(unit));
+}
+
 void GraphSettingsPage::XmaxCalc(double first, double last) {
   // Overwrite mode keeps the committed axis length.
   if (DMdl::OverWriteFlag) return;
@@ -293,9 +301,8 @@ void GraphSettingsPage::GrpSetEndBtn_Action() {
   ModuleGW::YaxisMaxsize = Val(Yaxis->Text());
   ModuleGW::XaxisMaxsize = ToInteger(Val(Xaxis->Text()));
   ModuleGW::XaxisTitle = XaxisEditField->Text();
-  ModuleGW::YaxisTitle = YaxisEditField->Text() + "(" + OrderSlctMenu->Text() + ")";
-  DMdl::ScaleUnit = OrderSlctMenu->Text();
-  if (const auto factor = GraphSettings::UnitFactor(OrderSlctMenu->ListIndex())) ModuleGW::ConvFactor = *factor;
+  ModuleGW::YaxisTitle = YaxisEditField->Text();
+  ModuleGW::Unit = ChosenUnit(*this);
   // The levels and the dose range are kept whether or not their boxes are checked. A level that its unchecked box
   // left unread is kept as 0 unless it is wholly a number, as an empty one is: never as a typo's leading part.
   ModuleGW::RngUpLvl = TypedNumber(UpLvl->Text()).value_or(0);

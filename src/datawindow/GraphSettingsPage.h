@@ -21,6 +21,8 @@
 
 class DesignRows;
 
+struct DisplayUnit;
+
 class GraphSettingsPage {
  public:
   // ================================================================ state
@@ -101,6 +103,8 @@ class GraphSettingsPage {
   double MaxCp(double firstDose, double lastDose);
   // Shows in Xaxis the whole days the x axis spans over the dose range first..last.
   void XmaxCalc(double first, double last);
+  // Makes `unit` the committed display unit and the popup's choice: the unit a document's levels were typed in.
+  void ShowUnit(const DisplayUnit& unit);
 
   // ================================================================ control event handlers
   void GrpSetEndBtn_Action();

@@ -248,7 +248,7 @@ PlotInput GraphWindow::CurrentPlotInput(bool measured) {
   input.YaxisMax = ModuleGW::YaxisMaxsize;
   input.YaxisMajorCnt = ModuleGW::YaxisMajorCnt;
   input.XaxisTitle = ModuleGW::XaxisTitle;
-  input.YaxisTitle = ModuleGW::YaxisTitle;
+  input.YaxisTitle = ModuleGW::YaxisTitleWithUnit();
   input.RangeSet = ModuleGW::RangeSetIs;
   input.RangeUp = ModuleGW::RngUpLvl;
   input.RangeLow = ModuleGW::RngLwLvl;
@@ -325,7 +325,7 @@ void GraphWindow::EstConc() {
     DataWindowHooks::ShowEstimates({});
     return;
   }
-  const Estimates::SampleEstimates result = Estimates::EstimateSamples(DMdl::CommittedInput(), ModuleGW::ConvFactor);
+  const Estimates::SampleEstimates result = Estimates::EstimateSamples(DMdl::CommittedInput(), ModuleGW::Unit.factor);
   // The window keeps them for the printed report, each beside its sample; they go into the data window's list
   // only while one is open.
   std::vector<KeptEstimate> kept;

@@ -173,7 +173,7 @@ void GraphWindow::HoldLeastSize(bool scanAreaOpen) {
 }
 
 // The read-out is in the unit of the graph on screen, so its label names that unit: none before the graph is set.
-void GraphWindow::ShowScanUnit() { Unit->SetText(DMdl::GraphSetFlag ? DMdl::ScaleUnit : std::string()); }
+void GraphWindow::ShowScanUnit() { Unit->SetText(DMdl::GraphSetFlag ? std::string(ModuleGW::Unit.name) : std::string()); }
 
 void GraphWindow::CncScnTriangle_Action() {
   if (!CncScnTriangle->Value()) {

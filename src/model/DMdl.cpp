@@ -32,7 +32,6 @@ using MsrDataArray = FixedArray<Measure, 0, kCapacity + 1>;
   X(std::string, VerStage) \
   X(std::string, BuildNo) \
   X(std::string, MacWinOS) \
-  X(std::string, ScaleUnit) \
   X(int, XStep) \
   X(bool, logscaleFlag)
 

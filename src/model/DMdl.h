@@ -75,7 +75,6 @@ extern std::string BuildNo;
 extern std::string MacWinOS;
 
 // Graph settings.
-extern std::string ScaleUnit;
 extern int XStep;
 extern bool logscaleFlag;
 

@@ -6,15 +6,12 @@
 
 #include "base/Format.h"
 #include "base/Numbers.h"
+#include "model/DisplayUnit.h"
 
 namespace GraphSettings {
 std::optional<double> UnitFactor(int unitRow) {
-  switch (unitRow) {
-    case 0: return 1.0;
-    case 1: return 1000.0;
-    case 2: return 0.027;
-    default: return std::nullopt;
-  }
+  if (const auto unit = DisplayUnits::AtRow(unitRow)) return unit->factor;
+  return std::nullopt;
 }
 
 int CalcTimeStepTenths(std::string_view hoursText) { return ToInteger(Val(hoursText) * 10); }

@@ -4,7 +4,7 @@ namespace ModuleGW {
 // Every property, listed once: its definition and Reset both come from this list, so that a new property cannot
 // be left out of Reset. Each starts value-initialised (zero, false, empty), as the program does.
 #define MODULEGW_STATE(X) \
-  X(double, ConvFactor) \
+  X(DisplayUnit, Unit) \
   X(int, XaxisMaxsize) \
   X(double, YaxisMaxsize) \
   X(std::string, XaxisTitle) \
@@ -26,6 +26,8 @@ namespace ModuleGW {
 
 #define MODULEGW_DEFINE(type, name) type name{};
 MODULEGW_STATE(MODULEGW_DEFINE)
+
+std::string YaxisTitleWithUnit() { return YaxisTitle + "(" + std::string(Unit.name) + ")"; }
 
 void Reset() {
 #define MODULEGW_RESET(type, name) name = type{};

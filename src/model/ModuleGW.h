@@ -5,13 +5,16 @@
 #include <string>
 
 #include "base/Color.h"
+#include "model/DisplayUnit.h"
 
 namespace ModuleGW {
 // Graph settings.
-extern double ConvFactor;  // mg/L to the display unit: 1 μg/mL, 1000 ng/mL, 0.027 mEq/L
+// The display unit, committed with the other settings; μg/mL until then.
+extern DisplayUnit Unit;
 extern int XaxisMaxsize;   // days
 extern double YaxisMaxsize;
 extern std::string XaxisTitle;
+// The y-axis title as typed; the axis shows it with the unit (YaxisTitleWithUnit).
 extern std::string YaxisTitle;
 extern int YaxisMajorCnt;
 extern double RngUpLvl;
@@ -29,6 +32,9 @@ extern int plotphai;  // pixels
 // The row of the data window's log-axis minimum popup as last seen there, for the drawings made while no data
 // window is open; none until one has been seen.
 extern std::optional<int> YaxisLogMinIndex;
+
+// The y-axis title as drawn: the typed title and the committed unit, "Cp(μg/mL)".
+std::string YaxisTitleWithUnit();
 
 // Returns every property above to its value at the start of the program.
 void Reset();

@@ -83,7 +83,7 @@ CurveGrid CommittedGrid(double logMinimum) {
   grid.pointToPoint = ModuleGW::PointToPointIs;
   // Whole days in hours, taken in doubles so that no day count overflows.
   grid.axisEndHours = double(ModuleGW::XaxisMaxsize) * 24;
-  grid.unitFactor = ModuleGW::ConvFactor;
+  grid.unitFactor = ModuleGW::Unit.factor;
   grid.logMinimum = DMdl::logscaleFlag ? logMinimum : 0;
   return grid;
 }

@@ -50,7 +50,7 @@ struct CurveGrid {
   bool pointToPoint = false;     // the axis starts at the first dose, and the curve is not cut at its end
   double axisEndHours = 0;       // length of the time axis; outside point-to-point the points stop before the
                                  // first one past it (a point exactly at the end is kept)
-  double unitFactor = 1;         // mg/L to the display unit (ModuleGW::ConvFactor)
+  double unitFactor = 1;         // mg/L to the display unit (ModuleGW::Unit)
   double logMinimum = 0;         // above 0 on a logarithmic axis: the bottom of the axis, in the display unit
 };
 

@@ -106,11 +106,11 @@ TEST_F(GraphSettingsTest, ControlsWriteTheirSettingsAtOnce) {
        }},
       // The unit waits for the set button, with the axes it labels.
       {"ng/mL", [&] { w->GraphSettings.OrderSlctMenu->SetListIndex(1); },
-       [&] { EXPECT_EQ(ModuleGW::ConvFactor, 1); }},
+       [&] { EXPECT_EQ(ModuleGW::Unit.factor, 1); }},
       {"mEq/L", [&] { w->GraphSettings.OrderSlctMenu->SetListIndex(2); },
-       [&] { EXPECT_EQ(ModuleGW::ConvFactor, 1); }},
+       [&] { EXPECT_EQ(ModuleGW::Unit.factor, 1); }},
       {"μg/mL", [&] { w->GraphSettings.OrderSlctMenu->SetListIndex(0); },
-       [&] { EXPECT_EQ(ModuleGW::ConvFactor, 1); }},
+       [&] { EXPECT_EQ(ModuleGW::Unit.factor, 1); }},
       {"step 24.0", [&] { w->GraphSettings.CalcTimeMenu->SetListIndex(9); },
        [&] { EXPECT_EQ(ModuleGW::CalcTimeStep, 240); }},
       {"step 0.5", [&] { w->GraphSettings.CalcTimeMenu->SetListIndex(2); },
@@ -473,9 +473,9 @@ TEST_F(GraphSettingsTest, SetButtonStoresThePageAndShowsTheGraph) {
   EXPECT_EQ(ModuleGW::YaxisMaxsize, 12.5);
   EXPECT_EQ(ModuleGW::XaxisMaxsize, days);
   EXPECT_EQ(ModuleGW::XaxisTitle, "Hours");
-  EXPECT_EQ(ModuleGW::YaxisTitle, "Conc(ng/mL)");
-  EXPECT_EQ(DMdl::ScaleUnit, "ng/mL");
-  EXPECT_EQ(ModuleGW::ConvFactor, 1000);
+  EXPECT_EQ(ModuleGW::YaxisTitleWithUnit(), "Conc(ng/mL)");
+  EXPECT_EQ(ModuleGW::Unit.name, "ng/mL");
+  EXPECT_EQ(ModuleGW::Unit.factor, 1000);
   EXPECT_EQ(ModuleGW::RngUpLvl, 8);
   EXPECT_EQ(ModuleGW::RngLwLvl, 2.5);
   EXPECT_EQ(ModuleGW::CalcStrtDoseNum, 1);

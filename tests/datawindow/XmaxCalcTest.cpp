@@ -61,7 +61,7 @@ TEST_F(DataWindowXmaxCalcTest, MaxCpSamplesThePagesRangeAtThePopupsStepInTheMode
   EXPECT_EQ(w->GraphSettings.MaxCp(1, 0), 0);  // no doses
   // Oral doses every 12 h: the peak lies between the doses, so the step decides what is found.
   ThreeOralDosesEvery12Hours();
-  ModuleGW::ConvFactor = 1000;  // not applied: the callers do that
+  ModuleGW::Unit = *DisplayUnits::Named("ng/mL");  // not applied: the callers do that
   w->GraphSettings.CalcTimeMenu->SetListIndex(0);  // "0.1"
   EXPECT_EQ(w->GraphSettings.MaxCp(1, 3), Estimates::Peak(DMdl::CommittedInput(), 1, 3, 1));
   EXPECT_EQ(w->GraphSettings.MaxCp(2, 2.6), Estimates::Peak(DMdl::CommittedInput(), 2, 2, 1));  // a fractional end stops below it

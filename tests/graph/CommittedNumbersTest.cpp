@@ -120,7 +120,7 @@ class CommittedNumbersTest : public GraphTest {
     double sum = 0;
     for (int i = 1; i <= DMdl::MsrDataNum; ++i) {
       const Measure& m = DMdl::MsrData(i);
-      const double e = Estimates::AtSample(DMdl::CommittedInput(), m.DoseNum, m.time) * ModuleGW::ConvFactor;
+      const double e = Estimates::AtSample(DMdl::CommittedInput(), m.DoseNum, m.time) * ModuleGW::Unit.factor;
       expected.push_back(Format(e, "##.000") + " | " + Format(m.conc - e, "##.000"));
       sum += (m.conc - e) * (m.conc - e);
     }

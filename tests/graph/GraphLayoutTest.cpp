@@ -121,7 +121,7 @@ TEST_F(GraphLayoutTest, EveryOrderOfResizesAndScanAreaChangesKeepsTheRule) {
 // apart even on an axis of the most intervals the settings offer, and every control of the scan panels inside it.
 TEST_F(GraphLayoutTest, TheLeastWindowKeepsTheLabelsApartAndTheScanPanelsWhole) {
   constexpr int kIntervals = 10;
-  CommitGraph({.days = 2, .yMax = 10, .yMajorTicks = kIntervals, .yTitle = "Cp(μg/mL)", .graphSet = true});
+  CommitGraph({.days = 2, .yMax = 10, .yMajorTicks = kIntervals, .unit = DisplayUnits::kMicrogramsPerMl, .yTitle = "Cp", .graphSet = true});
   for (const bool open : {false, true}) {
     const std::string where = open ? "scan area open" : "scan area closed";
     GraphWindow& g = ShownGraph();

@@ -211,7 +211,7 @@ class EstConcTest : public MeasuredAndEstimatesTest {
 TEST_F(EstConcTest, WritesEachEstimateAndDifferenceBesideItsRowAndTheSumOfSquares) {
   DataWindow& w = DataWindowWith({{"1", "0", "150"}, {"2", "0", "150"}, {"3", "1", "5"}, {"1", "12", "100"}});
   TwoBoluses();
-  ModuleGW::ConvFactor = 1000;  // ng/mL
+  ModuleGW::Unit = *DisplayUnits::Named("ng/mL");  // ng/mL
   GraphWindow& g = ShownGraph();
   g.EstConc();
   const double onDose2 = 142 * (std::exp(-1.2) + 1);  // dose 1 twelve hours on, and dose 2 at its time
@@ -273,7 +273,7 @@ TEST_F(EstConcTest, EstimatesFollowTheirSamplesWhenTheListsRowsHaveMoved) {
 
 TEST_F(EstConcTest, WithNoDataWindowTheGraphKeepsTheEstimatesAndNoneIsBuilt) {
   TwoBoluses();
-  ModuleGW::ConvFactor = 1;
+  ModuleGW::Unit = DisplayUnits::kMicrogramsPerMl;
   Measured({{1, 1, 5}});
   GraphWindow& g = ShownGraph();
   g.EstConc();
@@ -287,7 +287,7 @@ TEST_F(EstConcTest, WithNoDataWindowTheGraphKeepsTheEstimatesAndNoneIsBuilt) {
 // changed, as nothing is shown beside the list then.
 TEST_F(EstConcTest, TheKeptEstimatesAreTheLastOnesWholeAndGoWithThoseShown) {
   TwoBoluses();
-  ModuleGW::ConvFactor = 1;
+  ModuleGW::Unit = DisplayUnits::kMicrogramsPerMl;
   Measured({{1, 1, 5}, {2, 1, 9}, {2, 3, 1}});
   GraphWindow& g = ShownGraph();
   g.EstConc();

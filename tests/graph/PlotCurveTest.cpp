@@ -196,7 +196,7 @@ TEST_F(PlotCurveTest, DegenerateInputsDrawNothingAndNeverFail) {
 TEST_F(PlotCurveTest, WindowFillsTheInputFromTheCommittedSettings) {
   DMdl::GraphSetFlag = true;
   DMdl::PKSetFlag = true;
-  CommitGraph({.days = 3, .yMax = 50, .firstDose = 1, .lastDose = 4, .stepTenths = 5, .unitFactor = 1000,
+  CommitGraph({.days = 3, .yMax = 50, .firstDose = 1, .lastDose = 4, .stepTenths = 5, .unit = DisplayUnits::Named("ng/mL"),
                .logScale = true});
   const PlotInput input = GraphWindow::CurrentPlotInput(false);
   EXPECT_TRUE(input.GraphSet && input.PKSet && input.LogScale);

@@ -230,8 +230,8 @@ TEST_F(ReportTest, TheGraphIsDrawnOnThePageAsVectorDrawing) {
   DMdl::GraphSetFlag = true;
   DMdl::PKSetFlag = true;
   // In mg/L: the curve falls from 12 mg/L after each dose, rather than lying on the axis at 0.
-  CommitGraph({.days = 3, .yMax = 20, .yMajorTicks = 4, .firstDose = 1, .lastDose = 2, .unitFactor = 1,
-               .logScale = false, .xStep = 1, .xTitle = "Time(day)", .yTitle = "Cp(mg/L)",
+  CommitGraph({.days = 3, .yMax = 20, .yMajorTicks = 4, .firstDose = 1, .lastDose = 2, .unit = DisplayUnits::kMicrogramsPerMl,
+               .logScale = false, .xStep = 1, .xTitle = "Time(day)", .yTitle = "Cp",
                .plotColor = RGB(255, 0, 0), .markSize = 6});
   DMdl::MsrDataNum = 1;
   DMdl::MsrData(1) = Measure{1, 12, 5};
@@ -267,7 +267,7 @@ TEST_F(ReportTest, TheGraphIsDrawnOnThePageAsVectorDrawing) {
   EXPECT_GE(lines, 4 + 3 + 5 + 2 + 10) << "ticks, axis lines and the curve";
   EXPECT_EQ(marks, 1);
   EXPECT_EQ(outside, 0);
-  EXPECT_THAT(texts, IsSupersetOf({"0", "1", "2", "3", "20", "10", "Time(day)", "Cp(mg/L)"}));
+  EXPECT_THAT(texts, IsSupersetOf({"0", "1", "2", "3", "20", "10", "Time(day)", "Cp(μg/mL)"}));
   // The axis lines: from (50, 20) down to (50, 310) and across to 575 of the layout, 0.9 times that on the page.
   EXPECT_THAT(g->Lines(), IsSupersetOf({"DrawLine 65 98 65 359", "DrawLine 65 359 538 359"}));
   EXPECT_EQ(BaselineOf(page, " Pharmacokinetic Parameters"), 404);
@@ -280,7 +280,7 @@ TEST_F(ReportTest, EachOverlaidCurveIsDrawnFromItsOwnInputOverTheGraph) {
   DMdl::Sch(2) = schedule{2, 24, 24, 500, 0, 0, ""};
   DMdl::DosageNumber = 2;
   ASSERT_TRUE(DMdl::SimEnP());
-  CommitGraph({.days = 3, .yMax = 20, .yMajorTicks = 4, .firstDose = 1, .lastDose = 2, .unitFactor = 1,
+  CommitGraph({.days = 3, .yMax = 20, .yMajorTicks = 4, .firstDose = 1, .lastDose = 2, .unit = DisplayUnits::kMicrogramsPerMl,
                .logScale = false, .plotColor = RGB(0, 0, 255), .markSize = 6, .graphSet = true});
   DMdl::MsrDataNum = 1;
   DMdl::MsrData(1) = Measure{1, 12, 5};
@@ -894,8 +894,8 @@ TEST_F(PrintCommandTest, ThePrintedGraphIsDrawingInEitherMode) {
   LongSchedule(2);
   DMdl::GraphSetFlag = true;
   DMdl::PKSetFlag = true;
-  CommitGraph({.days = 2, .yMax = 10, .firstDose = 1, .lastDose = 2, .unitFactor = 1, .xTitle = "Time(day)",
-               .yTitle = "Cp(mg/L)"});
+  CommitGraph({.days = 2, .yMax = 10, .firstDose = 1, .lastDose = 2, .unit = DisplayUnits::kMicrogramsPerMl, .xTitle = "Time(day)",
+               .yTitle = "Cp"});
   g.ParameterScanGraph();
 
   Harness::ConfirmDialog();

@@ -45,8 +45,8 @@ class ScanTest : public GraphTest {
     DMdl::DosageNumber = 3;
     DMdl::SimEndPnt = 24;
     ASSERT_TRUE(DMdl::SimEnP());
-    CommitGraph({.days = 2, .yMax = 10, .firstDose = 1, .lastDose = 3, .unitFactor = 1, .plotMeasured = false});
-    DMdl::ScaleUnit = "μg/mL";
+    CommitGraph({.days = 2, .yMax = 10, .firstDose = 1, .lastDose = 3, .unit = DisplayUnits::kMicrogramsPerMl, .plotMeasured = false});
+    ModuleGW::Unit = DisplayUnits::kMicrogramsPerMl;
   }
 
   // The graph shown with the scan started at slider 0 (no wait).
@@ -237,7 +237,7 @@ TEST_F(ScanTest, AnAxisOfNoLengthNeverMoves) {
 TEST_F(ScanTest, OpeningTheAreaPreparesBothScansAndClosingStoresTheSpeed) {
   DMdl::CScanSpeed = 700;
   DMdl::ScanMaxValue = 1000;
-  DMdl::ScaleUnit = "ng/mL";
+  ModuleGW::Unit = *DisplayUnits::Named("ng/mL");
   DMdl::Committed.CompMdl = 1;
   GraphWindow& g = ShownGraph();
   const int height = g.Height();

@@ -92,7 +92,7 @@ class ScanReadOutTest : public DovixTest {
   void SetUp() override {
     DovixTest::SetUp();
     ModuleGW::XaxisMaxsize = 3;
-    ModuleGW::ConvFactor = 1000;
+    ModuleGW::Unit = *DisplayUnits::Named("ng/mL");
   }
 
   // On the committed graph settings.
@@ -172,7 +172,7 @@ TEST_F(ScanReadOutTest, StartingLevelUnderTwoCompartments) {
   const DMdl::ConcentrationInput in = b.Model(1).Initial(0, 5).Bolus(12, 100).Build();
   ModuleGW::CalcStrtDoseNum = 1;
   ModuleGW::CalcEndDoseNum = 2;
-  ModuleGW::ConvFactor = 1;
+  ModuleGW::Unit = DisplayUnits::kMicrogramsPerMl;
   EXPECT_NEAR(ReadOutAt(in, 0).conc, 5, 1e-12);
   const DMdl::TwoCompartmentParameters& two = in.parameters.two;
   const double expected = DMdl::CpCalcIV2(two, 5 * two.Vd2, 15) + DMdl::CpCalcIV2(two, 100, 3);

@@ -294,7 +294,7 @@ TEST_F(ScheduleConcentrationTest, DoseAtFindsTheIntervalOfATime) {
 TEST_F(ScheduleConcentrationTest, CommittedGridReadsTheGraphSettings) {
   CommitGraph({.firstDose = 2, .lastDose = 5, .stepTenths = 3, .pointToPoint = true});
   ModuleGW::XaxisMaxsize = 100000000;  // 24 times this is past the int range
-  ModuleGW::ConvFactor = 1000;
+  ModuleGW::Unit = *DisplayUnits::Named("ng/mL");
   for (bool log : {false, true}) {
     DMdl::logscaleFlag = log;
     const SC::CurveGrid grid = SC::CommittedGrid(0.1);

@@ -6,6 +6,7 @@
 
 #include "base/Color.h"
 #include "model/DMdl.h"
+#include "model/DisplayUnit.h"
 #include "model/ModuleGW.h"
 
 struct GraphCommit {
@@ -14,11 +15,11 @@ struct GraphCommit {
   std::optional<int> yMajorTicks = {};
   std::optional<int> firstDose = {}, lastDose = {};
   std::optional<int> stepTenths = {};     // the curve's step
-  std::optional<double> unitFactor = {};  // mg/L to the display unit
+  std::optional<DisplayUnit> unit = {};   // the display unit
   std::optional<bool> pointToPoint = {};
   std::optional<bool> logScale = {};
   std::optional<int> xStep = {};
-  std::optional<std::string> xTitle = {}, yTitle = {};
+  std::optional<std::string> xTitle = {}, yTitle = {};  // the y title as typed, without its unit
   std::optional<Color> plotColor = {};
   std::optional<int> markSize = {};
   std::optional<bool> plotMeasured = {};
@@ -35,7 +36,7 @@ inline void CommitGraph(const GraphCommit& c) {
   set(ModuleGW::CalcStrtDoseNum, c.firstDose);
   set(ModuleGW::CalcEndDoseNum, c.lastDose);
   set(ModuleGW::CalcTimeStep, c.stepTenths);
-  set(ModuleGW::ConvFactor, c.unitFactor);
+  set(ModuleGW::Unit, c.unit);
   set(ModuleGW::PointToPointIs, c.pointToPoint);
   set(DMdl::logscaleFlag, c.logScale);
   set(DMdl::XStep, c.xStep);
