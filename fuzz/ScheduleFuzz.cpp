@@ -54,10 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string* cell : {&row.DoseNum, &row.Time, &row.Conc}) FUZZ_CHECK(TypedNumber(*cell).has_value());
 
   // What the lists would hold, written and read again, is the same.
-  auto again = TextInputStream::FromBytes(ScheduleDataFile::Text("2.0", contents.schedule, contents.measured));
+  auto again = TextInputStream::FromBytes(ScheduleDataFile::Text("2.0", contents.unit, contents.schedule, contents.measured));
   const ScheduleDataFile::ReadResult reread = ScheduleDataFile::Read(*again);
   FUZZ_CHECK(reread.problem == ScheduleDataFile::Problem::None);
   FUZZ_CHECK(reread.contents.version2);
+  FUZZ_CHECK(reread.contents.unit == contents.unit);
   FUZZ_CHECK(reread.contents.measured == contents.measured);
   FUZZ_CHECK(reread.contents.schedule == contents.schedule);
   return 0;

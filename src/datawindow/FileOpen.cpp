@@ -8,6 +8,7 @@
 #include "model/DMdl.h"
 #include "model/Limits.h"
 #include "model/ListsToModel.h"
+#include "model/ModuleGW.h"
 #include "model/ScheduleDataFile.h"
 #include "ui/NilObjectException.h"
 #include "ui/OpenDialog.h"
@@ -53,7 +54,7 @@ DataWindow* MakeRoom() {
   return DataWindow::ImplicitInstance();
 }
 
-void Load(const FolderItem& file, const ScheduleDataFile::Contents& contents) {
+void Load(const FolderItem& file, ScheduleDataFile::Contents contents) {
   // The lists are replaced now: what they held unsaved has been saved or given up in the question, and the old
   // window must not ask about it again as it closes.
   const bool unsaved = DMdl::DataHasChange;
@@ -66,6 +67,13 @@ void Load(const FolderItem& file, const ScheduleDataFile::Contents& contents) {
   DMdl::Document = file;
   DMdl::SchFileName = file.Name();
   data->ShowFileName();
+  // The levels keep the meaning they were typed with. Curves laid over one another share one frame in the committed
+  // unit, which overlay mode holds fixed: there the file's levels are read into it. Otherwise the file's unit
+  // becomes the committed one, shown on the graph settings page.
+  if (DMdl::OverWriteFlag)
+    ScheduleDataFile::ConvertLevels(contents, ModuleGW::Unit);
+  else
+    data->GraphSettings.ShowUnit(contents.unit);
   data->LoadScheduleFile(contents);
   DMdl::FileHasOpen = true;
   if (!DMdl::OverWriteFlag) {

@@ -5,6 +5,7 @@
 #include "datawindow/DataWindow.h"
 #include "datawindow/ListRows.h"
 #include "model/DMdl.h"
+#include "model/ModuleGW.h"
 #include "model/ScheduleDataFile.h"
 
 namespace {
@@ -16,7 +17,8 @@ bool EndsWith(const std::string& text, const std::string& end) {
 std::string DataWindow::ScheduleFileText(bool withMeasured) const {
   const std::vector<DMdl::MeasuredRow> measured =
       withMeasured ? RowsOf<DMdl::MeasuredRow>(*Measured.MeasuredDataList) : std::vector<DMdl::MeasuredRow>{};
-  return ScheduleDataFile::Text(DMdl::releaseNo, RowsOf<DMdl::ScheduleRow>(*Schedule.ScheduleListBox), measured);
+  // The levels are in the committed unit, which the file keeps so that they are read back as typed.
+  return ScheduleDataFile::Text(DMdl::releaseNo, ModuleGW::Unit, RowsOf<DMdl::ScheduleRow>(*Schedule.ScheduleListBox), measured);
 }
 
 void DataWindow::ShowFileName() {

@@ -149,6 +149,17 @@ ReadResult Read(TextInputStream& in) {
   ReadResult result;
   Contents& contents = result.contents;
   contents.version2 = header.rfind("v2", 0) == 0;
+  // The levels' unit, after the release number; none named is μg/mL, as every older file is.
+  if (const std::size_t comma = header.find(','); comma != std::string::npos) {
+    const std::string named = header.substr(comma + 1);
+    const std::optional<DisplayUnit> unit = DisplayUnits::Named(named);
+    if (!unit) {
+      ReadResult refused = Refused(Problem::UnknownUnit, lineNumber);
+      refused.unit = named;
+      return refused;
+    }
+    contents.unit = *unit;
+  }
   bool measuredSection = false;
   std::optional<Date> lastDateTime;
   while (!in.Eof()) {
@@ -180,6 +191,12 @@ ReadResult Read(TextInputStream& in) {
   return result;
 }
 
+void ConvertLevels(Contents& contents, const DisplayUnit& to) {
+  if (contents.unit == to) return;
+  for (DMdl::MeasuredRow& row : contents.measured) row.Conc = Str(Val(row.Conc) / contents.unit.factor * to.factor);
+  contents.unit = to;
+}
+
 std::string Message(const ReadResult& refused) {
   const CellAt& at = refused.at;
   const std::string cell = std::string(at.measured ? "実測値" : "投与スケジュール") + "の" + Str(at.row) + "行目の" + at.field;
@@ -203,6 +220,8 @@ std::string Message(const ReadResult& refused) {
     }
     case Problem::NegativeAmount:
       return cell + "が負の値のため、読み込めません";
+    case Problem::UnknownUnit:
+      return "選択したファイルの濃度の単位「" + refused.unit + "」は扱えないため、読み込めません";
     case Problem::RunsBack:
       return cell + (at.field == kDateTimeField ? "が前の投与より過去のため、読み込めません"
                                                 : "が負の値で、前の投与より過去になるため、読み込めません");
@@ -210,10 +229,14 @@ std::string Message(const ReadResult& refused) {
   return {};
 }
 
-std::string Text(const std::string& releaseNo, const std::vector<DMdl::ScheduleRow>& schedule,
+std::string Text(const std::string& releaseNo, const DisplayUnit& unit, const std::vector<DMdl::ScheduleRow>& schedule,
                  const std::vector<DMdl::MeasuredRow>& measured) {
   std::string text;
-  AddLine(text, {"v" + releaseNo}, 1);
+  // A μg/mL file keeps the first line every reader knows.
+  if (unit == DisplayUnits::kMicrogramsPerMl)
+    AddLine(text, {"v" + releaseNo}, 1);
+  else
+    AddLine(text, {"v" + releaseNo, std::string(unit.name)}, 2);
   for (const auto& row : schedule) AddLine(text, row.Cells(), kScheduleCells);
   if (!measured.empty()) {
     AddLine(text, {kMeasuredMarker}, 1);

@@ -1,12 +1,14 @@
 #pragma once
-// ScheduleDataFile: the schedule data file, the data window's document. Line 1 is "v" and the release number;
-// one line per dose follows, then, when there are measured samples, the line "MeasuredData" and one line per
+// ScheduleDataFile: the schedule data file, the data window's document. Line 1 is "v" and the release number,
+// followed, when the levels were typed in another unit than μg/mL, by "," and that unit's name ("v2.0,ng/mL"); a
+// reader that looks only at the first two characters reads such a file as before. One line per dose follows, then, when there are measured samples, the line "MeasuredData" and one line per
 // sample. A line is the list row's cells joined by ",", each cell the text the list shows, converted in no way.
 // A header that begins with "v2" announces seven cells per dose; any other header that begins with "v" the older
 // layout of six, without the date-time cell. A sample has four cells in both.
 #include <cstddef>
 #include <string>
 
+#include "model/DisplayUnit.h"
 #include "model/Limits.h"
 #include "model/ListColumns.h"
 #include "model/ScheduleRows.h"
@@ -30,6 +32,8 @@ inline constexpr const char* kNoDateVersion1 = "-----------------------------";
 // A file as the two lists will show it.
 struct Contents {
   bool version2 = true;
+  // The unit the measured levels were typed in: μg/mL for a file whose first line names none.
+  DisplayUnit unit;
   std::vector<DMdl::ScheduleRow> schedule;
   // The row's number, the dose number as a whole number, the time and the concentration as the file has them; no
   // estimate or difference.
@@ -49,6 +53,7 @@ enum class Problem {
   UnknownRoute,    // a dose's route cell names no route, its spaces aside
   NegativeAmount,  // a dose, starting concentration, rate or infusion time below 0
   RunsBack,        // a dose before the one before it: an interval below 0, or an earlier date-time
+  UnknownUnit,     // the first line names a unit the program does not know
 };
 
 // Where a row's cell made the file fail, for the message.
@@ -61,6 +66,7 @@ struct CellAt {
 struct ReadResult {
   Problem problem = Problem::None;
   CellAt at;          // for NotANumber, UnknownRoute, NegativeAmount and RunsBack
+  std::string unit;   // for UnknownUnit: the unit's text as the file has it
   // The file's line where the reading stopped, the header being line 1: the line refused, or the last line of a
   // file taken. 0 for a file with no line at all.
   int line = 0;
@@ -81,13 +87,17 @@ struct ReadResult {
 // before a dated dose above it. The dose number cell is the list's label and is kept as it stands.
 ReadResult Read(TextInputStream& in);
 
+// The levels of `contents` in the unit `to`: each level's cell the same concentration in that unit, unchanged
+// when the file's unit is that already.
+void ConvertLevels(Contents& contents, const DisplayUnit& to);
+
 // The warning for a refused file: the system's own for a file of the wrong kind or with more rows than the lists
 // hold, and for a cell (NotANumber, UnknownRoute, NegativeAmount, RunsBack) one that names its row. Empty for a
 // file taken.
 std::string Message(const ReadResult& refused);
 
-// The whole file for these rows, in the layout with the date-time cell. No "MeasuredData" line when `measured`
+// The whole file for these rows, in the layout with the date-time cell, the levels typed in `unit`. No "MeasuredData" line when `measured`
 // is empty. A cell's line breaks are left out, since they would end its line.
-std::string Text(const std::string& releaseNo, const std::vector<DMdl::ScheduleRow>& schedule,
+std::string Text(const std::string& releaseNo, const DisplayUnit& unit, const std::vector<DMdl::ScheduleRow>& schedule,
                  const std::vector<DMdl::MeasuredRow>& measured);
 }  // namespace ScheduleDataFile

@@ -2,7 +2,9 @@
 // that refuse a file whole, and the writer.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
@@ -43,7 +45,7 @@ TEST(ScheduleDataFileTest, TheExampleReadsIntoTheListsCellsAndIsWrittenBackByteF
   EXPECT_EQ(read.contents.schedule, Doses({{"1", kNoDate, "急速静注", "0", "500", "---", "---"},
                                           {"2", kNoDate, "点滴静注", "12", "---", "250", "2"}}));
   EXPECT_EQ(read.contents.measured, Samples({{"1", "2", "1.5", "20.5"}}));
-  EXPECT_EQ(ScheduleDataFile::Text("2.0", read.contents.schedule, read.contents.measured), kExample);
+  EXPECT_EQ(ScheduleDataFile::Text("2.0", DisplayUnits::kMicrogramsPerMl, read.contents.schedule, read.contents.measured), kExample);
 }
 
 TEST(ScheduleDataFileTest, TheHeaderSelectsTheLayoutOrRefusesTheFile) {
@@ -69,6 +71,70 @@ TEST(ScheduleDataFileTest, TheHeaderSelectsTheLayoutOrRefusesTheFile) {
     }
   }
   EXPECT_EQ(ReadText("").problem, Problem::WrongKind);  // an empty file
+}
+
+// The levels' unit follows the release number; a file naming none is in μg/mL, and one naming a unit the program
+// does not know is refused with that unit named.
+TEST(ScheduleDataFileTest, TheFirstLineKeepsTheUnitTheLevelsWereTypedIn) {
+  const std::string rows = "1,2024/06/01  08時00分,急速静注,0,500,---,---\nMeasuredData\n1,1,2,1.6\n";
+  struct Case {
+    std::string header;
+    std::optional<std::string_view> unit;  // none: refused
+    bool version2 = true;
+  };
+  for (const Case& c : std::vector<Case>{{"v2.0", "μg/mL"},
+                                         {"v2.0,μg/mL", "μg/mL"},
+                                         {"v2.0,ng/mL", "ng/mL"},
+                                         {"v2.0,mEq/L", "mEq/L"},
+                                         {"v2.0,mg/dL", std::nullopt},
+                                         {"v2.0,", std::nullopt},
+                                         {"v2.0,ng/mL,μg/mL", std::nullopt},
+                                         {"v2.0,NG/ML", std::nullopt}}) {
+    SCOPED_TRACE(c.header);
+    const auto read = ReadText(c.header + "\n" + rows);
+    if (!c.unit) {
+      EXPECT_EQ(read.problem, Problem::UnknownUnit);
+      EXPECT_EQ(read.line, 1);
+      EXPECT_EQ(ScheduleDataFile::Message(read),
+                "選択したファイルの濃度の単位「" + c.header.substr(5) + "」は扱えないため、読み込めません");
+      EXPECT_TRUE(read.contents.measured.empty());
+      continue;
+    }
+    ASSERT_EQ(read.problem, Problem::None);
+    EXPECT_EQ(read.contents.unit.name, *c.unit);
+    EXPECT_EQ(read.contents.measured, Samples({{"1", "1", "2", "1.6"}}));
+  }
+  // The older layout takes a unit the same way.
+  const auto older = ReadText("v1.0,ng/mL\n1,急速静注,0,500,---,---\n");
+  ASSERT_EQ(older.problem, Problem::None);
+  EXPECT_FALSE(older.contents.version2);
+  EXPECT_EQ(older.contents.unit.name, "ng/mL");
+
+  // Written: every unit but μg/mL is named, and each comes back as written; a μg/mL file is as it always was.
+  for (const DisplayUnit& unit : DisplayUnits::kAll) {
+    SCOPED_TRACE(std::string(unit.name));
+    const std::string text = ScheduleDataFile::Text("2.0", unit, {}, Samples({{"1", "1", "2", "1.6"}}));
+    const std::string first = text.substr(0, text.find('\n'));
+    EXPECT_EQ(first, unit == DisplayUnits::kMicrogramsPerMl ? "v2.0" : "v2.0," + std::string(unit.name));
+    const auto back = ReadText(text);
+    ASSERT_EQ(back.problem, Problem::None);
+    EXPECT_EQ(back.contents.unit, unit);
+  }
+}
+
+TEST(ScheduleDataFileTest, LevelsConvertedToAnotherUnitKeepTheirConcentration) {
+  ScheduleDataFile::Contents contents;
+  contents.unit = *DisplayUnits::Named("ng/mL");
+  contents.measured = Samples({{"1", "1", "2", "1.6"}, {"2", "2", "0.5", "2500"}});
+  ScheduleDataFile::ConvertLevels(contents, DisplayUnits::kMicrogramsPerMl);
+  EXPECT_EQ(contents.unit, DisplayUnits::kMicrogramsPerMl);
+  EXPECT_EQ(contents.measured, Samples({{"1", "1", "2", "0.0016"}, {"2", "2", "0.5", "2.5"}}));
+  ScheduleDataFile::ConvertLevels(contents, *DisplayUnits::Named("mEq/L"));
+  EXPECT_EQ(contents.measured, Samples({{"1", "1", "2", "0.0000432"}, {"2", "2", "0.5", "0.0675"}}));
+  // Into the unit it has, nothing is rewritten.
+  const auto before = contents.measured;
+  ScheduleDataFile::ConvertLevels(contents, *DisplayUnits::Named("mEq/L"));
+  EXPECT_EQ(contents.measured, before);
 }
 
 TEST(ScheduleDataFileTest, TheOlderLayoutGetsTheHyphensForItsMissingDateTime) {
@@ -362,14 +428,14 @@ TEST(ScheduleDataFileTest, AHugeFileIsRefusedFromItsFirstPart) {
 
 TEST(ScheduleDataFileTest, TheWriterJoinsTheCellsAndWritesNoMarkerWithoutSamples) {
   const auto schedule = Doses({{"1", "2024/06/01  08時00分", "点滴静注", "0", "---", "500", "1"}});
-  EXPECT_EQ(ScheduleDataFile::Text("2.0", schedule, {}), "v2.0\n1,2024/06/01  08時00分,点滴静注,0,---,500,1\n");
-  EXPECT_EQ(ScheduleDataFile::Text("2.3", {}, {}), "v2.3\n");
+  EXPECT_EQ(ScheduleDataFile::Text("2.0", DisplayUnits::kMicrogramsPerMl, schedule, {}), "v2.0\n1,2024/06/01  08時00分,点滴静注,0,---,500,1\n");
+  EXPECT_EQ(ScheduleDataFile::Text("2.3", DisplayUnits::kMicrogramsPerMl, {}, {}), "v2.3\n");
   // A line break in a cell would end its line and make the file unreadable: it is left out.
-  EXPECT_EQ(ScheduleDataFile::Text("2.0", Doses({{"1", kNoDate, "経　　口", "0", "5\n00", "---", "---"}}),
+  EXPECT_EQ(ScheduleDataFile::Text("2.0", DisplayUnits::kMicrogramsPerMl, Doses({{"1", kNoDate, "経　　口", "0", "5\n00", "---", "---"}}),
                                    Samples({{"1", "1", "1.5\r", "2"}})),
             "v2.0\n1,- - - - - - - ,経　　口,0,500,---,---\nMeasuredData\n1,1,1.5,2\n");
   // What is written reads back as the same rows, also the date-time cell of date mode.
-  const auto read = ReadText(ScheduleDataFile::Text("2.0", schedule, Samples({{"1", "1", "0.5", "12.25"}})));
+  const auto read = ReadText(ScheduleDataFile::Text("2.0", DisplayUnits::kMicrogramsPerMl, schedule, Samples({{"1", "1", "0.5", "12.25"}})));
   ASSERT_EQ(read.problem, Problem::None);
   EXPECT_EQ(read.contents.schedule, schedule);
   EXPECT_EQ(read.contents.measured, Samples({{"1", "1", "0.5", "12.25"}}));
