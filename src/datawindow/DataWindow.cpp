@@ -52,6 +52,9 @@ namespace {
       .SetParameterText = [](Scan::Row row, const std::string& text) {
         DataWindow::ImplicitInstance()->SetParameterText(row, text);
       },
+      .RenewPeak = [] {
+        if (DataWindow* data = DataWindow::Existing()) data->GraphSettings.RenewPeak();
+      },
   });
   DocumentCommands::SetDataWindowActions({
       .OpenFile = [] { DataWindow::FileOpen(); },
@@ -107,10 +110,10 @@ void DataWindow::Event_Open() {
   GraphSettings.Open();
 
   // A new document: nothing the graph's scans read from the one before stays beside it.
-  GraphWindow::DocumentEnded();
+  GraphWindow::DocumentEnded(GraphWindow::DocumentEnd::Closed);
 }
 
-void DataWindow::Event_Close() { GraphWindow::DocumentEnded(); }
+void DataWindow::Event_Close() { GraphWindow::DocumentEnded(GraphWindow::DocumentEnd::Closed); }
 
 void DataWindow::Event_Activate() { ShowFileName(); }
 
@@ -157,7 +160,7 @@ bool DataWindow::DataChanged(const std::string& message) {
 
 void DataWindow::ScheduleDataChanged() {
   Measured.ShowEstimates({});
-  GraphWindow::ScheduleChanged();
+  GraphWindow::DocumentEnded(GraphWindow::DocumentEnd::Edited);
 }
 
 void QuitForMissingParameterFile() {

@@ -44,12 +44,11 @@ std::optional<ScheduleDataFile::Contents> ReadChecked(const FolderItem& file) {
   return std::move(read.contents);
 }
 
-// Outside overlay mode the file gets a fresh data window and the graph steps aside; in overlay mode the open
-// window keeps everything but its lists. Null when the open window would not close.
+// Outside overlay mode the file gets a fresh data window; in overlay mode the open window keeps everything but its
+// lists. Null when the open window would not close.
 DataWindow* MakeRoom() {
   if (!DMdl::OverWriteFlag) {
     if (DataWindow* data = DataWindow::Existing(); data && !data->Close()) return nullptr;
-    if (DMdl::GraphHasOpn) GraphWindow::StepAside();
   }
   return DataWindow::ImplicitInstance();
 }
@@ -80,8 +79,10 @@ void Load(const FolderItem& file, ScheduleDataFile::Contents contents) {
     DMdl::PKSetFlag = false;
     DMdl::GraphSetFlag = false;
   }
-  // In overwrite mode the window stays, but its scans read the lists just replaced.
-  GraphWindow::DocumentEnded();
+  // Outside overwrite mode the graph steps aside; in it the window stays, but its scans read the lists just
+  // replaced.
+  GraphWindow::DocumentEnded(DMdl::OverWriteFlag ? GraphWindow::DocumentEnd::ReplacedInOverlay
+                                                 : GraphWindow::DocumentEnd::Replaced);
   data->GraphSettings.DosageTo->SetText(Str(DMdl::DosageNumber));
   data->GraphSettings.XmaxCalc(1, DMdl::DosageNumber);
   data->Show();

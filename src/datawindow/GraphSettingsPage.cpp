@@ -49,6 +49,7 @@ void ShowPeak(GraphSettingsPage& p, const char* pattern) {
 
 void RecomputePeak(GraphSettingsPage& p, const char* pattern) {
   p.MxCp = p.MaxCp(Val(p.DosageFrom->Text()), Val(p.DosageTo->Text()));
+  p.PeakPattern = pattern;
   ShowPeak(p, pattern);
 }
 
@@ -211,8 +212,7 @@ void GraphSettingsPage::Open() {
   YaxisLogMin->SetEnabled(false);
   ModuleGW::PlotFlag = true;
   DMdl::logscaleFlag = false;
-  MxCp = MaxCp(Val(DosageFrom->Text()), Val(DosageTo->Text()));
-  ShowPeak(*this, kPeakPattern);
+  RecomputePeak(*this, kPeakPattern);
   XmaxCalc(Val(DosageFrom->Text()), Val(DosageTo->Text()));
 }
 
@@ -279,6 +279,8 @@ double GraphSettingsPage::MaxCp(double firstDose, double lastDose) {
   const int stepTenths = GraphSettings::CalcTimeStepTenths(CalcTimeMenu->Text());
   return Estimates::Peak(input, ToInteger(firstDose), last, stepTenths);
 }
+
+void GraphSettingsPage::RenewPeak() { RecomputePeak(*this, PeakPattern); }
 
 void GraphSettingsPage::ShowUnit(const DisplayUnit& unit) {
   ModuleGW::Unit = unit;

@@ -28,6 +28,8 @@ class GraphSettingsPage {
   // ================================================================ state
   // The peak over the dose range, in mg/L, as last found.
   double MxCp = 0;
+  // The pattern the peak was last shown with: the page's entry and the dose-range box each have their own.
+  const char* PeakPattern = "#.##00 ";
   // The colours chosen for the overlay line, the measured points and the range band.
   Color OvrWrtColor{};
   Color PltColor{};
@@ -103,6 +105,8 @@ class GraphSettingsPage {
   double MaxCp(double firstDose, double lastDose);
   // Shows in Xaxis the whole days the x axis spans over the dose range first..last.
   void XmaxCalc(double first, double last);
+  // The committed set changed: the peak is found again from it, shown or not, in the pattern it was shown with.
+  void RenewPeak();
   // Makes `unit` the committed display unit and the popup's choice: the unit a document's levels were typed in.
   void ShowUnit(const DisplayUnit& unit);
 

@@ -44,4 +44,8 @@ void SetParameterText(Scan::Row row, const std::string& text) {
   if (Installed().SetParameterText) Installed().SetParameterText(row, text);
 }
 
+void RenewPeak() {
+  if (Installed().RenewPeak) Installed().RenewPeak();
+}
+
 }  // namespace DataWindowHooks

@@ -39,6 +39,9 @@ struct Hooks {
   // The copy-back: writes that field as the user would type it (the page recomputes from it), opening a data
   // window when none is open.
   std::function<void(Scan::Row row, const std::string& text)> SetParameterText;
+  // The committed set changed (a commit, a parameter-scan step): the graph-settings page's estimated peak is found
+  // again from it.
+  std::function<void()> RenewPeak;
 };
 void SetHooks(Hooks hooks);
 
@@ -53,5 +56,6 @@ std::vector<DMdl::MeasuredRow> MeasuredRows(int rows);
 std::string ShownFileName();
 std::string ParameterText(Scan::Row row);
 void SetParameterText(Scan::Row row, const std::string& text);
+void RenewPeak();
 
 }  // namespace DataWindowHooks

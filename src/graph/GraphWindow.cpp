@@ -93,7 +93,7 @@ void GraphWindow::Event_Activate() {
     overlaid_.push_back(curve);
     NoteCurveDrawn();
     // The estimates beside the list follow the curve just laid over the others, as the report prints them.
-    if (ModuleGW::PlotFlag && DMdl::MsrDataNum != 0) EstConc();
+    RenewBesidePicture(ModuleGW::PlotFlag && DMdl::MsrDataNum != 0);
     ShowPicture();
     return;
   }
@@ -194,6 +194,7 @@ void GraphWindow::SettingsCommitted() {
 
 void GraphWindow::ParametersCommitted() {
   if (GraphWindow* graph = Existing()) graph->SeedParameterScan();
+  DataWindowHooks::RenewPeak();
 }
 
 void GraphWindow::OverwriteModeChanged(bool on) {
@@ -209,24 +210,17 @@ void GraphWindow::OverwriteModeChanged(bool on) {
   if (GraphWindow* graph = Existing()) graph->SetResizeable(true);
 }
 
-void GraphWindow::StepAside() {
+void GraphWindow::DocumentEnded(DocumentEnd why) {
   GraphWindow* graph = Existing();
   if (!graph) return;
-  // A scan left running on a hidden graph would go on reading it when the graph comes back for other data.
+  // A scan left running would go on reading a document no longer in the window.
   graph->EndScan();
+  const bool pictureStays = why == DocumentEnd::Closed;
   // The estimates kept for the report go with those beside the list.
-  graph->Estimated.clear();
-  graph->Hide();
-}
-
-// In overwrite mode too: the newest curve on screen would otherwise be the schedule before the edit, with nothing
-// to tell it from the present one.
-void GraphWindow::ScheduleChanged() { StepAside(); }
-
-void GraphWindow::DocumentEnded() {
-  GraphWindow* graph = Existing();
-  if (!graph) return;
-  graph->EndScan();
+  if (!pictureStays) graph->Estimated.clear();
+  // In overwrite mode too on an edit: the newest curve on screen would otherwise be the schedule before the edit,
+  // with nothing to tell it from the present one.
+  if (why == DocumentEnd::Replaced || why == DocumentEnd::Edited) graph->Hide();
   graph->SeedParameterScan();
 }
 
@@ -275,7 +269,7 @@ GraphWindow::Redraw GraphWindow::FullRedraw(bool measured) {
   NoteCurveDrawn();
   frame_ = std::move(input);
   overlaid_.clear();
-  if (measured) EstConc();
+  RenewBesidePicture(measured);
   ShowPicture();
   return Redraw::Drawn;
 }
@@ -288,7 +282,7 @@ void GraphWindow::NoteCurveDrawn() {
   DrawnCurve drawn;
   drawn.twoCompartment = DMdl::Committed.CompMdl != 0;
   drawn.parameters = ParameterBox(DMdl::Committed);
-  drawn.setName = DataWindowHooks::SetName(drawn.twoCompartment);
+  drawn.setName = DMdl::SetHeading(DataWindowHooks::SetName(drawn.twoCompartment));
   drawnCurve_ = std::move(drawn);
 }
 
@@ -299,6 +293,18 @@ void GraphWindow::ShowPicture() {
   Canvas1->Refresh();
   // Every graph drawn comes on screen here: the scan's read-out takes its unit from now on.
   ShowScanUnit();
+}
+
+void GraphWindow::RenewBesidePicture(bool measured) {
+  if (measured) EstConc();
+  RenewReadOut();
+  // The page's peak comes from the committed set, which a parameter-scan step changes with the picture.
+  DataWindowHooks::RenewPeak();
+}
+
+const PlotInput* GraphWindow::DrawnInput() const {
+  if (!overlaid_.empty()) return &overlaid_.back();
+  return frame_ ? &*frame_ : nullptr;
 }
 
 void GraphWindow::ParameterScanGraph() { FullRedraw(ModuleGW::PlotFlag && DMdl::MsrDataNum != 0); }

@@ -189,21 +189,31 @@ class GraphWindow : public WindowClass<GraphWindow> {
   // The graph settings were committed: the window (built if need be) shows and draws from them, and the parameter
   // scan starts over from the committed set.
   static void SettingsCommitted();
-  // A parameter set was committed: an open parameter scan starts over from it; no window is built for it.
+  // A parameter set was committed: an open parameter scan starts over from it and the data window's estimated peak
+  // follows it; no window is built for it.
   static void ParametersCommitted();
   // Overwrite mode turned on (the window, built hidden if need be, keeps its size and may not be resized) or off
   // (an existing window may be resized again).
   static void OverwriteModeChanged(bool on);
-  // Another document takes the data window's place: a graph on screen steps aside, a running concentration scan
-  // stops with its read-out emptied, and the estimates kept of the document before go.
-  static void StepAside();
-  // A dose or a sample was appended, corrected, inserted or deleted: a graph drawn from the schedule before steps
-  // aside as for another document, until the graph settings are committed again, in overwrite mode too. The curves
-  // laid over one another stay in its picture, and the next commit lays the new schedule's curve over them.
-  static void ScheduleChanged();
-  // The document the graph was drawn from was replaced or closed: a running concentration scan stops, its read-out
-  // is emptied, and the parameter scan shows the committed set (empty while none is committed for the data).
-  static void DocumentEnded();
+  // Why the document the graph was drawn from ended.
+  enum class DocumentEnd {
+    // Another document took its place (New Data, Open Data): a graph on screen steps aside until the graph settings
+    // are committed again.
+    Replaced,
+    // Open Data in overwrite mode: the curves laid over one another stay on screen, and the next commit lays the new
+    // document's curve over them.
+    ReplacedInOverlay,
+    // A dose or a sample was appended, corrected, inserted or deleted: the graph steps aside as for another
+    // document, in overwrite mode too, keeping the curves laid over one another for the next commit.
+    Edited,
+    // The data window closed, or opened empty: the picture stays, drawn from the model's document.
+    Closed,
+  };
+  // The one end of a document for the graph, whatever the reason: a running concentration scan stops and its
+  // read-out is emptied, the estimates kept of it go (but while the picture stays, on Closed), a graph on screen
+  // steps aside unless the picture stays, and the parameter scan shows the committed set (empty fields while none
+  // is committed for the data).
+  static void DocumentEnded(DocumentEnd why);
 
   // What the drawing steps get: the model's state now, and the log-axis minimum as the open data window shows it
   // (else as last seen there, which this keeps in ModuleGW::YaxisLogMinIndex); no window is built.
@@ -241,6 +251,16 @@ class GraphWindow : public WindowClass<GraphWindow> {
   void ShowScanUnit();
   // Stops a running concentration scan and empties its read-out: it read a picture that is no longer shown.
   void EndScan();
+  // After every redraw, what sits beside the picture follows it: the estimates (when `measured`), the scan's
+  // read-out and the data window's estimated peak. The one place for such a rule.
+  void RenewBesidePicture(bool measured);
+  // The read-out recomputed at its moment from the curve now drawn, the cursor put on it; a moment the new axis
+  // no longer spans ends the scan.
+  void RenewReadOut();
+  // The curve now drawn (the newest in overwrite mode); null before any.
+  const PlotInput* DrawnInput() const;
+  // The scan's span and scale from the axis of the curve drawn.
+  void MeasureScanAxis(const PlotInput& drawn);
 
   // The model, parameter box and set name of the last curve drawn: in overwrite mode the report prints them beside
   // the kept picture, whatever was committed since. Empty while no curve has been drawn.
@@ -275,6 +295,8 @@ class GraphWindow : public WindowClass<GraphWindow> {
   double scanReadyAt_ = 0;
   // Whether the cursor is on the screen: a move draws it, a repaint of the whole picture covers it.
   bool cursorOnScreen_ = false;
+  // The moment of the schedule, in hours, that the read-out shows; none while it shows nothing.
+  std::optional<double> readOutAt_;
 
   // The printed report: the picture redrawn now, so that the estimates and tables printed follow the present state
   // (in overwrite mode none: the report draws the kept curves again; null when there is none), and the message of

@@ -205,7 +205,7 @@ Report GatherReport(std::shared_ptr<Picture> graph, int graphWidth, int graphHei
   // Reaching for a closed data window would build a new one, whose opening clears the very model printed here.
   const bool dataWindow = DataWindowHooks::IsOpen();
   if (dataWindow) {
-    report.SetName = DataWindowHooks::SetName(report.TwoCompartment);
+    report.SetName = DMdl::SetHeading(DataWindowHooks::SetName(report.TwoCompartment));
     report.ScheduleFile = DataWindowHooks::ShownFileName();
     report.Schedule = DataWindowHooks::ScheduleRows(DMdl::DosageNumber);
   } else {

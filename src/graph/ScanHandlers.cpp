@@ -81,16 +81,44 @@ void GraphWindow::ScanControl() {
   LCold = LincrsLft;
   cursorOnScreen_ = true;
   Canvas1->RefreshRect(LincrsLft, 0, 1, Canvas1->Height());
-  GraphWidth = Canvas1->Width() - 75;
-  SimTime = double(ModuleGW::XaxisMaxsize) * 24;
-  ScanMinimum = 0;
-  ScanMaximum = ToInteger(SimTime * 10);
+  readOutAt_.reset();
+  if (const PlotInput* drawn = DrawnInput()) {
+    MeasureScanAxis(*drawn);
+  } else {
+    // No curve drawn yet: an axis of no length, on which the cursor stays at its start.
+    SimTime = 0;
+    ScanMinimum = ScanMaximum = 0;
+    DotHr = 0;
+  }
   ScanValue = 0;
   ScanStep = Scan::StepTenths(ScanStepMenu->Text());
-  // Not finite for an axis of no length; then every step stops on the bound 0 and this is never used.
-  DotHr = GraphWidth / SimTime;
   EscFlag = true;
   scanReadyAt_ = 0;
+}
+
+void GraphWindow::MeasureScanAxis(const PlotInput& drawn) {
+  GraphWidth = Canvas1->Width() - 75;
+  SimTime = double(drawn.XaxisDays) * 24;
+  ScanMinimum = 0;
+  ScanMaximum = ToInteger(SimTime * 10);
+  // Not finite for an axis of no length; then every step stops on the bound 0 and this is never used.
+  DotHr = GraphWidth / SimTime;
+}
+
+void GraphWindow::RenewReadOut() {
+  if (!ScanToggle) return;
+  const PlotInput* drawn = DrawnInput();
+  if (!drawn) return EndScan();
+  MeasureScanAxis(*drawn);
+  if (!readOutAt_) return;
+  // The same moment of the schedule, so the same dose and hours after it, wherever the new axis puts it.
+  const double tenths = (*readOutAt_ - Scan::OriginHours(drawn->Concentration, drawn->Grid)) * 10;
+  if (!(tenths >= ScanMinimum && tenths <= ScanMaximum)) return EndScan();
+  // The cursor stands there again; the whole picture painted next covers it until its next move.
+  ScanValue = ToInteger(tenths);
+  LincrsLft = Scan::CursorX(ScanValue, ScanMinimum, DotHr);
+  LCold = LincrsLft;
+  ScanCpCalc(*readOutAt_);
 }
 
 bool GraphWindow::Canvas1_MouseDown(int x, int y) {
@@ -117,7 +145,9 @@ void GraphWindow::Canvas1_MouseDrag(int x, int y) {
   ScanValue = next.value;
   if (!next.moved) return;
   const int m = Scan::CursorX(ScanValue, ScanMinimum, DotHr);
-  ScanCpCalc(Scan::OriginHours(DMdl::CommittedInput(), ScheduleConcentration::CommittedGrid(0)) + ScanValue / 10.0);
+  const PlotInput* drawn = DrawnInput();
+  if (!drawn) return;
+  ScanCpCalc(Scan::OriginHours(drawn->Concentration, drawn->Grid) + ScanValue / 10.0);
   LincrsLft = m;
   cursorOnScreen_ = true;
   Canvas1->RefreshRect(LCold, 0, 1, Canvas1->Height());
@@ -126,23 +156,27 @@ void GraphWindow::Canvas1_MouseDrag(int x, int y) {
   EscFlag = false;
 }
 
+// The read-out is of the curve drawn beside it (the newest in overwrite mode), whatever was committed since.
 void GraphWindow::ScanCpCalc(double t) {
-  if (ModuleGW::XaxisMaxsize == 0) return;
-  const Scan::ReadOutText text =
-      Scan::Texts(Scan::ReadOutAt(DMdl::CommittedInput(), ScheduleConcentration::CommittedGrid(0), t));
+  const PlotInput* drawn = DrawnInput();
+  if (!drawn || drawn->XaxisDays == 0) return;
+  const Scan::ReadOutText text = Scan::Texts(Scan::ReadOutAt(drawn->Concentration, drawn->Grid, t));
+  readOutAt_ = t;
   DsNo->SetText(text.dose);
   Root->SetText(text.route);
   Tm->SetText(text.elapsed);
   // No concentration from parameters not committed for the data shown.
-  Conc->SetText(DMdl::PKSetFlag ? text.conc : std::string());
+  Conc->SetText(drawn->PKSet ? text.conc : std::string());
 }
 
 void GraphWindow::EndScan() {
   if (ScanToggle) ScanControl();
+  readOutAt_.reset();
   for (EditField* field : {DsNo, Tm, Conc, Root}) field->SetText("");
 }
 
 void GraphWindow::ScanToggleButton_Action() {
+  readOutAt_.reset();
   for (EditField* field : {DsNo, Tm, Conc, Root}) field->SetText("");
   ScnSpd->SetText(Str(Sl->Value()));
   ScanControl();
@@ -275,6 +309,7 @@ void GraphWindow::ParameterArrow(Scan::Row row, bool up) {
   const bool volumeHeld = TwoCompartmentRow(row) ? Vc2Btn->Value() : VdBtn->Value();
   const Scan::Followed followed = Scan::Follow(p, row, volumeHeld);
   DMdl::Committed = p;
+  DMdl::CommittedScanned = true;
   if (followed.rewrite)
     ParameterField(followed.field)->SetText(FormatKeepingDigits(Scan::ValueOf(p, followed.field), followed.pattern));
   ParameterScanGraph();

@@ -21,6 +21,7 @@ using MsrDataArray = FixedArray<Measure, 0, kCapacity + 1>;
   X(int, DosageNumber) \
   X(int, MsrDataNum) \
   X(ParameterSet, Committed) \
+  X(bool, CommittedScanned) \
   X(int, CScanSpeed) \
   X(int, ScanMaxValue) \
   X(int, SimEndPnt) \
@@ -41,11 +42,18 @@ DMDL_STATE(DMDL_DEFINE)
 void CommitModel(const OneCompartmentValues& values) {
   Committed.CompMdl = 0;
   Committed.one = values;
+  CommittedScanned = false;
 }
 
 void CommitModel(const TwoCompartmentValues& values) {
   Committed.CompMdl = 1;
   Committed.two = values;
+  CommittedScanned = false;
+}
+
+std::string SetHeading(const std::string& name) {
+  if (!CommittedScanned) return name;
+  return name.empty() ? std::string(kScannedMark.substr(1)) : name + std::string(kScannedMark);
 }
 
 void Reset() {

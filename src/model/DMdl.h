@@ -5,6 +5,7 @@
 // here takes effect when a reader next runs; the README names who writes what.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/FixedArray.h"
 #include "model/Limits.h"
@@ -53,6 +54,14 @@ struct ParameterSet {
 // estimated, read out and printed. Typing on a page or pressing a model button changes nothing here: only a
 // commit does, so that no number shown mixes a typed value with a committed one.
 extern ParameterSet Committed;
+// Whether the parameter scan has stepped the committed set since its commit: its values are then no stored set's.
+extern bool CommittedScanned;
+
+// The heading of the committed values under the set name `name` that the page showed: the name alone while they are
+// that set's, marked once the parameter scan has stepped them (" (scanned)"), so that no printed or shown name
+// presents scanned values as a stored set.
+inline constexpr std::string_view kScannedMark = " (scanned)";
+std::string SetHeading(const std::string& name);
 
 // One model's values become the committed set's, and that model the one drawn; the other model's committed values
 // stay as they were.

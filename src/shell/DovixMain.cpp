@@ -101,11 +101,9 @@ bool DovixMain::DataChanged(const std::string& message) {
 void DovixMain::NewData() {
   try {
     if (DataWindow* data = DataWindow::Existing(); data && !data->Close()) return;
-    if (DMdl::GraphHasOpn) {
-      // Hidden, not closed, so that it keeps its page setup.
-      GraphWindow::StepAside();
-      DMdl::GraphHasOpn = false;
-    }
+    // Hidden, not closed, so that it keeps its page setup.
+    GraphWindow::DocumentEnded(GraphWindow::DocumentEnd::Replaced);
+    DMdl::GraphHasOpn = false;
     DMdl::PKSetFlag = false;
     DMdl::GraphSetFlag = false;
     DovixMainMenu::ImplicitInstance()->Enable("SaveFile", false);

@@ -309,13 +309,13 @@ TEST_F(EstConcTest, TheKeptEstimatesAreTheLastOnesWholeAndGoWithThoseShown) {
                                DMdl::PKSetFlag = false;
                                GraphWindow::Existing()->EstConc();
                              }},
-                        Case{"a dose or a sample changed", [] { GraphWindow::ScheduleChanged(); }},
+                        Case{"a dose or a sample changed", [] { GraphWindow::DocumentEnded(GraphWindow::DocumentEnd::Edited); }},
                         Case{"in overwrite mode, a dose or a sample changed",
                              [] {
                                DMdl::OverWriteFlag = true;
-                               GraphWindow::ScheduleChanged();
+                               GraphWindow::DocumentEnded(GraphWindow::DocumentEnd::Edited);
                              }},
-                        Case{"another document", [] { GraphWindow::StepAside(); }}}) {
+                        Case{"another document", [] { GraphWindow::DocumentEnded(GraphWindow::DocumentEnd::Replaced); }}}) {
     SCOPED_TRACE(c.what);
     DMdl::PKSetFlag = true;
     DMdl::OverWriteFlag = false;

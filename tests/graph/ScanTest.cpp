@@ -132,6 +132,19 @@ TEST_F(ScanTest, AWholeRedrawCoversTheCursorUntilTheNextMove) {
   EXPECT_EQ(Screen(g), (std::vector<std::string>{"DrawPicture 0 0 640x400", "DrawLine 74 20 74 350 blue"}));
 }
 
+// A redraw whose axis no longer holds the read-out's moment (a dose range that starts after it) ends the scan: its
+// read-out is emptied and its button offers to start again.
+TEST_F(ScanTest, ARedrawThatNoLongerHoldsTheReadOutsMomentEndsTheScan) {
+  GraphWindow& g = Scanning();
+  g.Canvas1_MouseDrag(600, 200);
+  ASSERT_EQ(ReadOut(g), (std::vector<std::string>{"1", kBolusName, "1.0", Format(5 * std::exp(-0.1), "###.#0")}));
+  CommitGraph({.firstDose = 2, .lastDose = 3, .pointToPoint = true});
+  g.ParameterScanGraph();
+  EXPECT_FALSE(g.ScanToggle);
+  EXPECT_EQ(g.ScanToggleButton->Caption(), "開始");
+  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"", "", "", ""}));
+}
+
 // With the speed slider above 0 the waiting event sets a time; drags before it do nothing, the first after it
 // moves. Nothing waits inside the handler.
 TEST_F(ScanTest, TheWaitIsPacedByTheClockAndGrowsWithTheSlider) {
@@ -413,6 +426,90 @@ TEST_F(ScanUnitTest, AUnitChosenButNotSetLeavesTheReadOutInTheUnitDrawn) {
   // The set button takes it.
   GraphWindow& set = CommitUnit(w, 1);
   EXPECT_EQ(ReadOutWithUnit(set), (std::pair<std::string, std::string>{Format(oneHour * 1000, "###.#0"), "ng/mL"}));
+}
+
+// Whatever redraws the picture from other parameters or settings (a parameter-scan step, a commit with the set
+// button, a curve laid over the others), the read-out is found again at its moment from the curve now drawn, in
+// the unit committed; a commit without the set button redraws nothing and leaves it the drawn curve's. Page 4's
+// estimated peak follows each change of the committed set, as re-entering the page would find it.
+TEST_F(ScanUnitTest, TheReadOutAndThePeakFollowEveryRedrawFromOtherParameters) {
+  const auto atOneHour = [] { return 500 / DMdl::Committed.one.Vd * std::exp(-DMdl::Committed.one.Kel); };
+  DataWindow& w = OpenPatient();
+  GraphWindow& g = CommitUnit(w, 0);
+  g.CncScnTriangle->Press();
+  g.Sl->SetValue(0);
+  g.ScanToggleButton->Press();
+  g.Canvas1_MouseDrag(600, 200);
+  const std::string before = Format(atOneHour(), "###.#0");
+  ASSERT_EQ(g.Conc->Text(), before);
+  ASSERT_EQ(g.Tm->Text(), "1.0");
+  const std::string peakBefore = w.GraphSettings.EstMaxCp->Text();
+
+  // A parameter-scan step: the volume up, the rate held, so the clearance follows.
+  g.KelBtn->SetValue(true);
+  g.KelBtn_Action();
+  g.PrmScnVdArw_Up();
+  ASSERT_NE(DMdl::Committed.one.Vd, 30);
+  EXPECT_EQ(g.Conc->Text(), Format(atOneHour(), "###.#0"));
+  EXPECT_NE(g.Conc->Text(), before);
+  EXPECT_EQ(g.Tm->Text(), "1.0");
+  EXPECT_EQ(g.ScanToggleButton->Caption(), "停止");
+  const std::string peakStepped = w.GraphSettings.EstMaxCp->Text();
+  w.DataSetPanel->SetValue(0);
+  w.DataSetPanel->SetValue(3);
+  EXPECT_EQ(w.GraphSettings.EstMaxCp->Text(), peakStepped);
+  EXPECT_NE(peakStepped, peakBefore);
+
+  // The stored set committed again: nothing is redrawn, so the read-out stays the drawn curve's, also at a move.
+  const std::string stepped = g.Conc->Text();
+  w.DataSetPanel->SetValue(2);
+  w.Parameters.ParameterList1->SetListIndex(-1);
+  w.Parameters.ParameterList1->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w.Parameters.PkPrmSetEndBtn));
+  ASSERT_EQ(DMdl::Committed.one.Vd, 30);
+  EXPECT_EQ(w.GraphSettings.EstMaxCp->Text(), peakBefore);
+  EXPECT_EQ(g.Conc->Text(), stepped);
+  g.Canvas1_MouseDrag(0, 200);
+  g.Canvas1_MouseDrag(0, 200);
+  g.Canvas1_MouseDrag(600, 200);
+  g.Canvas1_MouseDrag(600, 200);
+  EXPECT_EQ(g.Conc->Text(), stepped);
+
+  // The set button in ng/mL: the committed set, drawn, read at the same moment in the unit committed.
+  CommitUnit(w, 1);
+  EXPECT_EQ(g.ScanToggleButton->Caption(), "停止");
+  EXPECT_EQ(g.Tm->Text(), "1.0");
+  EXPECT_EQ(g.Conc->Text(), Format(atOneHour() * 1000, "###.#0"));
+  EXPECT_EQ(g.Unit->Text(), "ng/mL");
+
+  // In overwrite mode a commit lays a curve over the others: the read-out is the newest curve's.
+  ASSERT_TRUE(Harness::Click(*w.GraphSettings.OverWriteMode));
+  DMdl::Committed.one.Kel = 0.2;  // as a commit of another set stores it
+  CommitUnit(w, 1);
+  EXPECT_EQ(g.ScanToggleButton->Caption(), "停止");
+  EXPECT_EQ(g.Conc->Text(), Format(atOneHour() * 1000, "###.#0"));
+}
+
+// The printed heading names the stored set only over that set's values: once the parameter scan has stepped them it
+// says so, and a fresh commit of the set prints its bare name again; in overwrite mode too, over the last curve.
+TEST_F(ScanUnitTest, TheReportNamesAStoredSetOnlyOverItsOwnValues) {
+  DataWindow& w = OpenPatient();
+  GraphWindow& g = CommitUnit(w, 0);
+  EXPECT_EQ(g.PrintedReport().SetName, "A");
+  g.CncScnTriangle->Press();
+  g.PrmScnCLArw_Up();
+  EXPECT_EQ(g.PrintedReport().SetName, "A (scanned)");
+  w.DataSetPanel->SetValue(2);
+  w.Parameters.ParameterList1->SetListIndex(-1);
+  w.Parameters.ParameterList1->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w.Parameters.PkPrmSetEndBtn));
+  EXPECT_EQ(g.PrintedReport().SetName, "A");
+
+  CommitUnit(w, 0);
+  ASSERT_TRUE(Harness::Click(*w.GraphSettings.OverWriteMode));
+  g.PrmScnCLArw_Up();
+  CommitUnit(w, 0);
+  EXPECT_EQ(g.PrintedReport().SetName, "A (scanned)");
 }
 
 // When the document goes (New Data, Open Data, the data window closed, or another file taken into the lists in
