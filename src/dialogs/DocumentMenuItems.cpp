@@ -6,46 +6,28 @@
 #include <utility>
 
 #include "dialogs/DovixMainMenu.h"
+#include "dialogs/InstalledHooks.h"
 #include "dialogs/MainWindowHooks.h"
 #include "dialogs/aboutWindow.h"
 #include "model/DMdl.h"
 #include "ui/Window.h"
 
 namespace DocumentCommands {
-namespace {
-DataWindowActions& InstalledData() {
-  static DataWindowActions actions;
-  return actions;
-}
-GraphActions& InstalledGraph() {
-  static GraphActions actions;
-  return actions;
-}
 
-void Run(const std::function<void()>& action) {
-  if (action) action();
-}
-void Save(bool saveAs, bool withMeasured) {
-  if (InstalledData().Save) InstalledData().Save(saveAs, withMeasured);
-}
-bool GraphExists() { return InstalledGraph().Exists && InstalledGraph().Exists(); }
-}  // namespace
-
-void SetDataWindowActions(DataWindowActions actions) { InstalledData() = std::move(actions); }
-void SetGraphActions(GraphActions actions) { InstalledGraph() = std::move(actions); }
+void Install(Hooks hooks) { InstalledHooks::Install(std::move(hooks)); }
 
 namespace {
 const std::map<std::string, std::function<void()>>& Commands() {
   static const std::map<std::string, std::function<void()>> commands = {
       // New Data belongs to the main window even when it has been closed: it builds one to run it.
       {"NewFile", [] { MainWindow::NewFileSet(); }},
-      {"OpenFile", [] { Run(InstalledData().OpenFile); }},
-      {"SaveFile", [] { Save(false, true); }},
-      {"FileSaveAs", [] { Save(true, true); }},
-      {"SaveOnlySchd", [] { Save(true, false); }},
-      {"SaveGraph", [] { Run(InstalledGraph().SaveGraph); }},
-      {"PageSetupMenuItem", [] { Run(InstalledGraph().PageSetup); }},
-      {"PrintMenuItem", [] { Run(InstalledGraph().Print); }},
+      {"OpenFile", [] { InstalledHooks::Call(&Hooks::OpenFile); }},
+      {"SaveFile", [] { InstalledHooks::Call(&Hooks::Save, false, true); }},
+      {"FileSaveAs", [] { InstalledHooks::Call(&Hooks::Save, true, true); }},
+      {"SaveOnlySchd", [] { InstalledHooks::Call(&Hooks::Save, true, false); }},
+      {"SaveGraph", [] { InstalledHooks::Call(&Hooks::SaveGraph); }},
+      {"PageSetupMenuItem", [] { InstalledHooks::Call(&Hooks::PageSetup); }},
+      {"PrintMenuItem", [] { InstalledHooks::Call(&Hooks::Print); }},
       {"PrefSet", [] { MainWindow::ShowPreferences(); }},
       {"AppleDovix", [] { aboutWindow::ImplicitInstance()->ShowModal(); }},
   };
@@ -61,7 +43,7 @@ void EnableDocumentMenuItems(DovixMainMenu& bar, bool dataWindowOpen) {
   bar.Enable("SaveFile", dataWindowOpen && DMdl::DataHasChange);
   bar.Enable("SaveOnlySchd", dataWindowOpen && DMdl::MsrDataNum != 0);
   bar.Enable("FileSaveAs", dataWindowOpen && DMdl::FileHasOpen);
-  const bool graph = DMdl::GraphHasOpn && DocumentCommands::GraphExists();
+  const bool graph = DMdl::GraphHasOpn && InstalledHooks::Call(&DocumentCommands::Hooks::GraphExists);
   for (const char* graphItem : {"SaveGraph", "PageSetupMenuItem", "PrintMenuItem"}) bar.Enable(graphItem, graph);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // DocumentMenuItems: the document commands of the shared menu bar and the enabling rules that the windows showing
-// it share. Like the bar they stand below every window, and each window that a command acts on installs what the
-// command does with it: New Data and the preferences are the main window's (MainWindowHooks.h), opening a schedule
-// file and the saves the data window's, saving the graph, its page setup and printing the graph window's. The saves
-// and the graph commands act on the windows that are open and never build one; Open Data may build a data window,
-// which is what it is for. A command whose window has installed nothing does nothing.
+// it share. Like the bar they stand below every window, and reach the windows they act on through hooks that the
+// program installs as it starts (InstallWindowHooks, core/Startup.h): New Data and the preferences are the main
+// window's (MainWindowHooks.h), opening a schedule file and the saves the data window's, saving the graph, its page
+// setup and printing the graph window's. The saves and the graph commands act on the windows that are open and never
+// build one; Open Data may build a data window, which is what it is for. A command whose hook is empty does nothing.
 #include <functional>
 #include <initializer_list>
 
@@ -13,22 +13,18 @@ class Window;
 
 namespace DocumentCommands {
 
-// What the commands do with the data window: open a schedule file into it, and save the open window's lists (into
-// a file asked for when `saveAs` is set or the lists have none; the measured rows only with `withMeasured`).
-struct DataWindowActions {
+struct Hooks {
+  // The data window's: open a schedule file into it, and save the open window's lists (into a file asked for when
+  // `saveAs` is set or the lists have none; the measured rows only with `withMeasured`).
   std::function<void()> OpenFile;
   std::function<void(bool saveAs, bool withMeasured)> Save;
-};
-void SetDataWindowActions(DataWindowActions actions);
-
-// What they do with the graph window: whether one exists (shown or hidden), and its saving, page setup and printing.
-struct GraphActions {
-  std::function<bool()> Exists;
+  // The graph window's: whether one exists (shown or hidden), and its saving, page setup and printing.
+  std::function<bool()> GraphExists;
   std::function<void()> SaveGraph;
   std::function<void()> PageSetup;
   std::function<void()> Print;
 };
-void SetGraphActions(GraphActions actions);
+void Install(Hooks hooks);
 
 }  // namespace DocumentCommands
 

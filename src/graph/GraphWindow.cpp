@@ -5,7 +5,7 @@
 #include "dialogs/DocumentMenuItems.h"
 #include "dialogs/DovixMainMenu.h"
 #include "dialogs/MainWindowHooks.h"
-#include "graph/DataWindowHooks.h"
+#include "graph/DataWindowFace.h"
 #include "graph/GraphLayout.h"
 #include "graph/PlotScale.h"
 #include "graph/Report.h"
@@ -36,22 +36,6 @@ class Running {
   bool& flag_;
 };
 }  // namespace
-
-GraphWindow::GraphWindow() {
-  // Static, not bound to this window: each acts on the graph window open when the command comes.
-  DocumentCommands::SetGraphActions({
-      .Exists = [] { return Existing() != nullptr; },
-      .SaveGraph = [] {
-        if (GraphWindow* graph = Existing()) graph->GraphSave();
-      },
-      .PageSetup = [] {
-        if (GraphWindow* graph = Existing()) graph->PrinterSetUp();
-      },
-      .Print = [] {
-        if (GraphWindow* graph = Existing()) graph->PrintData();
-      },
-  });
-}
 
 // ---------------------------------------------------------------- window events
 
@@ -238,7 +222,8 @@ PlotInput GraphWindow::CurrentPlotInput(bool measured) {
   input.Overwrite = DMdl::OverWriteFlag;
   // The log-axis minimum as the open data window shows it, else as it was last seen there; never a new window.
   // What is seen is kept in the model for the drawings made once the data window has closed.
-  if (const std::optional<int> shown = DataWindowHooks::LogMinimumIndex()) ModuleGW::YaxisLogMinIndex = shown;
+  if (const DataWindowFace* data = DataWindowReach::Open())
+    if (const std::optional<int> shown = data->LogMinimumIndex()) ModuleGW::YaxisLogMinIndex = shown;
   if (ModuleGW::YaxisLogMinIndex && *ModuleGW::YaxisLogMinIndex >= 0) input.LogMinIndex = *ModuleGW::YaxisLogMinIndex;
   input.GraphSet = DMdl::GraphSetFlag;
   input.PKSet = DMdl::PKSetFlag;
@@ -288,7 +273,7 @@ void GraphWindow::NoteCurveDrawn() {
   DrawnCurve drawn;
   drawn.twoCompartment = DMdl::Committed.CompMdl != 0;
   drawn.parameters = ParameterBox(DMdl::Committed);
-  drawn.setName = DataWindowHooks::SetName(drawn.twoCompartment);
+  if (const DataWindowFace* data = DataWindowReach::Open()) drawn.setName = data->SetName(drawn.twoCompartment);
   drawnCurve_ = std::move(drawn);
 }
 
@@ -322,7 +307,7 @@ void GraphWindow::EstConc() {
   // estimate, difference or sum is shown or kept.
   if (!DMdl::PKSetFlag) {
     Estimated.clear();
-    DataWindowHooks::ShowEstimates({});
+    if (DataWindowFace* data = DataWindowReach::Open()) data->ShowEstimates({});
     return;
   }
   const Estimates::SampleEstimates result = Estimates::EstimateSamples(DMdl::CommittedInput(), ModuleGW::ConvFactor);
@@ -332,7 +317,7 @@ void GraphWindow::EstConc() {
   for (std::size_t i = 0; i < result.samples.size(); ++i)
     kept.push_back({DMdl::MsrData(int(i) + 1), result.samples[i].estimate});
   Estimated = std::move(kept);
-  DataWindowHooks::ShowEstimates(result);
+  if (DataWindowFace* data = DataWindowReach::Open()) data->ShowEstimates(result);
 }
 
 // ---------------------------------------------------------------- saving and printing

@@ -6,7 +6,7 @@
 // Redraw paths: Activate (full redraw, or in overwrite mode the curve alone over the kept picture), Resized (the
 // user's resize: full redraw, stops a running scan; in overwrite mode the kept size comes back), the parameter
 // scan's redraw and the canvas's Paint (one copy of the picture). A redraw is never re-entered and reaches the data
-// window only when one is open, through the hooks the data window installs (DataWindowHooks.h).
+// window only when one is open, through the face the data window shows it (DataWindowFace.h).
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,9 +36,6 @@ class Picture;
 
 class GraphWindow : public WindowClass<GraphWindow> {
  public:
-  // Installs what the document commands do with the graph window (dialogs/DocumentMenuItems.h).
-  GraphWindow();
-
   // ================================================================ properties
   // The page setup of the printed report, as its setup string; empty until one has been chosen.
   std::string PageSetupStr;
