@@ -16,7 +16,7 @@
 void DataWindow::AddMenuHandlers() {
   AddDocumentMenuHandlers(*this);
   // Quit is the application object's.
-  AddMenuHandler("FileQuit", [] { return false; });
+  AddMenuHandler(DocumentCommands::NameOf(MenuCommand::Quit), [] { return false; });
 }
 
 void DataWindow::Event_Open() {
@@ -69,7 +69,7 @@ bool DataWindow::Event_CancelClose(bool) {
   return !SaveChanges::Ask("データが変更されています", [this] { return SaveData(false, true); });
 }
 
-void DataWindow::Event_EnableMenuItems() { EnableDocumentMenuItems(*DovixMainMenu::ImplicitInstance(), true); }
+void DataWindow::Event_EnableMenuItems() { DovixMainMenu::ImplicitInstance()->EnableDocumentCommands(true); }
 
 bool DataWindow::SaveData(bool saveAs, bool withMeasured) {
   std::optional<FolderItem> target = DMdl::Document;

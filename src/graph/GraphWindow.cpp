@@ -149,9 +149,8 @@ void GraphWindow::Event_Close() { DMdl::GraphHasOpn = false; }
 
 void GraphWindow::Event_EnableMenuItems() {
   DovixMainMenu& bar = *DovixMainMenu::ImplicitInstance();
-  for (const char* item : {"SaveGraph", "PageSetupMenuItem", "PrintMenuItem", "EditCopy", "EditCut", "EditPaste",
-                           "EditClear"})
-    bar.Enable(item);
+  for (MenuCommand command : DocumentCommands::kGraphCommands) bar.Enable(command);
+  for (MenuCommand command : DocumentCommands::kClipboardCommands) bar.Enable(command);
 }
 
 void GraphWindow::Canvas1_Paint(Graphics& g) {
@@ -163,7 +162,8 @@ void GraphWindow::Canvas1_Paint(Graphics& g) {
 
 // The shared document commands that act on the graph (on this window, the one open) and the about window.
 void GraphWindow::AddMenuHandlers() {
-  AddDocumentMenuHandlers(*this, {"SaveGraph", "PageSetupMenuItem", "PrintMenuItem", "AppleDovix"});
+  for (MenuCommand command : DocumentCommands::kGraphCommands) AddDocumentMenuHandler(*this, command);
+  AddDocumentMenuHandler(*this, MenuCommand::About);
 }
 
 // ---------------------------------------------------------------- what the other windows tell it

@@ -66,7 +66,7 @@ bool DovixMain::Event_CancelClose(bool appQuitting) {
 }
 
 void DovixMain::Event_EnableMenuItems() {
-  EnableDocumentMenuItems(*DovixMainMenu::ImplicitInstance(), DataWindow::Existing() != nullptr);
+  DovixMainMenu::ImplicitInstance()->EnableDocumentCommands(DataWindow::Existing() != nullptr);
 }
 
 // ---------------------------------------------------------------- new data
@@ -95,7 +95,7 @@ void DovixMain::NewData() {
     }
     DMdl::PKSetFlag = false;
     DMdl::GraphSetFlag = false;
-    DovixMainMenu::ImplicitInstance()->Enable("SaveFile", false);
+    DovixMainMenu::ImplicitInstance()->Enable(MenuCommand::Save, false);
     DMdl::FileHasOpen = false;
     DMdl::OverWriteFlag = false;
     DMdl::Document.reset();
