@@ -207,8 +207,6 @@ class GraphWindow : public WindowClass<GraphWindow> {
   static PlotInput CurrentPlotInput(bool measured);
 
  protected:
-  void AlphaBeta();
-
   void Layout() override;
   void CreateControls() override;
   void AddMenuHandlers() override;
@@ -226,7 +224,7 @@ class GraphWindow : public WindowClass<GraphWindow> {
   // A new picture at the canvas size, the drawing steps, the measured step when asked, then the copy to the
   // screen.
   Redraw FullRedraw(bool measured);
-  // Puts the off-screen picture on the screen.
+  // Puts the off-screen picture on the screen, and names its unit beside the concentration scan's read-out.
   void ShowPicture();
   void SetResizeLocks(bool on);
   // Places the canvas and the scan controls by the window's size and the scan area's state; returns whether the

@@ -299,13 +299,6 @@ void GraphWindow::PrmScnK12Arw_Down() { ParameterArrow(Scan::Row::K12, false); }
 void GraphWindow::PrmScnK21Arw_Up() { ParameterArrow(Scan::Row::K21, true); }
 void GraphWindow::PrmScnK21Arw_Down() { ParameterArrow(Scan::Row::K21, false); }
 
-void GraphWindow::AlphaBeta() {
-  Scan::Parameters p = DMdl::Committed;
-  Scan::AlphaBeta(p);
-  DMdl::Committed.two.alp = p.two.alp;
-  DMdl::Committed.two.bt = p.two.bt;
-}
-
 // The copy-back is asked for to fill the parameter page, so it may open the data window; each write runs the
 // page's own recalculation, as typing would; the model takes them at the page's commit. The texts are read first:
 // a data window opened for them starts a new document, which empties these fields.
