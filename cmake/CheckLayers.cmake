@@ -4,7 +4,7 @@ cmake_minimum_required(VERSION 3.25)
 #   the public headers of src/ui/ include neither.
 # - Each folder includes only its own layer and those below: base -> model -> ui -> dialogs -> graph -> datawindow
 #   -> shell -> core. The dialogs, the menu bar with its document commands and the main window's hooks stand below
-#   every window; the graph window stands below the data window and asks it through hooks of its own; neither
+#   every window; the graph window stands below the data window and asks it through a face of its own; neither
 #   includes the main window's folder, which opens them.
 # - From src/model/ up no files include one another in a loop: a file pair (X.h and X.cpp) is one unit, and a .cpp
 #   with no header of its own belongs to each header of its folder that it includes and whose members it defines

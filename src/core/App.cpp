@@ -4,11 +4,12 @@
 
 #include "core/PreferencesFile.h"
 #include "core/VersionTexts.h"
+#include "dialogs/DocumentMenuItems.h"
 #include "dialogs/aboutWindow.h"
 #include "ui/MsgBox.h"
 
 App::App() {
-  AddMenuHandler("FileQuit", [this] { return FileQuit_Action(); });
+  AddMenuHandler(DocumentCommands::NameOf(MenuCommand::Quit), [this] { return FileQuit_Action(); });
 }
 
 App* App::Current() { return dynamic_cast<App*>(Application::Current()); }

@@ -7,71 +7,16 @@
 #include "dialogs/DovixMainMenu.h"
 #include "dialogs/MainWindowHooks.h"
 #include "dialogs/SaveChanges.h"
-#include "graph/DataWindowHooks.h"
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
 #include "ui/Application.h"
 #include "ui/MsgBox.h"
 #include "ui/SaveAsDialog.h"
 
-namespace {
-// What the graph window, the report, the scans and the document commands ask of the data window, installed as the
-// program starts rather than when a window is built: Open Data and the scan's copy-back may build the first data
-// window of the run. Every other hook finds the open window and never builds one.
-[[maybe_unused]] const bool kHooksInstalled = [] {
-  DataWindowHooks::SetHooks({
-      .IsOpen = [] { return DataWindow::Existing() != nullptr; },
-      .LogMinimumIndex = []() -> std::optional<int> {
-        const DataWindow* data = DataWindow::Existing();
-        return data ? data->LogMinimumIndex() : std::nullopt;
-      },
-      .SetName = [](bool twoCompartment) {
-        const DataWindow* data = DataWindow::Existing();
-        return data ? data->SetName(twoCompartment) : std::string();
-      },
-      .ShowEstimates = [](const std::optional<Estimates::SampleEstimates>& result) {
-        if (DataWindow* data = DataWindow::Existing()) data->ShowEstimates(result);
-      },
-      .ScheduleRows = [](int rows) {
-        const DataWindow* data = DataWindow::Existing();
-        return data ? data->ScheduleRows(rows) : std::vector<DMdl::ScheduleRow>{};
-      },
-      .MeasuredRows = [](int rows) {
-        const DataWindow* data = DataWindow::Existing();
-        return data ? data->MeasuredRows(rows) : std::vector<DMdl::MeasuredRow>{};
-      },
-      .ShownFileName = [] {
-        const DataWindow* data = DataWindow::Existing();
-        return data ? data->ShownFileName() : std::string();
-      },
-      .ParameterText = [](Scan::Row row) {
-        const DataWindow* data = DataWindow::Existing();
-        return data ? data->ParameterText(row) : std::string();
-      },
-      // The copy-back is asked for to fill the parameter page, so it may open the data window.
-      .SetParameterText = [](Scan::Row row, const std::string& text) {
-        DataWindow::ImplicitInstance()->SetParameterText(row, text);
-      },
-      .RenewPeak = [] {
-        if (DataWindow* data = DataWindow::Existing()) data->GraphSettings.RenewPeak();
-      },
-  });
-  DocumentCommands::SetDataWindowActions({
-      .OpenFile = [] { DataWindow::FileOpen(); },
-      .Save = [](bool saveAs, bool withMeasured) {
-        if (DataWindow* data = DataWindow::Existing()) data->SaveData(saveAs, withMeasured);
-      },
-  });
-  return true;
-}();
-}  // namespace
-
-DataWindow::DataWindow() = default;
-
 void DataWindow::AddMenuHandlers() {
   AddDocumentMenuHandlers(*this);
   // Quit is the application object's.
-  AddMenuHandler("FileQuit", [] { return false; });
+  AddMenuHandler(DocumentCommands::NameOf(MenuCommand::Quit), [] { return false; });
 }
 
 void DataWindow::Event_Open() {
@@ -124,7 +69,7 @@ bool DataWindow::Event_CancelClose(bool) {
   return !SaveChanges::Ask("データが変更されています", [this] { return SaveData(false, true); });
 }
 
-void DataWindow::Event_EnableMenuItems() { EnableDocumentMenuItems(*DovixMainMenu::ImplicitInstance(), true); }
+void DataWindow::Event_EnableMenuItems() { DovixMainMenu::ImplicitInstance()->EnableDocumentCommands(true); }
 
 bool DataWindow::SaveData(bool saveAs, bool withMeasured) {
   std::optional<FolderItem> target = DMdl::Document;

@@ -10,9 +10,10 @@
 // captions (DataWindowFrame.cpp), its Open, closing, menus and saving (DataWindow.cpp), Open Data (FileOpen.cpp)
 // and the schedule data file (ScheduleFile.cpp). A page never reaches the window: what it needs of another page it
 // is given below, so every crossing shows here. Other windows never name a page or its controls: what they need of
-// the window is asked through the operations under "what the other windows ask of it" (DataWindowFace.cpp); the
-// graph window and the document commands, which stand below the window, reach them through the hooks that
-// DataWindow.cpp installs.
+// the window is asked through the operations under "what the other windows ask of it" (DataWindowFace.cpp). The
+// graph window, which stands below, asks them through the face it declares (graph/DataWindowFace.h), and the
+// document commands through their hooks; the program installs how both reach the window as it starts
+// (InstallWindowHooks, core/Startup.h).
 #include <array>
 #include <memory>
 #include <optional>
@@ -24,6 +25,7 @@
 #include "datawindow/MeasuredPage.h"
 #include "datawindow/ParameterPage.h"
 #include "datawindow/SchedulePage.h"
+#include "graph/DataWindowFace.h"
 #include "model/Estimates.h"
 #include "model/Scan.h"
 #include "model/ScheduleRows.h"
@@ -36,12 +38,7 @@ namespace ScheduleDataFile {
 struct Contents;
 }
 
-class DataWindow : public WindowClass<DataWindow> {
- public:
-  // Defined beside the installation of the hooks through which the code below the window reaches it, so that every
-  // program that can build a data window installs them.
-  DataWindow();
-
+class DataWindow : public WindowClass<DataWindow>, public DataWindowFace {
  private:
   // The file-name label on every page: a label of its own class, so that its four members form one array.
   class SchFName : public StaticText {
@@ -109,22 +106,16 @@ class DataWindow : public WindowClass<DataWindow> {
   void ShowFileName();
 
   // ================================================================ what the other windows ask of it
-  // The row chosen in the graph-settings page's log-axis minimum popup; none while none is chosen.
-  std::optional<int> LogMinimumIndex() const;
-  // The text of the set-name field of a model's page.
-  std::string SetName(bool twoCompartment) const;
-  // The estimates and differences beside their rows of the measured list, and the sum of squares; with no result
-  // every estimate and the sum are cleared.
-  void ShowEstimates(const std::optional<Estimates::SampleEstimates>& result);
-  // The lists' first rows, at most `rows` and never past the rows a list has, for the printed report; and the
-  // schedule file's name shown on the pages.
-  std::vector<DMdl::ScheduleRow> ScheduleRows(int rows) const;
-  std::vector<DMdl::MeasuredRow> MeasuredRows(int rows) const;
-  std::string ShownFileName() const;
-  // The parameter page's field behind a row of the parameter scan, read, or written as the user would type it (the
-  // page recomputes from it).
-  std::string ParameterText(Scan::Row row) const;
-  void SetParameterText(Scan::Row row, const std::string& text);
+  // What the graph window, its scans and the report ask (graph/DataWindowFace.h).
+  std::optional<int> LogMinimumIndex() const override;
+  std::string SetName(bool twoCompartment) const override;
+  void ShowEstimates(const std::optional<Estimates::SampleEstimates>& result) override;
+  std::vector<DMdl::ScheduleRow> ScheduleRows(int rows) const override;
+  std::vector<DMdl::MeasuredRow> MeasuredRows(int rows) const override;
+  std::string ShownFileName() const override;
+  std::string ParameterText(Scan::Row row) const override;
+  void SetParameterText(Scan::Row row, const std::string& text) override;
+  void RenewPeak() override;
   // The graph axis's length recomputed for the dose range the graph-settings page shows: after the end of the
   // simulation moved. The range as typed, its last dose cut back to the schedule; one that does not lie within the
   // schedule leaves the length as it is.

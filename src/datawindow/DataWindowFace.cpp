@@ -1,5 +1,5 @@
 // What the graph window, the report, the scans and the preferences ask of the data window, answered from its pages.
-// The graph reaches these through the hooks installed in DataWindow.cpp.
+// The graph asks them through the face it declares (graph/DataWindowFace.h).
 #include <algorithm>
 
 #include "base/Numbers.h"
@@ -62,3 +62,5 @@ void DataWindow::RenewAxisLength() {
   if (first < 1 || first > last) return;
   GraphSettings.XmaxCalc(first, last);
 }
+
+void DataWindow::RenewPeak() { GraphSettings.RenewPeak(); }

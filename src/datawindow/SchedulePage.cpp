@@ -409,7 +409,6 @@ std::optional<Refusal> SpanRefusal(const SchedulePage& page, const std::vector<D
 }
 }  // namespace
 
-// The graph settings must be committed again for the schedule as it now stands.
 void SchedulePage::DosesChanged() {
   SettingProcess();
   DMdl::DataHasChange = true;

@@ -18,37 +18,23 @@ DovixMainMenu* DovixMainMenu::ImplicitInstance() {
 void DovixMainMenu::Release() { Instance().reset(); }
 
 DovixMainMenu::DovixMainMenu() : MenuBar("DovixMainMenu") {
-  Untitled1();
-  Untitled2();
+  FileMenu();
+  EditMenu();
 }
 
-void DovixMainMenu::Untitled1() {
-  MenuItem& file = Append("UntitledMenu3", "ファイル");
-  file.Append("NewFile", "新規データ作成", "Cmd+N");
-  file.Append("OpenFile", "開く...", "Cmd+O");
-  file.Append("SaveFile", "保存...");
-  file.Append("FileSaveAs", "別名で保存...");
-  file.Append("SaveOnlySchd", "スケジュールのみ保存...");
-  file.Append("UntitledMenu6", "-");
-  file.Append("SaveGraph", "グラフ保存...");
-  file.Append("UntitledMenu5", "-");
-  file.Append("PageSetupMenuItem", "ページ設定...");
-  file.Append("PrintMenuItem", "印刷...", "Cmd+P");
-  file.Append("UntitledMenu4", "-");
-  file.Append("FileQuit", "終　了", "Cmd+Q", true);
+void DovixMainMenu::FileMenu() { AppendItems(Append("UntitledMenu3", "ファイル"), DocumentCommands::Menu::File); }
+
+void DovixMainMenu::EditMenu() { AppendItems(Append("UntitledMenu0", "編集"), DocumentCommands::Menu::Edit); }
+
+void DovixMainMenu::AppendItems(MenuItem& menu, DocumentCommands::Menu which) {
+  for (const DocumentCommands::BarItem& item : DocumentCommands::BarItems())
+    if (item.menu == which) menu.Append(item.name, item.caption, item.shortcut, item.autoEnable);
 }
 
-void DovixMainMenu::Untitled2() {
-  MenuItem& edit = Append("UntitledMenu0", "編集");
-  edit.Append("EditUndo", "取り消し", "Cmd+Z");
-  edit.Append("UntitledMenu2", "-");
-  edit.Append("EditCut", "カット", "Cmd+X");
-  edit.Append("EditCopy", "コピー", "Cmd+C");
-  edit.Append("EditPaste", "ペースト", "Cmd+V");
-  edit.Append("EditClear", "クリア");
-  edit.Append("UntitledMenu1", "-");
-  edit.Append("PrefSet", "環境設定...");
-  edit.Append("AppleDovix", "Dovix2について...");
+void DovixMainMenu::EnableDocumentCommands(bool dataWindowOpen) {
+  for (const DocumentCommands::BarItem& item : DocumentCommands::BarItems())
+    if (item.enabling != DocumentCommands::Enabling::Untouched)
+      Named(item.name).SetEnabled(DocumentCommands::Enabled(item.enabling, dataWindowOpen));
 }
 
 MenuItem& DovixMainMenu::Named(const std::string& name) {

@@ -1,9 +1,11 @@
 #pragma once
-// DovixMainMenu: the program's one menu bar, File and Edit, shared by every window that shows a menu bar.
-// Each window binds its own handlers to the items by name and enables them in its EnableMenuItems event.
+// DovixMainMenu: the program's one menu bar, File and Edit, shared by every window that shows a menu bar, built
+// from the table of its items (DocumentMenuItems.h). Each window binds its own handlers to the items and enables
+// them in its EnableMenuItems event.
 #include <memory>
 #include <string>
 
+#include "dialogs/DocumentMenuItems.h"
 #include "ui/MenuBar.h"
 
 class DovixMainMenu : public MenuBar {
@@ -15,10 +17,15 @@ class DovixMainMenu : public MenuBar {
 
   // The item of that name; a name the bar does not hold is a programming error (std::logic_error).
   MenuItem& Named(const std::string& name);
-  void Enable(const std::string& name, bool on = true) { Named(name).SetEnabled(on); }
+  void Enable(MenuCommand command, bool on = true) { Named(DocumentCommands::NameOf(command)).SetEnabled(on); }
+  // The enabling of the windows that decide on the document (the main and the data window): each item by its rule
+  // in the table; `dataWindowOpen` tells whether a data window is open.
+  void EnableDocumentCommands(bool dataWindowOpen);
 
  private:
   DovixMainMenu();
-  void Untitled1();  // the File menu
-  void Untitled2();  // the Edit menu
+  void FileMenu();
+  void EditMenu();
+  // The table's items of one menu, in order.
+  void AppendItems(MenuItem& menu, DocumentCommands::Menu which);
 };

@@ -1,27 +1,14 @@
 #include "dialogs/MainWindowHooks.h"
 
+#include "dialogs/InstalledHooks.h"
+
 namespace MainWindow {
-namespace {
-Hooks& Installed() {
-  static Hooks hooks;
-  return hooks;
-}
-}  // namespace
 
-void SetHooks(Hooks hooks) { Installed() = std::move(hooks); }
+void Install(Hooks hooks) { InstalledHooks::Install(std::move(hooks)); }
 
-Window* Existing() { return Installed().Existing ? Installed().Existing() : nullptr; }
-
-void OfferNewData() {
-  if (Installed().OfferNewData) Installed().OfferNewData();
-}
-
-void NewFileSet() {
-  if (Installed().NewFileSet) Installed().NewFileSet();
-}
-
-void ShowPreferences() {
-  if (Installed().ShowPreferences) Installed().ShowPreferences();
-}
+Window* Existing() { return InstalledHooks::Call(&Hooks::Existing); }
+void OfferNewData() { InstalledHooks::Call(&Hooks::OfferNewData); }
+void NewFileSet() { InstalledHooks::Call(&Hooks::NewFileSet); }
+void ShowPreferences() { InstalledHooks::Call(&Hooks::ShowPreferences); }
 
 }  // namespace MainWindow

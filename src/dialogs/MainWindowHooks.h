@@ -1,7 +1,7 @@
 #pragma once
 // MainWindow: what the windows below the main window ask of it. The main window stands above them (it opens them),
-// so they do not include it: it installs these hooks when it is built. With none installed (no main window built
-// in this run) there is no main window to place from, to give New Data back to or to run New Data.
+// so they do not include it; the program installs these hooks as it starts (InstallWindowHooks, core/Startup.h).
+// With none installed there is no main window to place from, to give New Data back to or to run New Data.
 #include <functional>
 
 class Window;
@@ -18,7 +18,7 @@ struct Hooks {
   // The preferences window, shown modally.
   std::function<void()> ShowPreferences;
 };
-void SetHooks(Hooks hooks);
+void Install(Hooks hooks);
 
 // The installed hooks' operations; each does nothing (Existing: null) when none is installed.
 Window* Existing();

@@ -5,7 +5,7 @@
 #include "dialogs/DocumentMenuItems.h"
 #include "dialogs/DovixMainMenu.h"
 #include "dialogs/MainWindowHooks.h"
-#include "graph/DataWindowHooks.h"
+#include "graph/DataWindowFace.h"
 #include "graph/GraphLayout.h"
 #include "graph/PlotScale.h"
 #include "graph/Report.h"
@@ -36,22 +36,6 @@ class Running {
   bool& flag_;
 };
 }  // namespace
-
-GraphWindow::GraphWindow() {
-  // Static, not bound to this window: each acts on the graph window open when the command comes.
-  DocumentCommands::SetGraphActions({
-      .Exists = [] { return Existing() != nullptr; },
-      .SaveGraph = [] {
-        if (GraphWindow* graph = Existing()) graph->GraphSave();
-      },
-      .PageSetup = [] {
-        if (GraphWindow* graph = Existing()) graph->PrinterSetUp();
-      },
-      .Print = [] {
-        if (GraphWindow* graph = Existing()) graph->PrintData();
-      },
-  });
-}
 
 // ---------------------------------------------------------------- window events
 
@@ -165,9 +149,8 @@ void GraphWindow::Event_Close() { DMdl::GraphHasOpn = false; }
 
 void GraphWindow::Event_EnableMenuItems() {
   DovixMainMenu& bar = *DovixMainMenu::ImplicitInstance();
-  for (const char* item : {"SaveGraph", "PageSetupMenuItem", "PrintMenuItem", "EditCopy", "EditCut", "EditPaste",
-                           "EditClear"})
-    bar.Enable(item);
+  for (MenuCommand command : DocumentCommands::kGraphCommands) bar.Enable(command);
+  for (MenuCommand command : DocumentCommands::kClipboardCommands) bar.Enable(command);
 }
 
 void GraphWindow::Canvas1_Paint(Graphics& g) {
@@ -179,7 +162,8 @@ void GraphWindow::Canvas1_Paint(Graphics& g) {
 
 // The shared document commands that act on the graph (on this window, the one open) and the about window.
 void GraphWindow::AddMenuHandlers() {
-  AddDocumentMenuHandlers(*this, {"SaveGraph", "PageSetupMenuItem", "PrintMenuItem", "AppleDovix"});
+  for (MenuCommand command : DocumentCommands::kGraphCommands) AddDocumentMenuHandler(*this, command);
+  AddDocumentMenuHandler(*this, MenuCommand::About);
 }
 
 // ---------------------------------------------------------------- what the other windows tell it
@@ -194,7 +178,7 @@ void GraphWindow::SettingsCommitted() {
 
 void GraphWindow::ParametersCommitted() {
   if (GraphWindow* graph = Existing()) graph->SeedParameterScan();
-  DataWindowHooks::RenewPeak();
+  if (DataWindowFace* data = DataWindowReach::Open()) data->RenewPeak();
 }
 
 void GraphWindow::OverwriteModeChanged(bool on) {
@@ -232,7 +216,8 @@ PlotInput GraphWindow::CurrentPlotInput(bool measured) {
   input.Overwrite = DMdl::OverWriteFlag;
   // The log-axis minimum as the open data window shows it, else as it was last seen there; never a new window.
   // What is seen is kept in the model for the drawings made once the data window has closed.
-  if (const std::optional<int> shown = DataWindowHooks::LogMinimumIndex()) ModuleGW::YaxisLogMinIndex = shown;
+  if (const DataWindowFace* data = DataWindowReach::Open())
+    if (const std::optional<int> shown = data->LogMinimumIndex()) ModuleGW::YaxisLogMinIndex = shown;
   if (ModuleGW::YaxisLogMinIndex && *ModuleGW::YaxisLogMinIndex >= 0) input.LogMinIndex = *ModuleGW::YaxisLogMinIndex;
   input.GraphSet = DMdl::GraphSetFlag;
   input.PKSet = DMdl::PKSetFlag;
@@ -282,7 +267,8 @@ void GraphWindow::NoteCurveDrawn() {
   DrawnCurve drawn;
   drawn.twoCompartment = DMdl::Committed.CompMdl != 0;
   drawn.parameters = ParameterBox(DMdl::Committed);
-  drawn.setName = DMdl::SetHeading(DataWindowHooks::SetName(drawn.twoCompartment));
+  if (const DataWindowFace* data = DataWindowReach::Open()) drawn.setName = data->SetName(drawn.twoCompartment);
+  drawn.setName = DMdl::SetHeading(drawn.setName);
   drawnCurve_ = std::move(drawn);
 }
 
@@ -299,7 +285,7 @@ void GraphWindow::RenewBesidePicture(bool measured) {
   if (measured) EstConc();
   RenewReadOut();
   // The page's peak comes from the committed set, which a parameter-scan step changes with the picture.
-  DataWindowHooks::RenewPeak();
+  if (DataWindowFace* data = DataWindowReach::Open()) data->RenewPeak();
 }
 
 const PlotInput* GraphWindow::DrawnInput() const {
@@ -328,7 +314,7 @@ void GraphWindow::EstConc() {
   // estimate, difference or sum is shown or kept.
   if (!DMdl::PKSetFlag) {
     Estimated.clear();
-    DataWindowHooks::ShowEstimates({});
+    if (DataWindowFace* data = DataWindowReach::Open()) data->ShowEstimates({});
     return;
   }
   const Estimates::SampleEstimates result = Estimates::EstimateSamples(DMdl::CommittedInput(), ModuleGW::Unit.factor);
@@ -338,7 +324,7 @@ void GraphWindow::EstConc() {
   for (std::size_t i = 0; i < result.samples.size(); ++i)
     kept.push_back({DMdl::MsrData(int(i) + 1), result.samples[i].estimate});
   Estimated = std::move(kept);
-  DataWindowHooks::ShowEstimates(result);
+  if (DataWindowFace* data = DataWindowReach::Open()) data->ShowEstimates(result);
 }
 
 // ---------------------------------------------------------------- saving and printing

@@ -6,7 +6,7 @@
 // Redraw paths: Activate (full redraw, or in overwrite mode the curve alone over the kept picture), Resized (the
 // user's resize: full redraw, stops a running scan; in overwrite mode the kept size comes back), the parameter
 // scan's redraw and the canvas's Paint (one copy of the picture). A redraw is never re-entered and reaches the data
-// window only when one is open, through the hooks the data window installs (DataWindowHooks.h).
+// window only when one is open, through the face the data window shows it (DataWindowFace.h).
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,9 +36,6 @@ class Picture;
 
 class GraphWindow : public WindowClass<GraphWindow> {
  public:
-  // Installs what the document commands do with the graph window (dialogs/DocumentMenuItems.h).
-  GraphWindow();
-
   // ================================================================ properties
   // The page setup of the printed report, as its setup string; empty until one has been chosen.
   std::string PageSetupStr;
@@ -220,8 +217,6 @@ class GraphWindow : public WindowClass<GraphWindow> {
   static PlotInput CurrentPlotInput(bool measured);
 
  protected:
-  void AlphaBeta();
-
   void Layout() override;
   void CreateControls() override;
   void AddMenuHandlers() override;
@@ -239,7 +234,7 @@ class GraphWindow : public WindowClass<GraphWindow> {
   // A new picture at the canvas size, the drawing steps, the measured step when asked, then the copy to the
   // screen.
   Redraw FullRedraw(bool measured);
-  // Puts the off-screen picture on the screen.
+  // Puts the off-screen picture on the screen, and names its unit beside the concentration scan's read-out.
   void ShowPicture();
   void SetResizeLocks(bool on);
   // Places the canvas and the scan controls by the window's size and the scan area's state; returns whether the

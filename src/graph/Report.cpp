@@ -4,7 +4,7 @@
 
 #include "base/Format.h"
 #include "base/Numbers.h"
-#include "graph/DataWindowHooks.h"
+#include "graph/DataWindowFace.h"
 #include "model/DMdl.h"
 #include "model/Limits.h"
 #include "model/ListColumns.h"
@@ -42,9 +42,9 @@ struct PrintedSamples {
   std::vector<Measure> samples;
 };
 
-PrintedSamples SamplesFromDataWindow() {
+PrintedSamples SamplesFromDataWindow(const DataWindowFace& data) {
   PrintedSamples printed;
-  printed.rows = DataWindowHooks::MeasuredRows(DMdl::MsrDataNum);
+  printed.rows = data.MeasuredRows(DMdl::MsrDataNum);
   // Read as the list's copy into the model reads them.
   for (const DMdl::MeasuredRow& row : printed.rows) printed.samples.push_back(DMdl::SampleOf(row));
   return printed;
@@ -203,16 +203,16 @@ Report GatherReport(std::shared_ptr<Picture> graph, int graphWidth, int graphHei
     for (Report::BoxRow& row : report.Parameters) row.LeftValue = row.RightValue = "-";
   }
   // Reaching for a closed data window would build a new one, whose opening clears the very model printed here.
-  const bool dataWindow = DataWindowHooks::IsOpen();
+  const DataWindowFace* dataWindow = DataWindowReach::Open();
   if (dataWindow) {
-    report.SetName = DMdl::SetHeading(DataWindowHooks::SetName(report.TwoCompartment));
-    report.ScheduleFile = DataWindowHooks::ShownFileName();
-    report.Schedule = DataWindowHooks::ScheduleRows(DMdl::DosageNumber);
+    report.SetName = DMdl::SetHeading(dataWindow->SetName(report.TwoCompartment));
+    report.ScheduleFile = dataWindow->ShownFileName();
+    report.Schedule = dataWindow->ScheduleRows(DMdl::DosageNumber);
   } else {
     report.Schedule = ScheduleFromModel();
   }
   if (!report.MeasuredSection) return report;
-  PrintedSamples printed = dataWindow ? SamplesFromDataWindow() : SamplesFromModel();
+  PrintedSamples printed = dataWindow ? SamplesFromDataWindow(*dataWindow) : SamplesFromModel();
   for (std::size_t i = 0; i < printed.rows.size(); ++i) {
     DMdl::MeasuredRow& row = printed.rows[i];
     row.Estimate = committed ? EstimateOf(printed.samples[i], estimates) : std::string();

@@ -140,7 +140,7 @@ struct KeptEstimate {
 };
 
 // The report of the current state, the graph given. The names and the tables come from the open data window (asked
-// through DataWindowHooks.h); with none open the names are empty and the tables are written from the model. No list
+// through DataWindowFace.h); with none open the names are empty and the tables are written from the model. No list
 // is read past its rows. Each sample's estimate is the one kept in `estimates` (GraphWindow::Estimated) for a
 // sample like it, whichever table the sample comes from; a sample with none kept prints none. Until parameters are
 // committed for the data (DMdl::PKSetFlag) every box value prints "-" and no estimate is printed.

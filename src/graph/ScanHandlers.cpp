@@ -11,7 +11,7 @@
 #include "base/Clock.h"
 #include "base/Format.h"
 #include "base/Numbers.h"
-#include "graph/DataWindowHooks.h"
+#include "graph/DataWindowFace.h"
 #include "graph/GraphLayout.h"
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
@@ -244,8 +244,8 @@ void GraphWindow::CncScnTriangle_Action() {
 // The fields start as the parameter page shows them; with no data window open, as the model holds them, and no
 // window is built for it.
 void GraphWindow::SeedParameterFields() {
-  if (DataWindowHooks::IsOpen()) {
-    for (const ScanRowControls& r : kScanRows) (this->*r.field)->SetText(DataWindowHooks::ParameterText(r.row));
+  if (const DataWindowFace* data = DataWindowReach::Open()) {
+    for (const ScanRowControls& r : kScanRows) (this->*r.field)->SetText(data->ParameterText(r.row));
     return;
   }
   SeedParameterFieldsFromModel();
@@ -334,13 +334,6 @@ void GraphWindow::PrmScnK12Arw_Down() { ParameterArrow(Scan::Row::K12, false); }
 void GraphWindow::PrmScnK21Arw_Up() { ParameterArrow(Scan::Row::K21, true); }
 void GraphWindow::PrmScnK21Arw_Down() { ParameterArrow(Scan::Row::K21, false); }
 
-void GraphWindow::AlphaBeta() {
-  Scan::Parameters p = DMdl::Committed;
-  Scan::AlphaBeta(p);
-  DMdl::Committed.two.alp = p.two.alp;
-  DMdl::Committed.two.bt = p.two.bt;
-}
-
 // The copy-back is asked for to fill the parameter page, so it may open the data window; each write runs the
 // page's own recalculation, as typing would; the model takes them at the page's commit. The texts are read first:
 // a data window opened for them starts a new document, which empties these fields.
@@ -348,7 +341,8 @@ namespace {
 void CopyBack(const GraphWindow& g, std::initializer_list<Scan::Row> rows) {
   std::vector<std::pair<Scan::Row, std::string>> texts;
   for (Scan::Row row : rows) texts.emplace_back(row, g.ParameterField(row)->Text());
-  for (const auto& [row, text] : texts) DataWindowHooks::SetParameterText(row, text);
+  for (const auto& [row, text] : texts)
+    if (DataWindowFace* data = DataWindowReach::OpenOrNew()) data->SetParameterText(row, text);
 }
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include "datawindow/DataWindow.h"
 #include "dialogs/DocumentMenuItems.h"
 #include "dialogs/DovixMainMenu.h"
-#include "dialogs/MainWindowHooks.h"
 #include "dialogs/SaveChanges.h"
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
@@ -11,18 +10,6 @@
 #include "ui/Application.h"
 #include "ui/DesignRows.h"
 #include "ui/NilObjectException.h"
-
-DovixMain::DovixMain() {
-  // Static, not bound to this window: New Data from a menu builds the main window again once it has been closed.
-  MainWindow::SetHooks({
-      .Existing = []() -> Window* { return Existing(); },
-      .OfferNewData = [] {
-        if (DovixMain* main = Existing()) main->OfferNewData();
-      },
-      .NewFileSet = [] { ImplicitInstance()->NewFileSet(); },
-      .ShowPreferences = [] { PrefWindow::ImplicitInstance()->ShowModal(); },
-  });
-}
 
 void DovixMain::Layout() {
   SetMenuBar(DovixMainMenu::ImplicitInstance());
@@ -79,7 +66,7 @@ bool DovixMain::Event_CancelClose(bool appQuitting) {
 }
 
 void DovixMain::Event_EnableMenuItems() {
-  EnableDocumentMenuItems(*DovixMainMenu::ImplicitInstance(), DataWindow::Existing() != nullptr);
+  DovixMainMenu::ImplicitInstance()->EnableDocumentCommands(DataWindow::Existing() != nullptr);
 }
 
 // ---------------------------------------------------------------- new data
@@ -106,7 +93,7 @@ void DovixMain::NewData() {
     DMdl::GraphHasOpn = false;
     DMdl::PKSetFlag = false;
     DMdl::GraphSetFlag = false;
-    DovixMainMenu::ImplicitInstance()->Enable("SaveFile", false);
+    DovixMainMenu::ImplicitInstance()->Enable(MenuCommand::Save, false);
     DMdl::FileHasOpen = false;
     DMdl::OverWriteFlag = false;
     DMdl::Document.reset();

@@ -1,15 +1,13 @@
 #pragma once
 // DovixMain: the main window, a bar of four buttons (New Data, Open Data, Graph, Setting) from which the user's
-// work starts, and the owner of the new-data flow. The data and graph windows place themselves from it.
+// work starts, and the owner of the new-data flow. The data and graph windows place themselves from it, through
+// the main window's hooks (dialogs/MainWindowHooks.h) that the program installs as it starts.
 #include <string>
 
 #include "ui/WindowClass.h"
 
 class DovixMain : public WindowClass<DovixMain> {
  public:
-  // Installs the main window's hooks (dialogs/MainWindowHooks.h) for the windows below it.
-  DovixMain();
-
   // Asks about unsaved data, then starts new data. True only when the user held back (nothing changed).
   bool NewFileSet();
   // The save question with `message` as its first line. True when the caller may go on; false when the user

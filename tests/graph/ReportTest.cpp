@@ -127,14 +127,8 @@ class ReportTest : public GraphTest {
     // Parameters committed for the data printed.
     DMdl::PKSetFlag = true;
     DMdl::Committed.CompMdl = 0;
-    DMdl::Committed.one.BWght = 60;
-    DMdl::Committed.one.Clr = 0.05;
-    DMdl::Committed.one.Kab = 0;
-    DMdl::Committed.one.VolD = 0.7;
-    DMdl::Committed.one.Vd = 42;
-    DMdl::Committed.one.BioA = 0.0001;
-    DMdl::Committed.one.Kel = 0.0714285714;
-    DMdl::Committed.one.Thalf = 9.70406;
+    DMdl::Committed.one = {.BWght = 60, .Clr = 0.05, .Kab = 0, .VolD = 0.7, .Kel = 0.0714285714, .BioA = 0.0001,
+                           .Thalf = 9.70406, .Vd = 42};
   }
 
   static std::unique_ptr<RecordingGraphics> Drawn(const Report& report, const ReportPage& page = kA4) {
@@ -353,16 +347,8 @@ TEST_F(ReportTest, ParameterBoxesOfBothModels) {
       << "ka of 0 as a dash, any other F through Str; kel to four decimals, the half-life to two";
 
   DMdl::Committed.CompMdl = 1;
-  DMdl::Committed.two.BWght2 = 55.5;
-  DMdl::Committed.two.Clr2 = 0.0123456;
-  DMdl::Committed.two.Kab2 = 0.123456789;
-  DMdl::Committed.two.VolD2 = 0.25;
-  DMdl::Committed.two.BioA2 = 0;
-  DMdl::Committed.two.k10 = 0.123456;
-  DMdl::Committed.two.k12 = 0.98766;
-  DMdl::Committed.two.k21 = 0.00004;
-  DMdl::Committed.two.alp = 1.5;
-  DMdl::Committed.two.bt = 0.02346;
+  DMdl::Committed.two = {.BWght2 = 55.5, .Clr2 = 0.0123456, .Kab2 = 0.123456789, .VolD2 = 0.25, .BioA2 = 0,
+                         .k10 = 0.123456, .k12 = 0.98766, .k21 = 0.00004, .alp = 1.5, .bt = 0.02346};
   EXPECT_THAT(rows(true), ElementsAre(Row{"Body Weight (kg)", "55.5", "K12 (1/hr)", "0.9877"},
                                       Row{"Clearance (L/hr/kg)", "0.0123456", "K21 (1/hr) ", "0"},
                                       Row{"ka (1/hr)", "0.123456789", "α  (1/hr) ", "1.5"},

@@ -119,7 +119,7 @@ TEST_F(MainMenuTest, OneBarIsSharedByTheWindowsThatShowIt) {
   GraphWindow* graph = GraphWindow::ImplicitInstance();
   for (Window* w : std::initializer_list<Window*>{main, data, graph})
     EXPECT_EQ(w->MenuBar(), DovixMainMenu::ImplicitInstance()) << w->Name();
-  DovixMainMenu::ImplicitInstance()->Enable("SaveFile", true);
+  DovixMainMenu::ImplicitInstance()->Named("SaveFile").SetEnabled(true);
   for (Window* w : std::initializer_list<Window*>{main, data, graph}) {
     ASSERT_NE(ActionIn(*w, "SaveFile"), nullptr);
     EXPECT_TRUE(ActionIn(*w, "SaveFile")->isEnabled()) << w->Name();

@@ -1,12 +1,16 @@
 // Test entry point: every test program with windows runs headless with one application object. The ui harness
 // reports a modal interaction without a scripted answer as a test failure; the base fixture resets the ui layer
-// around every test through the hook set here.
+// around every test through the hook set here. A program with all the windows installs the hooks between them
+// first, as start-up does.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <cstdlib>
 
 #include "support/DovixTest.h"
+#ifdef DOVIX_TESTS_WINDOW_HOOKS
+#include "core/Startup.h"
+#endif
 #include "ui/Harness.h"
 #include "ui/Printer.h"
 
@@ -14,6 +18,9 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
+#ifdef DOVIX_TESTS_WINDOW_HOOKS
+  InstallWindowHooks();
+#endif
   Harness::SetFailureHook([](const std::string& description) { ADD_FAILURE() << description; });
   DovixTest::ResetWindowLayer = [] {
     Printer::SetOutputFileForTests("");
