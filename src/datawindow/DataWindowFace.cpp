@@ -64,3 +64,8 @@ void DataWindow::RenewAxisLength() {
 }
 
 void DataWindow::RenewPeak() { GraphSettings.RenewPeak(); }
+
+void DataWindow::MarkSetNameScanned(bool twoCompartment) {
+  EditField* name = twoCompartment ? Parameters.SetNameField2 : Parameters.SetNameField1;
+  name->SetText(DMdl::ScannedName(name->Text()));
+}

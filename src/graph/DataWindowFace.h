@@ -34,6 +34,9 @@ class DataWindowFace {
   // page recomputes from it).
   virtual std::string ParameterText(Scan::Row row) const = 0;
   virtual void SetParameterText(Scan::Row row, const std::string& text) = 0;
+  // The set-name field of a model's page marked as naming scanned values (DMdl::ScannedName): after a copy-back of
+  // values the scan stepped, the page shows them under no stored set's bare name.
+  virtual void MarkSetNameScanned(bool twoCompartment) = 0;
   // The committed set changed (a commit, a parameter-scan step): the graph-settings page's estimated peak is found
   // again from it.
   virtual void RenewPeak() = 0;

@@ -338,20 +338,24 @@ void GraphWindow::PrmScnK21Arw_Down() { ParameterArrow(Scan::Row::K21, false); }
 // page's own recalculation, as typing would; the model takes them at the page's commit. The texts are read first:
 // a data window opened for them starts a new document, which empties these fields.
 namespace {
-void CopyBack(const GraphWindow& g, std::initializer_list<Scan::Row> rows) {
+// Values the scan stepped are no stored set's: the page's set name says so, as the printed heading does.
+void CopyBack(const GraphWindow& g, std::initializer_list<Scan::Row> rows, bool twoCompartment) {
   std::vector<std::pair<Scan::Row, std::string>> texts;
   for (Scan::Row row : rows) texts.emplace_back(row, g.ParameterField(row)->Text());
-  for (const auto& [row, text] : texts)
-    if (DataWindowFace* data = DataWindowReach::OpenOrNew()) data->SetParameterText(row, text);
+  const bool scanned = DMdl::CommittedScanned && (DMdl::Committed.CompMdl != 0) == twoCompartment;
+  DataWindowFace* data = DataWindowReach::OpenOrNew();
+  if (!data) return;
+  for (const auto& [row, text] : texts) data->SetParameterText(row, text);
+  if (scanned) data->MarkSetNameScanned(twoCompartment);
 }
 }  // namespace
 
 void GraphWindow::ScanValSet1_Action() {
   using enum Scan::Row;
-  CopyBack(*this, {CL, V, Kel, Ka});
+  CopyBack(*this, {CL, V, Kel, Ka}, false);
 }
 
 void GraphWindow::ScanValSet2_Action() {
   using enum Scan::Row;
-  CopyBack(*this, {CL2, Vc, K10, K12, K21});
+  CopyBack(*this, {CL2, Vc, K10, K12, K21}, true);
 }

@@ -51,10 +51,13 @@ void CommitModel(const TwoCompartmentValues& values) {
   CommittedScanned = false;
 }
 
-std::string SetHeading(const std::string& name) {
-  if (!CommittedScanned) return name;
-  return name.empty() ? std::string(kScannedMark.substr(1)) : name + std::string(kScannedMark);
+std::string ScannedName(const std::string& name) {
+  if (name.empty()) return std::string(kScannedMark.substr(1));
+  if (name.ends_with(kScannedMark)) return name;
+  return name + std::string(kScannedMark);
 }
+
+std::string SetHeading(const std::string& name) { return CommittedScanned ? ScannedName(name) : name; }
 
 void Reset() {
 #define DMDL_RESET(type, name) name = type{};

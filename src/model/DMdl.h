@@ -62,6 +62,8 @@ extern bool CommittedScanned;
 // presents scanned values as a stored set.
 inline constexpr std::string_view kScannedMark = " (scanned)";
 std::string SetHeading(const std::string& name);
+// A set name with the mark, once.
+std::string ScannedName(const std::string& name);
 
 // One model's values become the committed set's, and that model the one drawn; the other model's committed values
 // stay as they were.

@@ -499,7 +499,12 @@ TEST_F(ScanUnitTest, TheReportNamesAStoredSetOnlyOverItsOwnValues) {
   g.CncScnTriangle->Press();
   g.PrmScnCLArw_Up();
   EXPECT_EQ(g.PrintedReport().SetName, "A (scanned)");
+  // Copied back to the page, the values are shown under the marked name too, and committed under it.
+  g.ScanValSet1_Action();
+  EXPECT_EQ(w.Parameters.SetNameField1->Text(), "A (scanned)");
   w.DataSetPanel->SetValue(2);
+  ASSERT_TRUE(Harness::Click(*w.Parameters.PkPrmSetEndBtn));
+  EXPECT_EQ(g.PrintedReport().SetName, "A (scanned)");
   w.Parameters.ParameterList1->SetListIndex(-1);
   w.Parameters.ParameterList1->SetListIndex(0);
   ASSERT_TRUE(Harness::Click(*w.Parameters.PkPrmSetEndBtn));
