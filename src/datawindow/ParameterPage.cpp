@@ -16,8 +16,9 @@
 // value array. Every row taken from a list is checked against the list's rows and the 64 slots before any
 // store is touched. Edit and Delete act on the chosen set only, so they are disabled whenever no set is chosen.
 // Append, Edit and Delete write the parameter-set file at once and change a list only when the file took the
-// change, so the lists always hold what the file holds; no name or value longer than a line the file's reader
-// takes enters a set.
+// change, so the lists always hold what the file holds; a file that holds other sets than the lists read (another
+// file named in the preferences, another copy of the program) is read again first, and the change made to its
+// sets. No name or value longer than a line the file's reader takes enters a set.
 #include "datawindow/ParameterPage.h"
 
 #include <algorithm>
@@ -697,32 +698,62 @@ std::optional<::Refusal> TooLongRefusal(const SetPage<V>& page) {
 }
 
 // The file takes the model's sets as `change` leaves them, or the change is not to be made: the lists hold what the
-// file holds, so that no set is lost when the window closes, and none deleted comes back with the next one. A
-// failed write, or a damaged file that the user would not have replaced, has been told of and changes nothing.
+// file holds, so that no set is lost when the window closes, and none deleted comes back with the next one. The
+// change is made to the file as it is now: when it holds sets the lists did not read, the lists take them first,
+// so that no write replaces a set the lists never held. A change that cannot be made to them (`change` returns
+// false), a failed write, or a damaged file that the user would not have replaced, has been told of and changes
+// nothing.
 template <class V, class Change>
 bool FileTakes(ParameterPage& w, const SetPage<V>& page, Change change) {
+  if (!w.TakeFileAsItIs()) return false;
   ParameterSets sets = w.StoredSets();
-  change(sets.*page.stored);
+  if (!change(sets.*page.stored)) return false;
   return w.SetFile.PKFileWrite(sets);
+}
+
+// The row of `sets` that holds `chosen`, the set of row `row` when the user chose it: that row while it still holds
+// it (always, unless the lists took the file again since), else the first that does; -1, said, when none does.
+template <class Named>
+int RowNow(const std::vector<Named>& sets, const Named& chosen, int row) {
+  if (std::size_t(row) < sets.size() && sets[std::size_t(row)] == chosen) return row;
+  const auto found = std::find(sets.begin(), sets.end(), chosen);
+  if (found != sets.end()) return int(found - sets.begin());
+  MsgBox("選択したパラメータセットは薬物動態パラメータファイルにありません。");
+  return -1;
 }
 
 template <class V>
 void EditSet(ParameterPage& w, const SetPage<V>& page) {
-  const int row = page.ChosenRow();
-  if (row < 0) return;
+  const int chosen = page.ChosenRow();
+  if (chosen < 0) return;
   if (const auto refusal = TooLongRefusal(page)) return Tell(*refusal);
   if (!OkCancelWindow::Ask("パラメータセットの既定値を書き換えますが、よろしいですか？")) return;
-  if (!FileTakes(w, page, [&](auto& sets) { sets[std::size_t(row)] = {page.name->Text(), page.PageValues()}; }))
+  const auto set = page.sets(chosen);
+  int row = -1;
+  if (!FileTakes(w, page, [&](auto& sets) {
+        row = RowNow(sets, set, chosen);
+        if (row >= 0) sets[std::size_t(row)] = {page.name->Text(), page.PageValues()};
+        return row >= 0;
+      }))
     return;
   page.Store(row);
+  // Chosen as before the lists took the file again; the page already shows the set.
+  page.list->SetListIndex(row);
 }
 
 template <class V>
 void DeleteSet(ParameterPage& w, const SetPage<V>& page) {
-  const int row = page.ChosenRow();
-  if (row < 0) return;
+  const int chosen = page.ChosenRow();
+  if (chosen < 0) return;
   if (!OkCancelWindow::Ask("既定のパラメータセットから削除しますが、よろしいですか？")) return;
-  if (!FileTakes(w, page, [&](auto& sets) { sets.erase(sets.begin() + row); })) return;
+  const auto set = page.sets(chosen);
+  int row = -1;
+  if (!FileTakes(w, page, [&](auto& sets) {
+        row = RowNow(sets, set, chosen);
+        if (row >= 0) sets.erase(sets.begin() + row);
+        return row >= 0;
+      }))
+    return;
   if (!RemoveSet(page.sets, page.list->ListCount(), row)) return;
   page.list->RemoveRow(row);  // leaves no set chosen: Edit and Delete follow
   (w.*page.clear)();
@@ -741,7 +772,11 @@ void AppendSet(ParameterPage& w, const SetPage<V>& page) {
   // The entry checks with the list's own capacity (the other model's list does not count).
   if (const auto refusal = w.Check(true)) return Tell(*refusal);
   if (const auto refusal = PageRefusal(page)) return Tell(*refusal);
-  if (!FileTakes(w, page, [&](auto& sets) { sets.push_back({page.name->Text(), page.PageValues()}); })) return;
+  if (!FileTakes(w, page, [&](auto& sets) {
+        sets.push_back({page.name->Text(), page.PageValues()});
+        return true;
+      }))
+    return;
   page.list->AddRow("");
   page.Store(page.list->ListCount() - 1);
 }
@@ -764,7 +799,9 @@ std::optional<::Refusal> ParameterPage::TooLong() {
 
 // The shown page becomes the model's parameters. A page the model cannot take changes nothing. The file is
 // rewritten with both models' stored sets, as Edit, Delete and Append left them in it (the page itself is stored
-// only by Edit and Append); a file that cannot be written, or that was read damaged and the user would not have
+// only by Edit and Append): that makes the file the preferences name when it was missing at the window's Open, and
+// offers again to replace one read damaged. A file that holds sets the lists did not read is read first, and
+// written as read. A file that cannot be read or written, or that was read damaged and the user would not have
 // replaced, keeps its old content, while the commit to the model stands.
 void ParameterPage::PkPrmSetEndBtn_Action() {
   if (const auto refusal = Check(false)) return Warn(*refusal);
@@ -778,7 +815,7 @@ void ParameterPage::PkPrmSetEndBtn_Action() {
     if (const auto refusal = PageRefusal(page)) return Warn(*refusal);
     CommitToModel(page.PageValues());
   }
-  SetFile.PKFileWrite(StoredSets());
+  if (TakeFileAsItIs()) SetFile.PKFileWrite(StoredSets());
   DMdl::PKSetFlag = true;
   PkPrmSetEndBtn->SetEnabled(false);
   // An open parameter scan starts over from what was just committed; no graph window is built for it.
@@ -796,6 +833,20 @@ void ParameterPage::ShowSets(const ParameterSets& sets) {
     TwoCompartmentSets(int(i)) = sets.TwoCompartment[i];
     ParameterList2->AddRow(sets.TwoCompartment[i].Name);
   }
+}
+
+void ParameterPage::ReplaceSets(const ParameterSets& sets) {
+  // Emptying a list leaves no set chosen: Edit and Delete follow.
+  ParameterList1->DeleteAllRows();
+  ParameterList2->DeleteAllRows();
+  OneCompartmentSets.Renew();
+  TwoCompartmentSets.Renew();
+  ShowSets(sets);
+}
+
+bool ParameterPage::TakeFileAsItIs() {
+  return SetFile.PKFileReread([this](const ParameterSets& sets) { ReplaceSets(sets); }) !=
+         ParameterSetFileKeeper::Reread::Unreadable;
 }
 
 ParameterSets ParameterPage::StoredSets() const {

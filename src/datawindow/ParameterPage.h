@@ -163,6 +163,10 @@ class ParameterPage {
   EditField* ScanField(Scan::Row row) const;
   // The sets of both lists as the file holds them: each list's rows with their names and the model's values.
   ParameterSets StoredSets() const;
+  // Before the parameter-set file is written: when it holds sets the lists did not read (another file named in the
+  // preferences since, or the file written by another copy of the program), the lists take it as it is, the user
+  // told, and no chosen set stays chosen. False when it cannot be read: nothing is to be written over it.
+  bool TakeFileAsItIs();
 
   // ================================================================ control event handlers
   void NewButton1_Action();
@@ -191,6 +195,8 @@ class ParameterPage {
   void BindParameterFields();
   // Puts the sets read from the file in both lists and their stores.
   void ShowSets(const ParameterSets& sets);
+  // Both lists and their stores emptied and given `sets`.
+  void ReplaceSets(const ParameterSets& sets);
 
   ClearanceTabs& clearance_;
 };

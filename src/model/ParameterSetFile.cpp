@@ -164,7 +164,8 @@ std::string ParameterSetText(const ParameterSets& sets) {
   return text;
 }
 
-ParameterSetsRead ReadParameterSets(TextInputStream& in) {
+namespace {
+ParameterSetsRead ReadLines(TextInputStream& in, bool more) {
   std::vector<std::string> lines;
   std::vector<bool> unreadable;
   bool cut = false;
@@ -172,7 +173,7 @@ ParameterSetsRead ReadParameterSets(TextInputStream& in) {
     std::string line = in.ReadLine();
     // A line that reaches the end of a stream cut short may itself be cut, and a file longer than any of ours is
     // not read on. A line longer than any of ours only costs the set it belongs to: it keeps its place.
-    if ((in.Truncated() && in.Eof()) || lines.size() == kMaxLines) {
+    if ((more && in.Eof()) || lines.size() == kMaxLines) {
       cut = true;
       break;
     }
@@ -183,4 +184,11 @@ ParameterSetsRead ReadParameterSets(TextInputStream& in) {
   ParameterSetsRead read = Reader(std::move(lines), std::move(unreadable)).Read();
   if (cut) read.sound = false;
   return read;
+}
+}  // namespace
+
+ParameterSetsRead ReadParameterSets(TextInputStream& in) { return ReadLines(in, in.Truncated()); }
+
+ParameterSetsRead ReadParameterSets(const std::string& bytes, bool more) {
+  return ReadLines(*TextInputStream::FromBytes(bytes), more);
 }

@@ -77,3 +77,5 @@ std::string ParameterSetText(const ParameterSets& sets);
 // model; a file that holds more, a set passed over, or lines the reading could not place, is reported as not
 // sound. Never fails.
 ParameterSetsRead ReadParameterSets(TextInputStream& in);
+// The same, of a file's first bytes as they were read; `more` when the file went on past them.
+ParameterSetsRead ReadParameterSets(const std::string& bytes, bool more);
