@@ -16,8 +16,13 @@ constexpr std::array<std::string Parameter2::*, 10> kTwoCompartmentLines = {
     &Parameter2::K12, &Parameter2::K21, &Parameter2::alpha, &Parameter2::beta,  &Parameter2::BA2};
 constexpr std::size_t kOneSetLines = kOneCompartmentLines.size() + 1;
 constexpr std::size_t kTwoSetLines = kTwoCompartmentLines.size() + 1;
+// The most lines a file of ours has: the two counts and each model's sets, its name and values.
+constexpr std::size_t kMaxFileLines = 2 + std::size_t(ParameterSets::kMaxSets) * (kOneSetLines + kTwoSetLines);
+// Every line at its longest, with "\r\n", after a byte-order mark.
+static_assert(kMaxParameterFileBytes >= 3 + (kMaxParameterLineBytes + 2) * kMaxFileLines);
 // Far more lines than the largest file of ours has; a file with more is not read on.
 constexpr std::size_t kMaxLines = 4096;
+static_assert(kMaxLines > kMaxFileLines);
 
 void AddLine(std::string& text, const std::string& value) {
   for (const char c : value)
