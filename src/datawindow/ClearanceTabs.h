@@ -24,7 +24,8 @@ class TabPanel;
 class ClearanceTabs {
  public:
   // What the tabs read and write outside themselves: the parameter pages' fields they take the body weight and
-  // bioavailability from and set their results into, and the teicoplanin equation of the never-shown page.
+  // bioavailability from and set their results into, and the teicoplanin equation of the never-shown page. Built
+  // with each member named: seven fields of one kind in a row would take a swap silently.
   struct Outside {
     EditField*& BodyWeight1;
     EditField*& BodyWeight2;

@@ -65,9 +65,15 @@ class DataWindow : public WindowClass<DataWindow>, public DataWindowFace {
   MeasuredPage Measured{Schedule.ScheduleListBox, [this] { ScheduleDataChanged(); }};
   // Page 3, with the clearance tabs that sit inside its CLTabPanel
   ParameterPage Parameters{Clearance};
-  ClearanceTabs Clearance{{Parameters.BodyWeight1, Parameters.BodyWeight2, Parameters.BioAvail2, Parameters.Clearance1,
-                           Parameters.Clearance2, Parameters.VolDistr1, Parameters.VolDistr2, TEICOCalcEq,
-                           Parameters.PkPanel}};
+  ClearanceTabs Clearance{{.BodyWeight1 = Parameters.BodyWeight1,
+                           .BodyWeight2 = Parameters.BodyWeight2,
+                           .BioAvail2 = Parameters.BioAvail2,
+                           .Clearance1 = Parameters.Clearance1,
+                           .Clearance2 = Parameters.Clearance2,
+                           .VolDistr1 = Parameters.VolDistr1,
+                           .VolDistr2 = Parameters.VolDistr2,
+                           .TEICOCalcEq = TEICOCalcEq,
+                           .PkPanel = Parameters.PkPanel}};
   // Page 4
   GraphSettingsPage GraphSettings;
 

@@ -20,9 +20,9 @@ std::optional<Refusal> NegativeRefusal(std::string_view label, EditField* field)
   return Refused(EntryChecks::NegativeFault(label, field->Text()), field);
 }
 
-std::optional<Refusal> CellRefusal(EditField* field) {
+std::optional<Refusal> CellRefusal(std::string_view label, EditField* field) {
   if (field->Text().find_first_of(",\r\n") == std::string::npos) return std::nullopt;
-  return Refusal{"「,」（カンマ）と改行は入力できません", field};
+  return Refusal{std::string(label) + "に「,」（カンマ）と改行は入力できません", field};
 }
 
 void Focus(const Refusal& refusal) {

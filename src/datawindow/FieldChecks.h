@@ -26,8 +26,9 @@ std::optional<Refusal> NumberRefusal(std::string_view label, EditField* field);
 // The field's text is a number below 0, which the field does not take: the refusal names the field by `label`.
 std::optional<Refusal> NegativeRefusal(std::string_view label, EditField* field);
 
-// The field's text would not stay one cell of the schedule data file (a comma or a line break splits it).
-std::optional<Refusal> CellRefusal(EditField* field);
+// The field's text would not stay one cell of the schedule data file (a comma or a line break splits it): the
+// refusal names the field by `label`.
+std::optional<Refusal> CellRefusal(std::string_view label, EditField* field);
 
 // The refusal's field takes the focus.
 void Focus(const Refusal& refusal);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,9 +97,10 @@ std::optional<Refusal> MeasuredPage::Check() {
   const auto empty = [](EditField* f) { return f->Enabled() && f->Text().empty(); };
   if (empty(time)) return Refusal{"時間を入力して下さい", time};
   if (empty(conc)) return Refusal{"濃度値を入力して下さい", conc};
-  for (EditField* f : {time, conc})
-    if (auto refusal = f->Enabled() ? CellRefusal(f) : std::nullopt) return refusal;
-  for (const auto& [f, label] : {std::pair<EditField*, const char*>{time, "時間"}, {conc, "濃度値"}})
+  const std::initializer_list<std::pair<EditField*, const char*>> numbers = {{time, "時間"}, {conc, "濃度値"}};
+  for (const auto& [f, label] : numbers)
+    if (auto refusal = f->Enabled() ? CellRefusal(label, f) : std::nullopt) return refusal;
+  for (const auto& [f, label] : numbers)
     if (auto refusal = f->Enabled() ? NumberRefusal(label, f) : std::nullopt) return refusal;
   if (time->Enabled() && Val(time->Text()) < 0) return Refusal{kNegativeSampleTime, time};
   return std::nullopt;

@@ -12,19 +12,12 @@
 // a number enters as NaN, so every result formed from it is NaN and shows "---", as does every division by zero and
 // every root of a negative number: no field ever shows a number that such a text or value produced.
 //
-// Each model keeps its sets in three stores aligned by list row: the list's rows, the page's name array and its
-// value array. Every row taken from a list is checked against the list's rows and the 64 slots before any
-// store is touched. Edit and Delete act on the chosen set only, so they are disabled whenever no set is chosen.
-// Append, Edit and Delete write the parameter-set file at once and change a list only when the file took the
-// change, so the lists always hold what the file holds; no name or value longer than a line the file's reader
-// takes enters a set.
+// The stored-set lists, Append, Edit and Delete and the sets of the file are in ParameterPageSets.cpp.
 #include "datawindow/ParameterPage.h"
 
-#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -32,8 +25,6 @@
 #include "base/Numbers.h"
 #include "datawindow/ClearanceTabs.h"
 #include "datawindow/FieldChecks.h"
-#include "dialogs/AlartWindow.h"
-#include "dialogs/OkCancelWindow.h"
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
 #include "model/ParameterCommit.h"
@@ -41,7 +32,6 @@
 #include "model/ParameterFormulas.h"
 #include "model/ParameterSetFile.h"
 #include "ui/DesignRows.h"
-#include "ui/MsgBox.h"
 
 using namespace ParameterCommit;
 using namespace ParameterFormulas;
@@ -435,8 +425,9 @@ struct PageField {
   std::vector<Recompute> recompute;
 };
 
-// One row per field of each model's page, in the order of the page's rows; which set value a control shows is said
-// here only, and the model's table (ParameterFields.h) gives the order in which they are filled and read.
+// One row per field of each model's page, in the order of the page's rows (not the fill order); which set value a
+// control shows is said here only, and the model's table (ParameterFields.h) gives the fill order, in which they are
+// filled and read.
 template <class V>
 const std::vector<PageField<V>>& PageFields();
 
@@ -485,14 +476,6 @@ EditField* P::*ControlOf(std::string V::*text) {
   throw std::logic_error("a parameter field with no control on its page");
 }
 
-// The page's controls in the order of the model's fields.
-template <class V>
-std::vector<std::pair<std::string V::*, EditField*>> ControlsInOrder(const ParameterPage& w) {
-  std::vector<std::pair<std::string V::*, EditField*>> controls;
-  for (const auto& f : FieldsOf<V>()) controls.emplace_back(f.text, w.*ControlOf(f.text));
-  return controls;
-}
-
 // Binds a field's events as its row says.
 template <class V>
 void BindField(ParameterPage& w, const PageField<V>& row) {
@@ -539,6 +522,39 @@ void ParameterPage::BindParameterFields() {
   for (const PageField<Parameter>& row : PageFields<Parameter>()) BindField(*this, row);
   for (const PageField<Parameter2>& row : PageFields<Parameter2>()) BindField(*this, row);
 }
+
+// ================================================================ the fields in fill order
+
+template <class V>
+std::vector<std::pair<std::string V::*, EditField*>> ParameterPage::FieldsInFillOrder() const {
+  std::vector<std::pair<std::string V::*, EditField*>> controls;
+  for (const auto& f : FieldsOf<V>()) controls.emplace_back(f.text, this->*ControlOf(f.text));
+  return controls;
+}
+
+template <class V>
+V ParameterPage::PageValues() const {
+  V set;
+  for (const auto& [value, field] : FieldsInFillOrder<V>()) set.*value = field->Text();
+  return set;
+}
+
+template <class V>
+std::optional<::Refusal> ParameterPage::ModelRefusal() const {
+  const auto refusal = RefuseForModel(PageValues<V>());
+  if (!refusal) return std::nullopt;
+  return ::Refusal{refusal->message, this->*ControlOf(refusal->field)};
+}
+
+// Both models' pages, for the set lists' file as well.
+template std::vector<std::pair<std::string Parameter::*, EditField*>> ParameterPage::FieldsInFillOrder<Parameter>()
+    const;
+template std::vector<std::pair<std::string Parameter2::*, EditField*>> ParameterPage::FieldsInFillOrder<Parameter2>()
+    const;
+template Parameter ParameterPage::PageValues<Parameter>() const;
+template Parameter2 ParameterPage::PageValues<Parameter2>() const;
+template std::optional<::Refusal> ParameterPage::ModelRefusal<Parameter>() const;
+template std::optional<::Refusal> ParameterPage::ModelRefusal<Parameter2>() const;
 
 // ================================================================ the modes
 
@@ -611,218 +627,45 @@ void ParameterPage::NewButton2_Action() {
   PKSet2KillButton->SetEnabled(false);
 }
 
-// ================================================================ the set lists and the commit
-
-namespace {
-
-// One model's page with its set list and store, so that the twin handlers of the two pages share one body.
-template <class V>
-struct SetPage {
-  using Named = std::conditional_t<std::is_same_v<V, Parameter>, NamedParameter, NamedParameter2>;
-
-  EditField* name;
-  Listbox* list;
-  PushButton* edit;
-  PushButton* kill;
-  PushButton* append;
-  ParameterSetSlots<Named>& sets;
-  // The value fields in the order in which a set fills them and the page is stored.
-  std::vector<std::pair<std::string V::*, EditField*>> fields;
-  void (ParameterPage::*clear)();
-  // The model's sets in the file.
-  std::vector<Named> ParameterSets::*stored;
-
-  V PageValues() const {
-    V set;
-    for (const auto& [value, field] : fields) set.*value = field->Text();
-    return set;
-  }
-  EditField* FieldOf(std::string V::*value) const {
-    for (const auto& [v, field] : fields)
-      if (v == value) return field;
-    return nullptr;
-  }
-  // The chosen set's row, or -1 when the list's selection names no set.
-  int ChosenRow() const {
-    const int row = list->ListIndex();
-    return IsSetRow(row, list->ListCount()) ? row : -1;
-  }
-  void Store(int row) const {
-    sets(row) = {name->Text(), PageValues()};
-    list->SetCell(row, 0, sets(row).Name);
-  }
-};
-
-SetPage<Parameter> OneCompartmentPage(ParameterPage& w) {
-  return {w.SetNameField1,      w.ParameterList1,     w.PKSet1EditButton,
-          w.PKSet1KillButton,   w.PKSet1AppendButton, w.OneCompartmentSets,
-          ControlsInOrder<Parameter>(w), &ParameterPage::DataClear, &ParameterSets::OneCompartment};
-}
-
-SetPage<Parameter2> TwoCompartmentPage(ParameterPage& w) {
-  return {w.SetNameField2,      w.ParameterList2,     w.PKSet2EditButton,
-          w.PKSet2KillButton,   w.PKSet2AppendButton, w.TwoCompartmentSets,
-          ControlsInOrder<Parameter2>(w), &ParameterPage::DataClear2, &ParameterSets::TwoCompartment};
-}
-
-// Writing each field runs its change handling, so the page recomputes as if the user had typed the set.
-template <class V>
-void ChooseSet(ParameterPage& w, const SetPage<V>& page) {
-  const int row = page.ChosenRow();
-  if (row < 0) {
-    page.edit->SetEnabled(false);
-    page.kill->SetEnabled(false);
-    return;
-  }
-  const std::string name = page.sets(row).Name;
-  const V set = page.sets(row).Values;
-  page.name->SetText(name);
-  for (const auto& [value, field] : page.fields) field->SetText(set.*value);
-  page.append->SetEnabled(false);
-  page.edit->SetEnabled(true);
-  page.kill->SetEnabled(true);
-  w.PkPrmSetEndBtn->SetEnabled(true);
-}
-
-// The page's name or first value longer than a line of the parameter-set file, which the file could not give back.
-template <class V>
-std::optional<::Refusal> TooLongRefusal(const SetPage<V>& page) {
-  if (page.name->Text().size() > kMaxParameterLineBytes) return ::Refusal{"セット名が長すぎます。", page.name};
-  for (const auto& f : FieldsOf<V>()) {
-    EditField* const field = page.FieldOf(f.text);
-    if (field->Text().size() > kMaxParameterLineBytes)
-      return ::Refusal{std::string(f.label) + "の値が長すぎます。", field};
-  }
-  return std::nullopt;
-}
-
-// The file takes the model's sets as `change` leaves them, or the change is not to be made: the lists hold what the
-// file holds, so that no set is lost when the window closes, and none deleted comes back with the next one. A
-// failed write, or a damaged file that the user would not have replaced, has been told of and changes nothing.
-template <class V, class Change>
-bool FileTakes(ParameterPage& w, const SetPage<V>& page, Change change) {
-  ParameterSets sets = w.StoredSets();
-  change(sets.*page.stored);
-  return w.SetFile.PKFileWrite(sets);
-}
-
-template <class V>
-void EditSet(ParameterPage& w, const SetPage<V>& page) {
-  const int row = page.ChosenRow();
-  if (row < 0) return;
-  if (const auto refusal = TooLongRefusal(page)) return Tell(*refusal);
-  if (!OkCancelWindow::Ask("パラメータセットの既定値を書き換えますが、よろしいですか？")) return;
-  if (!FileTakes(w, page, [&](auto& sets) { sets[std::size_t(row)] = {page.name->Text(), page.PageValues()}; }))
-    return;
-  page.Store(row);
-}
-
-template <class V>
-void DeleteSet(ParameterPage& w, const SetPage<V>& page) {
-  const int row = page.ChosenRow();
-  if (row < 0) return;
-  if (!OkCancelWindow::Ask("既定のパラメータセットから削除しますが、よろしいですか？")) return;
-  if (!FileTakes(w, page, [&](auto& sets) { sets.erase(sets.begin() + row); })) return;
-  if (!RemoveSet(page.sets, page.list->ListCount(), row)) return;
-  page.list->RemoveRow(row);  // leaves no set chosen: Edit and Delete follow
-  (w.*page.clear)();
-}
-
-// The first of the page's fields the model cannot take, with the field to correct.
-template <class V>
-std::optional<::Refusal> PageRefusal(const SetPage<V>& page) {
-  const auto refusal = RefuseForModel(page.PageValues());
-  if (!refusal) return std::nullopt;
-  return ::Refusal{refusal->message, page.FieldOf(refusal->field)};
-}
-
-template <class V>
-void AppendSet(ParameterPage& w, const SetPage<V>& page) {
-  // The entry checks with the list's own capacity (the other model's list does not count).
-  if (const auto refusal = w.Check(true)) return Tell(*refusal);
-  if (const auto refusal = PageRefusal(page)) return Tell(*refusal);
-  if (!FileTakes(w, page, [&](auto& sets) { sets.push_back({page.name->Text(), page.PageValues()}); })) return;
-  page.list->AddRow("");
-  page.Store(page.list->ListCount() - 1);
-}
-
-}  // namespace
-
-void ParameterPage::ParameterList1_Change() { ChooseSet(*this, OneCompartmentPage(*this)); }
-void ParameterPage::ParameterList2_Change() { ChooseSet(*this, TwoCompartmentPage(*this)); }
-void ParameterPage::PKSet1EditButton_Action() { EditSet(*this, OneCompartmentPage(*this)); }
-void ParameterPage::PKSet2EditButton_Action() { EditSet(*this, TwoCompartmentPage(*this)); }
-void ParameterPage::PKSet1KillButton_Action() { DeleteSet(*this, OneCompartmentPage(*this)); }
-void ParameterPage::PKSet2KillButton_Action() { DeleteSet(*this, TwoCompartmentPage(*this)); }
-void ParameterPage::PKSet1AppendButton_Action() { AppendSet(*this, OneCompartmentPage(*this)); }
-void ParameterPage::PKSet2AppendButton_Action() { AppendSet(*this, TwoCompartmentPage(*this)); }
-
-std::optional<::Refusal> ParameterPage::TooLong() {
-  if (ShownModel() == 0) return TooLongRefusal(OneCompartmentPage(*this));
-  return TooLongRefusal(TwoCompartmentPage(*this));
-}
+// ================================================================ the commit
 
 // The shown page becomes the model's parameters. A page the model cannot take changes nothing. The file is
 // rewritten with both models' stored sets, as Edit, Delete and Append left them in it (the page itself is stored
-// only by Edit and Append); a file that cannot be written, or that was read damaged and the user would not have
+// only by Edit and Append): that makes the file the preferences name when it was missing at the window's Open, and
+// offers again to replace one read damaged. A file that holds sets the lists did not read is read first, and
+// written as read. A file that cannot be read or written, or that was read damaged and the user would not have
 // replaced, keeps its old content, while the commit to the model stands.
 void ParameterPage::PkPrmSetEndBtn_Action() {
   if (const auto refusal = Check(false)) return Warn(*refusal);
-  const bool oneCompartment = ShownModel() == 0;
-  if (oneCompartment) {
-    const SetPage<Parameter> page = OneCompartmentPage(*this);
-    if (const auto refusal = PageRefusal(page)) return Warn(*refusal);
-    CommitToModel(page.PageValues());
+  if (ShownModel() == 0) {
+    if (const auto refusal = ModelRefusal<Parameter>()) return Warn(*refusal);
+    CommitToModel(PageValues<Parameter>());
   } else {
-    const SetPage<Parameter2> page = TwoCompartmentPage(*this);
-    if (const auto refusal = PageRefusal(page)) return Warn(*refusal);
-    CommitToModel(page.PageValues());
+    if (const auto refusal = ModelRefusal<Parameter2>()) return Warn(*refusal);
+    CommitToModel(PageValues<Parameter2>());
   }
-  SetFile.PKFileWrite(StoredSets());
+  if (TakeFileAsItIs()) SetFile.PKFileWrite(StoredSets());
   DMdl::PKSetFlag = true;
   PkPrmSetEndBtn->SetEnabled(false);
   // An open parameter scan starts over from what was just committed; no graph window is built for it.
   GraphWindow::ParametersCommitted();
 }
 
-// ================================================================ the sets of the file
-
-void ParameterPage::ShowSets(const ParameterSets& sets) {
-  for (std::size_t i = 0; i < sets.OneCompartment.size(); ++i) {
-    OneCompartmentSets(int(i)) = sets.OneCompartment[i];
-    ParameterList1->AddRow(sets.OneCompartment[i].Name);
-  }
-  for (std::size_t i = 0; i < sets.TwoCompartment.size(); ++i) {
-    TwoCompartmentSets(int(i)) = sets.TwoCompartment[i];
-    ParameterList2->AddRow(sets.TwoCompartment[i].Name);
-  }
-}
-
-ParameterSets ParameterPage::StoredSets() const {
-  ParameterSets sets;
-  const int count = std::min(ParameterList1->ListCount(), ParameterSets::kMaxSets);
-  for (int i = 0; i < count; ++i) sets.OneCompartment.push_back(OneCompartmentSets(i));
-  const int count2 = std::min(ParameterList2->ListCount(), ParameterSets::kMaxSets);
-  for (int i = 0; i < count2; ++i) sets.TwoCompartment.push_back(TwoCompartmentSets(i));
-  return sets;
-}
-
-// Each field's change handling runs, in the page's order; with empty inputs it computes nothing.
+// Each field's change handling runs, in fill order; with empty inputs it computes nothing.
 void ParameterPage::DataClear() {
   SetNameField1->SetText("");
-  for (const auto& [text, field] : ControlsInOrder<Parameter>(*this)) field->SetText("");
+  for (const auto& [text, field] : FieldsInFillOrder<Parameter>()) field->SetText("");
 }
 
 void ParameterPage::DataClear2() {
   SetNameField2->SetText("");
-  for (const auto& [text, field] : ControlsInOrder<Parameter2>(*this)) field->SetText("");
+  for (const auto& [text, field] : FieldsInFillOrder<Parameter2>()) field->SetText("");
 }
 
 // The field of the scan's row: that of the model's field the row steps.
 EditField* ParameterPage::ScanField(Scan::Row row) const {
-  for (const OneCompartmentField& f : kOneCompartmentFields)
-    if (f.scanRow == row) return this->*ControlOf(f.text);
-  for (const TwoCompartmentField& f : kTwoCompartmentFields)
-    if (f.scanRow == row) return this->*ControlOf(f.text);
+  const ScanRowField field = FieldOfScanRow(row);
+  if (field.one) return this->*ControlOf(field.one->text);
+  if (field.two) return this->*ControlOf(field.two->text);
   return nullptr;
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The data window's page 3, the pharmacokinetic parameters of both models and their set lists, kept in the
-// parameter-set file through the page's keeper of it.
+// parameter-set file through the page's keeper of it. Its members are defined in ParameterPage.cpp, and those of the
+// set lists and the file in ParameterPageSets.cpp.
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "datawindow/FieldChecks.h"
 #include "datawindow/ParameterSetFileKeeper.h"
@@ -161,8 +164,26 @@ class ParameterPage {
   void DataClear2();
   // The field behind a row of the parameter scan.
   EditField* ScanField(Scan::Row row) const;
+
+  // ================================================================ the fields in fill order
+  // The fill order of model V (Parameter or Parameter2) is the order of its table in ParameterFields.h: a chosen set
+  // fills the fields in it, New and Open clear them in it, and the commit, Edit and Append read them in it, so the
+  // model refuses the first field in it. It is not the order of the page's rows.
+  // Model V's value fields in fill order, each with the set's text it shows.
+  template <class V>
+  std::vector<std::pair<std::string V::*, EditField*>> FieldsInFillOrder() const;
+  // Model V's page as a set's values.
+  template <class V>
+  V PageValues() const;
+  // The first of model V's fields the model cannot take, with its message.
+  template <class V>
+  std::optional<Refusal> ModelRefusal() const;
   // The sets of both lists as the file holds them: each list's rows with their names and the model's values.
   ParameterSets StoredSets() const;
+  // Before the parameter-set file is written: when it holds sets the lists did not read (another file named in the
+  // preferences since, or the file written by another copy of the program), the lists take it as it is, the user
+  // told, and no chosen set stays chosen. False when it cannot be read: nothing is to be written over it.
+  bool TakeFileAsItIs();
 
   // ================================================================ control event handlers
   void NewButton1_Action();
@@ -191,6 +212,8 @@ class ParameterPage {
   void BindParameterFields();
   // Puts the sets read from the file in both lists and their stores.
   void ShowSets(const ParameterSets& sets);
+  // Both lists and their stores emptied and given `sets`.
+  void ReplaceSets(const ParameterSets& sets);
 
   ClearanceTabs& clearance_;
 };

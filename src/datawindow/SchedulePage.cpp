@@ -190,12 +190,13 @@ std::optional<Refusal> SchedulePage::Check(bool appending) {
     default:
       break;
   }
-  for (EditField* f : {DoseInt, Dose, DoseRate, InfTime})
-    if (auto refusal = usable(f) ? CellRefusal(f) : std::nullopt) return refusal;
   // The dose field holds the starting concentration for that route.
   const char* const doseLabel = RootMenu->ListIndex() == DMdl::PopupItem(DMdl::Route::InitialConcentration) ? "初期濃度" : "投与量";
   const std::initializer_list<std::pair<EditField*, const char*>> numbers = {
       {Dose, doseLabel}, {DoseInt, "投与間隔"}, {DoseRate, "点滴速度"}, {InfTime, "点滴時間"}};
+  for (const auto& [f, label] : {std::pair{DoseInt, "投与間隔"}, {Dose, doseLabel}, {DoseRate, "点滴速度"},
+                                 {InfTime, "点滴時間"}})
+    if (auto refusal = usable(f) ? CellRefusal(label, f) : std::nullopt) return refusal;
   for (const auto& [f, label] : numbers)
     if (auto refusal = usable(f) ? NumberRefusal(label, f) : std::nullopt) return refusal;
   // A schedule runs forward: no amount below 0, and no dose before the one before it (an interval of 0 gives two

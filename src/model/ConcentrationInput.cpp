@@ -4,11 +4,13 @@
 
 namespace DMdl {
 ModelParameters ParametersOf(const ParameterSet& set) {
-  ModelParameters p;
-  p.CompMdl = set.CompMdl;
-  p.one = {set.one.Kab, set.one.BioA, set.one.Vd, set.one.Kel};
-  p.two = {set.two.Kab2, set.two.BioA2, set.two.Vd2, set.two.k21, set.two.alp, set.two.bt};
-  return p;
+  // Each value by name: a reordered record cannot hand one value on as another.
+  return {
+      .CompMdl = set.CompMdl,
+      .one = {.Kab = set.one.Kab, .BioA = set.one.BioA, .Vd = set.one.Vd, .Kel = set.one.Kel},
+      .two = {.Kab2 = set.two.Kab2, .BioA2 = set.two.BioA2, .Vd2 = set.two.Vd2, .k21 = set.two.k21,
+              .alp = set.two.alp, .bt = set.two.bt},
+  };
 }
 
 ConcentrationInput CommittedInput() {

@@ -17,9 +17,9 @@ struct ParameterFault {
   std::string message;
 };
 
-// The first field, in the page's order, that the model cannot take: a value the page could not compute ("---", which
-// must never enter the model as 0), a text that is not wholly a number ("1,2" must not enter as 1), or a body
-// weight or volume that is not above zero, which would give a total volume of 0 or less.
+// The first field, in fill order (ParameterFields.h), that the model cannot take: a value the page could not
+// compute ("---", which must never enter the model as 0), a text that is not wholly a number ("1,2" must not enter
+// as 1), or a body weight or volume that is not above zero, which would give a total volume of 0 or less.
 std::optional<ParameterFault<Parameter>> RefuseForModel(const Parameter& page);
 std::optional<ParameterFault<Parameter2>> RefuseForModel(const Parameter2& page);
 

@@ -1,9 +1,10 @@
 #pragma once
 // ParameterFields: each field of the two parameter pages, said once: the value of the stored set it is kept in, its
 // name in messages, whether the model needs it above zero, the value of the committed set it becomes, and the row
-// of the parameter scan that steps it. The tables' order is the pages' order: choosing a set fills the fields in
-// it, Edit and Append store them in it, the model refuses the first field in it, and New clears the fields in it.
-// The commit, the pages' controls and the scan's rows are all read from here.
+// of the parameter scan that steps it. The tables' order is the fill order, which is not the order of the pages'
+// rows: choosing a set fills the fields in it, Edit and Append store them in it, the model refuses the first field
+// in it, and New clears the fields in it. The commit, the model's refusals, the pages' fill order and the names
+// in their "too long" messages, and the scan's value and field of a row are all read from here.
 #include <array>
 #include <optional>
 #include <string>
@@ -63,4 +64,18 @@ constexpr const auto& FieldsOf() {
   } else {
     return kTwoCompartmentFields;
   }
+}
+
+// The field whose scan row is `row`, in the table of its page; the other is null, and both are when no field has
+// the row. The scan's value and the page's control of a row are both found here.
+struct ScanRowField {
+  const OneCompartmentField* one = nullptr;
+  const TwoCompartmentField* two = nullptr;
+};
+constexpr ScanRowField FieldOfScanRow(Scan::Row row) {
+  for (const OneCompartmentField& f : kOneCompartmentFields)
+    if (f.scanRow == row) return {.one = &f};
+  for (const TwoCompartmentField& f : kTwoCompartmentFields)
+    if (f.scanRow == row) return {.two = &f};
+  return {};
 }

@@ -16,8 +16,13 @@ constexpr std::array<std::string Parameter2::*, 10> kTwoCompartmentLines = {
     &Parameter2::K12, &Parameter2::K21, &Parameter2::alpha, &Parameter2::beta,  &Parameter2::BA2};
 constexpr std::size_t kOneSetLines = kOneCompartmentLines.size() + 1;
 constexpr std::size_t kTwoSetLines = kTwoCompartmentLines.size() + 1;
+// The most lines a file of ours has: the two counts and each model's sets, its name and values.
+constexpr std::size_t kMaxFileLines = 2 + std::size_t(ParameterSets::kMaxSets) * (kOneSetLines + kTwoSetLines);
+// Every line at its longest, with "\r\n", after a byte-order mark.
+static_assert(kMaxParameterFileBytes >= 3 + (kMaxParameterLineBytes + 2) * kMaxFileLines);
 // Far more lines than the largest file of ours has; a file with more is not read on.
 constexpr std::size_t kMaxLines = 4096;
+static_assert(kMaxLines > kMaxFileLines);
 
 void AddLine(std::string& text, const std::string& value) {
   for (const char c : value)
@@ -164,7 +169,8 @@ std::string ParameterSetText(const ParameterSets& sets) {
   return text;
 }
 
-ParameterSetsRead ReadParameterSets(TextInputStream& in) {
+namespace {
+ParameterSetsRead ReadLines(TextInputStream& in, bool more) {
   std::vector<std::string> lines;
   std::vector<bool> unreadable;
   bool cut = false;
@@ -172,7 +178,7 @@ ParameterSetsRead ReadParameterSets(TextInputStream& in) {
     std::string line = in.ReadLine();
     // A line that reaches the end of a stream cut short may itself be cut, and a file longer than any of ours is
     // not read on. A line longer than any of ours only costs the set it belongs to: it keeps its place.
-    if ((in.Truncated() && in.Eof()) || lines.size() == kMaxLines) {
+    if ((more && in.Eof()) || lines.size() == kMaxLines) {
       cut = true;
       break;
     }
@@ -183,4 +189,11 @@ ParameterSetsRead ReadParameterSets(TextInputStream& in) {
   ParameterSetsRead read = Reader(std::move(lines), std::move(unreadable)).Read();
   if (cut) read.sound = false;
   return read;
+}
+}  // namespace
+
+ParameterSetsRead ReadParameterSets(TextInputStream& in) { return ReadLines(in, in.Truncated()); }
+
+ParameterSetsRead ReadParameterSets(const std::string& bytes, bool more) {
+  return ReadLines(*TextInputStream::FromBytes(bytes), more);
 }

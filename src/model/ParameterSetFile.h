@@ -61,11 +61,9 @@ struct ParameterSetsRead {
 };
 
 // No line of ours is longer (a name or a value as typed: the parameter page takes no longer one), and no file of
-// ours is larger: a reader reads no further than this.
+// ours is larger (ParameterSetFile.cpp checks it against the file's lines): a reader reads no further than this.
 inline constexpr std::size_t kMaxParameterLineBytes = 1024;
 inline constexpr std::size_t kMaxParameterFileBytes = 2u << 20;
-static_assert(kMaxParameterFileBytes >=
-              3 + (kMaxParameterLineBytes + 2) * (2 + ParameterSets::kMaxSets * (8 + 11)));
 
 // The whole file's text. Line breaks inside a value would shift every later line, so they are left out.
 std::string ParameterSetText(const ParameterSets& sets);
@@ -77,3 +75,5 @@ std::string ParameterSetText(const ParameterSets& sets);
 // model; a file that holds more, a set passed over, or lines the reading could not place, is reported as not
 // sound. Never fails.
 ParameterSetsRead ReadParameterSets(TextInputStream& in);
+// The same, of a file's first bytes as they were read; `more` when the file went on past them.
+ParameterSetsRead ReadParameterSets(const std::string& bytes, bool more);

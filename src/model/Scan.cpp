@@ -82,10 +82,9 @@ double Stepped(double value, double step, bool up) {
 }
 
 double& ValueOf(Parameters& p, Row row) {
-  for (const OneCompartmentField& f : kOneCompartmentFields)
-    if (f.scanRow == row) return p.one.*f.committed;
-  for (const TwoCompartmentField& f : kTwoCompartmentFields)
-    if (f.scanRow == row) return p.two.*f.committed;
+  const ScanRowField field = FieldOfScanRow(row);
+  if (field.one) return p.one.*field.one->committed;
+  if (field.two) return p.two.*field.two->committed;
   throw std::logic_error("a scan row that names no parameter field");
 }
 

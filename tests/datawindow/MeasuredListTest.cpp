@@ -153,7 +153,7 @@ TEST_F(MeasuredListTest, AppendAddsTheEntryAsTypedKeepsTheFieldsAndCopiesTheMode
   EXPECT_TRUE(Shown().empty());
 }
 
-// A sample time or concentration that is not wholly a number is refused with the field's name, whether appended,
+// A sample time or concentration that is not wholly a number, or holds a comma, is refused with the field's name, whether appended,
 // corrected or inserted: the list and the model stay as they were (before, "abc" entered as a concentration of 0
 // and "8:30" as 8 hours).
 TEST_F(MeasuredListTest, ATextThatIsNoNumberIsRefusedAndNothingChanges) {
@@ -169,6 +169,9 @@ TEST_F(MeasuredListTest, ATextThatIsNoNumberIsRefusedAndNothingChanges) {
       {"1.5", "１２", "濃度値には半角の数値を入力して下さい", &MeasuredPage::conc},
       {"nan", "12", "時間には半角の数値を入力して下さい", &MeasuredPage::time},
       {"1.5", "12\n13", "濃度値には半角の数値を入力して下さい", &MeasuredPage::conc},
+      // A decimal comma, which would split the file's cell, is refused in the field's name as well.
+      {"1.5", "1,5", "濃度値に「,」（カンマ）と改行は入力できません", &MeasuredPage::conc},
+      {"1,5", "12", "時間に「,」（カンマ）と改行は入力できません", &MeasuredPage::time},
   };
   Schedule(2);
   EnterPage();

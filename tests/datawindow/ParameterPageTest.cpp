@@ -44,6 +44,20 @@ class ParameterPageTest : public DataWindowTest {
     (w->Parameters.*typed)->SetText(text);
   }
 
+  // The two-compartment page emptied of CL, Vc and the rates, then `mode` chosen, CL and Vc typed, and then the
+  // mode's two rates: k12 and k21 (KRadioButton) or α and β (ERadioButton).
+  void TypeTwoComp(RadioButton* ParameterPage::*mode, const std::string& clearance, const std::string& volume,
+                   const std::string& first, const std::string& second) {
+    ParameterPage& p = w->Parameters;
+    for (EditField* f : {p.Clearance2, p.VolDistr2, p.Rc10, p.Rc12, p.Rc21, p.alpha, p.beta}) f->SetText("");
+    (p.*mode)->SetValue(true);
+    p.Clearance2->SetText(clearance);
+    p.VolDistr2->SetText(volume);
+    const bool transferRates = mode == &ParameterPage::KRadioButton;
+    (transferRates ? p.Rc12 : p.alpha)->SetText(first);
+    (transferRates ? p.Rc21 : p.beta)->SetText(second);
+  }
+
   // The one-compartment fields CL, Ke, t1/2.
   std::vector<std::string> OneComp() const {
     return {w->Parameters.Clearance1->Text(), w->Parameters.Keliminate1->Text(), w->Parameters.HalfLife1->Text()};
@@ -288,9 +302,7 @@ TEST_F(ParameterPageTest, ModeRadiosChooseTheTypedFieldsAndTheClearanceButton) {
 // ================================================================ two-compartment page
 
 TEST_F(ParameterPageTest, TwoCompartmentRecomputesPerModeWithItsFormat) {
-  w->Parameters.Rc10->SetText("0.25");
-  w->Parameters.Rc21->SetText("0.4");
-  w->Parameters.Rc12->SetText("0.45");
+  TypeTwoComp(&ParameterPage::KRadioButton, "0.1", "0.4", "0.45", "0.4");
   EXPECT_EQ(Rates(), (Texts{"0.25", "0.45", "0.4", "1", "0.1"}));
   EXPECT_NEAR(w->Parameters.Recomputed.alp, 1.0, 1e-15);
   EXPECT_NEAR(w->Parameters.Recomputed.bt, 0.1, 1e-15);
@@ -314,9 +326,7 @@ TEST_F(ParameterPageTest, TwoCompartmentRecomputesPerModeWithItsFormat) {
 // k10 follows CL and Vc in both modes; in the k12/k21 mode α and β follow it at once, from k10 as shown (rounded),
 // which the page then holds; in the α/β mode k21 and k12 follow it the same way.
 TEST_F(ParameterPageTest, KTenCascadesToTheRatesOfTheCurrentMode) {
-  w->Parameters.Rc12->SetText("0.45");
-  w->Parameters.Rc21->SetText("0.4");
-  w->Parameters.Clearance2->SetText("0.1");
+  TypeTwoComp(&ParameterPage::KRadioButton, "0.1", "", "0.45", "0.4");
   EXPECT_EQ(Rates(), (Texts{"", "0.45", "0.4", "", ""}));
   w->Parameters.VolDistr2->SetText("0.4");
   EXPECT_EQ(Rates(), (Texts{"0.25", "0.45", "0.4", "1", "0.1"}));
@@ -342,10 +352,7 @@ TEST_F(ParameterPageTest, KTenCascadesToTheRatesOfTheCurrentMode) {
 }
 
 TEST_F(ParameterPageTest, ZeroDivisorsNegativeRootsAndTextsThatAreNotNumbersShowDashesOnTheTwoCompartmentPage) {
-  w->Parameters.Rc12->SetText("0.45");
-  w->Parameters.Rc21->SetText("0.4");
-  w->Parameters.Clearance2->SetText("0.1");
-  w->Parameters.VolDistr2->SetText("0.4");
+  TypeTwoComp(&ParameterPage::KRadioButton, "0.1", "0.4", "0.45", "0.4");
   ASSERT_EQ(Rates(), (Texts{"0.25", "0.45", "0.4", "1", "0.1"}));
 
   // Vc 0: k10 is infinite and α and β are not computed from the "---" as if it were 0.
@@ -449,10 +456,7 @@ TEST_F(ParameterPageTest, ComputedFieldsKeepThreeSignificantDigits) {
   EXPECT_NEAR(DMdl::Committed.one.Kel, 0.693 / 2000, 0.005 * 0.693 / 2000);
 
   // Two compartments: k10 from CL and Vc, β from the rates, k21 from α and β.
-  w->Parameters.Clearance2->SetText("0.00946");
-  w->Parameters.VolDistr2->SetText("5");
-  w->Parameters.Rc12->SetText("0.3");
-  w->Parameters.Rc21->SetText("0.05");
+  TypeTwoComp(&ParameterPage::KRadioButton, "0.00946", "5", "0.3", "0.05");
   EXPECT_EQ(Rates(), (Texts{"0.00189", "0.3", "0.05", "0.3516", "0.000269"}));
   w->Parameters.VolDistr2->SetText("0.5");
   EXPECT_EQ(Rates(), (Texts{"0.0189", "0.3", "0.05", "0.3663", "0.00258"}));

@@ -775,6 +775,180 @@ TEST_F(ParameterSetListTest, AChangeTheFileDoesNotTakeLeavesTheListAsTheFileHasI
   }
 }
 
+// ================================================================ the file as it is when a change is written
+
+namespace {
+const std::string kChangedSince =
+    "MsgBox: 薬物動態パラメータファイルが、読み込んだ後に変更されています。"
+    "ファイルの今のパラメータセットを読み込んでから書き込みます。";
+const std::string kChosenSetGone = "MsgBox: 選択したパラメータセットは薬物動態パラメータファイルにありません。";
+const std::string kAskEdit = "OkCancelWindow: パラメータセットの既定値を書き換えますが、よろしいですか？";
+const std::string kAskDelete = "OkCancelWindow: 既定のパラメータセットから削除しますが、よろしいですか？";
+
+enum class SetChange { Append, Edit, Delete, Commit };
+
+// The one-compartment row `chosen` chosen, then the change made as the user makes it: Append after New, and Append
+// and Edit with the name "B2" and the weight 72 typed; Edit and Delete agreed to. `answers` are the message boxes
+// the change is to show.
+void MakeChange(DataWindow& w, SetChange change, int chosen, int answers) {
+  ParameterPage& p = w.Parameters;
+  p.ParameterList1->SetListIndex(chosen);
+  if (change == SetChange::Append) {
+    ASSERT_TRUE(Harness::Click(*p.NewButton1));
+  }
+  if (change == SetChange::Append || change == SetChange::Edit) {
+    p.SetNameField1->SetText("B2");
+    p.BodyWeight1->SetText("72");
+  }
+  if (change == SetChange::Edit || change == SetChange::Delete) Harness::PressButton("OkCancelWindow", "OkButton");
+  for (int i = 0; i < answers; ++i) Harness::AcknowledgeMsgBox();
+  PushButton* const button = change == SetChange::Append ? p.PKSet1AppendButton
+                             : change == SetChange::Edit ? p.PKSet1EditButton
+                             : change == SetChange::Delete ? p.PKSet1KillButton
+                                                           : p.PkPrmSetEndBtn;
+  ASSERT_TRUE(Harness::Click(*button));
+}
+}  // namespace
+
+// The preferences window stores another parameter file at once, while a data window lists the sets of the first.
+// A set change or a commit then goes to the file named now, as it is: the lists take its sets first (the user is
+// told) and the change is made to them, so that neither file loses a set. A correction or a deletion finds its set
+// by what the list held, wherever the other file has it, and is refused when that file does not hold it.
+TEST_F(ParameterSetListTest, AChangeAfterAnotherFileIsChosenIsMadeToThatFileAsItIs) {
+  const std::string kX = OneSetLines("X", "50", "0.4");
+  const std::string kY = OneSetLines("Y", "55", "0.45");
+  const std::string kU = TwoSetLines("U", "40");
+  const std::string b2 = OneSetLines("B2", "72", "0.6");
+  // B two rows further down than in the first file, and sets of its own.
+  const std::string other = AbcWith(kX + kY + kB, 3, kU, 1);
+  struct Case {
+    const char* what;
+    SetChange change;
+    int chosen;
+    std::string file;
+    Texts ones;
+    Texts messages;
+  };
+  const std::vector<Case> cases = {
+      {"append", SetChange::Append, 1, AbcWith(kX + kY + kB + b2, 4, kU, 1), {"X", "Y", "B", "B2"}, {kChangedSince}},
+      {"correction of a set the other file holds elsewhere", SetChange::Edit, 1, AbcWith(kX + kY + b2, 3, kU, 1),
+       {"X", "Y", "B2"}, {kAskEdit, kChangedSince}},
+      {"deletion of a set the other file holds elsewhere", SetChange::Delete, 1, AbcWith(kX + kY, 2, kU, 1),
+       {"X", "Y"}, {kAskDelete, kChangedSince}},
+      {"correction of a set the other file lacks", SetChange::Edit, 0, other, {"X", "Y", "B"},
+       {kAskEdit, kChangedSince, kChosenSetGone}},
+      {"deletion of a set the other file lacks", SetChange::Delete, 2, other, {"X", "Y", "B"},
+       {kAskDelete, kChangedSince, kChosenSetGone}},
+      {"commit", SetChange::Commit, 1, other, {"X", "Y", "B"}, {kChangedSince}},
+  };
+  const std::string first = DMdl::DefaultParamFile;
+  const std::string second = folder.File("Other.prmt");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DMdl::DefaultParamFile = first;
+    Open(kABC);
+    TempFolder::Put(second, other);
+    DMdl::DefaultParamFile = second;  // as the preferences window stores it
+    const std::size_t shown = MessageTexts().size();
+    MakeChange(*w, c.change, c.chosen, int(c.messages.size()) - (c.change == SetChange::Edit ||
+                                                                   c.change == SetChange::Delete ? 1 : 0));
+    EXPECT_EQ(MessagesSince(shown), c.messages);
+    EXPECT_EQ(TempFolder::Get(first), kABC) << "the first file keeps its sets";
+    EXPECT_EQ(TempFolder::Get(second), c.file);
+    EXPECT_EQ(Rows(w->Parameters.ParameterList1), c.ones);
+    EXPECT_EQ(Rows(w->Parameters.ParameterList2), Texts{"U"});
+    const ParameterSets listed = w->Parameters.StoredSets();
+    EXPECT_EQ(ParameterSetText(listed), c.file) << "the lists hold what the file holds";
+    EXPECT_EQ(w->Parameters.OneCompartmentSets(int(c.ones.size())), NamedParameter{}) << "no set behind the list";
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+
+    // The next change goes to the file as the lists now hold it, without a word.
+    const std::size_t before = MessageTexts().size();
+    w->Parameters.ParameterList1->SetListIndex(0);
+    ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
+    w->Parameters.SetNameField1->SetText("Z");
+    ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
+    EXPECT_TRUE(MessagesSince(before).empty());
+    EXPECT_EQ(Rows(w->Parameters.ParameterList1).back(), "Z");
+    EXPECT_EQ(TempFolder::Get(second), ParameterSetText(w->Parameters.StoredSets()));
+    EXPECT_EQ(TempFolder::Get(first), kABC);
+  }
+}
+
+// Another copy of the program with the same parameter file has written it since this window read it. A change made
+// here is made to the file as the other copy left it, so that each keeps the other's sets; a correction finds its
+// set where the other copy's deletion moved it.
+TEST_F(ParameterSetListTest, AChangeAfterAnotherCopyWroteTheFileKeepsWhatThatCopyWrote) {
+  const std::string kD = OneSetLines("D", "90", "0.8");
+  const std::string b2 = OneSetLines("B2", "72", "0.6");
+  struct Case {
+    const char* what;
+    std::string written;  // by the other copy
+    SetChange change;
+    int chosen;
+    std::string file;
+    Texts ones;
+    Texts messages;
+  };
+  const std::vector<Case> cases = {
+      {"the other copy appended, this one appends", AbcWith(kA + kB + kC + kD, 4, kT, 1), SetChange::Append, 1,
+       AbcWith(kA + kB + kC + kD + b2, 5, kT, 1), {"A", "B", "C", "D", "B2"}, {kChangedSince}},
+      {"the other copy deleted A, this one corrects B", AbcWith(kB + kC, 2, kT, 1), SetChange::Edit, 1,
+       AbcWith(b2 + kC, 2, kT, 1), {"B2", "C"}, {kAskEdit, kChangedSince}},
+      {"the other copy deleted B, this one deletes it", AbcWith(kA + kC, 2, kT, 1), SetChange::Delete, 1,
+       AbcWith(kA + kC, 2, kT, 1), {"A", "C"}, {kAskDelete, kChangedSince, kChosenSetGone}},
+      {"the other copy appended, this one commits", AbcWith(kA + kB + kC + kD, 4, kT, 1), SetChange::Commit, 1,
+       AbcWith(kA + kB + kC + kD, 4, kT, 1), {"A", "B", "C", "D"}, {kChangedSince}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(kABC);
+    TempFolder::Put(DMdl::DefaultParamFile, c.written);
+    const std::size_t shown = MessageTexts().size();
+    MakeChange(*w, c.change, c.chosen, int(c.messages.size()) - (c.change == SetChange::Edit ||
+                                                                   c.change == SetChange::Delete ? 1 : 0));
+    EXPECT_EQ(MessagesSince(shown), c.messages);
+    EXPECT_EQ(File(), c.file);
+    EXPECT_EQ(Rows(w->Parameters.ParameterList1), c.ones);
+    EXPECT_EQ(ParameterSetText(w->Parameters.StoredSets()), c.file);
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+  }
+  // A correction stays chosen at the row its set has now, as after any correction.
+  Open(kABC);
+  TempFolder::Put(DMdl::DefaultParamFile, AbcWith(kB + kC, 2, kT, 1));
+  MakeChange(*w, SetChange::Edit, 1, 1);
+  EXPECT_EQ(w->Parameters.ParameterList1->ListIndex(), 0);
+  EXPECT_EQ(OnePage(), (Texts{"B2", "72", "1.2", "0.05", "0.6", "0.1", "0.8", "6.93"}));
+  EXPECT_EQ(Buttons1(), "10111");
+}
+
+// A file that holds what the lists read is written as before, without a word: rewritten with the same bytes by
+// another copy, or another file of the same bytes chosen in the preferences.
+TEST_F(ParameterSetListTest, AFileThatHoldsWhatTheListsReadIsWrittenWithoutAWord) {
+  for (const SetChange change : {SetChange::Append, SetChange::Edit, SetChange::Delete, SetChange::Commit}) {
+    for (const bool another : {false, true}) {
+      SCOPED_TRACE(std::to_string(int(change)) + (another ? ", another file" : ", the same file"));
+      DMdl::DefaultParamFile = folder.File("ParameterSet");
+      Open(kABC);
+      if (another) DMdl::DefaultParamFile = folder.File("Copy.prmt");
+      TempFolder::Put(DMdl::DefaultParamFile, kABC);
+      const std::size_t shown = MessageTexts().size();
+      MakeChange(*w, change, 1, 0);
+      const Texts asked = change == SetChange::Edit     ? Texts{kAskEdit}
+                          : change == SetChange::Delete ? Texts{kAskDelete}
+                                                        : Texts{};
+      EXPECT_EQ(MessagesSince(shown), asked);
+      const std::string b2 = OneSetLines("B2", "72", "0.6");
+      EXPECT_EQ(File(), change == SetChange::Append   ? AbcWith(kA + kB + kC + b2, 4, kT, 1)
+                        : change == SetChange::Edit   ? AbcWith(kA + b2 + kC, 3, kT, 1)
+                        : change == SetChange::Delete ? AbcWith(kA + kC, 2, kT, 1)
+                                                      : kABC);
+      EXPECT_EQ(TempFolder::Get(folder.File("ParameterSet")), another ? kABC : File());
+      std::filesystem::remove(folder.File("Copy.prmt"));
+    }
+  }
+}
+
 // ================================================================ entries the file could not hold
 
 namespace {

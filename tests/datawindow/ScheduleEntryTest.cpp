@@ -23,7 +23,6 @@ namespace {
 
 using W = DataWindow;
 using S = SchedulePage;
-constexpr const char* kNoComma = "「,」（カンマ）と改行は入力できません";
 constexpr const char* kChooseDate = "投与日時の年・月・日を選択して下さい";
 constexpr const char* kLastRowHasNoDate =
     "前データが日時データでないため、追加データとの投与間隔を計算できません。"
@@ -148,7 +147,12 @@ TEST_F(ScheduleEntryTest, ScheduleGroupChecksFieldsByRouteThenTheDateOnlyForADat
        "初期濃度には半角の数値を入力して下さい", &S::Dose, nullptr},
       {"blanks around a number, a sign, an exponent", false, 0, {" 12 ", "+1e2", "=", "="}, row0905, at0905, true, "",
        nullptr, nullptr},
-      {"comma in the dose", false, 0, {"12", "1,5", "=", "="}, row0905, at0905, true, kNoComma, &S::Dose, nullptr},
+      {"comma in the dose", false, 0, {"12", "1,5", "=", "="}, row0905, at0905, true,
+       "投与量に「,」（カンマ）と改行は入力できません", &S::Dose, nullptr},
+      {"comma in the initial concentration", false, 3, {"0", "1,5", "=", "="}, row0905, at0905, true,
+       "初期濃度に「,」（カンマ）と改行は入力できません", &S::Dose, nullptr},
+      {"comma in the infusion time", false, 2, {"12", "=", "50", "1,5"}, row0905, at0905, true,
+       "点滴時間に「,」（カンマ）と改行は入力できません", &S::InfTime, nullptr},
       // A one-line field holds a line break as a blank, which no number takes.
       {"line break in the infusion time", false, 2, {"12", "=", "50", "1\n5"}, row0905, at0905, false,
        "点滴時間には半角の数値を入力して下さい", &S::InfTime, nullptr},
@@ -228,7 +232,8 @@ TEST_F(ScheduleEntryTest, MeasuredGroupChecksTimeThenConcentration) {
                                    {"1.5", "abc", "濃度値には半角の数値を入力して下さい", &MeasuredPage::conc},
                                    {"1.5", "１２", "濃度値には半角の数値を入力して下さい", &MeasuredPage::conc},
                                    {" 1.5", "-0", "", nullptr},
-                                   {"1,5", "12.3", kNoComma, &MeasuredPage::time},
+                                   {"1,5", "12.3", "時間に「,」（カンマ）と改行は入力できません", &MeasuredPage::time},
+                                   {"1.5", "1,5", "濃度値に「,」（カンマ）と改行は入力できません", &MeasuredPage::conc},
                                    {"1.5", "12\r3", "濃度値には半角の数値を入力して下さい", &MeasuredPage::conc}};
   w->DataSetPanel->SetValue(1);
   for (const Case& c : cases) {
@@ -399,7 +404,8 @@ TEST_F(ScheduleEntryTest, APagesCheckNamesTheFieldToMendAndMovesNoFocus) {
   };
   const std::vector<Case> cases = {
       {"schedule", [&] { return w->Schedule.Check(true); }, "投与量を入力して下さい", w->Schedule.Dose},
-      {"measured", [&] { return w->Measured.Check(); }, kNoComma, w->Measured.time},
+      {"measured", [&] { return w->Measured.Check(); }, "時間に「,」（カンマ）と改行は入力できません",
+       w->Measured.time},
       {"parameters", [&] { return w->Parameters.Check(false); }, "セット名を入力して下さい。",
        w->Parameters.SetNameField1},
       {"graph settings", [&] { return w->GraphSettings.Check(); }, "Ｙ軸最大値が入力されていません",

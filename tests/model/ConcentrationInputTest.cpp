@@ -135,4 +135,19 @@ TEST_F(ConcentrationInputTest, TheBuilderGivesTheInputTheProgramBuilds) {
     EXPECT_TRUE(Same(Results(built), Results(program)));
   }
 }
+
+// Each committed value reaches the equations' parameter of its own name: with every value apart, a value handed on
+// as another shows.
+TEST(ParametersOfTest, EachCommittedValueReachesTheParameterOfItsName) {
+  DMdl::ParameterSet set;
+  set.CompMdl = 1;
+  set.one = {.BWght = 1, .Clr = 2, .Kab = 3, .VolD = 4, .Kel = 5, .BioA = 6, .Thalf = 7, .Vd = 8};
+  set.two = {.BWght2 = 11, .Clr2 = 12, .Kab2 = 13, .VolD2 = 14, .BioA2 = 15, .k10 = 16, .k12 = 17, .k21 = 18,
+             .alp = 19, .bt = 20, .Vd2 = 21};
+  const DMdl::ModelParameters p = DMdl::ParametersOf(set);
+  EXPECT_EQ(p.CompMdl, 1);
+  EXPECT_EQ((std::vector<double>{p.one.Kab, p.one.BioA, p.one.Vd, p.one.Kel}), (std::vector<double>{3, 6, 8, 5}));
+  EXPECT_EQ((std::vector<double>{p.two.Kab2, p.two.BioA2, p.two.Vd2, p.two.k21, p.two.alp, p.two.bt}),
+            (std::vector<double>{13, 15, 21, 18, 19, 20}));
+}
 }  // namespace

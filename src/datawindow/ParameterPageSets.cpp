@@ -1,0 +1,247 @@
+// The parameter page's stored-set lists, one per model: choosing a set fills the page with it; Append, Edit
+// (修正) and Delete (削除) change a list and its store together with the parameter-set file, which the page's keeper
+// reads and writes.
+//
+// Each model keeps its sets in three stores aligned by list row: the list's rows, the page's name array and its
+// value array. Every row taken from a list is checked against the list's rows and the 64 slots before any
+// store is touched. Edit and Delete act on the chosen set only, so they are disabled whenever no set is chosen.
+// Append, Edit and Delete write the parameter-set file at once and change a list only when the file took the
+// change, so the lists always hold what the file holds; a file that holds other sets than the lists read (another
+// file named in the preferences, another copy of the program) is read again first, and the change made to its
+// sets. No name or value longer than a line the file's reader takes enters a set.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "datawindow/FieldChecks.h"
+#include "datawindow/ParameterPage.h"
+#include "dialogs/OkCancelWindow.h"
+#include "model/ParameterFields.h"
+#include "model/ParameterSetFile.h"
+#include "ui/MsgBox.h"
+
+namespace {
+
+// One model's page with its set list and store, so that the twin handlers of the two pages share one body.
+template <class V>
+struct SetPage {
+  using Named = std::conditional_t<std::is_same_v<V, Parameter>, NamedParameter, NamedParameter2>;
+
+  EditField* name;
+  Listbox* list;
+  PushButton* edit;
+  PushButton* kill;
+  PushButton* append;
+  ParameterSetSlots<Named>& sets;
+  // The value fields in fill order.
+  std::vector<std::pair<std::string V::*, EditField*>> fields;
+  void (ParameterPage::*clear)();
+  // The model's sets in the file.
+  std::vector<Named> ParameterSets::*stored;
+  const ParameterPage& owner;
+
+  V PageValues() const { return owner.PageValues<V>(); }
+  EditField* FieldOf(std::string V::*value) const {
+    for (const auto& [v, field] : fields)
+      if (v == value) return field;
+    return nullptr;
+  }
+  // The chosen set's row, or -1 when the list's selection names no set.
+  int ChosenRow() const {
+    const int row = list->ListIndex();
+    return IsSetRow(row, list->ListCount()) ? row : -1;
+  }
+  void Store(int row) const {
+    sets(row) = {name->Text(), PageValues()};
+    list->SetCell(row, 0, sets(row).Name);
+  }
+};
+
+SetPage<Parameter> OneCompartmentPage(ParameterPage& w) {
+  return {.name = w.SetNameField1,
+          .list = w.ParameterList1,
+          .edit = w.PKSet1EditButton,
+          .kill = w.PKSet1KillButton,
+          .append = w.PKSet1AppendButton,
+          .sets = w.OneCompartmentSets,
+          .fields = w.FieldsInFillOrder<Parameter>(),
+          .clear = &ParameterPage::DataClear,
+          .stored = &ParameterSets::OneCompartment,
+          .owner = w};
+}
+
+SetPage<Parameter2> TwoCompartmentPage(ParameterPage& w) {
+  return {.name = w.SetNameField2,
+          .list = w.ParameterList2,
+          .edit = w.PKSet2EditButton,
+          .kill = w.PKSet2KillButton,
+          .append = w.PKSet2AppendButton,
+          .sets = w.TwoCompartmentSets,
+          .fields = w.FieldsInFillOrder<Parameter2>(),
+          .clear = &ParameterPage::DataClear2,
+          .stored = &ParameterSets::TwoCompartment,
+          .owner = w};
+}
+
+// Writing each field runs its change handling, so the page recomputes as if the user had typed the set.
+template <class V>
+void ChooseSet(ParameterPage& w, const SetPage<V>& page) {
+  const int row = page.ChosenRow();
+  if (row < 0) {
+    page.edit->SetEnabled(false);
+    page.kill->SetEnabled(false);
+    return;
+  }
+  const std::string name = page.sets(row).Name;
+  const V set = page.sets(row).Values;
+  page.name->SetText(name);
+  for (const auto& [value, field] : page.fields) field->SetText(set.*value);
+  page.append->SetEnabled(false);
+  page.edit->SetEnabled(true);
+  page.kill->SetEnabled(true);
+  w.PkPrmSetEndBtn->SetEnabled(true);
+}
+
+// The page's name or first value longer than a line of the parameter-set file, which the file could not give back.
+template <class V>
+std::optional<::Refusal> TooLongRefusal(const SetPage<V>& page) {
+  if (page.name->Text().size() > kMaxParameterLineBytes) return ::Refusal{"セット名が長すぎます。", page.name};
+  for (const auto& f : FieldsOf<V>()) {
+    EditField* const field = page.FieldOf(f.text);
+    if (field->Text().size() > kMaxParameterLineBytes)
+      return ::Refusal{std::string(f.label) + "の値が長すぎます。", field};
+  }
+  return std::nullopt;
+}
+
+// The file takes the model's sets as `change` leaves them, or the change is not to be made: the lists hold what the
+// file holds, so that no set is lost when the window closes, and none deleted comes back with the next one. The
+// change is made to the file as it is now: when it holds sets the lists did not read, the lists take them first,
+// so that no write replaces a set the lists never held. A change that cannot be made to them (`change` returns
+// false), a failed write, or a damaged file that the user would not have replaced, has been told of and changes
+// nothing.
+template <class V, class Change>
+bool FileTakes(ParameterPage& w, const SetPage<V>& page, Change change) {
+  if (!w.TakeFileAsItIs()) return false;
+  ParameterSets sets = w.StoredSets();
+  if (!change(sets.*page.stored)) return false;
+  return w.SetFile.PKFileWrite(sets);
+}
+
+// The row of `sets` that holds `chosen`, the set of row `row` when the user chose it: that row while it still holds
+// it (always, unless the lists took the file again since), else the first that does; -1, said, when none does.
+template <class Named>
+int RowNow(const std::vector<Named>& sets, const Named& chosen, int row) {
+  if (std::size_t(row) < sets.size() && sets[std::size_t(row)] == chosen) return row;
+  const auto found = std::find(sets.begin(), sets.end(), chosen);
+  if (found != sets.end()) return int(found - sets.begin());
+  MsgBox("選択したパラメータセットは薬物動態パラメータファイルにありません。");
+  return -1;
+}
+
+template <class V>
+void EditSet(ParameterPage& w, const SetPage<V>& page) {
+  const int chosen = page.ChosenRow();
+  if (chosen < 0) return;
+  if (const auto refusal = TooLongRefusal(page)) return Tell(*refusal);
+  if (!OkCancelWindow::Ask("パラメータセットの既定値を書き換えますが、よろしいですか？")) return;
+  const auto set = page.sets(chosen);
+  int row = -1;
+  if (!FileTakes(w, page, [&](auto& sets) {
+        row = RowNow(sets, set, chosen);
+        if (row >= 0) sets[std::size_t(row)] = {page.name->Text(), page.PageValues()};
+        return row >= 0;
+      }))
+    return;
+  page.Store(row);
+  // Chosen as before the lists took the file again; the page already shows the set.
+  page.list->SetListIndex(row);
+}
+
+template <class V>
+void DeleteSet(ParameterPage& w, const SetPage<V>& page) {
+  const int chosen = page.ChosenRow();
+  if (chosen < 0) return;
+  if (!OkCancelWindow::Ask("既定のパラメータセットから削除しますが、よろしいですか？")) return;
+  const auto set = page.sets(chosen);
+  int row = -1;
+  if (!FileTakes(w, page, [&](auto& sets) {
+        row = RowNow(sets, set, chosen);
+        if (row >= 0) sets.erase(sets.begin() + row);
+        return row >= 0;
+      }))
+    return;
+  if (!RemoveSet(page.sets, page.list->ListCount(), row)) return;
+  page.list->RemoveRow(row);  // leaves no set chosen: Edit and Delete follow
+  (w.*page.clear)();
+}
+
+template <class V>
+void AppendSet(ParameterPage& w, const SetPage<V>& page) {
+  // The entry checks with the list's own capacity (the other model's list does not count).
+  if (const auto refusal = w.Check(true)) return Tell(*refusal);
+  if (const auto refusal = w.ModelRefusal<V>()) return Tell(*refusal);
+  if (!FileTakes(w, page, [&](auto& sets) {
+        sets.push_back({page.name->Text(), page.PageValues()});
+        return true;
+      }))
+    return;
+  page.list->AddRow("");
+  page.Store(page.list->ListCount() - 1);
+}
+
+}  // namespace
+
+void ParameterPage::ParameterList1_Change() { ChooseSet(*this, OneCompartmentPage(*this)); }
+void ParameterPage::ParameterList2_Change() { ChooseSet(*this, TwoCompartmentPage(*this)); }
+void ParameterPage::PKSet1EditButton_Action() { EditSet(*this, OneCompartmentPage(*this)); }
+void ParameterPage::PKSet2EditButton_Action() { EditSet(*this, TwoCompartmentPage(*this)); }
+void ParameterPage::PKSet1KillButton_Action() { DeleteSet(*this, OneCompartmentPage(*this)); }
+void ParameterPage::PKSet2KillButton_Action() { DeleteSet(*this, TwoCompartmentPage(*this)); }
+void ParameterPage::PKSet1AppendButton_Action() { AppendSet(*this, OneCompartmentPage(*this)); }
+void ParameterPage::PKSet2AppendButton_Action() { AppendSet(*this, TwoCompartmentPage(*this)); }
+
+std::optional<::Refusal> ParameterPage::TooLong() {
+  if (ShownModel() == 0) return TooLongRefusal(OneCompartmentPage(*this));
+  return TooLongRefusal(TwoCompartmentPage(*this));
+}
+
+// ================================================================ the lists and the file
+
+void ParameterPage::ShowSets(const ParameterSets& sets) {
+  for (std::size_t i = 0; i < sets.OneCompartment.size(); ++i) {
+    OneCompartmentSets(int(i)) = sets.OneCompartment[i];
+    ParameterList1->AddRow(sets.OneCompartment[i].Name);
+  }
+  for (std::size_t i = 0; i < sets.TwoCompartment.size(); ++i) {
+    TwoCompartmentSets(int(i)) = sets.TwoCompartment[i];
+    ParameterList2->AddRow(sets.TwoCompartment[i].Name);
+  }
+}
+
+void ParameterPage::ReplaceSets(const ParameterSets& sets) {
+  // Emptying a list leaves no set chosen: Edit and Delete follow.
+  ParameterList1->DeleteAllRows();
+  ParameterList2->DeleteAllRows();
+  OneCompartmentSets.Renew();
+  TwoCompartmentSets.Renew();
+  ShowSets(sets);
+}
+
+bool ParameterPage::TakeFileAsItIs() {
+  return SetFile.PKFileReread([this](const ParameterSets& sets) { ReplaceSets(sets); }) !=
+         ParameterSetFileKeeper::Reread::Unreadable;
+}
+
+ParameterSets ParameterPage::StoredSets() const {
+  ParameterSets sets;
+  const int count = std::min(ParameterList1->ListCount(), ParameterSets::kMaxSets);
+  for (int i = 0; i < count; ++i) sets.OneCompartment.push_back(OneCompartmentSets(i));
+  const int count2 = std::min(ParameterList2->ListCount(), ParameterSets::kMaxSets);
+  for (int i = 0; i < count2; ++i) sets.TwoCompartment.push_back(TwoCompartmentSets(i));
+  return sets;
+}
+
