@@ -19,8 +19,7 @@ bool MonotonePieces(const std::array<Chain, 2>& chains, const std::array<ChainSu
     if (slopes[k].used == 0) continue;
     if (x0 && *x0 != chain.x[0]) return false;
     x0 = chain.x[0];
-    turns[k] = slopes[k].Slope(chain);
-    turns[k].AddScaled(slopes[k], chain.x[0]);
+    turns[k] = slopes[k].Turn(chain);
     if (!slopes[k].Finite() || !turns[k].Finite()) return false;
   }
   bool lost = false;

@@ -43,7 +43,8 @@ struct Stretch {
 };
 
 // The chains of either model, on rate constants from 1e-4 to 1e3 per hour (sometimes two equal), and sums of terms
-// of either sign on them; stretches long enough for every exponential to fall to 0 before their end.
+// of either sign on them, some orders exactly 0 (β's terms where β = k21), sometimes beside a rise of no size;
+// stretches long enough for every exponential to fall to 0 before their end.
 Stretch RandomStretch(std::mt19937_64& random) {
   const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
   const auto rate = [&] { return std::exp(uniform(std::log(1e-4), std::log(1e3))); };
@@ -60,8 +61,11 @@ Stretch RandomStretch(std::mt19937_64& random) {
   for (std::size_t k = 0; k < 2; ++k) {
     s.chains[k].Set(rates[k]);
     s.values[k].used = rates[k].count == 0 ? 0 : int(uniform(1, rates[k].count + 1));
-    for (int j = 0; j < s.values[k].used; ++j)
-      for (int i = 0; i <= j; ++i) s.values[k].m[j][i] = uniform(-1, 1) * std::pow(10, uniform(-3, 3));
+    for (int j = 0; j < s.values[k].used; ++j) {
+      const bool none = uniform(0, 1) < 0.25;
+      for (int i = 0; i <= j; ++i) s.values[k].m[j][i] = none ? 0 : uniform(-1, 1) * std::pow(10, uniform(-3, 3));
+    }
+    if (rates[k].count > 0 && uniform(0, 1) < 0.3) s.slopes[k].used = int(uniform(1, rates[k].count + 1));
   }
   s.step = int(uniform(1, 11));
   const double slowest = std::min({first, second, ka});
