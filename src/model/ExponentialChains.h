@@ -161,6 +161,18 @@ struct ChainSums {
       for (int i = 0; i <= j; ++i) d.m[j][i] = -chain.x[j] * m[j][i] + (j + 1 < used ? m[j + 1][i] : 0);
     return d;
   }
+  // The sums whose reading is e^{−x_0·h}·d/dh (e^{x_0·h} · the reading of these): (x_0 − x_j)·P_{i..j} + P_{i..j−1},
+  // and for i = 0, P_{1..j} by the product rule for divided differences. x_0's exponential, which the factor takes
+  // away, is then in none of its terms rather than in several that cancel to their roundings, which far from the
+  // anchor, where every other term has fallen below them, would give the sign.
+  ChainSums Turn(const Chain& chain) const {
+    ChainSums d;
+    d.used = used;
+    for (int j = 1; j < used; ++j)
+      for (int i = 1; i <= j; ++i)
+        d.m[j][i] = (chain.x[0] - chain.x[j]) * m[j][i] + (j + 1 < used ? m[j + 1][i] : 0) + (i == 1 ? m[j][0] : 0);
+    return d;
+  }
   bool Finite() const {
     for (int j = 0; j < used; ++j)
       for (int i = 0; i <= j; ++i)

@@ -19,17 +19,22 @@ bool MonotonePieces(const std::array<Chain, 2>& chains, const std::array<ChainSu
     if (slopes[k].used == 0) continue;
     if (x0 && *x0 != chain.x[0]) return false;
     x0 = chain.x[0];
-    turns[k] = slopes[k].Slope(chain);
-    turns[k].AddScaled(slopes[k], chain.x[0]);
+    turns[k] = slopes[k].Turn(chain);
     if (!slopes[k].Finite() || !turns[k].Finite()) return false;
   }
   bool lost = false;
   // A sign is read with every exponential divided by the slowest one's, e^{−c·h}: the same sign, but the terms
-  // that decide it far from the anchor do not underflow to 0 when that slowest one would.
+  // that decide it far from the anchor do not underflow to 0 when that slowest one would. Only the terms that are
+  // there count: divided by a slower exponential whose every term is 0 (β's where β = k21, a running infusion's
+  // once they have underflowed), the terms that are there would fall among the subnormal numbers, whose signs are
+  // noise, and the far end's sign would be read from that noise.
   const auto slowest = [&](const std::array<ChainSums, 2>& sums) {
     double c = HUGE_VAL;
     for (std::size_t k = 0; k < chains.size(); ++k)
-      for (int n = 0; n < sums[k].used; ++n) c = std::min(c, chains[k].x[std::size_t(n)]);
+      for (int j = 0; j < sums[k].used; ++j)
+        for (int i = 0; i <= j; ++i)
+          if (sums[k].m[j][i] != 0)
+            for (int n = i; n <= j; ++n) c = std::min(c, chains[k].x[std::size_t(n)]);
     return std::isfinite(c) ? c : 0;
   };
   const auto sign = [&](const std::array<ChainSums, 2>& sums, long long n) {

@@ -203,8 +203,9 @@ TEST_F(CurveFastTest, NonFiniteWhereTheDirectSumIs) {
     }
 }
 
-// Seeded random schedules: every route, both models, infusions longer than the interval, weekly times entered
-// by date, negative intervals, steps from a tenth to a day, with and without the axis cut.
+// Seeded random schedules: every route, both models, parameter sets as committed from a page's texts, infusions
+// longer than the interval, weekly times entered by date, negative intervals, steps from a tenth to a day, with and
+// without the axis cut.
 TEST_F(CurveFastTest, RandomSchedulesAgreeWithTheDirectSum) {
   std::mt19937_64 random(25);
   const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
@@ -218,6 +219,8 @@ TEST_F(CurveFastTest, RandomSchedulesAgreeWithTheDirectSum) {
     b.One(OneCompartmentSet{uniform(0.05, 4), uniform(0.005, 1.5), uniform(0.1, 1), uniform(1, 300)});
     b.Two(TwoCompartmentSet{uniform(0.01, 2), uniform(0.01, 2), uniform(0.01, 2), uniform(0.05, 4),
                             uniform(0.1, 1), uniform(1, 300)});
+    // Half the sets as a page commits them, with rates that coincide to the last digit and terms exactly 0.
+    if (pick(0, 1) == 0) DrawCommittedParameters(random, b.parameters);
     const int doses = pick(1, round % 10 == 0 ? 255 : 40);
     const int kind = pick(0, 3);
     for (int k = 0; k < doses; ++k) {
@@ -460,6 +463,13 @@ class CurveRunsTest : public CurveFastTest {
           if (std::isfinite(d.conc)) fail(at + ": finite at " + std::to_string(d.tenths));
           continue;
         }
+        // Between its ends: a run whose ends are level is level throughout.
+        const double lowest = std::min(r.first.conc, r.last.conc), highest = std::max(r.first.conc, r.last.conc);
+        const double ends = roundings * (Terms(in, d) + Terms(in, r.first) + Terms(in, r.last)) + DBL_MIN;
+        if (!(d.conc >= lowest - ends && d.conc <= highest + ends)) {
+          fail(at + ": leaves its ends' span at " + std::to_string(d.tenths));
+          break;
+        }
         if (k == 0) continue;
         const SC::CurvePoint& before = direct[n + std::size_t(k) - 1];
         const double step = d.conc - before.conc;
@@ -660,20 +670,30 @@ namespace {
 // direct sum to walk, every run the drawing is given rises or falls throughout as the direct points do.
 TEST_F(CurveRunsTest, RandomSchedulesWithLongGapsKeepEveryTurn) {
   RandomSchedules cases(20261215);
+  const auto expectPeak = [](double peak, double largest, bool finite, const std::string& name) {
+    if (!finite)
+      EXPECT_TRUE(std::isnan(peak)) << name;
+    else
+      EXPECT_NEAR(peak, largest, 1e-9 * largest + DBL_MIN) << name;
+  };
   for (int n = 0; n < 400; ++n) {
     const RandomSchedule c = cases.Next(3e5);
     const std::string name = "case " + std::to_string(n) + ": " + c.description;
     double largest = 0;
     bool finite = true;
+    // Each dose's own, too: a hump lower than another dose's is still a turn to keep.
+    std::vector<double> largestOfDose(std::size_t(c.in.DosageNumber) + 1, 0);
+    std::vector<bool> finiteDose(std::size_t(c.in.DosageNumber) + 1, true);
     SC::ForEachCurvePointFast(c.in, c.grid, [&](const SC::CurvePoint& p) {
       finite = finite && std::isfinite(p.conc);
       if (largest < p.conc) largest = p.conc;
+      finiteDose[std::size_t(p.dose)] = finiteDose[std::size_t(p.dose)] && std::isfinite(p.conc);
+      if (largestOfDose[std::size_t(p.dose)] < p.conc) largestOfDose[std::size_t(p.dose)] = p.conc;
     });
-    const double peak = Estimates::Peak(c.in, 1, 255, c.grid.stepTenths);
-    if (!finite)
-      EXPECT_TRUE(std::isnan(peak)) << name;
-    else
-      EXPECT_NEAR(peak, largest, 1e-9 * largest + DBL_MIN) << name;
+    expectPeak(Estimates::Peak(c.in, 1, 255, c.grid.stepTenths), largest, finite, name);
+    for (int dose = 1; dose <= c.in.DosageNumber; ++dose)
+      expectPeak(Estimates::Peak(c.in, dose, dose, c.grid.stepTenths), largestOfDose[std::size_t(dose)],
+                 finiteDose[std::size_t(dose)], name + ", dose " + std::to_string(dose));
   }
   for (int n = 0; n < 60; ++n) {
     const RandomSchedule c = cases.Next(2e5, true);
@@ -685,7 +705,7 @@ TEST_F(CurveRunsTest, RandomSchedulesWithLongGapsKeepEveryTurn) {
 // a term moves by its rate constant times that rounding, which after a long infusion's end is more than 1e-12 of
 // it. The draw holds such cases.
 TEST_F(CurveRunsTest, RandomSchedulesWithLongGapsAgreeWithTheDirectSumToTheRoundingOfTheirTimes) {
-  RandomSchedules cases(24);
+  RandomSchedules cases(27);
   double pastTerms = 0;  // the largest difference, in 1e-12 of the terms
   for (int n = 0; n < 60; ++n) {
     const RandomSchedule c = cases.Next(2e5, true);
@@ -716,5 +736,55 @@ TEST_F(CurveRunsTest, RandomSchedulesWithLongGapsAgreeWithTheDirectSumToTheRound
     }
   }
   EXPECT_GT(pastTerms, 10);
+}
+}  // namespace
+
+namespace {
+// The two-compartment set a page commits from K12 0 and K21 0.001 under weight 58 and CL 0.15: K10 0.3, α 0.3 and
+// β 0.001 from their texts, so that β equals k21 to the last digit and an oral dose's β term is exactly 0; the
+// central volume is the weight times the volume per kg.
+DMdl::TwoCompartmentParameters CommittedWithBetaEqualToK21(double weight, double volumePerKg) {
+  DMdl::TwoCompartmentParameters p;
+  p.Kab2 = 3.75;
+  p.BioA2 = 0.97;
+  p.Vd2 = weight * volumePerKg;
+  p.k21 = 0.001;
+  p.alp = 0.3;
+  p.bt = 0.001;
+  return p;
+}
+
+// An infusion still running at an oral dose, the next row long after it: the oral dose's rise is a run of its own.
+DMdl::ConcentrationInput OralDoseOnAnInfusion(double weight, double volumePerKg, double gap) {
+  InputBuilder b;
+  b.Model(1).parameters.two = CommittedWithBetaEqualToK21(weight, volumePerKg);
+  return b.Infusion(0, 40, 1e8).Oral(200000, 1000).Infusion(gap, 100, 10).Build();
+}
+
+// Where one of an oral dose's terms is exactly 0 (β = k21) and an infusion runs on under it, the stretch after the
+// dose still rises before it falls: the peak and the runs drawn are the walk's, over central volumes from 5 to
+// 100 L and gaps to the next row on either side of 745/α hours.
+TEST_F(CurveRunsTest, AnOralDoseWithAZeroTermKeepsItsRise) {
+  for (const double weight : {10.0, 20.0, 29.0, 36.0, 43.0, 58.0, 64.0, 77.0, 85.0, 120.0, 160.0, 200.0})
+    for (const double gap : {2000.0, 2500.0, 4000.0, 20000.0}) {
+      const DMdl::ConcentrationInput in = OralDoseOnAnInfusion(weight, 0.5, gap);
+      const std::string name = "V " + std::to_string(weight * 0.5) + " L, next row " + std::to_string(gap) + " h on";
+      ExpectPeakOfTheWalk(in, {2, 2, 1, true, 0, 1, 0}, name);
+      ExpectRunsStandForTheWalk(in, {2, 2, 1, true, 0, 1, 0}, 1e-300, name);
+    }
+}
+
+// The schedule as reported: 1000 mg oral 200,000 h into an infusion of 40 mg/hr for 100,000,000 h, then 100 mg/hr
+// for 90,000 h 9,000,000 h later. The peak is the oral dose's hump on the plateau, 0.7 h after the dose.
+TEST_F(CurveRunsTest, TheReportedOralDoseOnAnInfusionPeaksAtItsHump) {
+  InputBuilder b;
+  b.Model(1).parameters.two = CommittedWithBetaEqualToK21(58, 0.5);
+  const DMdl::ConcentrationInput in = b.Infusion(0, 40, 1e8).Oral(200000, 1000).Infusion(9e6, 100, 90000).Build();
+  // The points near the dose do not depend on how far off the next row is: walked on a nearer one.
+  double hump = 0;
+  SC::ForEachCurvePoint(OralDoseOnAnInfusion(58, 0.5, 1000), {2, 2, 1, true, 0, 1, 0},
+                        [&](const SC::CurvePoint& p) { hump = std::max(hump, p.conc); });
+  EXPECT_NEAR(hump, 31.4343, 1e-4);
+  EXPECT_NEAR(Estimates::Peak(in, 1, 255, 1), hump, 1e-13 * hump);
 }
 }  // namespace
