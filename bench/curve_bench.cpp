@@ -268,7 +268,7 @@ int main(int argc, char** argv) {
   // The summary: speed-up, redraw and axes times and worst error per schedule, each timed once more on one core,
   // then the goals. Only the error bound and a curve or peak without a value fail the run; the times depend on the
   // machine.
-  constexpr double kRatioGoal = 100, kRedrawGoal = 1.5, kErrorGoal = 1e-12;
+  constexpr double kRatioGoal = 150, kRedrawGoal = 1.5, kErrorGoal = 1e-12;
   bool errorMet = true, finiteMet = true, measured = false;
   double worstRatio = HUGE_VAL, worstRedraw = 0, worstLessAxes = 0, mostAxes = 0;
   std::string worstRatioName, worstRedrawName;

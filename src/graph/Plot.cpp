@@ -384,9 +384,16 @@ void DrawCurveLines(Graphics& g, const PlotInput& input, CurvePath path) {
     if (!(std::abs(position - rounded) < 0.5)) rounded = ToInteger(position);
     return rounded;
   };
+  // The last point was taken by the open run as it stands (Repeat): a point on the same pixel changes nothing.
+  bool repeated = false;
   const auto point = [&](const ScheduleConcentration::CurvePoint& p) {
     const double x = place.X(p.axisHours);
     const double y = std::isfinite(p.plotted) ? place.Y(p.plotted) : NAN;
+    // Most points of a long schedule: rounded to the pixel of the point before (not a number fails the test).
+    if (repeated && std::abs(x - roundedX) < 0.5 && std::abs(y - roundedY) < 0.5 && near(x, width) &&
+        near(y, height))
+      return;
+    repeated = false;
     if (std::isnan(x) || std::isnan(y)) {
       joined = false;
       return;
@@ -399,8 +406,8 @@ void DrawCurveLines(Graphics& g, const PlotInput& input, CurvePath path) {
     if (joined) {
       // Two rounded ends lie within the margin: the line is already whole pixels.
       if (rounded && lastRounded) {
-        if (toX != lastX || toY != lastY || !lines.Repeat(int(toX), int(toY)))
-          lines.Segment({int(lastX), int(lastY), int(toX), int(toY)});
+        repeated = toX == lastX && toY == lastY && lines.Repeat(int(toX), int(toY));
+        if (!repeated) lines.Segment({int(lastX), int(lastY), int(toX), int(toY)});
       }
       else if (const auto s = PlotScale::PixelSegment(lastX, lastY, toX, toY, width, height))
         lines.Segment(*s);

@@ -47,8 +47,9 @@ constexpr int kBoundEvery = 16;
 constexpr double kBoundMargin = 1 + 1e-9;
 // Points of a stretch below which walking them costs less than finding where the sum turns.
 constexpr long long kRunAtLeast = 64;
-// About what one reading of a sum far from its anchor costs, in points walked: it takes the exponentials afresh.
-constexpr double kPointsPerReading = 64;
+// About what one reading of a sum far from its anchor costs, in points walked and drawn: it takes the exponentials
+// afresh, some 80 ns under one compartment and 240 under two, where a point walked and drawn takes 5 to 15.
+constexpr double kPointsPerReading = 16;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 unsigned long long fastSums = 0;
@@ -109,6 +110,52 @@ class Stepper {
 
   // The points up to the dose's last were passed over: the next move of the anchor takes its map afresh.
   void Skipped() { steps_ = -1; }
+
+  // How many of the next points need nothing but their values, read from the maps already taken: no row is
+  // evaluated by its equation or is not finite, and the anchor does not move.
+  int QuietSteps() const {
+    if (!direct_.empty() || nonFinite_ > 0 || steps_ < 0) return 0;
+    return kReanchor - 1 - steps_;
+  }
+
+  // The sums of the points after the current one where QuietSteps allows them, with the chains' orders U0 and U1
+  // known: Value's sums, in the same order, with the loops unrolled; the carried terms and the maps held apart from
+  // the stepper, where the stores of the points cannot alias them.
+  template <int U0, int U1>
+  struct QuietSums {
+    Chain::Matrix m0, m1;
+    const Chain::Matrix *g0, *g1;  // the maps of the current point
+
+    explicit QuietSums(const Stepper& s)
+        : m0(s.chains_[0].m),
+          m1(s.chains_[1].m),
+          g0(U0 > 0 ? s.chains_[0].table.data() + s.steps_ : nullptr),
+          g1(U1 > 0 ? s.chains_[1].table.data() + s.steps_ : nullptr) {}
+    // The sum n steps on from the point it was taken at.
+    double At(long long n) const {
+      double sum = 0;
+      if constexpr (U0 > 0) sum += ChainValue<U0>(m0, g0[n]);
+      if constexpr (U1 > 0) sum += ChainValue<U1>(m1, g1[n]);
+      return sum;
+    }
+  };
+  template <int U0, int U1>
+  QuietSums<U0, U1> Quiet() const {
+    return QuietSums<U0, U1>(*this);
+  }
+  // The orders the chains hold.
+  std::array<int, 2> Used() const { return {chains_[0].used, chains_[1].used}; }
+
+  // Steps on to the next point, whose sum QuietSums gave: its value, as Value gives it. Not counted in FastSums;
+  // the caller counts them.
+  double QuietStep(int lastRow, int tenths, double sum) {
+    ++steps_;
+    // Where Value has more to decide (the sum near overflow, not finite, or below the normal numbers), it decides.
+    if (std::abs(sum) >= DBL_MIN && std::abs(sum) <= 1e300) [[likely]] return sum;
+    return Sum(lastRow, tenths, [this](const Chain& chain) -> const Chain::Matrix& {
+      return chain.table[std::size_t(steps_)];
+    });
+  }
 
   // The walk goes on at the grid time `tenths`, past the points of a split stretch.
   void JumpTo(int tenths) {
@@ -175,6 +222,7 @@ class Stepper {
 
   // The sum at the current point.
   double Value(int lastRow, int tenths) const {
+    ++fastSums;
     return Sum(lastRow, tenths, [this](const Chain& chain) -> const Chain::Matrix& {
       return chain.table[std::size_t(steps_)];
     });
@@ -182,6 +230,7 @@ class Stepper {
 
   // The sum at a later grid time of the same dose, with no row settling in between.
   double ValueAt(int lastRow, int tenths) const {
+    ++fastSums;
     const double since = (double(tenths) - anchor_) / 10;
     std::array<Chain::Matrix, 2> maps{};
     for (std::size_t k = 0; k < chains_.size(); ++k)
@@ -243,9 +292,19 @@ class Stepper {
     return MonotonePieces(chains_, values, slopes, step, count, pieces);
   }
 
+  // Chain::Value of the terms m over their first U orders, the loops unrolled.
+  template <int U>
+  static double ChainValue(const Chain::Matrix& m, const Chain::Matrix& g) {
+    double sum = 0;
+    for (int j = 0; j < U; ++j) {
+      double v = 0;
+      for (int i = 0; i <= j; ++i) v += m[j][i] * g[i][j];
+      sum += v;
+    }
+    return sum;
+  }
   template <typename MapOf>
   double Sum(int lastRow, int tenths, MapOf mapOf) const {
-    ++fastSums;
     // The direct sum holds the same term, so it is not finite either.
     if (nonFinite_ > 0) return kNaN;
     double sum = 0;
@@ -372,7 +431,8 @@ int Origin(const DMdl::ConcentrationInput& in, const CurveGrid& grid, const Dose
   return grid.pointToPoint ? ToInteger(10 * in.Sch(range.first).DosePnt) : 0;
 }
 
-CurvePoint MakePoint(const CurveGrid& grid, int origin, int dose, int tenths, double conc) {
+[[gnu::always_inline]] inline CurvePoint MakePoint(const CurveGrid& grid, int origin, int dose, int tenths,
+                                                  double conc) {
   CurvePoint p;
   p.dose = dose;
   p.tenths = tenths;
@@ -418,6 +478,25 @@ long long AxisEndTenths(const CurveGrid& grid) {
 
 enum class Next { Point, RestOfDose, Stop };
 
+// Calls f with the chains' orders as constants: the first chain holds at most two, the second three.
+template <typename F>
+void WithOrders(const std::array<int, 2>& used, const F& f) {
+  using std::integral_constant;
+  const auto second = [&](auto u0) {
+    switch (used[1]) {
+      case 0: return f(u0, integral_constant<int, 0>{});
+      case 1: return f(u0, integral_constant<int, 1>{});
+      case 2: return f(u0, integral_constant<int, 2>{});
+      default: return f(u0, integral_constant<int, 3>{});
+    }
+  };
+  switch (used[0]) {
+    case 0: return second(integral_constant<int, 0>{});
+    case 1: return second(integral_constant<int, 1>{});
+    default: return second(integral_constant<int, 2>{});
+  }
+}
+
 // Walks the grid's points in order. `visit.TakePoint` gets each point and says whether to go on, to pass over the
 // rest of its dose (after `visit.TakeRestOfDose` has had the dose's last point's time), or to stop. A long stretch
 // over which the sum rises or falls throughout comes as runs, in `visit.TakeRun`, instead of its points, when
@@ -452,6 +531,12 @@ void Walk(const DMdl::ConcentrationInput& in, const CurveGrid& grid, Visit& visi
           // A shorter stretch later in the dose costs no less to split, point for point.
           tryAt = LLONG_MAX;
         } else if (stepper.Split(dose, T, last, step, runs, end)) {
+          // What a run's points are read from, behind one pointer: a std::function holds that without allocating.
+          const struct {
+            const CurveGrid& grid;
+            int origin, dose;
+            const Stepper& stepper;
+          } reading{grid, origin, dose, stepper};
           for (const Stepper::Run& run : runs) {
             const CurveRun r{dose,
                              run.first,
@@ -460,8 +545,9 @@ void Walk(const DMdl::ConcentrationInput& in, const CurveGrid& grid, Visit& visi
                              origin,
                              MakePoint(grid, origin, dose, run.first, run.firstConc),
                              MakePoint(grid, origin, dose, run.last, run.lastConc),
-                             [&](int tenths) {
-                               return MakePoint(grid, origin, dose, tenths, stepper.ValueAt(dose, tenths));
+                             [at = &reading](int tenths) {
+                               return MakePoint(at->grid, at->origin, at->dose, tenths,
+                                                at->stepper.ValueAt(at->dose, tenths));
                              }};
             if (visit.TakeRun(r) == Next::Stop) return;
           }
@@ -473,8 +559,39 @@ void Walk(const DMdl::ConcentrationInput& in, const CurveGrid& grid, Visit& visi
           tryAt = (long long)end + step;
         }
       }
-      const CurvePoint p = MakePoint(grid, origin, dose, T, stepper.Value(dose, T));
-      const Next what = visit.TakePoint(p, stepper);
+      CurvePoint p = MakePoint(grid, origin, dose, T, stepper.Value(dose, T));
+      Next what = visit.TakePoint(p, stepper);
+      // The points after it that need nothing but their values, up to where the loop has more to decide: the next
+      // row, the axis's end, the next stretch to try, the next move of the anchor.
+      if (what == Next::Point) {
+        const double nextFloor = std::floor(next);
+        long long limit = std::min<long long>(nextFloor < double(INT_MAX) ? (long long)nextFloor : INT_MAX, axisEnd);
+        if (tryAt != LLONG_MIN) limit = std::min(limit, tryAt - 1);
+        const long long steps = limit > T ? (limit - T) / step : 0;
+        const long long quiet = std::min<long long>(steps, stepper.QuietSteps());
+        long long taken = 0;
+        // Its own copies of what the loop reads and writes, which the stores of the points could otherwise alias.
+        const auto walk = [&, step, origin, dose, quiet](auto u0, auto u1) {
+          int t = T;
+          long long n = 0;
+          CurvePoint q = p;
+          Next w = what;
+          const auto sums = stepper.template Quiet<u0(), u1()>();
+          while (n < quiet) {
+            t += step;
+            ++n;
+            q = MakePoint(grid, origin, dose, t, stepper.QuietStep(dose, t, sums.At(n)));
+            w = visit.TakePoint(q, stepper);
+            if (w != Next::Point) break;
+          }
+          T = t;
+          taken = n;
+          p = q;
+          what = w;
+        };
+        if (quiet > 0) WithOrders(stepper.Used(), walk);
+        fastSums += (unsigned long long)taken;
+      }
       if (what == Next::Stop) return;
       if (what == Next::RestOfDose) {
         const int last = LastOfDose(grid, T, step, next);
@@ -492,16 +609,35 @@ void Walk(const DMdl::ConcentrationInput& in, const CurveGrid& grid, Visit& visi
   }
 }
 
+// Points on their way to the caller's function, some at a time.
+class PointBuffer {
+ public:
+  explicit PointBuffer(PointSink sink) : sink_(sink) {}
+  [[gnu::always_inline]] void Add(const CurvePoint& p) {
+    points_[count_++] = p;
+    if (count_ == points_.size()) Flush();
+  }
+  void Flush() {
+    if (count_ > 0) sink_(points_.data(), count_);
+    count_ = 0;
+  }
+
+ private:
+  PointSink sink_;
+  std::array<CurvePoint, 128> points_;
+  std::size_t count_ = 0;
+};
+
 // Every point, the rest of a dose that is 0 or not finite given without evaluating it again.
 struct EveryPoint {
-  const std::function<void(const CurvePoint&)>& out;
+  PointBuffer& out;
   int sinceLook = 0;
 
   bool WantsRuns(int, int, int, int, bool) const { return false; }
   Next TakeRun(const CurveRun&) { return Next::Point; }
 
-  Next TakePoint(const CurvePoint& p, const Stepper& stepper) {
-    out(p);
+  [[gnu::always_inline]] Next TakePoint(const CurvePoint& p, const Stepper& stepper) {
+    out.Add(p);
     if (++sinceLook < kBoundEvery) return Next::Point;
     sinceLook = 0;
     return stepper.RestWithin(0) ? Next::RestOfDose : Next::Point;
@@ -510,7 +646,7 @@ struct EveryPoint {
   void TakeRestOfDose(const CurvePoint& p, int last, int step, const Stepper&, const Make& make) {
     // The rest is 0, or not finite, as this point is.
     for (int T = p.tenths + step; T <= last; T += step) {
-      out(make(T, p.conc));
+      out.Add(make(T, p.conc));
       if (T > INT_MAX - step) break;
     }
   }
@@ -518,7 +654,7 @@ struct EveryPoint {
 
 // The points for drawing: the rest of a dose that stays within `flat` of 0 is given by its last point only.
 struct DrawnPoints {
-  const std::function<void(const CurvePoint&)>& out;
+  PointBuffer& out;
   const std::function<void(const CurveRun&)>& run;
   double flatMgPerL;
   DrawingColumns columns;
@@ -539,19 +675,21 @@ struct DrawnPoints {
     return count > kPointsPerReading * (4 * std::log2(count) + crossed + 8);
   }
   Next TakeRun(const CurveRun& r) {
+    // The points before it first, in order.
+    out.Flush();
     run(r);
     return Next::Point;
   }
 
-  Next TakePoint(const CurvePoint& p, const Stepper& stepper) {
-    out(p);
+  [[gnu::always_inline]] Next TakePoint(const CurvePoint& p, const Stepper& stepper) {
+    out.Add(p);
     if (++sinceLook < kBoundEvery) return Next::Point;
     sinceLook = 0;
     return stepper.RestWithin(flatMgPerL) ? Next::RestOfDose : Next::Point;
   }
   template <typename Make>
   void TakeRestOfDose(const CurvePoint& p, int last, int, const Stepper& stepper, const Make& make) {
-    out(make(last, stepper.ValueAt(p.dose, last)));
+    out.Add(make(last, stepper.ValueAt(p.dose, last)));
   }
 };
 
@@ -574,7 +712,7 @@ struct LargestValue {
     return Next::Point;
   }
 
-  Next TakePoint(const CurvePoint& p, const Stepper& stepper) {
+  [[gnu::always_inline]] Next TakePoint(const CurvePoint& p, const Stepper& stepper) {
     if (!std::isfinite(p.conc)) {
       finite = false;
       return Next::Stop;
@@ -589,18 +727,20 @@ struct LargestValue {
 };
 }  // namespace
 
-void ForEachCurvePointFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid,
-                           const std::function<void(const CurvePoint&)>& point) {
-  EveryPoint visit{point};
+void ForEachCurvePointFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid, PointSink points) {
+  PointBuffer out(points);
+  EveryPoint visit{out};
   Walk(in, grid, visit);
+  out.Flush();
 }
 
-void ForEachDrawnPointFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid, double flat,
-                           const std::function<void(const CurvePoint&)>& point,
+void ForEachDrawnPointFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid, double flat, PointSink points,
                            const std::function<void(const CurveRun&)>& run, const DrawingColumns& columns) {
   const double factor = std::abs(grid.unitFactor);
-  DrawnPoints visit{point, run, flat > 0 && factor > 0 ? flat / factor : 0, columns};
+  PointBuffer out(points);
+  DrawnPoints visit{out, run, flat > 0 && factor > 0 ? flat / factor : 0, columns};
   Walk(in, grid, visit);
+  out.Flush();
 }
 
 unsigned long long FastSums() { return fastSums; }

@@ -2,11 +2,34 @@
 // The curve's points, the points a drawing needs and the peak, evaluated by carrying exponential terms from point to
 // point: the same numbers as ForEachCurvePoint (ScheduleConcentration.h), at a cost that follows the doses and the
 // pixels rather than the points.
+#include <concepts>
+#include <cstddef>
 #include <functional>
 
 #include "model/ScheduleConcentration.h"
 
 namespace ScheduleConcentration {
+// Where the walks below give their points: some at a time, in order. The templates below make one of the caller's
+// function, so that it is called on each point directly rather than through a std::function, whose call would cost
+// about as much as the few nanoseconds of the point.
+struct PointSink {
+  const void* context = nullptr;
+  void (*take)(const void* context, const CurvePoint* points, std::size_t count) = nullptr;
+
+  void operator()(const CurvePoint* points, std::size_t count) const { take(context, points, count); }
+
+  template <typename Point>
+  static PointSink Of(const Point& point) {
+    return {&point, [](const void* context, const CurvePoint* points, std::size_t count) {
+              const Point& f = *static_cast<const Point*>(context);
+              for (std::size_t n = 0; n < count; ++n) f(points[n]);
+            }};
+  }
+};
+
+template <typename Point>
+concept PointFunction = std::invocable<const Point&, const CurvePoint&>;
+
 // The same points in the same order, at a cost that grows with points plus doses rather than their product:
 // the rows whose formula no longer changes are carried from point to point and from dose to dose as sums of
 // exponential terms, each new row taken from its equation at its dose's first point. Agrees with
@@ -20,8 +43,11 @@ namespace ScheduleConcentration {
 // 6e-11 of the terms, and the tests of long gaps allow 1e-9 of them.
 // A row that is not finite (a volume of 0, the all-zero parameters before a commit) is not evaluated again at
 // every point, nor is the rest of a dose once every term in it has underflowed.
-void ForEachCurvePointFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid,
-                           const std::function<void(const CurvePoint&)>& point);
+void ForEachCurvePointFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid, PointSink points);
+template <PointFunction Point>
+void ForEachCurvePointFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid, const Point& point) {
+  ForEachCurvePointFast(in, grid, PointSink::Of(point));
+}
 
 // A stretch of one dose's points, first..last a step apart, over which the curve only rises or only falls (or stays
 // level, to within the roundings of its sums): given in place of its points, each evaluated on asking. Valid only
@@ -58,9 +84,13 @@ struct DrawingColumns {
 // runs over which the curve rises or falls throughout, whatever the number of points in them; their values are
 // finite. Given the drawing's columns, such a stretch that crosses too few of them for its points to be worth
 // splitting is walked point by point. What the curve draws with.
-void ForEachDrawnPointFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid, double flat,
-                           const std::function<void(const CurvePoint&)>& point,
-                           const std::function<void(const CurveRun&)>& run = {}, const DrawingColumns& columns = {});
+void ForEachDrawnPointFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid, double flat, PointSink points,
+                           const std::function<void(const CurveRun&)>& run, const DrawingColumns& columns);
+template <PointFunction Point>
+void ForEachDrawnPointFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid, double flat, const Point& point,
+                           const std::function<void(const CurveRun&)>& run = {}, const DrawingColumns& columns = {}) {
+  ForEachDrawnPointFast(in, grid, flat, PointSink::Of(point), run, columns);
+}
 
 // The largest value (mg/L) of ForEachCurvePointFast's points, strictly greater values winning from 0: 0 when there
 // are no points or none is above 0, and not a number when any point is not finite (the model then has no peak).

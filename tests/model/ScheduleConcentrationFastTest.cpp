@@ -124,14 +124,34 @@ class CurveFastTest : public testing::Test {
     else
       EXPECT_NEAR(peak, largest, 1e-12 * largest + DBL_MIN) << name;
   }
-};
 
-// The grid's own pitfalls, each a small schedule.
-TEST_F(CurveFastTest, PitfallSchedulesAgreeWithTheDirectSum) {
+  // A schedule to build under either model, and its name.
   struct Case {
     std::string name;
     std::function<void(InputBuilder&)> build;
   };
+
+  // Calls check(case, input, grid, name) for each case built under each model, on each grid; the name tells them
+  // apart (the grid's number only where there is more than one).
+  template <typename C, typename Check>
+  static void ForEachCaseModelAndGrid(const std::vector<C>& cases, const std::vector<SC::CurveGrid>& grids,
+                                      const Check& check) {
+    for (const C& c : cases)
+      for (int model = 0; model <= 1; ++model) {
+        InputBuilder b;
+        c.build(b.Model(model));
+        const DMdl::ConcentrationInput in = b.Build();
+        for (std::size_t g = 0; g < grids.size(); ++g) {
+          const std::string name = c.name + ", model " + std::to_string(model) +
+                                   (grids.size() > 1 ? ", grid " + std::to_string(g) : "");
+          check(c, in, grids[g], name);
+        }
+      }
+  }
+};
+
+// The grid's own pitfalls, each a small schedule.
+TEST_F(CurveFastTest, PitfallSchedulesAgreeWithTheDirectSum) {
   const std::vector<Case> cases = {
       {"bolus at a dose time on the grid, zero gap",
        [](InputBuilder& b) { b.Bolus(0, 100); b.Bolus(12, 100); b.Bolus(0, 50); b.Bolus(24, 80); }},
@@ -155,52 +175,47 @@ TEST_F(CurveFastTest, PitfallSchedulesAgreeWithTheDirectSum) {
   const std::vector<SC::CurveGrid> grids = {
       {1, 255, 1, false, 1e9, 1, 0}, {1, 255, 7, true, 0, 1000, 0}, {2, 3, 3, true, 0, 1, 0},
       {1, 255, 1, false, 20, 1, 0.5}, {1, 255, 2400, false, 1e9, 1, 0}};
-  for (const Case& c : cases) {
-    for (int model = 0; model <= 1; ++model) {
-      InputBuilder b;
-      c.build(b.Model(model));
-      const DMdl::ConcentrationInput in = b.Build();
-      for (std::size_t g = 0; g < grids.size(); ++g) {
-        const std::string name = c.name + ", model " + std::to_string(model) + ", grid " + std::to_string(g);
-        ExpectAgrees(in, grids[g], name);
-        ExpectPeak(in, grids[g], name);
-        ExpectDrawnAmong(in, grids[g], 0.05, name);
-      }
-    }
-  }
+  ForEachCaseModelAndGrid(cases, grids, [](const Case&, const auto& in, const auto& grid, const std::string& name) {
+    ExpectAgrees(in, grid, name);
+    ExpectPeak(in, grid, name);
+    ExpectDrawnAmong(in, grid, 0.05, name);
+  });
 }
 
 // Parameters for which the equations are not finite (a zero volume, the all-zero set before a commit, an
 // infusion with no elimination, equal rate constants): the same points are non-finite on both paths.
 TEST_F(CurveFastTest, NonFiniteWhereTheDirectSumIs) {
-  struct Case {
+  struct ParameterCase {
     std::string name;
     bool nonFinite;  // some points are not finite
-    std::function<void(DMdl::ModelParameters&)> parameters;
+    std::function<void(InputBuilder&)> build;
   };
-  const std::vector<Case> cases = {
-      {"zero volumes", true, [](DMdl::ModelParameters& p) { p.one.Vd = 0; p.two.Vd2 = 0; }},
-      {"all zero", true, [](DMdl::ModelParameters& p) { p.one = {}; p.two = {}; }},
-      {"no elimination", true, [](DMdl::ModelParameters& p) { p.one.Kel = 0; p.two.bt = 0; }},
-      {"equal rate constants", false, [](DMdl::ModelParameters& p) { p.one.Kab = p.one.Kel; p.two.Kab2 = p.two.alp; }},
-      {"negative elimination", false, [](DMdl::ModelParameters& p) { p.one.Kel = -0.05; p.two.bt = -0.01; }},
-      {"not a number", true, [](DMdl::ModelParameters& p) { p.one.Kab = std::nan(""); p.two.Kab2 = std::nan(""); }},
+  // The parameters changed, then the same schedule.
+  const auto with = [](std::function<void(DMdl::ModelParameters&)> parameters) {
+    return [parameters](InputBuilder& b) {
+      parameters(b.parameters);
+      b.Initial(0, 5).Oral(0, 100).Infusion(12, 40, 2).Bolus(12, 100).Infusion(-6, 40, 30);
+    };
   };
-  for (const Case& c : cases)
-    for (int model = 0; model <= 1; ++model) {
-      InputBuilder b;
-      c.parameters(b.Model(model).parameters);
-      const DMdl::ConcentrationInput in =
-          b.Initial(0, 5).Oral(0, 100).Infusion(12, 40, 2).Bolus(12, 100).Infusion(-6, 40, 30).Build();
-      const SC::CurveGrid grid{1, 255, 1, false, 1e9, 1, 0};
-      const std::string name = c.name + ", model " + std::to_string(model);
-      ExpectAgrees(in, grid, name);
-      ExpectPeak(in, grid, name);
-      ExpectDrawnAmong(in, grid, 0.05, name);
-      bool anyNonFinite = false;
-      for (const auto& p : Collect(in, grid, true)) anyNonFinite |= !std::isfinite(p.conc);
-      EXPECT_EQ(anyNonFinite, c.nonFinite) << name;
-    }
+  const std::vector<ParameterCase> cases = {
+      {"zero volumes", true, with([](DMdl::ModelParameters& p) { p.one.Vd = 0; p.two.Vd2 = 0; })},
+      {"all zero", true, with([](DMdl::ModelParameters& p) { p.one = {}; p.two = {}; })},
+      {"no elimination", true, with([](DMdl::ModelParameters& p) { p.one.Kel = 0; p.two.bt = 0; })},
+      {"equal rate constants", false,
+       with([](DMdl::ModelParameters& p) { p.one.Kab = p.one.Kel; p.two.Kab2 = p.two.alp; })},
+      {"negative elimination", false, with([](DMdl::ModelParameters& p) { p.one.Kel = -0.05; p.two.bt = -0.01; })},
+      {"not a number", true,
+       with([](DMdl::ModelParameters& p) { p.one.Kab = std::nan(""); p.two.Kab2 = std::nan(""); })},
+  };
+  ForEachCaseModelAndGrid(cases, {{1, 255, 1, false, 1e9, 1, 0}},
+                          [](const ParameterCase& c, const auto& in, const auto& grid, const std::string& name) {
+                            ExpectAgrees(in, grid, name);
+                            ExpectPeak(in, grid, name);
+                            ExpectDrawnAmong(in, grid, 0.05, name);
+                            bool anyNonFinite = false;
+                            for (const auto& p : Collect(in, grid, true)) anyNonFinite |= !std::isfinite(p.conc);
+                            EXPECT_EQ(anyNonFinite, c.nonFinite) << name;
+                          });
 }
 
 // Seeded random schedules: every route, both models, parameter sets as committed from a page's texts, infusions
@@ -506,10 +521,6 @@ class CurveRunsTest : public CurveFastTest {
 // Schedules with stretches too long to walk, each under both models, on grids with and without the axis cut: the
 // runs stand for the direct points and the peak is theirs.
 TEST_F(CurveRunsTest, RunsStandForThePointsOfTheWalkAndThePeakIsTheirs) {
-  struct Case {
-    std::string name;
-    std::function<void(InputBuilder&)> build;
-  };
   const auto slow = [](InputBuilder& b) {
     b.One(OneCompartmentSet{0.002, 0.0005, 0.9, 40}).Two(TwoCompartmentSet{0.0004, 0.001, 0.0008, 0.003, 0.9, 40});
   };
@@ -566,19 +577,11 @@ TEST_F(CurveRunsTest, RunsStandForThePointsOfTheWalkAndThePeakIsTheirs) {
   };
   const std::vector<SC::CurveGrid> grids = {
       {1, 255, 1, false, 1e9, 1, 0}, {2, 255, 7, true, 0, 1000, 0}, {1, 255, 3, false, 9000, 1, 0.5}};
-  for (const Case& c : cases) {
-    for (int model = 0; model <= 1; ++model) {
-      InputBuilder b;
-      c.build(b.Model(model));
-      const DMdl::ConcentrationInput in = b.Build();
-      for (std::size_t g = 0; g < grids.size(); ++g) {
-        const std::string name = c.name + ", model " + std::to_string(model) + ", grid " + std::to_string(g);
-        const auto [given, walked] = ExpectRunsStandForTheWalk(in, grids[g], 0.05, name);
-        EXPECT_LE(given * 10, walked) << name << ": the long stretches come as runs";
-        ExpectPeakOfTheWalk(in, grids[g], name);
-      }
-    }
-  }
+  ForEachCaseModelAndGrid(cases, grids, [](const Case&, const auto& in, const auto& grid, const std::string& name) {
+    const auto [given, walked] = ExpectRunsStandForTheWalk(in, grid, 0.05, name);
+    EXPECT_LE(given * 10, walked) << name << ": the long stretches come as runs";
+    ExpectPeakOfTheWalk(in, grid, name);
+  });
 }
 
 // The file (an infusion of 1 mg/hr for 190,000,000 h under 60 kg, CL 0.05 L/hr/kg, V 0.5 L/kg) and the
