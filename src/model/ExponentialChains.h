@@ -93,16 +93,19 @@ struct Chain {
         m[j][n] = sum;
       }
   }
-  // The rows' terms summed after the map g.
-  double Value(const Matrix& g) const {
+  // The terms m of the first `orders` rows summed after the map g. Inlined, so that a caller with a constant count
+  // gets the loops unrolled.
+  [[gnu::always_inline]] static double ValueOf(const Matrix& m, const Matrix& g, int orders) {
     double sum = 0;
-    for (int j = 0; j < used; ++j) {
+    for (int j = 0; j < orders; ++j) {
       double v = 0;
       for (int i = 0; i <= j; ++i) v += m[j][i] * g[i][j];
       sum += v;
     }
     return sum;
   }
+  // The rows' terms summed after the map g.
+  double Value(const Matrix& g) const { return ValueOf(m, g, used); }
   // The sum of their sizes per rate-constant order.
   double Magnitude(const Matrix& g) const {
     double magnitude = 0;

@@ -134,8 +134,8 @@ class Stepper {
     // The sum n steps on from the point it was taken at.
     double At(long long n) const {
       double sum = 0;
-      if constexpr (U0 > 0) sum += ChainValue<U0>(m0, g0[n]);
-      if constexpr (U1 > 0) sum += ChainValue<U1>(m1, g1[n]);
+      if constexpr (U0 > 0) sum += Chain::ValueOf(m0, g0[n], U0);
+      if constexpr (U1 > 0) sum += Chain::ValueOf(m1, g1[n], U1);
       return sum;
     }
   };
@@ -292,17 +292,6 @@ class Stepper {
     return MonotonePieces(chains_, values, slopes, step, count, pieces);
   }
 
-  // Chain::Value of the terms m over their first U orders, the loops unrolled.
-  template <int U>
-  static double ChainValue(const Chain::Matrix& m, const Chain::Matrix& g) {
-    double sum = 0;
-    for (int j = 0; j < U; ++j) {
-      double v = 0;
-      for (int i = 0; i <= j; ++i) v += m[j][i] * g[i][j];
-      sum += v;
-    }
-    return sum;
-  }
   template <typename MapOf>
   double Sum(int lastRow, int tenths, MapOf mapOf) const {
     // The direct sum holds the same term, so it is not finite either.
