@@ -53,7 +53,7 @@ DataWindow* MakeRoom() {
   return DataWindow::ImplicitInstance();
 }
 
-void Load(const FolderItem& file, ScheduleDataFile::Contents contents) {
+void Load(const FolderItem& file, const ScheduleDataFile::Contents& contents) {
   // The lists are replaced now: what they held unsaved has been saved or given up in the question, and the old
   // window must not ask about it again as it closes.
   const bool unsaved = DMdl::DataHasChange;
@@ -66,13 +66,9 @@ void Load(const FolderItem& file, ScheduleDataFile::Contents contents) {
   DMdl::Document = file;
   DMdl::SchFileName = file.Name();
   data->ShowFileName();
-  // The levels keep the meaning they were typed with. Curves laid over one another share one frame in the committed
-  // unit, which overlay mode holds fixed: there the file's levels are read into it. Otherwise the file's unit
-  // becomes the committed one, shown on the graph settings page.
-  if (DMdl::OverWriteFlag)
-    ScheduleDataFile::ConvertLevels(contents, ModuleGW::Unit);
-  else
-    data->GraphSettings.ShowUnit(contents.unit);
+  // The levels keep the unit they were typed in, which becomes the committed one, shown on the graph settings
+  // page; overlay mode opens only a file in the unit it holds fixed.
+  if (!DMdl::OverWriteFlag) data->GraphSettings.ShowUnit(contents.unit);
   data->LoadScheduleFile(contents);
   DMdl::FileHasOpen = true;
   if (!DMdl::OverWriteFlag) {
@@ -101,6 +97,9 @@ void DataWindow::FileOpen() {
     if (!file) return;
     const auto contents = ReadChecked(*file);
     if (!contents) return;
+    // Curves laid over one another share one frame and its unit: a level in another unit is never converted.
+    if (DMdl::OverWriteFlag && contents->unit != ModuleGW::Unit)
+      return AlartWindow::Warn(ScheduleDataFile::OverlayUnitMessage(contents->unit, ModuleGW::Unit));
     Load(*file, *contents);
   } catch (const NilObjectException&) {
     QuitForMissingParameterFile();

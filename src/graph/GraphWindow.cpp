@@ -104,17 +104,15 @@ void GraphWindow::Event_Resized() {
   // The places follow from the size the window has now, whatever the edges did on the way there: a window made
   // small and large again, with the scan area open or closed, is laid out as if it had been given that size.
   ArrangeGraph();
+  Redraw result = Redraw::NoPicture;
   try {
-    const Redraw result = FullRedraw(ModuleGW::PlotFlag);
-    if (result == Redraw::NoPicture) {
-      MsgBox("画面サイズが大き過ぎます");
-      return;
-    }
+    result = FullRedraw(ModuleGW::PlotFlag);
   } catch (const NilObjectException&) {
-    MsgBox("画面サイズが大き過ぎます");
-    return;
   }
-  if (ScanToggle) ScanControl();
+  // The cursor's column and the read-out's moment belong to the axis before the resize: the scan ends with its
+  // read-out, whether or not a picture could be made.
+  EndScan();
+  if (result == Redraw::NoPicture) MsgBox("画面サイズが大き過ぎます");
 }
 
 void GraphWindow::SetResizeLocks(bool on) {
@@ -177,7 +175,10 @@ void GraphWindow::SettingsCommitted() {
 }
 
 void GraphWindow::ParametersCommitted() {
-  if (GraphWindow* graph = Existing()) graph->SeedParameterScan();
+  // The picture, its estimates and the scan's read-out are of the set before: the graph steps aside until the
+  // next 設定, as for an edit, so that no screen shows two sets at once.
+  if (DataWindowFace* data = DataWindowReach::Open()) data->ShowEstimates({});
+  if (Existing()) DocumentEnded(DocumentEnd::Recommitted);
   if (DataWindowFace* data = DataWindowReach::Open()) data->RenewPeak();
 }
 
@@ -204,7 +205,7 @@ void GraphWindow::DocumentEnded(DocumentEnd why) {
   if (!pictureStays) graph->Estimated.clear();
   // In overwrite mode too on an edit: the newest curve on screen would otherwise be the schedule before the edit,
   // with nothing to tell it from the present one.
-  if (why == DocumentEnd::Replaced || why == DocumentEnd::Edited) graph->Hide();
+  if (why == DocumentEnd::Replaced || why == DocumentEnd::Edited || why == DocumentEnd::Recommitted) graph->Hide();
   graph->SeedParameterScan();
 }
 
@@ -274,8 +275,8 @@ void GraphWindow::NoteCurveDrawn() {
 
 void GraphWindow::ShowPicture() {
   NotePlotStep("Show");
-  // The whole picture painted again covers the scan's cursor until its next move.
-  cursorOnScreen_ = false;
+  // The whole picture painted again carries the cursor only where a read-out names its moment.
+  cursorOnScreen_ = ScanToggle && readOutAt_.has_value();
   Canvas1->Refresh();
   // Every graph drawn comes on screen here: the scan's read-out takes its unit from now on.
   ShowScanUnit();

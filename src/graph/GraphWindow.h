@@ -4,7 +4,8 @@
 // opens. The window also keeps the page setup of the printed report and saves the graph as a PNG picture.
 //
 // Redraw paths: Activate (full redraw, or in overwrite mode the curve alone over the kept picture), Resized (the
-// user's resize: full redraw, stops a running scan; in overwrite mode the kept size comes back), the parameter
+// user's resize: full redraw, ends a running scan and empties its read-out; in overwrite mode the kept size comes
+// back), the parameter
 // scan's redraw and the canvas's Paint (one copy of the picture). A redraw is never re-entered and reaches the data
 // window only when one is open, through the face the data window shows it (DataWindowFace.h).
 #include <memory>
@@ -186,8 +187,9 @@ class GraphWindow : public WindowClass<GraphWindow> {
   // The graph settings were committed: the window (built if need be) shows and draws from them, and the parameter
   // scan starts over from the committed set.
   static void SettingsCommitted();
-  // A parameter set was committed: an open parameter scan starts over from it and the data window's estimated peak
-  // follows it; no window is built for it.
+  // A parameter set was committed: the estimates beside the list go, a graph on screen steps aside until the next
+  // 設定 (in overwrite mode keeping the curves laid over), the parameter scan starts over from the set and the data
+  // window's estimated peak follows it; no window is built for it.
   static void ParametersCommitted();
   // Overwrite mode turned on (the window, built hidden if need be, keeps its size and may not be resized) or off
   // (an existing window may be resized again).
@@ -205,6 +207,9 @@ class GraphWindow : public WindowClass<GraphWindow> {
     Edited,
     // The data window closed, or opened empty: the picture stays, drawn from the model's document.
     Closed,
+    // Another parameter set was committed: the graph steps aside as on an edit, so that the picture, its estimates
+    // and the scan's read-out never stand beside a set they were not drawn from.
+    Recommitted,
   };
   // The one end of a document for the graph, whatever the reason: a running concentration scan stops and its
   // read-out is emptied, the estimates kept of it go (but while the picture stays, on Closed), a graph on screen

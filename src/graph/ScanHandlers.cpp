@@ -215,9 +215,9 @@ void GraphWindow::CncScnTriangle_Action() {
     SetHeight(Height() - kScanAreaHeight);
     KeepPlotClearOfScanArea();
     DMdl::CScanSpeed = Sl->Value();
-    // Set first, so that the call below takes its stopping path whether a scan runs or not.
+    // Set first, so that the scan takes its stopping path whether it runs or not; its read-out goes with it.
     ScanToggle = true;
-    ScanControl();
+    EndScan();
     return;
   }
   SetHeight(Height() + kScanAreaHeight);

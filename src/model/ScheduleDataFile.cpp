@@ -1,6 +1,7 @@
 #include "model/ScheduleDataFile.h"
 
 #include <optional>
+#include <string_view>
 
 #include "base/Date.h"
 #include "base/Numbers.h"
@@ -29,6 +30,23 @@ bool CellsFit(const std::vector<std::string>& fields) {
   for (const std::string& field : fields)
     if (field.size() > kMaxCellBytes) return false;
   return true;
+}
+
+// "2", "2.0", "2.0.1": the release numbers a version-2 first line carries.
+bool IsReleaseNumber(std::string_view text) {
+  return !text.empty() && text.front() == '2' &&
+         text.find_first_not_of("0123456789.") == std::string_view::npos;
+}
+
+// At most `chars` characters of `text`, for a message; "…" marks a cut.
+std::string Shortened(const std::string& text, std::size_t chars) {
+  std::size_t end = 0;
+  for (std::size_t count = 0; end < text.size(); ++count) {
+    if (count == chars) return text.substr(0, end) + "…";
+    ++end;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  }
+  return text;
 }
 
 bool Blank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
@@ -149,8 +167,17 @@ ReadResult Read(TextInputStream& in) {
   ReadResult result;
   Contents& contents = result.contents;
   contents.version2 = header.rfind("v2", 0) == 0;
+  const std::size_t comma = header.find(',');
+  // A version-2 line holds the release number and, optionally, the unit after ",": a unit after anything else
+  // would be read as μg/mL without a word.
+  const std::string_view release = std::string_view(header).substr(1, comma == std::string::npos ? comma : comma - 1);
+  if (contents.version2 && !IsReleaseNumber(release)) {
+    ReadResult refused = Refused(Problem::BadFirstLine, lineNumber);
+    refused.firstLine = header;
+    return refused;
+  }
   // The levels' unit, after the release number; none named is μg/mL, as every older file is.
-  if (const std::size_t comma = header.find(','); comma != std::string::npos) {
+  if (comma != std::string::npos) {
     const std::string named = header.substr(comma + 1);
     const std::optional<DisplayUnit> unit = DisplayUnits::Named(named);
     if (!unit) {
@@ -191,12 +218,6 @@ ReadResult Read(TextInputStream& in) {
   return result;
 }
 
-void ConvertLevels(Contents& contents, const DisplayUnit& to) {
-  if (contents.unit == to) return;
-  for (DMdl::MeasuredRow& row : contents.measured) row.Conc = Str(Val(row.Conc) / contents.unit.factor * to.factor);
-  contents.unit = to;
-}
-
 std::string Message(const ReadResult& refused) {
   const CellAt& at = refused.at;
   const std::string cell = std::string(at.measured ? "実測値" : "投与スケジュール") + "の" + Str(at.row) + "行目の" + at.field;
@@ -220,6 +241,9 @@ std::string Message(const ReadResult& refused) {
     }
     case Problem::NegativeAmount:
       return cell + "が負の値のため、読み込めません";
+    case Problem::BadFirstLine:
+      return "選択したファイルの1行目「" + Shortened(refused.firstLine, 40) +
+             "」は、バージョンと濃度の単位として読めないため、読み込めません";
     case Problem::UnknownUnit:
       return "選択したファイルの濃度の単位「" + refused.unit + "」は扱えないため、読み込めません";
     case Problem::RunsBack:
@@ -227,6 +251,11 @@ std::string Message(const ReadResult& refused) {
                                                 : "が負の値で、前の投与より過去になるため、読み込めません");
   }
   return {};
+}
+
+std::string OverlayUnitMessage(const DisplayUnit& file, const DisplayUnit& shown) {
+  return "選択したファイルの濃度の単位「" + std::string(file.name) + "」が、重ね描きモードのグラフの単位「" +
+         std::string(shown.name) + "」と異なるため、読み込めません。重ね描きモードをOFFにしてから読み込んでください。";
 }
 
 std::string Text(const std::string& releaseNo, const DisplayUnit& unit, const std::vector<DMdl::ScheduleRow>& schedule,

@@ -1,7 +1,8 @@
 #pragma once
 // ScheduleDataFile: the schedule data file, the data window's document. Line 1 is "v" and the release number,
 // followed, when the levels were typed in another unit than μg/mL, by "," and that unit's name ("v2.0,ng/mL"); a
-// reader that looks only at the first two characters reads such a file as before. One line per dose follows, then, when there are measured samples, the line "MeasuredData" and one line per
+// reader that looks only at the first two characters reads such a file as before. A version-2 first line holds
+// nothing else: any other text after its release number is refused, never read as μg/mL. One line per dose follows, then, when there are measured samples, the line "MeasuredData" and one line per
 // sample. A line is the list row's cells joined by ",", each cell the text the list shows, converted in no way.
 // A header that begins with "v2" announces seven cells per dose; any other header that begins with "v" the older
 // layout of six, without the date-time cell. A sample has four cells in both.
@@ -54,6 +55,8 @@ enum class Problem {
   NegativeAmount,  // a dose, starting concentration, rate or infusion time below 0
   RunsBack,        // a dose before the one before it: an interval below 0, or an earlier date-time
   UnknownUnit,     // the first line names a unit the program does not know
+  // A version-2 first line with more than the release number and ",unit" after its "v" ("v2.0;ng/mL").
+  BadFirstLine,
 };
 
 // Where a row's cell made the file fail, for the message.
@@ -66,7 +69,8 @@ struct CellAt {
 struct ReadResult {
   Problem problem = Problem::None;
   CellAt at;          // for NotANumber, UnknownRoute, NegativeAmount and RunsBack
-  std::string unit;   // for UnknownUnit: the unit's text as the file has it
+  std::string unit;       // for UnknownUnit: the unit's text as the file has it
+  std::string firstLine;  // for BadFirstLine: the line as the file has it
   // The file's line where the reading stopped, the header being line 1: the line refused, or the last line of a
   // file taken. 0 for a file with no line at all.
   int line = 0;
@@ -87,14 +91,13 @@ struct ReadResult {
 // before a dated dose above it. The dose number cell is the list's label and is kept as it stands.
 ReadResult Read(TextInputStream& in);
 
-// The levels of `contents` in the unit `to`: each level's cell the same concentration in that unit, unchanged
-// when the file's unit is that already.
-void ConvertLevels(Contents& contents, const DisplayUnit& to);
-
 // The warning for a refused file: the system's own for a file of the wrong kind or with more rows than the lists
 // hold, and for a cell (NotANumber, UnknownRoute, NegativeAmount, RunsBack) one that names its row. Empty for a
 // file taken.
 std::string Message(const ReadResult& refused);
+
+// Why overlay mode does not open a file whose levels are in `file`'s unit while the graph shows `shown`'s.
+std::string OverlayUnitMessage(const DisplayUnit& file, const DisplayUnit& shown);
 
 // The whole file for these rows, in the layout with the date-time cell, the levels typed in `unit`. No "MeasuredData" line when `measured`
 // is empty. A cell's line breaks are left out, since they would end its line.

@@ -233,14 +233,16 @@ TEST_F(CommittedNumbersTest, InOverwriteModeTheEstimatesFollowTheLastCurveDrawn)
   EXPECT_EQ(printed.Measured[0].Estimate, w.Measured.MeasuredDataList->Cell(0, 4));
   EXPECT_EQ(printed.Measured[0].Estimate, EstimatesOfTheModel()[0].substr(0, printed.Measured[0].Estimate.size()));
 
-  // Parameters committed since, with no curve drawn from them: the report still describes the last curve.
-  const std::vector<std::string> twoCompartment = EstimatesShown(w);
+  // Parameters committed since, with no curve drawn from them: the graph steps aside with the estimates of the last
+  // curve, whose parameters the report still describes.
   CommitParameters(w, false);
+  EXPECT_FALSE(g.Visible());
+  EXPECT_EQ(EstimatesShown(w), (std::vector<std::string>{" | ", ""}));
   const Report later = g.PrintedReport();
   EXPECT_TRUE(later.TwoCompartment);
   EXPECT_EQ(BoxValues(later), BoxValues(printed));
-  EXPECT_EQ(later.Measured, printed.Measured);
-  EXPECT_EQ(EstimatesShown(w), twoCompartment);
+  ASSERT_EQ(later.Measured.size(), 1u);
+  EXPECT_EQ(later.Measured[0].Estimate, "");
 }
 
 // With the graph and the measured list on screen, a dose or a sample appended, corrected, inserted or deleted
@@ -557,5 +559,63 @@ TEST_F(CommittedNumbersTest, ThePeakOfADoseBeforeALongGapIsFound) {
   CommitParameters(w, false);
   w.DataSetPanel->SetValue(3);
   EXPECT_EQ(w.GraphSettings.EstMaxCp->Text(), "27.4684  μg/mL");
+}
+}  // namespace
+
+namespace {
+// Another set committed while the graph shows one: the graph, its estimates and the scan's read-out step aside until
+// the graph is set again, so that no screen shows two sets at once; the page's peak is the new set's. In overwrite
+// mode the curves laid over stay, and the set button lays the new set's curve over them once.
+TEST_F(CommittedNumbersTest, ACommitOfAnotherSetStepsTheGraphAsideUntilItIsSetAgain) {
+  for (const bool overwrite : {false, true}) {
+    SCOPED_TRACE(overwrite ? "overwrite mode" : "normal mode");
+    DMdl::OverWriteFlag = false;
+    if (DataWindow* open = DataWindow::Existing()) {
+      ASSERT_TRUE(open->Close());
+    }
+    DataWindow& w = Open("course.dxs");
+    CommitParameters(w, false);
+    GraphWindow* g = &CommitGraph(w);
+    if (overwrite) {
+      ASSERT_TRUE(Harness::Click(*w.GraphSettings.OverWriteMode));
+      g = &CommitGraph(w);
+    }
+    const std::size_t curves = g->PrintedReport().Overlaid.size();
+    ASSERT_EQ(curves, overwrite ? 1u : 0u);
+    if (!g->CncScnTriangle->Value()) g->CncScnTriangle->Press();
+    g->Sl->SetValue(0);
+    g->ScanToggleButton->Press();
+    g->Canvas1_MouseDrag(600, 200);
+    ASSERT_NE(g->Conc->Text(), "");
+    const std::vector<std::string> before = EstimatesShown(w);
+    ASSERT_EQ(before, EstimatesOfTheModel());
+    const Picture* kept = g->OffBuff.get();
+
+    CommitParameters(w, true);
+    EXPECT_FALSE(g->Visible());
+    EXPECT_FALSE(DMdl::GraphHasOpn);
+    EXPECT_EQ(EstimatesShown(w), (std::vector<std::string>{" | ", " | ", ""}));
+    EXPECT_FALSE(g->ScanToggle);
+    EXPECT_EQ(g->Conc->Text(), "");
+    EXPECT_EQ(g->PrmScnCL2->Text(), "0.06");
+    // The page's peak is what entering it again finds, for the set now committed.
+    const std::string peak = w.GraphSettings.EstMaxCp->Text();
+    w.DataSetPanel->SetValue(0);
+    w.DataSetPanel->SetValue(3);
+    EXPECT_EQ(w.GraphSettings.EstMaxCp->Text(), peak);
+
+    CommitGraph(w);
+    EXPECT_TRUE(g->Visible());
+    EXPECT_EQ(EstimatesShown(w), EstimatesOfTheModel());
+    EXPECT_NE(EstimatesShown(w), before);
+    const Report report = g->PrintedReport();
+    EXPECT_TRUE(report.TwoCompartment);
+    if (overwrite) {
+      EXPECT_EQ(g->OffBuff.get(), kept);  // laid over the curves kept
+      ASSERT_EQ(report.Overlaid.size(), curves + 1);
+      EXPECT_NE(report.Overlaid.back().Concentration.parameters.CompMdl, 0);
+      EXPECT_EQ(report.Overlaid.front().Concentration.parameters.CompMdl, 0);
+    }
+  }
 }
 }  // namespace

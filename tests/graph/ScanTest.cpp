@@ -27,6 +27,16 @@ constexpr int kBolus = 2;
 const std::string kBolusName = DMdl::RouteName(DMdl::Route::Bolus);
 constexpr int kOral = 1;
 
+// What a paint of the canvas draws: the picture, and the cursor's line marked blue.
+std::vector<std::string> Screen(GraphWindow& g) {
+  RecordingGraphics screen(g.Canvas1->Width(), g.Canvas1->Height());
+  g.Canvas1->PaintInto(screen);
+  std::vector<std::string> lines;
+  for (const RecordingGraphics::Call& c : screen.Calls())
+    lines.push_back(c.Text + (c.Text.rfind("DrawLine", 0) == 0 && c.ForeColor == RGB(0, 0, 255) ? " blue" : ""));
+  return lines;
+}
+
 // A graph of two days with boluses at 0 and 12 h and an oral dose at 24 h (end point at 48 h); the canvas is
 // 640 wide, so the plot area is 565 px for 48 h.
 class ScanTest : public GraphTest {
@@ -56,15 +66,6 @@ class ScanTest : public GraphTest {
     g.ScanToggleButton->Press();
     EXPECT_TRUE(g.ScanToggle);
     return g;
-  }
-
-  static std::vector<std::string> Screen(GraphWindow& g) {
-    RecordingGraphics screen(g.Canvas1->Width(), g.Canvas1->Height());
-    g.Canvas1->PaintInto(screen);
-    std::vector<std::string> lines;
-    for (const RecordingGraphics::Call& c : screen.Calls())
-      lines.push_back(c.Text + (c.Text.rfind("DrawLine", 0) == 0 && c.ForeColor == RGB(0, 0, 255) ? " blue" : ""));
-    return lines;
   }
 
   static std::vector<std::string> ReadOut(GraphWindow& g) {
@@ -117,19 +118,45 @@ TEST_F(ScanTest, DragEventsAlternateBetweenAMoveAndAWait) {
   EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"1", kBolusName, "3.0", "3.70"}));  // 5 e^{-0.3}
 }
 
-// A redraw of the whole picture (the parameter scan's) covers the cursor while the scan goes on; the next move
-// draws it again from the new picture.
-TEST_F(ScanTest, AWholeRedrawCoversTheCursorUntilTheNextMove) {
+// A redraw of the whole picture (the parameter scan's) renews the read-out at its moment and draws the cursor
+// there; before the first move, with no read-out, the picture covers the cursor until the next move.
+TEST_F(ScanTest, AWholeRedrawDrawsTheCursorAtTheReadOutsMoment) {
   GraphWindow& g = Scanning();
-  g.Canvas1_MouseDrag(600, 200);
-  g.Canvas1_MouseDrag(600, 200);
-  ASSERT_EQ(g.LincrsLft, 62);
   g.ParameterScanGraph();
   EXPECT_TRUE(g.ScanToggle);
   EXPECT_EQ(Screen(g), (std::vector<std::string>{"DrawPicture 0 0 640x400"}));
   g.Canvas1_MouseDrag(600, 200);
   g.Canvas1_MouseDrag(600, 200);
+  ASSERT_EQ(g.LincrsLft, 62);
+  const std::vector<std::string> readOut = ReadOut(g);
+  g.ParameterScanGraph();
+  EXPECT_TRUE(g.ScanToggle);
+  EXPECT_EQ(ReadOut(g), readOut);
+  EXPECT_EQ(Screen(g), (std::vector<std::string>{"DrawPicture 0 0 640x400", "DrawLine 62 20 62 350 blue"}));
+  g.Canvas1_MouseDrag(600, 200);
+  g.Canvas1_MouseDrag(600, 200);
   EXPECT_EQ(Screen(g), (std::vector<std::string>{"DrawPicture 0 0 640x400", "DrawLine 74 20 74 350 blue"}));
+}
+
+// The user's resize ends a running scan and empties its read-out: its moment was read on the axis before. Nothing
+// redrawn after brings the old value back.
+TEST_F(ScanTest, AResizeEndsTheScanAndEmptiesItsReadOut) {
+  GraphWindow& g = Scanning();
+  g.Canvas1_MouseDrag(600, 200);
+  ASSERT_NE(ReadOut(g), (std::vector<std::string>{"", "", "", ""}));
+  UserResize(g, 100, 50);
+  ASSERT_EQ(g.Canvas1->Width(), 740);
+  EXPECT_FALSE(g.ScanToggle);
+  EXPECT_EQ(g.ScanToggleButton->Caption(), "開始");
+  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"", "", "", ""}));
+  EXPECT_EQ(Screen(g), (std::vector<std::string>{"DrawPicture 0 0 740x450"}));
+  DMdl::Committed.one.Vd = 40;
+  g.ParameterScanGraph();
+  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"", "", "", ""}));
+  // Started again, it reads the new axis.
+  g.ScanToggleButton->Press();
+  g.Canvas1_MouseDrag(700, 200);
+  EXPECT_EQ(ReadOut(g), (std::vector<std::string>{"1", kBolusName, "1.0", Format(2.5 * std::exp(-0.1), "###.#0")}));
 }
 
 // A redraw whose axis no longer holds the read-out's moment (a dose range that starts after it) ends the scan: its
@@ -460,24 +487,29 @@ TEST_F(ScanUnitTest, TheReadOutAndThePeakFollowEveryRedrawFromOtherParameters) {
   EXPECT_EQ(w.GraphSettings.EstMaxCp->Text(), peakStepped);
   EXPECT_NE(peakStepped, peakBefore);
 
-  // The stored set committed again: nothing is redrawn, so the read-out stays the drawn curve's, also at a move.
-  const std::string stepped = g.Conc->Text();
+  // The cursor stands at the read-out's moment in the picture redrawn.
+  EXPECT_EQ(Screen(g).back(), "DrawLine " + std::to_string(g.LincrsLft) + " 20 " + std::to_string(g.LincrsLft) + " " +
+                                  std::to_string(g.Canvas1->Height() - 50) + " blue");
+
+  // The stored set committed again: the graph drawn from the stepped set steps aside until the set button, and its
+  // scan ends with its read-out, so that only the committed set shows.
   w.DataSetPanel->SetValue(2);
   w.Parameters.ParameterList1->SetListIndex(-1);
   w.Parameters.ParameterList1->SetListIndex(0);
   ASSERT_TRUE(Harness::Click(*w.Parameters.PkPrmSetEndBtn));
   ASSERT_EQ(DMdl::Committed.one.Vd, 30);
   EXPECT_EQ(w.GraphSettings.EstMaxCp->Text(), peakBefore);
-  EXPECT_EQ(g.Conc->Text(), stepped);
-  g.Canvas1_MouseDrag(0, 200);
-  g.Canvas1_MouseDrag(0, 200);
+  EXPECT_FALSE(g.Visible());
+  EXPECT_EQ(g.ScanToggleButton->Caption(), "開始");
+  EXPECT_EQ(g.Conc->Text(), "");
   g.Canvas1_MouseDrag(600, 200);
-  g.Canvas1_MouseDrag(600, 200);
-  EXPECT_EQ(g.Conc->Text(), stepped);
+  EXPECT_EQ(g.Conc->Text(), "");
 
-  // The set button in ng/mL: the committed set, drawn, read at the same moment in the unit committed.
+  // The set button in ng/mL: the committed set, drawn, read in the unit committed.
   CommitUnit(w, 1);
-  EXPECT_EQ(g.ScanToggleButton->Caption(), "停止");
+  EXPECT_TRUE(g.Visible());
+  g.ScanToggleButton->Press();
+  g.Canvas1_MouseDrag(600, 200);
   EXPECT_EQ(g.Tm->Text(), "1.0");
   EXPECT_EQ(g.Conc->Text(), Format(atOneHour() * 1000, "###.#0"));
   EXPECT_EQ(g.Unit->Text(), "ng/mL");

@@ -122,19 +122,39 @@ TEST(ScheduleDataFileTest, TheFirstLineKeepsTheUnitTheLevelsWereTypedIn) {
   }
 }
 
-TEST(ScheduleDataFileTest, LevelsConvertedToAnotherUnitKeepTheirConcentration) {
-  ScheduleDataFile::Contents contents;
-  contents.unit = *DisplayUnits::Named("ng/mL");
-  contents.measured = Samples({{"1", "1", "2", "1.6"}, {"2", "2", "0.5", "2500"}});
-  ScheduleDataFile::ConvertLevels(contents, DisplayUnits::kMicrogramsPerMl);
-  EXPECT_EQ(contents.unit, DisplayUnits::kMicrogramsPerMl);
-  EXPECT_EQ(contents.measured, Samples({{"1", "1", "2", "0.0016"}, {"2", "2", "0.5", "2.5"}}));
-  ScheduleDataFile::ConvertLevels(contents, *DisplayUnits::Named("mEq/L"));
-  EXPECT_EQ(contents.measured, Samples({{"1", "1", "2", "0.0000432"}, {"2", "2", "0.5", "0.0675"}}));
-  // Into the unit it has, nothing is rewritten.
-  const auto before = contents.measured;
-  ScheduleDataFile::ConvertLevels(contents, *DisplayUnits::Named("mEq/L"));
-  EXPECT_EQ(contents.measured, before);
+// A version-2 first line holds its release number and, after ",", a unit: a unit after any other separator, or
+// anything else there, is refused with the line named, never read as μg/mL. An older first line is read as before.
+TEST(ScheduleDataFileTest, AVersion2FirstLineHoldsNothingButTheReleaseAndItsUnit) {
+  const std::string rows = "1,2024/06/01  08時00分,急速静注,0,500,---,---\nMeasuredData\n1,1,2,12.345\n";
+  for (const std::string header :
+       {"v2.0;ng/mL", "v2.0\tng/mL", "v2.0 ng/mL", "v2.0 ", "v2.0\xFF", "v2.0x", "v2-0", "v2.0/ng/mL", "v2 ,ng/mL"}) {
+    SCOPED_TRACE(header);
+    const auto read = ReadText(header + "\n" + rows);
+    EXPECT_EQ(read.problem, Problem::BadFirstLine);
+    EXPECT_EQ(read.line, 1);
+    EXPECT_TRUE(read.contents.measured.empty());
+    // The stream shows a byte that is no text as U+FFFD, and so does the message.
+    const std::string shown = header == "v2.0\xFF" ? "v2.0\uFFFD" : header;
+    EXPECT_EQ(ScheduleDataFile::Message(read),
+              "選択したファイルの1行目「" + shown + "」は、バージョンと濃度の単位として読めないため、読み込めません");
+  }
+  // A long line is named by its start.
+  const auto longLine = ReadText("v2.0;" + std::string(100, 'x') + "\n");
+  EXPECT_EQ(ScheduleDataFile::Message(longLine),
+            "選択したファイルの1行目「v2.0;" + std::string(35, 'x') + "…」は、バージョンと濃度の単位として読めないため、読み込めません");
+  for (const std::string header : {"v2", "v2.0", "v2.0.1", "v2.0,ng/mL", "v1.0;ng/mL", "v1.0 ng/mL", "v3 x"}) {
+    SCOPED_TRACE(header);
+    const auto read = ReadText(header + "\n" + rows.substr(rows.find('\n') + 1));
+    EXPECT_EQ(read.problem, Problem::None);
+  }
+  EXPECT_EQ(ReadText("v1.0;ng/mL\n").contents.unit, DisplayUnits::kMicrogramsPerMl);
+}
+
+// In overlay mode a file in another unit is refused naming both units and the way to open it.
+TEST(ScheduleDataFileTest, TheOverlayRefusalNamesBothUnits) {
+  EXPECT_EQ(ScheduleDataFile::OverlayUnitMessage(*DisplayUnits::Named("ng/mL"), *DisplayUnits::Named("mEq/L")),
+            "選択したファイルの濃度の単位「ng/mL」が、重ね描きモードのグラフの単位「mEq/L」と異なるため、読み込めません。"
+            "重ね描きモードをOFFにしてから読み込んでください。");
 }
 
 TEST(ScheduleDataFileTest, TheOlderLayoutGetsTheHyphensForItsMissingDateTime) {
