@@ -32,16 +32,10 @@ void DataWindow::Event_Open() {
 
   DMdl::MsrData.Renew();
   DMdl::MsrDataNum = 0;
-  DMdl::PKSetFlag = false;
-  DMdl::GraphSetFlag = false;
-  DMdl::DataHasChange = false;
-  DMdl::InitValSetFlag = false;
 
   // Empty lists are a new, untitled document, whatever file the window closed before held: a Save must ask for
   // a name and never write these lists over that file. Opening a file names the document after this.
-  DMdl::Document.reset();
-  DMdl::SchFileName = "名称未設定";
-  DMdl::FileHasOpen = false;
+  DMdl::ResetDocument();
   ShowFileName();
 
   // Measured page: add mode.
@@ -80,7 +74,7 @@ bool DataWindow::SaveData(bool saveAs, bool withMeasured) {
     dialog.Title = saveAs ? "別名でファイル保存" : "新規ファイル保存";
     dialog.PromptText = saveAs ? "別のファイル名を入力してください" : "新規ファイルの名前を入力してください";
     // The name read from a file already carries its extension; it is offered once, not twice.
-    dialog.SuggestedFileName = saveAs ? SaveAsDialog::WithExtension(DMdl::SchFileName, "text") : "名称未設定";
+    dialog.SuggestedFileName = saveAs ? SaveAsDialog::WithExtension(DMdl::SchFileName, "text") : DMdl::kUntitledName;
     target = dialog.ShowModal();
     // A cancelled dialog keeps the document the lists came from.
     if (!target) return false;
@@ -90,11 +84,9 @@ bool DataWindow::SaveData(bool saveAs, bool withMeasured) {
     AlartWindow::Warn(WithWriteFailure("ファイルを保存できませんでした。", why));
     return false;
   }
-  DMdl::Document = target;
-  DMdl::SchFileName = target->Name();
+  DMdl::DocumentIsFile(*target);
   // Samples left out of the file are still unsaved.
-  DMdl::DataHasChange = !withMeasured && Measured.MeasuredDataList->ListCount() > 0;
-  DMdl::FileHasOpen = true;
+  if (!withMeasured && Measured.MeasuredDataList->ListCount() > 0) DMdl::MarkUnsaved();
   ShowFileName();
   return true;
 }

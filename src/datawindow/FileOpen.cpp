@@ -57,24 +57,20 @@ void Load(const FolderItem& file, const ScheduleDataFile::Contents& contents) {
   // The lists are replaced now: what they held unsaved has been saved or given up in the question, and the old
   // window must not ask about it again as it closes.
   const bool unsaved = DMdl::DataHasChange;
-  DMdl::DataHasChange = false;
+  DMdl::ClearUnsaved();
   DataWindow* data = MakeRoom();
   if (!data) {
-    DMdl::DataHasChange = unsaved;
+    if (unsaved) DMdl::MarkUnsaved();
     return;
   }
-  DMdl::Document = file;
-  DMdl::SchFileName = file.Name();
+  // Outside overlay mode the window is new, and its opening has reset the document and its committed flags; in it
+  // the parameters and graph settings committed stay for the curve laid over the others.
+  DMdl::DocumentIsFile(file);
   data->ShowFileName();
   // The levels keep the unit they were typed in, which becomes the committed one, shown on the graph settings
   // page; overlay mode opens only a file in the unit it holds fixed.
-  if (!DMdl::OverWriteFlag) data->GraphSettings.ShowUnit(contents.unit);
+  if (!DMdl::OverWriteFlag) data->GraphSettings.CommitUnit(contents.unit);
   data->LoadScheduleFile(contents);
-  DMdl::FileHasOpen = true;
-  if (!DMdl::OverWriteFlag) {
-    DMdl::PKSetFlag = false;
-    DMdl::GraphSetFlag = false;
-  }
   // Outside overwrite mode the graph steps aside; in it the window stays, but its scans read the lists just
   // replaced.
   GraphWindow::DocumentEnded(DMdl::OverWriteFlag ? GraphWindow::DocumentEnd::ReplacedInOverlay

@@ -42,14 +42,15 @@ DisplayUnit ChosenUnit(const GraphSettingsPage& p) {
 }
 
 // The page's own peak is labelled with the popup's unit, so it is shown in that unit.
+// The pattern shown is the one kept: a later renewal keeps it.
 void ShowPeak(GraphSettingsPage& p, const char* pattern) {
+  p.PeakPattern = pattern;
   const DisplayUnit unit = ChosenUnit(p);
   p.EstMaxCp->SetText(GraphSettings::PeakText(p.MxCp, unit.factor, pattern, unit.name));
 }
 
 void RecomputePeak(GraphSettingsPage& p, const char* pattern) {
   p.MxCp = p.MaxCp(Val(p.DosageFrom->Text()), Val(p.DosageTo->Text()));
-  p.PeakPattern = pattern;
   ShowPeak(p, pattern);
 }
 
@@ -154,7 +155,7 @@ void GraphSettingsPage::Create(const DesignRows& page) {
   DOVIX_ROW(yAxis, YaxisMax, {61, 129, 86, 18}, {.Text = "Ｙ軸最大値設定"});
   DOVIX_ROW(yAxis, YaxisEditField, {138, 95, 150, 20}, {.Text = "Cp"});
   DOVIX_ROW(yAxis, YTitle, {60, 100, 78, 16}, {.Text = "Ｙ軸タイトル"});
-  DOVIX_ROW(yAxis, OrderSlctMenu, {220, 128, 90, 20}, {.InitialValue = "μg/mL\nng/mL\nmEq/L"});
+  DOVIX_ROW(yAxis, OrderSlctMenu, {220, 128, 90, 20}, {.InitialValue = DisplayUnits::PopupItems()});
   DOVIX_BIND(OrderSlctMenu, Change);
   DOVIX_ROW(yAxis, StaticText52, {179, 235, 14, 16}, {.Text = "〜"});
   DOVIX_ROW(yAxis, StaticText8, {202, 236, 36, 18}, {.Text = "上限値"});
@@ -204,7 +205,7 @@ void GraphSettingsPage::Open() {
   DosageFrom->SetText("1");
   DosageTo->SetText(Str(DMdl::DosageNumber));
   // A new document starts in μg/mL; opening a file then gives it the unit its levels were typed in.
-  ShowUnit(DisplayUnits::kMicrogramsPerMl);
+  CommitUnit(DisplayUnits::kMicrogramsPerMl);
   RangeSet->SetValue(false);
   ShowRangeBandOff(*this);
   PointToPoint->SetValue(false);
@@ -282,7 +283,7 @@ double GraphSettingsPage::MaxCp(double firstDose, double lastDose) {
 
 void GraphSettingsPage::RenewPeak() { RecomputePeak(*this, PeakPattern); }
 
-void GraphSettingsPage::ShowUnit(const DisplayUnit& unit) {
+void GraphSettingsPage::CommitUnit(const DisplayUnit& unit) {
   ModuleGW::Unit = unit;
   OrderSlctMenu->SetListIndex(DisplayUnits::RowOf(unit));
 }
@@ -372,7 +373,8 @@ void GraphSettingsPage::RangeSet_Action() {
 }
 
 void GraphSettingsPage::OrderSlctMenu_Change() {
-  // The peak already found, in the new unit; the graph keeps its own until the set button.
+  // The peak already found, in the new unit and the page's own pattern, which a renewal then keeps; the graph keeps
+  // its own unit until the set button.
   if (EstMaxCp) ShowPeak(*this, kPeakPattern);
 }
 

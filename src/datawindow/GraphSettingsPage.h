@@ -108,7 +108,7 @@ class GraphSettingsPage {
   // The committed set changed: the peak is found again from it, shown or not, in the pattern it was shown with.
   void RenewPeak();
   // Makes `unit` the committed display unit and the popup's choice: the unit a document's levels were typed in.
-  void ShowUnit(const DisplayUnit& unit);
+  void CommitUnit(const DisplayUnit& unit);
 
   // ================================================================ control event handlers
   void GrpSetEndBtn_Action();

@@ -254,7 +254,7 @@ void MeasuredPage::MPEditCnclButton_Action() { MPEditModeEndProc(); }
 
 void MeasuredPage::SamplesChanged() {
   MeasuredDataSet();
-  DMdl::DataHasChange = true;
+  DMdl::MarkUnsaved();
   changed_();
 }
 

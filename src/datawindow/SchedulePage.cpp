@@ -412,7 +412,7 @@ std::optional<Refusal> SpanRefusal(const SchedulePage& page, const std::vector<D
 
 void SchedulePage::DosesChanged() {
   SettingProcess();
-  DMdl::DataHasChange = true;
+  DMdl::MarkUnsaved();
   DMdl::GraphSetFlag = false;
   OfferThreeRoutes();
   changed_();

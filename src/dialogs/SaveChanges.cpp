@@ -60,6 +60,6 @@ SaveChanges::Answer SaveChanges::Choose(const std::string& message, const std::f
 
 bool SaveChanges::Ask(const std::string& message, const std::function<bool()>& save) {
   if (Choose(message, save) == Answer::Cancel) return false;
-  DMdl::DataHasChange = false;
+  DMdl::ClearUnsaved();
   return true;
 }

@@ -11,10 +11,8 @@
 
 #include "model/Estimates.h"
 #include "model/ScheduleRows.h"
+#include "model/ScanRow.h"
 
-namespace Scan {
-enum class Row;
-}
 
 class DataWindowFace {
  public:

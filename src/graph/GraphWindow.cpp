@@ -205,7 +205,11 @@ void GraphWindow::DocumentEnded(DocumentEnd why) {
   if (!pictureStays) graph->Estimated.clear();
   // In overwrite mode too on an edit: the newest curve on screen would otherwise be the schedule before the edit,
   // with nothing to tell it from the present one.
-  if (why == DocumentEnd::Replaced || why == DocumentEnd::Edited || why == DocumentEnd::Recommitted) graph->Hide();
+  if (why == DocumentEnd::Replaced || why == DocumentEnd::Edited || why == DocumentEnd::Recommitted) {
+    graph->Hide();
+    // A window built hidden (overwrite mode turned on with the graph closed) counts as open and raises no Hidden.
+    DMdl::GraphHasOpn = false;
+  }
   graph->SeedParameterScan();
 }
 

@@ -28,11 +28,9 @@
 #include "ui/StaticText.h"
 #include "ui/UpDownArrows.h"
 #include "ui/WindowClass.h"
+#include "model/ScanRow.h"
 
 class Graphics;
-namespace Scan {
-enum class Row;
-}
 class Picture;
 
 class GraphWindow : public WindowClass<GraphWindow> {

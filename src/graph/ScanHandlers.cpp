@@ -1,7 +1,6 @@
 // The concentration scan (a cursor walked along the time axis with its read-out), the scan area below the graph
 // and the parameter scan (arrows that step the model's parameters and redraw at once).
 #include <algorithm>
-#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -278,8 +277,6 @@ void HoldParameter(::Control* heldArrows, ::Control* heldStep, ::Control* freeAr
   freeArrows->SetEnabled(true);
   freeStep->SetEnabled(true);
 }
-
-bool TwoCompartmentRow(Scan::Row row) { return row >= Scan::Row::CL2; }
 }  // namespace
 
 void GraphWindow::KelBtn_Action() { HoldParameter(PrmScnKeArw, PrmScnKeStp, PrmScnVdArw, PrmScnVdStp); }
@@ -297,7 +294,7 @@ void GraphWindow::ParameterArrow(Scan::Row row, bool up) {
   // Nothing is stepped from parameters not committed for the data shown, nor in a model other than the one drawn:
   // the area starts over on the drawn model's page instead.
   if (!DMdl::PKSetFlag) return;
-  if (TwoCompartmentRow(row) != (DMdl::Committed.CompMdl != 0)) {
+  if (IsTwoCompartmentRow(row) != (DMdl::Committed.CompMdl != 0)) {
     SeedParameterScan();
     return;
   }
@@ -306,7 +303,7 @@ void GraphWindow::ParameterArrow(Scan::Row row, bool up) {
   field->SetText(Str(Scan::Stepped(CDbl(field->Text()), step, up)));
   Scan::Parameters p = DMdl::Committed;
   Scan::ValueOf(p, row) = CDbl(field->Text());
-  const bool volumeHeld = TwoCompartmentRow(row) ? Vc2Btn->Value() : VdBtn->Value();
+  const bool volumeHeld = IsTwoCompartmentRow(row) ? Vc2Btn->Value() : VdBtn->Value();
   const Scan::Followed followed = Scan::Follow(p, row, volumeHeld);
   DMdl::Committed = p;
   DMdl::CommittedScanned = true;
@@ -339,9 +336,11 @@ void GraphWindow::PrmScnK21Arw_Down() { ParameterArrow(Scan::Row::K21, false); }
 // a data window opened for them starts a new document, which empties these fields.
 namespace {
 // Values the scan stepped are no stored set's: the page's set name says so, as the printed heading does.
-void CopyBack(const GraphWindow& g, std::initializer_list<Scan::Row> rows, bool twoCompartment) {
+// The model's rows go back in the scan's order, which is the pages' fill order.
+void CopyBack(const GraphWindow& g, bool twoCompartment) {
   std::vector<std::pair<Scan::Row, std::string>> texts;
-  for (Scan::Row row : rows) texts.emplace_back(row, g.ParameterField(row)->Text());
+  for (const ScanRowControls& r : kScanRows)
+    if (IsTwoCompartmentRow(r.row) == twoCompartment) texts.emplace_back(r.row, (g.*r.field)->Text());
   const bool scanned = DMdl::CommittedScanned && (DMdl::Committed.CompMdl != 0) == twoCompartment;
   DataWindowFace* data = DataWindowReach::OpenOrNew();
   if (!data) return;
@@ -350,12 +349,5 @@ void CopyBack(const GraphWindow& g, std::initializer_list<Scan::Row> rows, bool 
 }
 }  // namespace
 
-void GraphWindow::ScanValSet1_Action() {
-  using enum Scan::Row;
-  CopyBack(*this, {CL, V, Kel, Ka}, false);
-}
-
-void GraphWindow::ScanValSet2_Action() {
-  using enum Scan::Row;
-  CopyBack(*this, {CL2, Vc, K10, K12, K21}, true);
-}
+void GraphWindow::ScanValSet1_Action() { CopyBack(*this, false); }
+void GraphWindow::ScanValSet2_Action() { CopyBack(*this, true); }

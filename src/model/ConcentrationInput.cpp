@@ -3,6 +3,11 @@
 #include "model/DMdl.h"
 
 namespace DMdl {
+// Every member of the equations' parameters is handed on below by name: a member added there fails the build here
+// until it is, rather than reaching the equations as 0.
+static_assert(sizeof(OneCompartmentParameters) == 4 * sizeof(double), "hand the new member on in ParametersOf");
+static_assert(sizeof(TwoCompartmentParameters) == 6 * sizeof(double), "hand the new member on in ParametersOf");
+
 ModelParameters ParametersOf(const ParameterSet& set) {
   // Each value by name: a reordered record cannot hand one value on as another.
   return {

@@ -59,6 +59,26 @@ std::string ScannedName(const std::string& name) {
 
 std::string SetHeading(const std::string& name) { return CommittedScanned ? ScannedName(name) : name; }
 
+void ResetDocument() {
+  Document.reset();
+  SchFileName = kUntitledName;
+  FileHasOpen = false;
+  ClearUnsaved();
+  PKSetFlag = false;
+  GraphSetFlag = false;
+  InitValSetFlag = false;
+}
+
+void DocumentIsFile(const FolderItem& file) {
+  Document = file;
+  SchFileName = file.Name();
+  FileHasOpen = true;
+  ClearUnsaved();
+}
+
+void MarkUnsaved() { DataHasChange = true; }
+void ClearUnsaved() { DataHasChange = false; }
+
 void Reset() {
 #define DMDL_RESET(type, name) name = type{};
   DMDL_STATE(DMDL_RESET)

@@ -1,6 +1,7 @@
 #pragma once
 // DMdl: the model, and nothing else: the document (its schedule, its samples, their counts, its file and flags),
-// the parameter set last committed, the preferences and the version texts. The windows' own working values (the
+// the parameter set last committed, the two graph settings kept here by name (the x axis's minor ticks and the log
+// scale; the rest are ModuleGW's), the preferences and the version texts. The windows' own working values (the
 // pages' recomputed numbers and stored sets, the graph's picture, estimates and scan) live in the windows. A change
 // here takes effect when a reader next runs; the README names who writes what.
 #include <optional>
@@ -17,16 +18,26 @@ namespace DMdl {
 extern FixedArray<schedule, 0, kCapacity + 1> Sch;
 extern FixedArray<Measure, 0, kCapacity + 1> MsrData;
 
-// Document state.
+// Document state. The document's file, name and flags change through the operations below; the windows read them.
 extern std::optional<FolderItem> Document;  // the schedule data file; empty when the document has none
 extern std::string SchFileName;
 extern bool FileHasOpen;
-extern bool DataHasChange;
+extern bool DataHasChange;  // the lists hold what no file or answer to the save question has taken
 extern bool OverWriteFlag;
 extern bool GraphHasOpn;
 extern bool PKSetFlag;
 extern bool GraphSetFlag;
 extern bool InitValSetFlag;
+
+// The name of a document that has no file yet, shown and offered to Save.
+inline constexpr const char* kUntitledName = "名称未設定";
+// A new, untitled document: no file, nothing unsaved, no parameters or graph settings committed for it.
+void ResetDocument();
+// The document is `file`, just opened or saved: its name shown, nothing unsaved.
+void DocumentIsFile(const FolderItem& file);
+// The lists changed since they were last saved or given up; and the reverse.
+void MarkUnsaved();
+void ClearUnsaved();
 
 // Counts: Sch(1..DosageNumber) and MsrData(1..MsrDataNum) hold the records, at most kCapacity each.
 extern int DosageNumber;
@@ -85,7 +96,8 @@ extern std::string VerStage;
 extern std::string BuildNo;
 extern std::string MacWinOS;
 
-// Graph settings.
+// Graph settings kept in the model by name: minor ticks per day on the x axis, and whether the y axis is
+// logarithmic.
 extern int XStep;
 extern bool logscaleFlag;
 

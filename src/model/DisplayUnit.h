@@ -4,6 +4,7 @@
 // file's first line all read that one value, so that a name and a factor never part.
 #include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
 
 struct DisplayUnit {
@@ -16,6 +17,13 @@ namespace DisplayUnits {
 inline constexpr DisplayUnit kMicrogramsPerMl{"μg/mL", 1};
 // The units in the order of the graph settings' unit popup.
 inline constexpr DisplayUnit kAll[] = {kMicrogramsPerMl, {"ng/mL", 1000}, {"mEq/L", 0.027}};
+
+// The unit popup's items, one a line, in the table's order: the row chosen is the table's row.
+inline std::string PopupItems() {
+  std::string items;
+  for (const DisplayUnit& unit : kAll) items += (items.empty() ? "" : "\n") + std::string(unit.name);
+  return items;
+}
 
 // The unit of a popup row; none for a row outside the list.
 constexpr std::optional<DisplayUnit> AtRow(int row) {

@@ -6,14 +6,8 @@
 
 #include "base/Format.h"
 #include "base/Numbers.h"
-#include "model/DisplayUnit.h"
 
 namespace GraphSettings {
-std::optional<double> UnitFactor(int unitRow) {
-  if (const auto unit = DisplayUnits::AtRow(unitRow)) return unit->factor;
-  return std::nullopt;
-}
-
 int CalcTimeStepTenths(std::string_view hoursText) { return ToInteger(Val(hoursText) * 10); }
 
 std::optional<int> XStepForTickRow(int tickRow) {

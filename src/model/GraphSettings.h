@@ -1,5 +1,5 @@
 #pragma once
-// GraphSettings: what the graph-settings page turns its controls into: the unit factor, the curve step and the
+// GraphSettings: what the graph-settings page turns its controls into: the curve step and the
 // x-axis tick count, the marker size under its arrows, the estimated-peak label, and the commit's checks of the
 // y-axis maximum and the chosen dose range.
 #include <optional>
@@ -7,9 +7,6 @@
 #include <string_view>
 
 namespace GraphSettings {
-// mg/L to the unit of the unit popup's row: "μg/mL" 1, "ng/mL" 1000, "mEq/L" 0.027; none for another row.
-std::optional<double> UnitFactor(int unitRow);
-
 // The curve step, in tenths of an hour, of the calculation-step popup's text in hours ("0.1" → 1, "24.0" → 240).
 int CalcTimeStepTenths(std::string_view hoursText);
 

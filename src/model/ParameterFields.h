@@ -13,11 +13,7 @@
 
 #include "model/DMdl.h"
 #include "model/Records.h"
-
-namespace Scan {
-// The rows of the parameter scan's two pages, the parameters it steps.
-enum class Row { CL, Kel, V, Ka, CL2, K10, Vc, K12, K21 };
-}  // namespace Scan
+#include "model/ScanRow.h"
 
 // A field of a page with stored set V (Parameter, Parameter2) whose model's committed values are `Half`.
 template <class V, class H>
@@ -79,3 +75,6 @@ constexpr ScanRowField FieldOfScanRow(Scan::Row row) {
     if (f.scanRow == row) return {.two = &f};
   return {};
 }
+
+// Whether the scan's row steps a parameter of the two-compartment page: its field is in that page's table.
+constexpr bool IsTwoCompartmentRow(Scan::Row row) { return FieldOfScanRow(row).two != nullptr; }

@@ -90,14 +90,9 @@ void DovixMain::NewData() {
     if (DataWindow* data = DataWindow::Existing(); data && !data->Close()) return;
     // Hidden, not closed, so that it keeps its page setup.
     GraphWindow::DocumentEnded(GraphWindow::DocumentEnd::Replaced);
-    DMdl::GraphHasOpn = false;
-    DMdl::PKSetFlag = false;
-    DMdl::GraphSetFlag = false;
     DovixMainMenu::ImplicitInstance()->Enable(MenuCommand::Save, false);
-    DMdl::FileHasOpen = false;
     DMdl::OverWriteFlag = false;
-    DMdl::Document.reset();
-    DMdl::SchFileName = "名称未設定";
+    // The new window's opening resets the document.
     DataWindow::ImplicitInstance()->ShowModal();
   } catch (const NilObjectException&) {
     QuitForMissingParameterFile();

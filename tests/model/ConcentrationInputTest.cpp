@@ -2,6 +2,7 @@
 // the chain reads.
 #include "model/ConcentrationInput.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -149,5 +150,13 @@ TEST(ParametersOfTest, EachCommittedValueReachesTheParameterOfItsName) {
   EXPECT_EQ((std::vector<double>{p.one.Kab, p.one.BioA, p.one.Vd, p.one.Kel}), (std::vector<double>{3, 6, 8, 5}));
   EXPECT_EQ((std::vector<double>{p.two.Kab2, p.two.BioA2, p.two.Vd2, p.two.k21, p.two.alp, p.two.bt}),
             (std::vector<double>{13, 15, 21, 18, 19, 20}));
+  // Every member, whatever it is named: a binding of each (a member added breaks it) takes a value of the set,
+  // none 0 and no two the same.
+  const auto& [kab, bioA, vd, kel] = p.one;
+  const auto& [kab2, bioA2, vd2, k21, alp, bt] = p.two;
+  std::vector<double> handed{kab, bioA, vd, kel, kab2, bioA2, vd2, k21, alp, bt};
+  std::sort(handed.begin(), handed.end());
+  EXPECT_EQ(std::adjacent_find(handed.begin(), handed.end()), handed.end());
+  EXPECT_GT(handed.front(), 0);
 }
 }  // namespace

@@ -7,16 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "model/DisplayUnit.h"
 #include "model/GraphSettings.h"
 
 using GraphSettings::DoseRangeFault;
 
 TEST(GraphSettingsTest, PopupRowsGiveTheirFactorsStepsAndTickCounts) {
-  EXPECT_EQ(GraphSettings::UnitFactor(0), 1.0);
-  EXPECT_EQ(GraphSettings::UnitFactor(1), 1000.0);
-  EXPECT_EQ(GraphSettings::UnitFactor(2), 0.027);
-  EXPECT_EQ(GraphSettings::UnitFactor(-1), std::nullopt);
-  EXPECT_EQ(GraphSettings::UnitFactor(3), std::nullopt);
+  // The unit popup is built from the unit table, so a row always commits its own unit's factor.
+  EXPECT_EQ(DisplayUnits::PopupItems(), "μg/mL\nng/mL\nmEq/L");
+  EXPECT_EQ(DisplayUnits::AtRow(0)->factor, 1.0);
+  EXPECT_EQ(DisplayUnits::AtRow(1)->factor, 1000.0);
+  EXPECT_EQ(DisplayUnits::AtRow(2)->factor, 0.027);
+  EXPECT_EQ(DisplayUnits::AtRow(-1), std::nullopt);
+  EXPECT_EQ(DisplayUnits::AtRow(3), std::nullopt);
 
   const std::vector<std::pair<std::string, int>> steps = {{"0.1", 1},  {"0.2", 2},   {"0.5", 5},   {"1.0", 10},
                                                           {"2.0", 20}, {"4.0", 40},  {"6.0", 60},  {"8.0", 80},

@@ -291,8 +291,8 @@ TEST(ParameterScan, EachRowMovesWhatDependsOnIt) {
   }
 }
 
-// Every row steps a committed value of its own model's half, and no two rows step the same one: the graph tells the
-// two-compartment rows by their place after CL2.
+// Every row steps a committed value of its own model's half, and no two rows step the same one; the model a row
+// belongs to is its field's table, whatever its place among the rows.
 TEST(ParameterScan, EachRowStepsItsOwnValueOfItsOwnModel) {
   using Scan::Row;
   Scan::Parameters p;
@@ -304,8 +304,9 @@ TEST(ParameterScan, EachRowStepsItsOwnValueOfItsOwnModel) {
   std::vector<const double*> seen;
   for (Row row : {Row::CL, Row::Kel, Row::V, Row::Ka, Row::CL2, Row::K10, Row::Vc, Row::K12, Row::K21}) {
     const double* value = &Scan::ValueOf(p, row);
-    EXPECT_EQ(inside(value, p.one), row < Row::CL2) << int(row);
-    EXPECT_EQ(inside(value, p.two), row >= Row::CL2) << int(row);
+    EXPECT_EQ(inside(value, p.one), !IsTwoCompartmentRow(row)) << int(row);
+    EXPECT_EQ(inside(value, p.two), IsTwoCompartmentRow(row)) << int(row);
+    EXPECT_NE(FieldOfScanRow(row).one == nullptr, FieldOfScanRow(row).two == nullptr) << int(row);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), value), 0) << int(row);
     seen.push_back(value);
   }
