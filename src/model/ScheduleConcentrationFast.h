@@ -100,4 +100,9 @@ double PeakFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid);
 
 // How many points the fast evaluations above have summed since the program started: what their cost grows with.
 unsigned long long FastSums();
+
+// For the tests: off, the walks above evaluate every point by itself, as they do beside a row evaluated by its
+// equation, instead of reading the points between two of their decisions from the sums already moved there. The
+// points, the runs and the peak are meant to be the same either way. On unless a test sets it.
+void SetQuietStretchesForTests(bool on);
 }  // namespace ScheduleConcentration
