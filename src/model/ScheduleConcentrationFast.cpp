@@ -40,6 +40,14 @@
 
 namespace ScheduleConcentration {
 namespace {
+// Grid steps between two moves of the carried sums' anchor. Every walk starts by taking the maps over 0..kReanchor
+// steps from the exponentials, each at about a reading's cost (curve_bench prints a walk's start), so more steps
+// cost every walk more. Fewer move the anchor more often, and each move multiplies the carried terms by the same
+// rounded map, whose rounding adds up rather than cancels: about a rounding (1.1e-16) of the terms a move at most,
+// 0.1 to 0.4 of one as measured. At 512 and a rounding a move, a term keeps within the 1e-12 of the terms that the
+// tests hold the walk to through 4.6 million points of its life (745 h over its rate constant): every rate constant
+// above 2e-3/h on a tenth-hour step (ASlowTermCarriedThroughItsWholeLifeKeepsItsPrecision), and down to some
+// 4e-4/h as measured. Slower ones drift past it on their longest walks (6e-12 at 1e-4/h).
 constexpr int kReanchor = 512;
 // Points between two looks at the bound of the rest of a dose.
 constexpr int kBoundEvery = 16;

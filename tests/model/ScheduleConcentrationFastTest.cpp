@@ -292,6 +292,28 @@ TEST_F(CurveFastTest, LongEndSpanUnderflowsWithoutTheDirectSum) {
   }
 }
 
+// A term as slow as the carried sums keep within 1e-12 for certain (2e-3 per hour: 3.7 million points on a tenth-hour
+// step before it underflows), walked through its whole life: the anchor moves some 7,000 times, each move's rounding
+// adding to the last, and the sums still agree with the direct ones.
+TEST_F(CurveFastTest, ASlowTermCarriedThroughItsWholeLifeKeepsItsPrecision) {
+  for (int model = 0; model <= 1; ++model) {
+    InputBuilder b;
+    b.Model(model).End(372'500).One(OneCompartmentSet{1, 2e-3, 1, 20}).Bolus(0, 100);
+    b.parameters.two = {1, 1, 20, 4e-3, 6e-3, 2e-3};
+    const DMdl::ConcentrationInput in = b.Build();
+    std::size_t points = 0;
+    int failures = 0;
+    SC::ForEachCurvePointFast(in, {1, 1, 1, false, 1e9, 1, 0}, [&](const SC::CurvePoint& p) {
+      if (points++ % 997 != 0) return;
+      // Every term is positive: their size is the sum's.
+      const double direct = SC::AtTenths(in, 1, p.tenths);
+      if (!(std::abs(p.conc - direct) <= 1e-12 * direct + DBL_MIN) && failures++ < 5)
+        ADD_FAILURE() << "model " << model << ", at " << p.tenths << ": fast " << p.conc << ", direct " << direct;
+    });
+    EXPECT_GT(points, 3'700'000u) << model;
+  }
+}
+
 // Doses far apart, each followed by a tail that underflows long before the next dose: the fast values against the
 // direct ones, the peak against the direct points' largest value, and the points for drawing a subset of the fast
 // ones whose omitted stretches stay within the flat band.
