@@ -55,8 +55,8 @@ constexpr int kBoundEvery = 16;
 constexpr double kBoundMargin = 1 + 1e-9;
 // Points of a stretch below which walking them costs less than finding where the sum turns.
 constexpr long long kRunAtLeast = 64;
-// About what one reading of a sum far from its anchor costs, in points walked and drawn: it takes the exponentials
-// afresh, some 80 ns under one compartment and 240 under two, where a point walked and drawn takes 5 to 15.
+// What one reading of a sum far from its anchor is reckoned to cost, in points walked and drawn: it takes the
+// exponentials afresh. curve_bench prints what the two cost and their ratio ("walk costs").
 constexpr double kPointsPerReading = 16;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -517,8 +517,8 @@ long long QuietPoints(int tenths, int step, double next, long long axisEnd, long
 // Gives the visitor the `count` points after `from` (QuietPoints), as the walk would one by one, until it says
 // anything but Next::Point; returns the last point given, or `from` when there is none. In a loop of its own, with
 // the chains' orders U0 and U1 constants so that the sums are unrolled, and on its own copies of what it reads and
-// writes, which the stores of the points could otherwise alias: the walk's points cost a few nanoseconds each,
-// and most of them are here.
+// writes, which the stores of the points could otherwise alias: the walk's points cost a few nanoseconds each
+// (curve_bench prints how many), and most of them are here.
 template <int U0, int U1, typename Visit>
 Given WalkQuietStretch(const CurveGrid& grid, int origin, int dose, int step, const Given& from, long long count,
                        Stepper& stepper, Visit& visit) {

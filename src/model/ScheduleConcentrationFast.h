@@ -11,7 +11,7 @@
 namespace ScheduleConcentration {
 // Where the walks below give their points: some at a time, in order. The templates below make one of the caller's
 // function, so that it is called on each point directly rather than through a std::function, whose call would cost
-// about as much as the few nanoseconds of the point.
+// about as much as the point (curve_bench prints what a point walked costs).
 struct PointSink {
   const void* context = nullptr;
   void (*take)(const void* context, const CurvePoint* points, std::size_t count) = nullptr;
