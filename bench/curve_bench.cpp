@@ -2,9 +2,11 @@
 // weekly, a tenth-hour step, both models, every route), a full redraw of each into the off-screen picture (axes,
 // curve and a measured point after every dose) and its axes alone; prints the speed-ups, the redraw's cost as a
 // multiple of the evaluation's, the worst error against the direct sum, relative to the size of the terms, and
-// whether each goal is met. Then the longest schedules, whose curves have up to two thousand million points
-// (infusions of 10^7 and 1.9·10^8 hours, and 255 infusions that all run to the end): the peak that the graph
-// settings show and a full redraw, each of which must not hold the window longer than half a second.
+// whether each goal is met. Then what the fast walk's choices weigh against one another on the daily schedules (a
+// reading of a sum far from its anchor, a point walked, a point walked and drawn, a walk's start), and the longest
+// schedules, whose curves have up to two thousand million points (infusions of 10^7 and 1.9·10^8 hours, and 255
+// infusions that all run to the end): the peak that the graph settings show and a full redraw, each of which must
+// not hold the window longer than half a second.
 // --smoke keeps to the daily and the longest schedules, --longest to the longest; --no-summary prints the library's
 // table only.
 #include <benchmark/benchmark.h>
@@ -210,20 +212,66 @@ double WorstError(const DMdl::ConcentrationInput& in, bool& finiteAgrees, bool& 
   return worst;
 }
 
-// The least CPU time of this thread over `repeats` runs: one core's time, whatever else the machine runs.
+// The CPU time of this thread: one core's time, whatever else the machine runs.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The least CPU time of this thread over `repeats` runs.
 double Seconds(const std::function<void()>& run, int repeats) {
-  const auto now = [] {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-  };
   double least = HUGE_VAL;
   for (int r = 0; r < repeats; ++r) {
-    const double start = now();
+    const double start = ThreadSeconds();
     run();
-    least = std::min(least, now() - start);
+    least = std::min(least, ThreadSeconds() - start);
   }
   return least;
+}
+
+// What the fast walk's choices weigh against one another, in nanoseconds: a reading of a sum far from its anchor,
+// which takes the exponentials afresh (a run's points between its ends), against a point walked, and a point
+// walked and drawn (the curve of a daily schedule, whose stretches the drawing walks); and, in milliseconds, the
+// start of a walk, which takes the maps over every step between two moves of its anchor.
+struct WalkCosts {
+  double reading = 0, walked = 0, drawn = 0, start = 0;
+};
+
+// The time per reading: the drawing's walk with every stretch long enough split into runs, with up to 32 points of
+// each run read and without, the least of `repeats` passes each.
+double ReadingSeconds(const DMdl::ConcentrationInput& in, int repeats) {
+  long long readings = 0;
+  double sum = 0;
+  const auto walk = [&](bool read) {
+    readings = 0;
+    const auto run = [&](const SC::CurveRun& r) {
+      const long long count = r.Count(), reads = std::min<long long>(count - 2, 32);
+      if (!read || reads <= 0) return;
+      for (long long k = 1; k <= reads; ++k) sum += r.At(k * (count - 1) / (reads + 1)).conc;
+      readings += reads;
+    };
+    SC::ForEachDrawnPointFast(in, Grid(), 0, [](const SC::CurvePoint&) {}, run);
+  };
+  const double without = Seconds([&] { walk(false); }, repeats);
+  const double with = Seconds([&] { walk(true); }, repeats);
+  benchmark::DoNotOptimize(sum);
+  return readings > 0 ? (with - without) / double(readings) : NAN;
+}
+
+WalkCosts MeasureWalkCosts(const DMdl::ConcentrationInput& in, int repeats) {
+  std::size_t points = 0;
+  SC::ForEachCurvePointFast(in, Grid(), [&](const SC::CurvePoint&) { ++points; });
+  auto picture = NewPicture(640, 400, 32);
+  const PlotInput input = Input(in);
+  WalkCosts costs;
+  costs.reading = ReadingSeconds(in, repeats) * 1e9;
+  costs.walked = Seconds([&] { benchmark::DoNotOptimize(Evaluate(in, true)); }, repeats) / double(points) * 1e9;
+  costs.drawn = Seconds([&] { DrawCurve(picture->Graphics(), input); }, repeats) / double(points) * 1e9;
+  // A grid of one point: the walk's start and little else.
+  const SC::CurveGrid one{1, 1, 1, false, 0, 1, 0};
+  costs.start = Seconds([&] { SC::ForEachCurvePointFast(in, one, [](const SC::CurvePoint&) {}); }, repeats) * 1e3;
+  return costs;
 }
 
 const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
@@ -302,6 +350,24 @@ int main(int argc, char** argv) {
       mostAxes = std::max(mostAxes, axes);
     }
   }
+  // What the walk weighs in choosing how to give a stretch, on the daily schedules, whose every point the drawing
+  // walks. The drawing splits a stretch into runs where that reads fewer sums than walking it, counting a reading as
+  // so many points walked and drawn: the "points/reading" column.
+  if (!longest) {
+    std::printf("\n%-26s %11s %10s %10s %14s %9s\n", "walk costs", "reading ns", "point ns", "drawn ns",
+                "points/reading", "start ms");
+    double fewest = HUGE_VAL, most = 0;
+    for (const Schedule& s : kSchedules) {
+      if (s.interval > 24) continue;
+      const WalkCosts c = MeasureWalkCosts(Load(s), smoke ? 3 : 10);
+      std::printf("%-26s %11.1f %10.2f %10.2f %14.1f %9.3f\n", s.name, c.reading, c.walked, c.drawn,
+                  c.reading / c.drawn, c.start);
+      fewest = std::min(fewest, c.reading / c.drawn);
+      most = std::max(most, c.reading / c.drawn);
+    }
+    std::printf("  a reading far from the anchor costs %.0f to %.0f points walked and drawn\n", fewest, most);
+  }
+
   // The longest schedules: the peak and a full redraw, each on its own, against the half second that no action may
   // hold the window; and how many points each summed.
   constexpr double kLongGoal = 0.5;

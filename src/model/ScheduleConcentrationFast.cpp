@@ -40,6 +40,14 @@
 
 namespace ScheduleConcentration {
 namespace {
+// Grid steps between two moves of the carried sums' anchor. Every walk starts by taking the maps over 0..kReanchor
+// steps from the exponentials, each at about a reading's cost (curve_bench prints a walk's start), so more steps
+// cost every walk more. Fewer move the anchor more often, and each move multiplies the carried terms by the same
+// rounded map, whose rounding adds up rather than cancels: about a rounding (1.1e-16) of the terms a move at most,
+// 0.1 to 0.4 of one as measured. At 512 and a rounding a move, a term keeps within the 1e-12 of the terms that the
+// tests hold the walk to through 4.6 million points of its life (745 h over its rate constant): every rate constant
+// above 2e-3/h on a tenth-hour step (ASlowTermCarriedThroughItsWholeLifeKeepsItsPrecision), and down to some
+// 4e-4/h as measured. Slower ones drift past it on their longest walks (6e-12 at 1e-4/h).
 constexpr int kReanchor = 512;
 // Points between two looks at the bound of the rest of a dose.
 constexpr int kBoundEvery = 16;
@@ -47,8 +55,8 @@ constexpr int kBoundEvery = 16;
 constexpr double kBoundMargin = 1 + 1e-9;
 // Points of a stretch below which walking them costs less than finding where the sum turns.
 constexpr long long kRunAtLeast = 64;
-// About what one reading of a sum far from its anchor costs, in points walked and drawn: it takes the exponentials
-// afresh, some 80 ns under one compartment and 240 under two, where a point walked and drawn takes 5 to 15.
+// What one reading of a sum far from its anchor is reckoned to cost, in points walked and drawn: it takes the
+// exponentials afresh. curve_bench prints what the two cost and their ratio ("walk costs").
 constexpr double kPointsPerReading = 16;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -467,9 +475,18 @@ long long AxisEndTenths(const CurveGrid& grid) {
 
 enum class Next { Point, RestOfDose, Stop };
 
+// A point given to the visitor, and what the visitor said of it.
+struct Given {
+  CurvePoint point;
+  Next next = Next::Point;
+};
+
+// Off only for the tests that compare the quiet stretches with the walk of every point by itself.
+bool quietStretches = true;
+
 // Calls f with the chains' orders as constants: the first chain holds at most two, the second three.
 template <typename F>
-void WithOrders(const std::array<int, 2>& used, const F& f) {
+auto WithOrders(const std::array<int, 2>& used, const F& f) {
   using std::integral_constant;
   const auto second = [&](auto u0) {
     switch (used[1]) {
@@ -486,11 +503,73 @@ void WithOrders(const std::array<int, 2>& used, const F& f) {
   }
 }
 
+// How many points after the one at `tenths` need nothing but their values: up to where the walk has more to decide
+// (the next row, the axis's end, the next stretch to try) and as far as the stepper's maps reach without a row
+// evaluated by its equation or a move of the anchor.
+long long QuietPoints(int tenths, int step, double next, long long axisEnd, long long tryAt, const Stepper& stepper) {
+  const double nextFloor = std::floor(next);
+  long long limit = std::min<long long>(nextFloor < double(INT_MAX) ? (long long)nextFloor : INT_MAX, axisEnd);
+  if (tryAt != LLONG_MIN) limit = std::min(limit, tryAt - 1);
+  const long long steps = limit > tenths ? (limit - tenths) / step : 0;
+  return std::min<long long>(steps, stepper.QuietSteps());
+}
+
+// Gives the visitor the `count` points after `from` (QuietPoints), as the walk would one by one, until it says
+// anything but Next::Point; returns the last point given, or `from` when there is none. In a loop of its own, with
+// the chains' orders U0 and U1 constants so that the sums are unrolled, and on its own copies of what it reads and
+// writes, which the stores of the points could otherwise alias: the walk's points cost a few nanoseconds each
+// (curve_bench prints how many), and most of them are here.
+template <int U0, int U1, typename Visit>
+Given WalkQuietStretch(const CurveGrid& grid, int origin, int dose, int step, const Given& from, long long count,
+                       Stepper& stepper, Visit& visit) {
+  const auto sums = stepper.template Quiet<U0, U1>();
+  Given last = from;
+  int t = from.point.tenths;
+  long long n = 0;
+  while (n < count) {
+    t += step;
+    ++n;
+    last.point = MakePoint(grid, origin, dose, t, stepper.QuietStep(dose, t, sums.At(n)));
+    last.next = visit.TakePoint(last.point, stepper);
+    if (last.next != Next::Point) break;
+  }
+  fastSums += (unsigned long long)n;
+  return last;
+}
+
+// Gives the visitor the runs a stretch was split into (Stepper::Split); false when it says to stop.
+template <typename Visit>
+bool GiveRuns(const CurveGrid& grid, int origin, int dose, int step, const std::vector<Stepper::Run>& runs,
+              const Stepper& stepper, Visit& visit) {
+  // What a run's points are read from, behind one pointer: a std::function holds that without allocating.
+  const struct {
+    const CurveGrid& grid;
+    int origin, dose;
+    const Stepper& stepper;
+  } reading{grid, origin, dose, stepper};
+  for (const Stepper::Run& run : runs) {
+    const CurveRun r{dose,
+                     run.first,
+                     run.last,
+                     step,
+                     origin,
+                     MakePoint(grid, origin, dose, run.first, run.firstConc),
+                     MakePoint(grid, origin, dose, run.last, run.lastConc),
+                     [at = &reading](int tenths) {
+                       return MakePoint(at->grid, at->origin, at->dose, tenths,
+                                        at->stepper.ValueAt(at->dose, tenths));
+                     }};
+    if (visit.TakeRun(r) == Next::Stop) return false;
+  }
+  return true;
+}
+
 // Walks the grid's points in order. `visit.TakePoint` gets each point and says whether to go on, to pass over the
 // rest of its dose (after `visit.TakeRestOfDose` has had the dose's last point's time), or to stop. A long stretch
 // over which the sum rises or falls throughout comes as runs, in `visit.TakeRun`, instead of its points, when
-// `visit.WantsRuns` wants the stretch from a point to the dose's last split; a stretch is tried at a dose's first point and where a row's
-// equation changes, until the visitor declines one.
+// `visit.WantsRuns` wants the stretch from a point to the dose's last split; a stretch is tried at a dose's first
+// point and where a row's equation changes, until the visitor declines one. After each point evaluated by itself,
+// the quiet stretch that follows it is given by WalkQuietStretch.
 template <typename Visit>
 void Walk(const DMdl::ConcentrationInput& in, const CurveGrid& grid, Visit& visit) {
   const DoseRange range = Doses(in, grid.firstDose, grid.lastDose);
@@ -520,26 +599,7 @@ void Walk(const DMdl::ConcentrationInput& in, const CurveGrid& grid, Visit& visi
           // A shorter stretch later in the dose costs no less to split, point for point.
           tryAt = LLONG_MAX;
         } else if (stepper.Split(dose, T, last, step, runs, end)) {
-          // What a run's points are read from, behind one pointer: a std::function holds that without allocating.
-          const struct {
-            const CurveGrid& grid;
-            int origin, dose;
-            const Stepper& stepper;
-          } reading{grid, origin, dose, stepper};
-          for (const Stepper::Run& run : runs) {
-            const CurveRun r{dose,
-                             run.first,
-                             run.last,
-                             step,
-                             origin,
-                             MakePoint(grid, origin, dose, run.first, run.firstConc),
-                             MakePoint(grid, origin, dose, run.last, run.lastConc),
-                             [at = &reading](int tenths) {
-                               return MakePoint(at->grid, at->origin, at->dose, tenths,
-                                                at->stepper.ValueAt(at->dose, tenths));
-                             }};
-            if (visit.TakeRun(r) == Next::Stop) return;
-          }
+          if (!GiveRuns(grid, origin, dose, step, runs, stepper, visit)) return;
           if (end > INT_MAX - step) break;
           T = end + step;
           jumped = true;
@@ -548,44 +608,22 @@ void Walk(const DMdl::ConcentrationInput& in, const CurveGrid& grid, Visit& visi
           tryAt = (long long)end + step;
         }
       }
-      CurvePoint p = MakePoint(grid, origin, dose, T, stepper.Value(dose, T));
-      Next what = visit.TakePoint(p, stepper);
-      // The points after it that need nothing but their values, up to where the loop has more to decide: the next
-      // row, the axis's end, the next stretch to try, the next move of the anchor.
-      if (what == Next::Point) {
-        const double nextFloor = std::floor(next);
-        long long limit = std::min<long long>(nextFloor < double(INT_MAX) ? (long long)nextFloor : INT_MAX, axisEnd);
-        if (tryAt != LLONG_MIN) limit = std::min(limit, tryAt - 1);
-        const long long steps = limit > T ? (limit - T) / step : 0;
-        const long long quiet = std::min<long long>(steps, stepper.QuietSteps());
-        long long taken = 0;
-        // Its own copies of what the loop reads and writes, which the stores of the points could otherwise alias.
-        const auto walk = [&, step, origin, dose, quiet](auto u0, auto u1) {
-          int t = T;
-          long long n = 0;
-          CurvePoint q = p;
-          Next w = what;
-          const auto sums = stepper.template Quiet<u0(), u1()>();
-          while (n < quiet) {
-            t += step;
-            ++n;
-            q = MakePoint(grid, origin, dose, t, stepper.QuietStep(dose, t, sums.At(n)));
-            w = visit.TakePoint(q, stepper);
-            if (w != Next::Point) break;
-          }
-          T = t;
-          taken = n;
-          p = q;
-          what = w;
-        };
-        if (quiet > 0) WithOrders(stepper.Used(), walk);
-        fastSums += (unsigned long long)taken;
+      Given given{MakePoint(grid, origin, dose, T, stepper.Value(dose, T))};
+      given.next = visit.TakePoint(given.point, stepper);
+      if (given.next == Next::Point && quietStretches) {
+        const long long quiet = QuietPoints(T, step, next, axisEnd, tryAt, stepper);
+        if (quiet > 0) {
+          given = WithOrders(stepper.Used(), [&](auto u0, auto u1) {
+            return WalkQuietStretch<u0(), u1()>(grid, origin, dose, step, given, quiet, stepper, visit);
+          });
+          T = given.point.tenths;
+        }
       }
-      if (what == Next::Stop) return;
-      if (what == Next::RestOfDose) {
+      if (given.next == Next::Stop) return;
+      if (given.next == Next::RestOfDose) {
         const int last = LastOfDose(grid, T, step, next);
         if (last > T) {
-          visit.TakeRestOfDose(p, last, step, stepper, [&](int tenths, double conc) {
+          visit.TakeRestOfDose(given.point, last, step, stepper, [&](int tenths, double conc) {
             return MakePoint(grid, origin, dose, tenths, conc);
           });
           stepper.Skipped();
@@ -733,6 +771,8 @@ void ForEachDrawnPointFast(const DMdl::ConcentrationInput& in, const CurveGrid& 
 }
 
 unsigned long long FastSums() { return fastSums; }
+
+void SetQuietStretchesForTests(bool on) { quietStretches = on; }
 
 double PeakFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid) {
   LargestValue visit;

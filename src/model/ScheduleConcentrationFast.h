@@ -11,7 +11,7 @@
 namespace ScheduleConcentration {
 // Where the walks below give their points: some at a time, in order. The templates below make one of the caller's
 // function, so that it is called on each point directly rather than through a std::function, whose call would cost
-// about as much as the few nanoseconds of the point.
+// about as much as the point (curve_bench prints what a point walked costs).
 struct PointSink {
   const void* context = nullptr;
   void (*take)(const void* context, const CurvePoint* points, std::size_t count) = nullptr;
@@ -100,4 +100,9 @@ double PeakFast(const DMdl::ConcentrationInput& in, const CurveGrid& grid);
 
 // How many points the fast evaluations above have summed since the program started: what their cost grows with.
 unsigned long long FastSums();
+
+// For the tests: off, the walks above evaluate every point by itself, as they do beside a row evaluated by its
+// equation, instead of reading the points between two of their decisions from the sums already moved there. The
+// points, the runs and the peak are meant to be the same either way. On unless a test sets it.
+void SetQuietStretchesForTests(bool on);
 }  // namespace ScheduleConcentration

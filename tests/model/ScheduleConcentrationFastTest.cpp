@@ -1,6 +1,7 @@
 // The stepping evaluation of the curve against the direct superposition, point by point.
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -288,6 +289,28 @@ TEST_F(CurveFastTest, LongEndSpanUnderflowsWithoutTheDirectSum) {
     EXPECT_EQ(SC::DirectSums(), before) << model;
     ASSERT_FALSE(points.empty());
     EXPECT_EQ(points.back().conc, 0);
+  }
+}
+
+// A term as slow as the carried sums keep within 1e-12 for certain (2e-3 per hour: 3.7 million points on a tenth-hour
+// step before it underflows), walked through its whole life: the anchor moves some 7,000 times, each move's rounding
+// adding to the last, and the sums still agree with the direct ones.
+TEST_F(CurveFastTest, ASlowTermCarriedThroughItsWholeLifeKeepsItsPrecision) {
+  for (int model = 0; model <= 1; ++model) {
+    InputBuilder b;
+    b.Model(model).End(372'500).One(OneCompartmentSet{1, 2e-3, 1, 20}).Bolus(0, 100);
+    b.parameters.two = {1, 1, 20, 4e-3, 6e-3, 2e-3};
+    const DMdl::ConcentrationInput in = b.Build();
+    std::size_t points = 0;
+    int failures = 0;
+    SC::ForEachCurvePointFast(in, {1, 1, 1, false, 1e9, 1, 0}, [&](const SC::CurvePoint& p) {
+      if (points++ % 997 != 0) return;
+      // Every term is positive: their size is the sum's.
+      const double direct = SC::AtTenths(in, 1, p.tenths);
+      if (!(std::abs(p.conc - direct) <= 1e-12 * direct + DBL_MIN) && failures++ < 5)
+        ADD_FAILURE() << "model " << model << ", at " << p.tenths << ": fast " << p.conc << ", direct " << direct;
+    });
+    EXPECT_GT(points, 3'700'000u) << model;
   }
 }
 
@@ -789,5 +812,141 @@ TEST_F(CurveRunsTest, TheReportedOralDoseOnAnInfusionPeaksAtItsHump) {
                         [&](const SC::CurvePoint& p) { hump = std::max(hump, p.conc); });
   EXPECT_NEAR(hump, 31.4343, 1e-4);
   EXPECT_NEAR(Estimates::Peak(in, 1, 255, 1), hump, 1e-13 * hump);
+}
+}  // namespace
+
+namespace {
+// The quiet stretches turned off for its life (SetQuietStretchesForTests), on again after.
+struct EveryPointByItself {
+  EveryPointByItself() { SC::SetQuietStretchesForTests(false); }
+  ~EveryPointByItself() { SC::SetQuietStretchesForTests(true); }
+  EveryPointByItself(const EveryPointByItself&) = delete;
+  EveryPointByItself& operator=(const EveryPointByItself&) = delete;
+};
+
+// The same value to the last bit, a not-a-number for a not-a-number.
+bool Same(double a, double b) { return a == b ? std::signbit(a) == std::signbit(b) : std::isnan(a) && std::isnan(b); }
+
+bool Same(const SC::CurvePoint& a, const SC::CurvePoint& b) {
+  return a.dose == b.dose && a.tenths == b.tenths && Same(a.axisHours, b.axisHours) && Same(a.conc, b.conc) &&
+         Same(a.shown, b.shown) && Same(a.plotted, b.plotted);
+}
+
+// What the three walks give for one schedule and grid, and the sums they count.
+struct ThreeWalks {
+  std::vector<SC::CurvePoint> curve;  // empty where the case's walk of every point is too long to keep
+  // The drawing's points and runs in order: a run as a mark (dose −1, its number in `runs`), then its first, middle
+  // and last points, read while it is given.
+  std::vector<SC::CurvePoint> drawn;
+  std::vector<std::array<int, 4>> runs;  // dose, first and last grid time, step
+  double peak = 0;
+  unsigned long long sums = 0;
+};
+
+struct DrawingCase {
+  double flat;
+  bool runs;
+  SC::DrawingColumns columns;
+};
+
+ThreeWalks WalkAllThree(const DMdl::ConcentrationInput& in, const SC::CurveGrid& grid, const DrawingCase& drawing,
+                bool everyPoint) {
+  ThreeWalks w;
+  const unsigned long long before = SC::FastSums();
+  if (everyPoint) SC::ForEachCurvePointFast(in, grid, [&](const SC::CurvePoint& p) { w.curve.push_back(p); });
+  std::function<void(const SC::CurveRun&)> run;
+  if (drawing.runs)
+    run = [&](const SC::CurveRun& r) {
+      SC::CurvePoint mark;
+      mark.dose = -1;
+      mark.tenths = int(w.runs.size());
+      w.runs.push_back({r.dose, r.firstTenths, r.lastTenths, r.stepTenths});
+      w.drawn.insert(w.drawn.end(), {mark, r.first, r.At(r.Count() / 2), r.last});
+    };
+  SC::ForEachDrawnPointFast(
+      in, grid, drawing.flat, [&](const SC::CurvePoint& p) { w.drawn.push_back(p); }, run, drawing.columns);
+  w.peak = SC::PeakFast(in, grid);
+  w.sums = SC::FastSums() - before;
+  return w;
+}
+
+// The first difference between two lists of points, if any.
+std::string FirstDifference(const std::vector<SC::CurvePoint>& quiet, const std::vector<SC::CurvePoint>& each) {
+  if (quiet.size() != each.size())
+    return std::to_string(quiet.size()) + " points, by themselves " + std::to_string(each.size());
+  const auto text = [](const SC::CurvePoint& p) {
+    char value[64];
+    std::snprintf(value, sizeof value, "%.17g (shown %.17g)", p.conc, p.shown);
+    return std::to_string(p.dose) + " at " + std::to_string(p.tenths) + ": " + value;
+  };
+  for (std::size_t n = 0; n < quiet.size(); ++n)
+    if (!Same(quiet[n], each[n]))
+      return "point " + std::to_string(n) + ", dose " + text(quiet[n]) + ", by itself " + text(each[n]);
+  return "";
+}
+
+void ExpectSameWalks(const DMdl::ConcentrationInput& in, const SC::CurveGrid& grid, const DrawingCase& drawing,
+                     bool everyPoint, const std::string& name) {
+  const ThreeWalks quiet = WalkAllThree(in, grid, drawing, everyPoint);
+  ThreeWalks each;
+  {
+    const EveryPointByItself off;
+    each = WalkAllThree(in, grid, drawing, everyPoint);
+  }
+  EXPECT_EQ(FirstDifference(quiet.curve, each.curve), "") << name << ": the curve";
+  EXPECT_EQ(FirstDifference(quiet.drawn, each.drawn), "") << name << ": the drawing";
+  EXPECT_EQ(quiet.runs, each.runs) << name << ": the drawing's runs";
+  EXPECT_TRUE(Same(quiet.peak, each.peak)) << name << ": peak " << quiet.peak << ", by itself " << each.peak;
+  EXPECT_EQ(quiet.sums, each.sums) << name << ": the sums counted";
+}
+
+// The quiet stretches against the walk of every point by itself, through the curve, the drawing and the peak: the
+// same points, runs and peak to the last bit, and the same count of sums. Exactly, not to a tolerance: both read a
+// point's sum as the same products of the same carried terms and maps, added in the same order, and decide nothing
+// else differently. Seeded random schedules up to the extremes the program takes (255 doses, rate constants from
+// 1e-4 to 1e3 per hour, schedules to 2e8 h) on random grids and drawings, and the largest daily and the longest
+// schedules.
+TEST(QuietStretchesTest, GiveWhatTheWalkOfEveryPointByItselfGives) {
+  RandomSchedules cases(1958);
+  std::mt19937_64 random(58);
+  const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+  const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  for (int n = 0; n < 160; ++n) {
+    // Every other case short enough to keep the walk of every point.
+    const bool everyPoint = n % 2 == 0;
+    RandomSchedule c = cases.Next(everyPoint ? 1e5 : 3e5, everyPoint);
+    const int doses = c.in.DosageNumber;
+    const double span = c.in.Sch(doses + 1).DosePnt - c.in.Sch(1).DosePnt;
+    SC::CurveGrid& grid = c.grid;
+    if (pick(0, 3) == 0) {
+      grid.firstDose = pick(1, doses);
+      grid.lastDose = pick(grid.firstDose, doses);
+    }
+    if (pick(0, 2) == 0) {
+      grid.pointToPoint = false;
+      grid.axisEndHours = c.in.Sch(1).DosePnt + uniform(0, 1.2) * span;
+    }
+    grid.unitFactor = pick(0, 1) ? 1 : 1000;
+    grid.logMinimum = pick(0, 2) ? 0 : uniform(1e-3, 1) * grid.unitFactor;
+    const double flats[] = {0, 1e-300, 0.05 * grid.unitFactor, 0.5 * grid.unitFactor};
+    DrawingCase drawing{flats[pick(0, 3)], pick(0, 2) > 0, {}};
+    if (pick(0, 1)) drawing.columns = {span / 640, 640};
+    ExpectSameWalks(c.in, grid, drawing, everyPoint, "case " + std::to_string(n) + ": " + c.description);
+  }
+
+  for (int model = 0; model <= 1; ++model) {
+    InputBuilder daily;
+    daily.Model(model);
+    for (int k = 0; k < 255; ++k) daily.Row(1 + k % 4, k == 0 ? 0 : 24, 100, 50, 1);
+    ExpectSameWalks(daily.Build(), {1, 255, 1, false, 1e9, 1, 0}, {0.05, true, {9.6, 640}}, true,
+                    "the largest daily schedule, model " + std::to_string(model));
+    for (const bool overlapping : {false, true}) {
+      InputBuilder b;
+      b.Model(model).One(OneCompartmentSet{1.5, 0.1, 1, 30});
+      for (int k = 0; k < (overlapping ? 255 : 1); ++k) b.Infusion(k == 0 ? 0 : 24, 1, 1.9e8 - 24 * k);
+      ExpectSameWalks(b.Build(), {1, 255, 1, false, 2e8, 1, 0}, {0.01, true, {2e8 / 640, 640}}, false,
+                      "infusions of 1.9e8 h, model " + std::to_string(model) + (overlapping ? ", 255 of them" : ""));
+    }
+  }
 }
 }  // namespace
