@@ -99,7 +99,7 @@ PlotInput Input(const DMdl::ConcentrationInput& in) {
 }
 
 // The longest schedules: one infusion at 1 mg/hr running for `hours` (the limit of a schedule is 2·10^8 h), or
-// 255 daily infusions that all run to the same end, under the one-compartment set (60 kg, CL 0.05 L/hr/kg,
+// 255 daily infusions that all run to the same end, under a one-compartment set (60 kg, CL 0.05 L/hr/kg,
 // V 0.5 L/kg, ka 1.5, F 1) or the two-compartment set above.
 struct LongSchedule {
   const char* name;

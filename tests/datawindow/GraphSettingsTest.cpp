@@ -155,7 +155,7 @@ TEST_F(GraphSettingsTest, EnteringThePageWithALongScheduleShowsThePeakOrNone) {
   EXPECT_EQ(ScheduleConcentration::DirectSums(), before);
 }
 
-// The file: an infusion of 1 mg/hr for 190,000,000 h under a one-compartment set committed (60 kg, CL
+// A file of the longest kind: an infusion of 1 mg/hr for 190,000,000 h under a one-compartment set committed (60 kg, CL
 // 0.05 L/hr/kg, V 0.5 L/kg), two thousand million points at the tenth-hour step. Entering the page shows the peak,
 // the infusion's level at its end, and the set button draws the graph, each from a few sums rather than one per
 // point. The times are printed for the record, not checked.

@@ -286,7 +286,7 @@ TEST_F(PlotCurvePixelsTest, RunsDrawTheSamePixelsAsEverySegment) {
   }
 }
 
-// The file, an infusion of 1 mg/hr for 190,000,000 h under V 30 L and kel 0.1/hr: two thousand million
+// A file of the longest kind, an infusion of 1 mg/hr for 190,000,000 h under V 30 L and kel 0.1/hr: two thousand million
 // points, drawn from a few sums. The level rises to 1/3 mg/L in the first column and stays there to the axis end.
 TEST_F(PlotCurvePixelsTest, TheLongestInfusionIsDrawnFromAFewSums) {
   Commit(OneCompartmentSet{1.5, 0.1, 1, 30});

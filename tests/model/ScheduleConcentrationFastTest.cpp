@@ -346,7 +346,7 @@ TEST_F(CurveFastTest, LongGapsAgreeWithTheDirectSum) {
 }
 
 // The uncommitted model (every parameter 0) gives sums that are not finite, and a committed one long tails that
-// underflow: the schedules of 255 doses far apart are evaluated without summing every row at a point, the
+// underflow: schedules of 255 doses far apart are evaluated without summing every row at a point, the
 // peak of the uncommitted model is not a number, and the committed one is the single dose's peak.
 TEST_F(CurveFastTest, LongSchedulesNeedNoDirectSum) {
   const auto uncommitted = [](InputBuilder& b) {
@@ -607,7 +607,7 @@ TEST_F(CurveRunsTest, RunsStandForThePointsOfTheWalkAndThePeakIsTheirs) {
   });
 }
 
-// The file (an infusion of 1 mg/hr for 190,000,000 h under 60 kg, CL 0.05 L/hr/kg, V 0.5 L/kg) and the
+// A file of the longest kind (an infusion of 1 mg/hr for 190,000,000 h under 60 kg, CL 0.05 L/hr/kg, V 0.5 L/kg) and the
 // same for 10,000,000 h, under both models, and 255 infusions that all run to the end: the peak and the points
 // to draw take a few sums per dose, however many points the curve has. The peak of one infusion is its level at
 // the end, R/CL to the last digit.
