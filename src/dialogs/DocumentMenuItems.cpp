@@ -57,7 +57,7 @@ constexpr BarItem kBar[] = {
 
 // Every command has one item, and so one name.
 constexpr bool EachCommandOnce() {
-  for (int c = 0; c <= int(About); ++c) {
+  for (int c = 0; c < kMenuCommandCount; ++c) {
     int items = 0;
     for (const BarItem& item : kBar) items += item.command == MenuCommand(c) ? 1 : 0;
     if (items != 1) return false;

@@ -16,25 +16,32 @@
 
 class Window;
 
-// The bar's commands. About stays last: the table is checked, as it is compiled, to name each of them once.
-enum class MenuCommand {
-  NewFile,
-  OpenFile,
-  Save,
-  SaveAs,
-  SaveScheduleOnly,
-  SaveGraph,
-  PageSetup,
-  Print,
-  Quit,
-  Undo,
-  Cut,
-  Copy,
-  Paste,
-  Clear,
-  Preferences,
-  About,
-};
+// The bar's commands, listed once: the enum and its count both come from this list, so that the table can be
+// checked, as it is compiled, to name each of them once, wherever a new one is added.
+#define DOVIX_MENU_COMMANDS(X) \
+  X(NewFile)                   \
+  X(OpenFile)                  \
+  X(Save)                      \
+  X(SaveAs)                    \
+  X(SaveScheduleOnly)          \
+  X(SaveGraph)                 \
+  X(PageSetup)                 \
+  X(Print)                     \
+  X(Quit)                      \
+  X(Undo)                      \
+  X(Cut)                       \
+  X(Copy)                      \
+  X(Paste)                     \
+  X(Clear)                     \
+  X(Preferences)               \
+  X(About)
+
+#define DOVIX_MENU_COMMAND_ENUM(name) name,
+enum class MenuCommand { DOVIX_MENU_COMMANDS(DOVIX_MENU_COMMAND_ENUM) };
+#undef DOVIX_MENU_COMMAND_ENUM
+#define DOVIX_MENU_COMMAND_COUNT(name) +1
+inline constexpr int kMenuCommandCount = 0 DOVIX_MENU_COMMANDS(DOVIX_MENU_COMMAND_COUNT);
+#undef DOVIX_MENU_COMMAND_COUNT
 
 namespace DocumentCommands {
 

@@ -300,19 +300,6 @@ const PlotInput* GraphWindow::DrawnInput() const {
 
 void GraphWindow::ParameterScanGraph() { FullRedraw(ModuleGW::PlotFlag && DMdl::MsrDataNum != 0); }
 
-void GraphWindow::GraphXY() {
-  if (std::shared_ptr<Picture> picture = OffBuff) DrawAxes(picture->Graphics(), CurrentPlotInput(false));
-}
-
-void GraphWindow::CurveDisp() {
-  if (std::shared_ptr<Picture> picture = OffBuff) DrawCurve(picture->Graphics(), CurrentPlotInput(false));
-}
-
-void GraphWindow::MeasuredDataDisp() {
-  if (std::shared_ptr<Picture> picture = OffBuff)
-    DrawMeasured(picture->Graphics(), CurrentPlotInput(true));
-}
-
 void GraphWindow::EstConc() {
   NotePlotStep("EstConc");
   // Until parameters are committed for the data shown, the model's parameters may be another document's: no

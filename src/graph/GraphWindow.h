@@ -150,16 +150,11 @@ class GraphWindow : public WindowClass<GraphWindow> {
   void PrmScnK21Arw_Down();
 
   // ================================================================ the window's own steps
-  // Axes, range band and titles; the curve; the measured points: each draws into the off-screen picture, and
-  // nothing when there is none.
-  void GraphXY();
-  void CurveDisp();
   // Writes the graph picture into a file the user chooses; returns whether it was written.
   bool GraphSave();
   void ScanCpCalc(double t);
   // Starts the concentration scan when it is off and stops it when it runs.
   void ScanControl();
-  void MeasuredDataDisp();
   // The estimates at the measured points, kept in Estimated and written into the data window's list when one is
   // open.
   void EstConc();

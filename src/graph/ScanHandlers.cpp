@@ -174,11 +174,12 @@ void GraphWindow::EndScan() {
   for (EditField* field : {DsNo, Tm, Conc, Root}) field->SetText("");
 }
 
+// Stopping ends the scan with its read-out; starting begins from an empty one.
 void GraphWindow::ScanToggleButton_Action() {
-  readOutAt_.reset();
-  for (EditField* field : {DsNo, Tm, Conc, Root}) field->SetText("");
   ScnSpd->SetText(Str(Sl->Value()));
-  ScanControl();
+  const bool running = ScanToggle;
+  EndScan();
+  if (!running) ScanControl();
 }
 
 void GraphWindow::ScanStepMenu_Change() { ScanStep = Scan::StepTenths(ScanStepMenu->Text()); }

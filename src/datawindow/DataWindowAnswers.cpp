@@ -67,5 +67,5 @@ void DataWindow::RenewPeak() { GraphSettings.RenewPeak(); }
 
 void DataWindow::MarkSetNameScanned(bool twoCompartment) {
   EditField* name = twoCompartment ? Parameters.SetNameField2 : Parameters.SetNameField1;
-  name->SetText(DMdl::ScannedName(name->Text()));
+  if (name) name->SetText(DMdl::ScannedName(name->Text()));
 }
