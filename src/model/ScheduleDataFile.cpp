@@ -242,7 +242,7 @@ std::string Message(const ReadResult& refused) {
     case Problem::NegativeAmount:
       return cell + "が負の値のため、読み込めません";
     case Problem::BadFirstLine:
-      return "選択したファイルの1行目「" + Shortened(refused.firstLine, 40) +
+      return "選択したファイルの1行目「" + Shortened(refused.firstLine, 30) +
              "」は、バージョンと濃度の単位として読めないため、読み込めません";
     case Problem::UnknownUnit:
       return "選択したファイルの濃度の単位「" + refused.unit + "」は扱えないため、読み込めません";

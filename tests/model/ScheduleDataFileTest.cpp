@@ -141,7 +141,7 @@ TEST(ScheduleDataFileTest, AVersion2FirstLineHoldsNothingButTheReleaseAndItsUnit
   // A long line is named by its start.
   const auto longLine = ReadText("v2.0;" + std::string(100, 'x') + "\n");
   EXPECT_EQ(ScheduleDataFile::Message(longLine),
-            "選択したファイルの1行目「v2.0;" + std::string(35, 'x') + "…」は、バージョンと濃度の単位として読めないため、読み込めません");
+            "選択したファイルの1行目「v2.0;" + std::string(25, 'x') + "…」は、バージョンと濃度の単位として読めないため、読み込めません");
   for (const std::string header : {"v2", "v2.0", "v2.0.1", "v2.0,ng/mL", "v1.0;ng/mL", "v1.0 ng/mL", "v3 x"}) {
     SCOPED_TRACE(header);
     const auto read = ReadText(header + "\n" + rows.substr(rows.find('\n') + 1));
