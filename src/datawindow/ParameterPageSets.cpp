@@ -8,7 +8,7 @@
 // Append, Edit and Delete write the parameter-set file at once and change a list only when the file took the
 // change, so the lists always hold what the file holds; a file that holds other sets than the lists read (another
 // file named in the preferences, another copy of the program) is read again first, and the change made to its
-// sets. No name or value longer than a line the file's reader takes enters a set.
+// sets. No name that shows nothing, and no name or value longer than a line the file's reader takes, enters a set.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -19,6 +19,7 @@
 #include "datawindow/FieldChecks.h"
 #include "datawindow/ParameterPage.h"
 #include "dialogs/OkCancelWindow.h"
+#include "model/EntryChecks.h"
 #include "model/ParameterFields.h"
 #include "model/ParameterSetFile.h"
 #include "ui/MsgBox.h"
@@ -142,10 +143,18 @@ int RowNow(const std::vector<Named>& sets, const Named& chosen, int row) {
   return -1;
 }
 
+// A set name that shows nothing: empty, or nothing but spaces, which would be stored as a blank row.
+template <class V>
+std::optional<::Refusal> BlankNameRefusal(const SetPage<V>& page) {
+  if (EntryChecks::ShowsNothing(page.name->Text())) return ::Refusal{ParameterPage::kNoSetName, page.name};
+  return std::nullopt;
+}
+
 template <class V>
 void EditSet(ParameterPage& w, const SetPage<V>& page) {
   const int chosen = page.ChosenRow();
   if (chosen < 0) return;
+  if (const auto refusal = BlankNameRefusal(page)) return Tell(*refusal);
   if (const auto refusal = TooLongRefusal(page)) return Tell(*refusal);
   if (!OkCancelWindow::Ask("パラメータセットの既定値を書き換えますが、よろしいですか？")) return;
   const auto set = page.sets(chosen);

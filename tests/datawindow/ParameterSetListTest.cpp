@@ -199,11 +199,12 @@ TEST_F(ParameterSetListTest, EditStoresThePageIntoTheChosenSetOnlyAfterOk) {
   EXPECT_EQ(w->Parameters.OneCompartmentSets(0).Values.BW, "60");
   EXPECT_EQ(Buttons1(), "10111") << "Edit changes no button";
 
-  // Edit validates nothing: an empty name is stored and shown.
+  // An empty name would be a blank row: it is asked for, before the question, and the set keeps its name.
   w->Parameters.SetNameField1->SetText("");
-  Harness::PressButton("OkCancelWindow", "OkButton");
+  Harness::AcknowledgeMsgBox();
   w->Parameters.PKSet1EditButton_Action();
-  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "", "C"}));
+  EXPECT_EQ(MessageTexts().back(), "MsgBox: セット名を入力して下さい。");
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B2", "C"}));
 }
 
 TEST_F(ParameterSetListTest, DeletingAMiddleSetKeepsNamesAndValuesAlignedAndTheCommitWritesThem) {
@@ -947,6 +948,80 @@ TEST_F(ParameterSetListTest, AFileThatHoldsWhatTheListsReadIsWrittenWithoutAWord
       std::filesystem::remove(folder.File("Copy.prmt"));
     }
   }
+}
+
+// ================================================================ set names that show nothing
+
+// A set name of spaces alone (ASCII, tabs, ideographic spaces) would be stored as a row that shows nothing: Append,
+// Edit and the commit ask for the name as for an empty one, the focus on the name field, and nothing is stored,
+// written or committed. A name with spaces around others is stored as typed.
+TEST_F(ParameterSetListTest, ASetNameOfSpacesAloneIsAskedForAndNothingIsStored) {
+  enum class Op { Append, Edit, Commit };
+  struct Case {
+    const char* what;
+    bool two;
+    Op op;
+    const char* name;
+  };
+  const std::vector<Case> cases = {
+      {"spaces, appended", false, Op::Append, "   "},
+      {"a tab, appended", false, Op::Append, "\t"},
+      {"ideographic spaces, appended", false, Op::Append, "\u3000\u3000"},
+      {"mixed spaces, two compartments, appended", true, Op::Append, " \u3000\t "},
+      {"spaces, corrected", false, Op::Edit, "  "},
+      {"ideographic spaces, two compartments, corrected", true, Op::Edit, "\u3000"},
+      {"spaces, committed", false, Op::Commit, " "},
+      {"ideographic spaces, two compartments, committed", true, Op::Commit, "\u3000 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(kABC);
+    ParameterPage& p = w->Parameters;
+    if (c.two) {
+      ASSERT_TRUE(Harness::Click(*p.TwoCompButton));
+    }
+    (c.two ? p.ParameterList2 : p.ParameterList1)->SetListIndex(0);
+    if (c.op == Op::Append) {
+      ASSERT_TRUE(Harness::Click(*(c.two ? p.NewButton2 : p.NewButton1)));
+      if (c.two) {
+        const std::vector<EditField*> fields = {p.SetNameField2, p.BodyWeight2, p.Clearance2, p.VolDistr2,
+                                                p.Rc12,          p.Rc21,        p.Rc10,       p.alpha,
+                                                p.beta,          p.Kabsorb2,    p.BioAvail2};
+        for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->SetText(kPageT[i]);
+      }
+    }
+    EditField* const name = c.two ? p.SetNameField2 : p.SetNameField1;
+    name->SetText(c.name);
+    ASSERT_EQ(name->Text(), c.name);
+    const ParameterSets listed = p.StoredSets();
+    DMdl::PKSetFlag = false;
+    const std::size_t shown = MessageTexts().size();
+    if (c.op == Op::Commit) {
+      Harness::PressButton("AlartWindow", "OKButton");
+      ASSERT_TRUE(Harness::Click(*p.PkPrmSetEndBtn));
+      w->Show();  // active again, as the window manager makes it once the warning has gone
+    } else {
+      Harness::AcknowledgeMsgBox();
+      ASSERT_TRUE(Harness::Click(*(c.op == Op::Append ? (c.two ? p.PKSet2AppendButton : p.PKSet1AppendButton)
+                                                      : (c.two ? p.PKSet2EditButton : p.PKSet1EditButton))));
+    }
+    EXPECT_EQ(MessagesSince(shown),
+              Texts{std::string(c.op == Op::Commit ? "AlartWindow: " : "MsgBox: ") + "セット名を入力して下さい。"});
+    EXPECT_TRUE(name->HasFocus());
+    EXPECT_EQ(ParameterSetText(p.StoredSets()), ParameterSetText(listed));
+    EXPECT_EQ(File(), kABC);
+    EXPECT_FALSE(DMdl::PKSetFlag);
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+  }
+
+  // Spaces around a name that shows are kept as typed.
+  Open(kABC);
+  w->Parameters.ParameterList1->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
+  w->Parameters.SetNameField1->SetText("\u3000小児 ");
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "\u3000小児 "}));
+  EXPECT_EQ(File(), AbcWith(kA + kB + kC + OneSetLines("\u3000小児 ", "60", "0.5"), 4, kT, 1));
 }
 
 // ================================================================ entries the file could not hold
