@@ -637,8 +637,8 @@ void ParameterPage::NewButton2_Action() {
 // rewritten with both models' stored sets, as Edit, Delete and Append left them in it (the page itself is stored
 // only by Edit and Append): that makes the file the preferences name when it was missing at the window's Open, and
 // offers again to replace one read damaged. A file that holds sets the lists did not read is read first, and
-// written as read. A file that cannot be read or written, or that was read damaged and the user would not have
-// replaced, keeps its old content, while the commit to the model stands.
+// written as read when it is sound. A file that cannot be read or written, or that was read damaged and the user
+// would not have replaced, keeps its old content, while the commit to the model stands.
 void ParameterPage::PkPrmSetEndBtn_Action() {
   if (const auto refusal = Check(false)) return Warn(*refusal);
   if (ShownModel() == 0) {
@@ -648,7 +648,7 @@ void ParameterPage::PkPrmSetEndBtn_Action() {
     if (const auto refusal = ModelRefusal<Parameter2>()) return Warn(*refusal);
     CommitToModel(PageValues<Parameter2>());
   }
-  if (TakeFileAsItIs()) SetFile.PKFileWrite(StoredSets());
+  WriteSets();
   DMdl::PKSetFlag = true;
   PkPrmSetEndBtn->SetEnabled(false);
   // An open parameter scan starts over from what was just committed; no graph window is built for it.
