@@ -27,6 +27,7 @@
 #include "datawindow/FieldChecks.h"
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
+#include "model/EntryChecks.h"
 #include "model/ParameterCommit.h"
 #include "model/ParameterFields.h"
 #include "model/ParameterFormulas.h"
@@ -225,7 +226,8 @@ void ParameterPage::Open() {
 
 // ================================================================ the entry check
 
-// An empty field is asked for first; the bioavailability must be a number no greater than 1.
+// An empty field, or a name that shows nothing, is asked for first; the bioavailability must be a number no greater
+// than 1.
 std::optional<::Refusal> ParameterPage::Check(bool appending) {
   struct Field {
     EditField* field;
@@ -234,14 +236,14 @@ std::optional<::Refusal> ParameterPage::Check(bool appending) {
   const bool one = ShownModel() == 0;
   EditField* const bioavailability = one ? BioAvail1 : BioAvail2;
   const std::vector<Field> before =
-      one ? std::vector<Field>{{SetNameField1, "セット名を入力して下さい。"},
+      one ? std::vector<Field>{{SetNameField1, kNoSetName},
                               {BodyWeight1, "体重を入力して下さい。"},
                               {Kabsorb1, "吸収速度定数を入力して下さい。"},
                               {Clearance1, "クリアランスを入力して下さい。"},
                               {VolDistr1, "分布容積を入力して下さい。"},
                               {Keliminate1, "消失速度定数を入力して下さい。"},
                               {BioAvail1, "生物学的利用率を入力して下さい。"}}
-          : std::vector<Field>{{SetNameField2, "セット名を入力して下さい。"},
+          : std::vector<Field>{{SetNameField2, kNoSetName},
                               {BodyWeight2, "体重を入力して下さい。"},
                               {Kabsorb2, "吸収速度定数を入力して下さい。"},
                               {Clearance2, "クリアランスを入力して下さい。"},
@@ -253,8 +255,10 @@ std::optional<::Refusal> ParameterPage::Check(bool appending) {
   const std::vector<Field> after =
       one ? std::vector<Field>{{HalfLife1, "半減期を入力して下さい。"}}
           : std::vector<Field>{{alpha, "αを入力して下さい。"}, {beta, "βを入力して下さい。"}};
+  // A name of spaces alone would be a blank row in the list; the values' spaces are refused as no number.
   for (const Field& f : before)
-    if (f.field->Text().empty()) return ::Refusal{f.missing, f.field};
+    if (f.field == before.front().field ? EntryChecks::ShowsNothing(f.field->Text()) : f.field->Text().empty())
+      return ::Refusal{f.missing, f.field};
   if (auto refusal = TooLong()) return refusal;
   // The other values are checked as numbers where the model takes the page; the limit needs this one now.
   if (auto refusal = NumberRefusal("生物学的利用率", bioavailability)) return refusal;
@@ -633,8 +637,8 @@ void ParameterPage::NewButton2_Action() {
 // rewritten with both models' stored sets, as Edit, Delete and Append left them in it (the page itself is stored
 // only by Edit and Append): that makes the file the preferences name when it was missing at the window's Open, and
 // offers again to replace one read damaged. A file that holds sets the lists did not read is read first, and
-// written as read. A file that cannot be read or written, or that was read damaged and the user would not have
-// replaced, keeps its old content, while the commit to the model stands.
+// written as read when it is sound. A file that cannot be read or written, or that was read damaged and the user
+// would not have replaced, keeps its old content, while the commit to the model stands.
 void ParameterPage::PkPrmSetEndBtn_Action() {
   if (const auto refusal = Check(false)) return Warn(*refusal);
   if (ShownModel() == 0) {
@@ -644,7 +648,7 @@ void ParameterPage::PkPrmSetEndBtn_Action() {
     if (const auto refusal = ModelRefusal<Parameter2>()) return Warn(*refusal);
     CommitToModel(PageValues<Parameter2>());
   }
-  if (TakeFileAsItIs()) SetFile.PKFileWrite(StoredSets());
+  WriteSets();
   DMdl::PKSetFlag = true;
   PkPrmSetEndBtn->SetEnabled(false);
   // An open parameter scan starts over from what was just committed; no graph window is built for it.

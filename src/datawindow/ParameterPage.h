@@ -2,6 +2,7 @@
 // The data window's page 3, the pharmacokinetic parameters of both models and their set lists, kept in the
 // parameter-set file through the page's keeper of it. Its members are defined in ParameterPage.cpp, and those of the
 // set lists and the file in ParameterPageSets.cpp.
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -145,6 +146,8 @@ class ParameterPage {
   // The window's Open: the stored sets of the parameter-set file named in the preferences, and both model pages
   // in their starting state, the one-compartment model shown.
   void Open();
+  // What a set name that is empty or shows nothing is refused with.
+  static constexpr const char* kNoSetName = "セット名を入力して下さい。";
   // Why the shown model's page cannot be committed or appended, if it cannot, with the field to mend.
   // `appending` (the Append buttons) also asks for room in the page's list.
   std::optional<Refusal> Check(bool appending);
@@ -180,10 +183,13 @@ class ParameterPage {
   std::optional<Refusal> ModelRefusal() const;
   // The sets of both lists as the file holds them: each list's rows with their names and the model's values.
   ParameterSets StoredSets() const;
-  // Before the parameter-set file is written: when it holds sets the lists did not read (another file named in the
-  // preferences since, or the file written by another copy of the program), the lists take it as it is, the user
-  // told, and no chosen set stays chosen. False when it cannot be read: nothing is to be written over it.
-  bool TakeFileAsItIs();
+  // Writes both lists' sets, `change` made to them, to the parameter-set file as it is now: when it holds sets the
+  // lists did not read (another file named in the preferences since, or the file written by another copy of the
+  // program), the lists take them (no chosen set stays chosen) and the change is made to them. `written` runs once
+  // the file holds the change, before the user is told anything. False when nothing was written: the user has been
+  // told why, but for a change that could not be made to the file's sets, which its caller tells.
+  bool WriteSets(const ParameterSetFileKeeper::Change& change = nullptr,
+                 const std::function<void()>& written = nullptr);
 
   // ================================================================ control event handlers
   void NewButton1_Action();

@@ -8,8 +8,9 @@
 // Append, Edit and Delete write the parameter-set file at once and change a list only when the file took the
 // change, so the lists always hold what the file holds; a file that holds other sets than the lists read (another
 // file named in the preferences, another copy of the program) is read again first, and the change made to its
-// sets. No name or value longer than a line the file's reader takes enters a set.
+// sets. No name that shows nothing, and no name or value longer than a line the file's reader takes, enters a set.
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -19,6 +20,7 @@
 #include "datawindow/FieldChecks.h"
 #include "datawindow/ParameterPage.h"
 #include "dialogs/OkCancelWindow.h"
+#include "model/EntryChecks.h"
 #include "model/ParameterFields.h"
 #include "model/ParameterSetFile.h"
 #include "ui/MsgBox.h"
@@ -117,48 +119,60 @@ std::optional<::Refusal> TooLongRefusal(const SetPage<V>& page) {
   return std::nullopt;
 }
 
-// The file takes the model's sets as `change` leaves them, or the change is not to be made: the lists hold what the
-// file holds, so that no set is lost when the window closes, and none deleted comes back with the next one. The
-// change is made to the file as it is now: when it holds sets the lists did not read, the lists take them first,
-// so that no write replaces a set the lists never held. A change that cannot be made to them (`change` returns
-// false), a failed write, or a damaged file that the user would not have replaced, has been told of and changes
-// nothing.
-template <class V, class Change>
-bool FileTakes(ParameterPage& w, const SetPage<V>& page, Change change) {
-  if (!w.TakeFileAsItIs()) return false;
-  ParameterSets sets = w.StoredSets();
-  if (!change(sets.*page.stored)) return false;
-  return w.SetFile.PKFileWrite(sets);
+// The file takes the model's sets as `change` leaves them, or the change is not made: the lists hold what the file
+// holds, so that no set is lost when the window closes, and none deleted comes back with the next one. The change
+// is made to the file as it is now: when it holds sets the lists did not read, the lists take them first, so that no
+// write replaces a set the lists never held. `stored` makes the change to the lists once the file holds it. A
+// change that cannot be made to the file's sets (`change` returns false) is the caller's to tell; a failed write, or
+// a damaged file that the user would not have replaced, has been told of; either changes nothing.
+template <class V, class Change, class Stored>
+void FileTakes(ParameterPage& w, const SetPage<V>& page, Change change, Stored stored) {
+  w.WriteSets([&](ParameterSets& sets) { return change(sets.*page.stored); }, stored);
 }
 
 // The row of `sets` that holds `chosen`, the set of row `row` when the user chose it: that row while it still holds
-// it (always, unless the lists took the file again since), else the first that does; -1, said, when none does.
+// it (always, unless the lists took the file again since), else the first that does; -1 when none does.
 template <class Named>
 int RowNow(const std::vector<Named>& sets, const Named& chosen, int row) {
   if (std::size_t(row) < sets.size() && sets[std::size_t(row)] == chosen) return row;
   const auto found = std::find(sets.begin(), sets.end(), chosen);
-  if (found != sets.end()) return int(found - sets.begin());
-  MsgBox("選択したパラメータセットは薬物動態パラメータファイルにありません。");
-  return -1;
+  return found != sets.end() ? int(found - sets.begin()) : -1;
+}
+
+// Said after the lists took a file that no longer holds the chosen set.
+void ChosenSetGone() { MsgBox("選択したパラメータセットは薬物動態パラメータファイルにありません。"); }
+
+// A set name that shows nothing: empty, or nothing but spaces, which would be stored as a blank row.
+template <class V>
+std::optional<::Refusal> BlankNameRefusal(const SetPage<V>& page) {
+  if (EntryChecks::ShowsNothing(page.name->Text())) return ::Refusal{ParameterPage::kNoSetName, page.name};
+  return std::nullopt;
 }
 
 template <class V>
 void EditSet(ParameterPage& w, const SetPage<V>& page) {
   const int chosen = page.ChosenRow();
   if (chosen < 0) return;
+  if (const auto refusal = BlankNameRefusal(page)) return Tell(*refusal);
   if (const auto refusal = TooLongRefusal(page)) return Tell(*refusal);
   if (!OkCancelWindow::Ask("パラメータセットの既定値を書き換えますが、よろしいですか？")) return;
   const auto set = page.sets(chosen);
   int row = -1;
-  if (!FileTakes(w, page, [&](auto& sets) {
+  bool gone = false;
+  FileTakes(
+      w, page,
+      [&](auto& sets) {
         row = RowNow(sets, set, chosen);
         if (row >= 0) sets[std::size_t(row)] = {page.name->Text(), page.PageValues()};
-        return row >= 0;
-      }))
-    return;
-  page.Store(row);
-  // Chosen as before the lists took the file again; the page already shows the set.
-  page.list->SetListIndex(row);
+        gone = row < 0;
+        return !gone;
+      },
+      [&] {
+        page.Store(row);
+        // Chosen as before the lists took the file again; the page already shows the set.
+        page.list->SetListIndex(row);
+      });
+  if (gone) ChosenSetGone();
 }
 
 template <class V>
@@ -168,15 +182,21 @@ void DeleteSet(ParameterPage& w, const SetPage<V>& page) {
   if (!OkCancelWindow::Ask("既定のパラメータセットから削除しますが、よろしいですか？")) return;
   const auto set = page.sets(chosen);
   int row = -1;
-  if (!FileTakes(w, page, [&](auto& sets) {
+  bool gone = false;
+  FileTakes(
+      w, page,
+      [&](auto& sets) {
         row = RowNow(sets, set, chosen);
         if (row >= 0) sets.erase(sets.begin() + row);
-        return row >= 0;
-      }))
-    return;
-  if (!RemoveSet(page.sets, page.list->ListCount(), row)) return;
-  page.list->RemoveRow(row);  // leaves no set chosen: Edit and Delete follow
-  (w.*page.clear)();
+        gone = row < 0;
+        return !gone;
+      },
+      [&] {
+        if (!RemoveSet(page.sets, page.list->ListCount(), row)) return;
+        page.list->RemoveRow(row);  // leaves no set chosen: Edit and Delete follow
+        (w.*page.clear)();
+      });
+  if (gone) ChosenSetGone();
 }
 
 template <class V>
@@ -184,13 +204,16 @@ void AppendSet(ParameterPage& w, const SetPage<V>& page) {
   // The entry checks with the list's own capacity (the other model's list does not count).
   if (const auto refusal = w.Check(true)) return Tell(*refusal);
   if (const auto refusal = w.ModelRefusal<V>()) return Tell(*refusal);
-  if (!FileTakes(w, page, [&](auto& sets) {
+  FileTakes(
+      w, page,
+      [&](auto& sets) {
         sets.push_back({page.name->Text(), page.PageValues()});
         return true;
-      }))
-    return;
-  page.list->AddRow("");
-  page.Store(page.list->ListCount() - 1);
+      },
+      [&] {
+        page.list->AddRow("");
+        page.Store(page.list->ListCount() - 1);
+      });
 }
 
 }  // namespace
@@ -231,9 +254,9 @@ void ParameterPage::ReplaceSets(const ParameterSets& sets) {
   ShowSets(sets);
 }
 
-bool ParameterPage::TakeFileAsItIs() {
-  return SetFile.PKFileReread([this](const ParameterSets& sets) { ReplaceSets(sets); }) !=
-         ParameterSetFileKeeper::Reread::Unreadable;
+bool ParameterPage::WriteSets(const ParameterSetFileKeeper::Change& change, const std::function<void()>& written) {
+  return SetFile.PKFileWrite(
+      {[this] { return StoredSets(); }, [this](const ParameterSets& sets) { ReplaceSets(sets); }}, change, written);
 }
 
 ParameterSets ParameterPage::StoredSets() const {

@@ -1,11 +1,13 @@
-// The parameter-set file: found or chosen at the window's Open, read as far as it is sound, replaced whole, and
-// read again before a write when it holds what the lists did not read.
+// The parameter-set file: found or chosen at the window's Open, read as far as it is sound, and replaced whole under
+// the lock that every copy of the program takes, after it is read again there.
 #include "datawindow/ParameterSetFileKeeper.h"
+
+#include <cerrno>
 
 #include "base/AtomicFileWriter.h"
 #include "base/FileBytes.h"
+#include "base/FileLock.h"
 #include "base/SpecialFolder.h"
-#include "base/WriteFailure.h"
 #include "dialogs/AlartWindow.h"
 #include "dialogs/OkCancelWindow.h"
 #include "model/DMdl.h"
@@ -15,6 +17,18 @@
 
 namespace {
 constexpr const char* kCannotRead = "薬物動態パラメータファイルを読み込めませんでした。";
+constexpr const char* kCannotSave = "薬物動態パラメータファイルを保存できませんでした。";
+constexpr const char* kDamaged =
+    "薬物動態パラメータファイルが壊れています。読み込めたパラメータセットだけを表示します。"
+    "ファイルは書き換える前に確認します。";
+
+// The file named, so that after the preferences chose another one the user knows which now holds the sets.
+std::string ChangedSince(const std::string& path, bool changing, bool written) {
+  const std::string changed = "薬物動態パラメータファイル「" + path + "」が、読み込んだ後に変更されていました。";
+  if (!changing) return changed + "ファイルの今のパラメータセットを表示します。";
+  if (written) return changed + "ファイルの今のパラメータセットに変更を加えて保存しました。";
+  return changed + "変更は保存せずに、ファイルの今のパラメータセットを表示します。";
+}
 }  // namespace
 
 std::optional<FolderItem> ParameterSetFileKeeper::PKFileFind() {
@@ -35,14 +49,12 @@ ParameterSetFileKeeper::Content ParameterSetFileKeeper::ContentOf(const FolderIt
   return content;
 }
 
-void ParameterSetFileKeeper::Take(const Content& content, const std::function<void(const ParameterSets&)>& show) {
+bool ParameterSetFileKeeper::Take(const Content& content, const std::function<void(const ParameterSets&)>& show) {
   const ParameterSetsRead read = ReadParameterSets(*content.bytes, content.more);
   listed_ = content;
   PKFileDamaged = !read.sound;
   show(read.sets);
-  if (PKFileDamaged)
-    MsgBox("薬物動態パラメータファイルが壊れています。読み込めたパラメータセットだけを表示します。"
-           "ファイルは書き換える前に確認します。");
+  return read.sound;
 }
 
 void ParameterSetFileKeeper::PKFileRead(const FolderItem& file,
@@ -55,42 +67,76 @@ void ParameterSetFileKeeper::PKFileRead(const FolderItem& file,
     MsgBox(kCannotRead);
     return;
   }
-  Take(content, show);
+  if (!Take(content, show)) MsgBox(kDamaged);
 }
 
-ParameterSetFileKeeper::Reread ParameterSetFileKeeper::PKFileReread(
-    const std::function<void(const ParameterSets&)>& show) {
-  const auto file = GetFolderItem(DMdl::DefaultParamFile);
-  // No file there holds no set to lose: the write makes it (a failed write says why).
-  if (!file || !file->Exists()) return Reread::AsListed;
-  const Content now = ContentOf(*file);
-  if (listed_ && *listed_ == now) return Reread::AsListed;
-  if (!now.bytes) {
-    MsgBox(kCannotRead);
-    return Reread::Unreadable;
-  }
-  MsgBox("薬物動態パラメータファイルが、読み込んだ後に変更されています。"
-         "ファイルの今のパラメータセットを読み込んでから書き込みます。");
-  Take(now, show);
-  return Reread::ReadAgain;
-}
-
-bool ParameterSetFileKeeper::PKFileWrite(const ParameterSets& sets) {
-  if (PKFileDamaged &&
-      !OkCancelWindow::Ask("壊れていたパラメータファイルを書き換えますが、よろしいですか？"))
+bool ParameterSetFileKeeper::PKFileWrite(const Lists& lists, const Change& change,
+                                         const std::function<void()>& written) {
+  // Asked before the lock: while the user thinks, another copy may write, which the read under the lock then sees.
+  if (PKFileDamaged && !OkCancelWindow::Ask("壊れていたパラメータファイルを書き換えますが、よろしいですか？"))
     return false;
-  // Written whole or not at all: a failed write keeps the old file.
+  const Outcome outcome = WriteLocked(lists, change);
+  if (outcome.written && written) written();
+  Tell(outcome, static_cast<bool>(change));
+  return outcome.written;
+}
+
+ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteLocked(const Lists& lists, const Change& change) {
+  Outcome outcome;
   const auto file = GetFolderItem(DMdl::DefaultParamFile);
   // Without an item the file's folder is not there.
-  WriteFailure why = WriteFailure::FolderMissing;
+  if (!file) {
+    outcome.failure = WriteFailure::FolderMissing;
+    return outcome;
+  }
+  outcome.path = file->AbsolutePath();
+  const FileLock lock(outcome.path, PKFileLockWait);
+  if (lock.Busy()) {
+    outcome.busy = true;
+    return outcome;
+  }
+  // A folder that is not there holds no set to lose: the write finds it missing and says so.
+  if (!lock.Held() && lock.Error() != ENOENT) {
+    outcome.failure = WriteFailureOf(lock.Error());
+    return outcome;
+  }
+  // No file there holds no set to lose either: the write makes it.
+  if (file->Exists()) {
+    const Content now = ContentOf(*file);
+    if (!listed_ || !(*listed_ == now)) {
+      if (!now.bytes) {
+        outcome.unreadable = true;
+        return outcome;
+      }
+      outcome.readAgain = true;
+      // A damaged file is replaced only once the user has agreed to replace it, as read now.
+      outcome.damaged = !Take(now, lists.take);
+      if (outcome.damaged) return outcome;
+    }
+  }
+  ParameterSets sets = lists.sets();
+  if (change && !change(sets)) return outcome;
+  // Written whole or not at all: a failed write keeps the old file.
   const std::string text = ParameterSetText(sets);
-  if (!file || !AtomicFileWriter::WriteWhole(file->AbsolutePath(), text, &why)) {
-    AlartWindow::Warn(WithWriteFailure("薬物動態パラメータファイルを保存できませんでした。", why));
-    return false;
+  WriteFailure why = WriteFailure::None;
+  if (!AtomicFileWriter::WriteWhole(outcome.path, text, &why)) {
+    outcome.failure = why;
+    return outcome;
   }
   PKFileDamaged = false;
   listed_ = Content{text, false};
-  return true;
+  outcome.written = true;
+  return outcome;
+}
+
+void ParameterSetFileKeeper::Tell(const Outcome& outcome, bool changing) {
+  if (outcome.busy)
+    AlartWindow::Warn("薬物動態パラメータファイルを、ほかのDovixが書き込み中のため保存できませんでした。"
+                      "もう一度操作して下さい。");
+  if (outcome.unreadable) MsgBox(kCannotRead);
+  if (outcome.readAgain) MsgBox(ChangedSince(outcome.path, changing, outcome.written));
+  if (outcome.damaged) MsgBox(kDamaged);
+  if (outcome.failure) AlartWindow::Warn(WithWriteFailure(kCannotSave, *outcome.failure));
 }
 
 std::optional<FolderItem> ParameterSetFileKeeper::PKFileSelect() {

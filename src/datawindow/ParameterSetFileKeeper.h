@@ -1,13 +1,15 @@
 #pragma once
 // ParameterSetFileKeeper: the parameter-set file behind the parameter page's two set lists: finding or choosing it
 // when the window opens, reading it, replacing it, and remembering whether it was read damaged and what the lists
-// were read from. It knows no control and holds no set: the page hands it the sets of its lists and takes the sets
-// that were read.
+// were read from. It knows no control and holds no set: the page lends it its lists' sets and their taking of the
+// sets that were read.
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "base/FolderItem.h"
+#include "base/WriteFailure.h"
 #include "model/ParameterSetFile.h"
 
 class ParameterSetFileKeeper {
@@ -15,6 +17,8 @@ class ParameterSetFileKeeper {
   // Set when the file could not be read whole: the lists may lack sets that it holds, so it is replaced only with
   // the user's consent. Cleared by a write that the user agreed to.
   bool PKFileDamaged = false;
+  // How long a write waits while another copy of the program writes the file; it then gives up and says so.
+  std::chrono::milliseconds PKFileLockWait{3000};
 
   // The file to read when the window opens: the one the preferences name (DMdl::DefaultParamFile), or, when it is
   // missing, one the user chooses; none when the user chooses none, who is then told a new file will be made.
@@ -24,20 +28,23 @@ class ParameterSetFileKeeper {
   // cannot be opened is reported and `show` is not called.
   void PKFileRead(const FolderItem& file, const std::function<void(const ParameterSets&)>& show);
 
-  // What a write finds at DMdl::DefaultParamFile before it replaces the file.
-  enum class Reread {
-    AsListed,    // what the lists were read from or last wrote, or no file, which the write makes
-    ReadAgain,   // other sets, which the lists now hold
-    Unreadable,  // a file that cannot be read: nothing is to be written over it
+  // What a write needs of the page's lists: the sets they hold, and their taking of the file's sets instead.
+  struct Lists {
+    std::function<ParameterSets()> sets;
+    std::function<void(const ParameterSets&)> take;
   };
-  // Before a write. The preferences may name another file since the lists were read (the path is stored at once),
-  // and another copy of the program may have written the file since: a write of the lists' sets would then replace
-  // sets they never held. So when the file there holds other bytes than the lists were read from, the user is told
-  // and it is read as PKFileRead reads it, handing `show` its sets, to which the change is then made.
-  Reread PKFileReread(const std::function<void(const ParameterSets&)>& show);
-  // Replaces the file at DMdl::DefaultParamFile with `sets`, after asking when the file read was damaged. On a
-  // failure it says so and returns false, as when the user declines: the old file stays as it was.
-  bool PKFileWrite(const ParameterSets& sets);
+  // A change of the sets, made to them as the file holds them; false when it cannot be made to them (its caller
+  // then says why).
+  using Change = std::function<bool(ParameterSets&)>;
+  // Replaces the file at DMdl::DefaultParamFile (read from the preferences now: they may name another file since the
+  // lists were read) with the lists' sets, `change` made to them. Another copy of the program may have written the
+  // file since, so under the lock that every copy takes the file is read first: when it holds other bytes than the
+  // lists were read from, the lists take its sets and the change is made to those, or, when it is damaged, not made
+  // until the user has agreed to replace it; a file that cannot be read is not written over. Nothing waits on the
+  // user while the lock is held: a damaged file's question comes before it is taken, and what the user is told
+  // after it is let go (after `written`, which runs once the file holds the change). False when nothing was
+  // written: the user declined, was told why, or `change` refused.
+  bool PKFileWrite(const Lists& lists, const Change& change = nullptr, const std::function<void()>& written = nullptr);
   // Asks the user for a file in place of the missing one.
   std::optional<FolderItem> PKFileSelect();
 
@@ -49,8 +56,21 @@ class ParameterSetFileKeeper {
     friend bool operator==(const Content&, const Content&) = default;
   };
   static Content ContentOf(const FolderItem& file);
-  // Hands `show` the sets of `content`, which the lists then hold.
-  void Take(const Content& content, const std::function<void(const ParameterSets&)>& show);
+  // Hands `show` the sets of `content`, which the lists then hold; whether they were read whole.
+  bool Take(const Content& content, const std::function<void(const ParameterSets&)>& show);
+
+  // What a write met under the lock, told once it is let go.
+  struct Outcome {
+    std::string path;
+    bool written = false;
+    bool busy = false;        // another copy held the lock past the wait
+    bool unreadable = false;  // the file now there cannot be read
+    bool readAgain = false;   // the lists took the file's other sets
+    bool damaged = false;     // and they were not read whole
+    std::optional<WriteFailure> failure;  // the lock or the write failed, and why
+  };
+  Outcome WriteLocked(const Lists& lists, const Change& change);
+  static void Tell(const Outcome& outcome, bool changing);
 
   // What the lists hold the sets of: the file content they were read from or last written; none when they hold
   // no file's sets (none was found or chosen).

@@ -34,4 +34,18 @@ std::string AsListed(std::string_view typed) {
   return std::string(typed.substr(0, first)) + "0" + std::string(typed.substr(first));
 }
 
+bool ShowsNothing(std::string_view text) {
+  constexpr std::string_view kIdeographicSpace = "\u3000";
+  while (!text.empty()) {
+    if (text.front() == ' ' || text.front() == '\t') {
+      text.remove_prefix(1);
+    } else if (text.starts_with(kIdeographicSpace)) {
+      text.remove_prefix(kIdeographicSpace.size());
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace EntryChecks

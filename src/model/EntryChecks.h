@@ -28,4 +28,8 @@ std::optional<std::string> NegativeFault(std::string_view label, std::string_vie
 // listed as "0.5", "-.5" as "-0.5"), which is misread as a whole number at a glance. Any other text stays as it is.
 std::string AsListed(std::string_view typed);
 
+// Whether a typed name shows nothing: it is empty once its outer spaces (ASCII spaces, tabs, ideographic spaces
+// U+3000, as a Japanese input method types them) are left out, and would be listed as a blank row.
+bool ShowsNothing(std::string_view text);
+
 }  // namespace EntryChecks

@@ -21,6 +21,7 @@ struct ScriptedAnswer {
   std::string path;
   Color color = {};
   std::function<void(PrinterSetup&)> change = {};
+  std::function<void()> whileShown = {};
 };
 
 struct State {
@@ -85,7 +86,8 @@ class ScriptWatcher final : public Interaction::Watcher {
 
   void MessageBoxShown(const std::string& text) override {
     Harness::Log("MsgBox", text);
-    Take("message box \"" + text + "\"", {ScriptedAnswer::MessageBox});
+    const ScriptedAnswer answer = Take("message box \"" + text + "\"", {ScriptedAnswer::MessageBox});
+    if (answer.whileShown) answer.whileShown();
   }
 
   std::optional<std::string> FileDialogShown(const Interaction::FileDialog& dialog) override {
@@ -141,7 +143,9 @@ void PressButton(const std::string& window, const std::string& control) {
 void Answer(const std::string& window, std::function<void(Window&)> answer) {
   S().answers.push_back({ScriptedAnswer::ModalWindow, window, "", std::move(answer), ""});
 }
-void AcknowledgeMsgBox() { S().answers.push_back({ScriptedAnswer::MessageBox, "", "", nullptr, ""}); }
+void AcknowledgeMsgBox(std::function<void()> whileShown) {
+  S().answers.push_back({ScriptedAnswer::MessageBox, "", "", nullptr, "", {}, {}, std::move(whileShown)});
+}
 void ChoosePath(const std::string& absolutePath) {
   S().answers.push_back({ScriptedAnswer::Path, "", "", nullptr, absolutePath});
 }

@@ -36,8 +36,9 @@ bool Active();
 void PressButton(const std::string& window, const std::string& control);
 // The next modal window, which must be of class `window`, is handed to `answer` (which should hide or close it).
 void Answer(const std::string& window, std::function<void(Window&)> answer);
-// The next message box is acknowledged with OK.
-void AcknowledgeMsgBox();
+// The next message box is acknowledged with OK, after `whileShown` (if any) ran while it was up, as another
+// program could act then.
+void AcknowledgeMsgBox(std::function<void()> whileShown = nullptr);
 // The next folder, open or save dialog returns this path.
 void ChoosePath(const std::string& absolutePath);
 // The next colour picker returns this colour.

@@ -19,7 +19,8 @@ std::string OneSet(const std::string& name) { return name + "\n60\n1.2\n0.05\n0.
 
 std::vector<std::string> Shown() {
   std::vector<std::string> texts;
-  for (const auto& m : Harness::Messages()) texts.push_back(m.Kind + ": " + m.Text);
+  for (const auto& m : Harness::Messages())
+    if (m.Kind != "Window") texts.push_back(m.Kind + ": " + m.Text);
   return texts;
 }
 
@@ -64,36 +65,37 @@ TEST_F(ParameterSetFileKeeperTest, AReadHandsOverWhatItReadBeforeSayingTheFileIs
   }
 }
 
-// Before a write the keeper looks at the file the preferences name now. What the lists were read from, or no file
-// at all, is written over as it is; other bytes are read (the user told, the sets handed over, their damage
-// remembered); a file that can no longer be read is not to be written over.
-TEST_F(ParameterSetFileKeeperTest, BeforeAWriteTheFileNamedNowIsReadWhenItHoldsWhatTheListsDidNotRead) {
-  const std::string changed =
-      "MsgBox: 薬物動態パラメータファイルが、読み込んだ後に変更されています。"
-      "ファイルの今のパラメータセットを読み込んでから書き込みます。";
+// A write (here as the commit makes it, with no change) looks at the file the preferences name now, under the lock.
+// What the lists were read from, or no file at all, is written over as it is; other bytes are read (their sets
+// handed over, their damage remembered) and written back when sound, the user told, after the write, which file
+// was read; a file that can no longer be read is not written over. A file read damaged is replaced only when the
+// user agrees, asked before anything is read.
+TEST_F(ParameterSetFileKeeperTest, AWriteReadsTheFileNamedNowWhenItHoldsWhatTheListsDidNotRead) {
   const std::string cannotRead = "MsgBox: 薬物動態パラメータファイルを読み込めませんでした。";
-  using Reread = ParameterSetFileKeeper::Reread;
+  const std::string damaged = "MsgBox: 薬物動態パラメータファイルが壊れています。読み込めたパラメータセットだけを表示します。"
+                              "ファイルは書き換える前に確認します。";
   struct Case {
     const char* what;
     bool readAFolder;                 // the window opened on a folder where the file would be
     std::optional<std::string> now;   // none: nothing there; "/": a folder there
-    Reread result;
+    bool written;
     std::optional<std::size_t> ones;  // the sets handed over
-    std::vector<std::string> messages;
+    bool told;                        // that the file changed since it was read
+    std::vector<std::string> messages;  // after that
     bool damaged;
   };
   const std::string read = "1\n" + OneSet("A");
   const std::vector<Case> cases = {
-      {"as read", false, read, Reread::AsListed, std::nullopt, {}, false},
-      {"removed", false, std::nullopt, Reread::AsListed, std::nullopt, {}, false},
-      {"the same sets in other bytes", false, "1\r\n" + OneSet("A"), Reread::ReadAgain, 1, {changed}, false},
-      {"a set appended", false, "2\n" + OneSet("A") + OneSet("B"), Reread::ReadAgain, 2, {changed}, false},
-      {"damaged", false, "-1\n" + OneSet("A") + OneSet("B"), Reread::ReadAgain, 2,
-       {changed, "MsgBox: 薬物動態パラメータファイルが壊れています。読み込めたパラメータセットだけを表示します。"
-                 "ファイルは書き換える前に確認します。"},
+      {"as read", false, read, true, std::nullopt, false, {}, false},
+      {"removed", false, std::nullopt, true, std::nullopt, false, {}, false},
+      {"the same sets in other bytes", false, "1\r\n" + OneSet("A"), true, 1, true, {}, false},
+      {"a set appended", false, "2\n" + OneSet("A") + OneSet("B"), true, 2, true, {}, false},
+      {"damaged", false, "-1\n" + OneSet("A") + OneSet("B"), false, 2, true, {damaged}, true},
+      {"a folder in its place", false, "/", false, std::nullopt, false, {cannotRead}, false},
+      {"still the folder it was", true, "/", false, std::nullopt, false,
+       {"OkCancelWindow: 壊れていたパラメータファイルを書き換えますが、よろしいですか？",
+        "AlartWindow: 薬物動態パラメータファイルを保存できませんでした。"},
        true},
-      {"a folder in its place", false, "/", Reread::Unreadable, std::nullopt, {cannotRead}, false},
-      {"still the folder it was", true, "/", Reread::AsListed, std::nullopt, {}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -111,19 +113,40 @@ TEST_F(ParameterSetFileKeeperTest, BeforeAWriteTheFileNamedNowIsReadWhenItHoldsW
     ParameterSetFileKeeper keeper;
     place(c.readAFolder ? std::optional<std::string>("/") : read);
     if (c.readAFolder) Harness::AcknowledgeMsgBox();
-    keeper.PKFileRead(*GetFolderItem(path), [](const ParameterSets&) {});
+    ParameterSets held;
+    keeper.PKFileRead(*GetFolderItem(path), [&](const ParameterSets& sets) { held = sets; });
     Harness::Reset();
     place(c.now);
-    for (std::size_t i = 0; i < c.messages.size(); ++i) Harness::AcknowledgeMsgBox();
+    std::vector<std::string> messages = c.messages;
+    if (c.told) {
+      messages.insert(messages.begin(), "MsgBox: 薬物動態パラメータファイル「" + GetFolderItem(path)->AbsolutePath() +
+                                            "」が、読み込んだ後に変更されていました。"
+                                            "ファイルの今のパラメータセットを表示します。");
+    }
+    for (const std::string& m : messages) {
+      if (m.starts_with("MsgBox")) Harness::AcknowledgeMsgBox();
+      if (m.starts_with("OkCancelWindow")) Harness::PressButton("OkCancelWindow", "OkButton");
+      if (m.starts_with("AlartWindow")) Harness::PressButton("AlartWindow", "OKButton");
+    }
     std::optional<std::size_t> ones;
-    EXPECT_EQ(keeper.PKFileReread([&](const ParameterSets& sets) { ones = sets.OneCompartment.size(); }), c.result);
+    const ParameterSetFileKeeper::Lists lists = {[&] { return held; }, [&](const ParameterSets& sets) {
+                                                   ones = sets.OneCompartment.size();
+                                                   held = sets;
+                                                 }};
+    EXPECT_EQ(keeper.PKFileWrite(lists), c.written);
     EXPECT_EQ(ones, c.ones);
-    EXPECT_EQ(Shown(), c.messages);
+    EXPECT_EQ(Shown(), messages);
     EXPECT_EQ(keeper.PKFileDamaged, c.damaged);
-    // Once read, the file is as the lists hold it.
+    if (c.written) {
+      EXPECT_EQ(TempFolder::Get(path), ParameterSetText(held));
+    } else if (c.now && c.now != "/") {
+      EXPECT_EQ(TempFolder::Get(path), *c.now) << "not written over";
+    }
+    // Once read, the file is as the lists hold it: the next write says nothing.
     Harness::Reset();
-    if (c.result == Reread::ReadAgain) {
-      EXPECT_EQ(keeper.PKFileReread([](const ParameterSets&) {}), Reread::AsListed);
+    if (c.written) {
+      EXPECT_TRUE(keeper.PKFileWrite(lists));
+      EXPECT_TRUE(Shown().empty());
     }
   }
 }

@@ -4,18 +4,23 @@
 // entries the model or the file refuses.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/AtomicFileWriter.h"
+#include "base/FileLock.h"
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
 #include "support/DovixTest.h"
 #include "support/Input.h"
 #include "support/TempFolder.h"
 #include "ui/Harness.h"
+#include "ui/Window.h"
 
 namespace {
 
@@ -199,11 +204,12 @@ TEST_F(ParameterSetListTest, EditStoresThePageIntoTheChosenSetOnlyAfterOk) {
   EXPECT_EQ(w->Parameters.OneCompartmentSets(0).Values.BW, "60");
   EXPECT_EQ(Buttons1(), "10111") << "Edit changes no button";
 
-  // Edit validates nothing: an empty name is stored and shown.
+  // An empty name would be a blank row: it is asked for, before the question, and the set keeps its name.
   w->Parameters.SetNameField1->SetText("");
-  Harness::PressButton("OkCancelWindow", "OkButton");
+  Harness::AcknowledgeMsgBox();
   w->Parameters.PKSet1EditButton_Action();
-  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "", "C"}));
+  EXPECT_EQ(MessageTexts().back(), "MsgBox: セット名を入力して下さい。");
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B2", "C"}));
 }
 
 TEST_F(ParameterSetListTest, DeletingAMiddleSetKeepsNamesAndValuesAlignedAndTheCommitWritesThem) {
@@ -778,9 +784,18 @@ TEST_F(ParameterSetListTest, AChangeTheFileDoesNotTakeLeavesTheListAsTheFileHasI
 // ================================================================ the file as it is when a change is written
 
 namespace {
-const std::string kChangedSince =
-    "MsgBox: 薬物動態パラメータファイルが、読み込んだ後に変更されています。"
-    "ファイルの今のパラメータセットを読み込んでから書き込みます。";
+// What the user is told once the lists took the file at `path` as it is now, after the write: the file named, and
+// whether the change went into it (saved), could not be made to its sets (not saved), or there was none (a commit).
+enum class Since { Saved, NotSaved, Shown };
+std::string ChangedSince(const std::string& path, Since since) {
+  const std::string changed = "MsgBox: 薬物動態パラメータファイル「" + path + "」が、読み込んだ後に変更されていました。";
+  switch (since) {
+    case Since::Saved: return changed + "ファイルの今のパラメータセットに変更を加えて保存しました。";
+    case Since::NotSaved: return changed + "変更は保存せずに、ファイルの今のパラメータセットを表示します。";
+    case Since::Shown: break;
+  }
+  return changed + "ファイルの今のパラメータセットを表示します。";
+}
 const std::string kChosenSetGone = "MsgBox: 選択したパラメータセットは薬物動態パラメータファイルにありません。";
 const std::string kAskEdit = "OkCancelWindow: パラメータセットの既定値を書き換えますが、よろしいですか？";
 const std::string kAskDelete = "OkCancelWindow: 既定のパラメータセットから削除しますが、よろしいですか？";
@@ -790,7 +805,8 @@ enum class SetChange { Append, Edit, Delete, Commit };
 // The one-compartment row `chosen` chosen, then the change made as the user makes it: Append after New, and Append
 // and Edit with the name "B2" and the weight 72 typed; Edit and Delete agreed to. `answers` are the message boxes
 // the change is to show.
-void MakeChange(DataWindow& w, SetChange change, int chosen, int answers) {
+void MakeChange(DataWindow& w, SetChange change, int chosen, int answers,
+                const std::function<void()>& whileFirstShown = nullptr, bool warned = false) {
   ParameterPage& p = w.Parameters;
   p.ParameterList1->SetListIndex(chosen);
   if (change == SetChange::Append) {
@@ -801,7 +817,8 @@ void MakeChange(DataWindow& w, SetChange change, int chosen, int answers) {
     p.BodyWeight1->SetText("72");
   }
   if (change == SetChange::Edit || change == SetChange::Delete) Harness::PressButton("OkCancelWindow", "OkButton");
-  for (int i = 0; i < answers; ++i) Harness::AcknowledgeMsgBox();
+  for (int i = 0; i < answers; ++i) Harness::AcknowledgeMsgBox(i == 0 ? whileFirstShown : nullptr);
+  if (warned) Harness::PressButton("AlartWindow", "OKButton");
   PushButton* const button = change == SetChange::Append ? p.PKSet1AppendButton
                              : change == SetChange::Edit ? p.PKSet1EditButton
                              : change == SetChange::Delete ? p.PKSet1KillButton
@@ -821,6 +838,10 @@ TEST_F(ParameterSetListTest, AChangeAfterAnotherFileIsChosenIsMadeToThatFileAsIt
   const std::string b2 = OneSetLines("B2", "72", "0.6");
   // B two rows further down than in the first file, and sets of its own.
   const std::string other = AbcWith(kX + kY + kB, 3, kU, 1);
+  const std::string first = DMdl::DefaultParamFile;
+  const std::string second = folder.File("Other.prmt");
+  // The file now in use is named: the user learns where the set went.
+  const std::string saved = ChangedSince(second, Since::Saved), notSaved = ChangedSince(second, Since::NotSaved);
   struct Case {
     const char* what;
     SetChange change;
@@ -830,19 +851,17 @@ TEST_F(ParameterSetListTest, AChangeAfterAnotherFileIsChosenIsMadeToThatFileAsIt
     Texts messages;
   };
   const std::vector<Case> cases = {
-      {"append", SetChange::Append, 1, AbcWith(kX + kY + kB + b2, 4, kU, 1), {"X", "Y", "B", "B2"}, {kChangedSince}},
+      {"append", SetChange::Append, 1, AbcWith(kX + kY + kB + b2, 4, kU, 1), {"X", "Y", "B", "B2"}, {saved}},
       {"correction of a set the other file holds elsewhere", SetChange::Edit, 1, AbcWith(kX + kY + b2, 3, kU, 1),
-       {"X", "Y", "B2"}, {kAskEdit, kChangedSince}},
+       {"X", "Y", "B2"}, {kAskEdit, saved}},
       {"deletion of a set the other file holds elsewhere", SetChange::Delete, 1, AbcWith(kX + kY, 2, kU, 1),
-       {"X", "Y"}, {kAskDelete, kChangedSince}},
+       {"X", "Y"}, {kAskDelete, saved}},
       {"correction of a set the other file lacks", SetChange::Edit, 0, other, {"X", "Y", "B"},
-       {kAskEdit, kChangedSince, kChosenSetGone}},
+       {kAskEdit, notSaved, kChosenSetGone}},
       {"deletion of a set the other file lacks", SetChange::Delete, 2, other, {"X", "Y", "B"},
-       {kAskDelete, kChangedSince, kChosenSetGone}},
-      {"commit", SetChange::Commit, 1, other, {"X", "Y", "B"}, {kChangedSince}},
+       {kAskDelete, notSaved, kChosenSetGone}},
+      {"commit", SetChange::Commit, 1, other, {"X", "Y", "B"}, {ChangedSince(second, Since::Shown)}},
   };
-  const std::string first = DMdl::DefaultParamFile;
-  const std::string second = folder.File("Other.prmt");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     DMdl::DefaultParamFile = first;
@@ -881,6 +900,7 @@ TEST_F(ParameterSetListTest, AChangeAfterAnotherFileIsChosenIsMadeToThatFileAsIt
 TEST_F(ParameterSetListTest, AChangeAfterAnotherCopyWroteTheFileKeepsWhatThatCopyWrote) {
   const std::string kD = OneSetLines("D", "90", "0.8");
   const std::string b2 = OneSetLines("B2", "72", "0.6");
+  const std::string saved = ChangedSince(DMdl::DefaultParamFile, Since::Saved);
   struct Case {
     const char* what;
     std::string written;  // by the other copy
@@ -892,13 +912,15 @@ TEST_F(ParameterSetListTest, AChangeAfterAnotherCopyWroteTheFileKeepsWhatThatCop
   };
   const std::vector<Case> cases = {
       {"the other copy appended, this one appends", AbcWith(kA + kB + kC + kD, 4, kT, 1), SetChange::Append, 1,
-       AbcWith(kA + kB + kC + kD + b2, 5, kT, 1), {"A", "B", "C", "D", "B2"}, {kChangedSince}},
+       AbcWith(kA + kB + kC + kD + b2, 5, kT, 1), {"A", "B", "C", "D", "B2"}, {saved}},
       {"the other copy deleted A, this one corrects B", AbcWith(kB + kC, 2, kT, 1), SetChange::Edit, 1,
-       AbcWith(b2 + kC, 2, kT, 1), {"B2", "C"}, {kAskEdit, kChangedSince}},
+       AbcWith(b2 + kC, 2, kT, 1), {"B2", "C"}, {kAskEdit, saved}},
       {"the other copy deleted B, this one deletes it", AbcWith(kA + kC, 2, kT, 1), SetChange::Delete, 1,
-       AbcWith(kA + kC, 2, kT, 1), {"A", "C"}, {kAskDelete, kChangedSince, kChosenSetGone}},
+       AbcWith(kA + kC, 2, kT, 1), {"A", "C"},
+       {kAskDelete, ChangedSince(DMdl::DefaultParamFile, Since::NotSaved), kChosenSetGone}},
       {"the other copy appended, this one commits", AbcWith(kA + kB + kC + kD, 4, kT, 1), SetChange::Commit, 1,
-       AbcWith(kA + kB + kC + kD, 4, kT, 1), {"A", "B", "C", "D"}, {kChangedSince}},
+       AbcWith(kA + kB + kC + kD, 4, kT, 1), {"A", "B", "C", "D"},
+       {ChangedSince(DMdl::DefaultParamFile, Since::Shown)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -947,6 +969,296 @@ TEST_F(ParameterSetListTest, AFileThatHoldsWhatTheListsReadIsWrittenWithoutAWord
       std::filesystem::remove(folder.File("Copy.prmt"));
     }
   }
+}
+
+// ================================================================ one writer at a time
+
+namespace {
+const std::string kCannotReadFile = "MsgBox: 薬物動態パラメータファイルを読み込めませんでした。";
+const std::string kDamagedFile =
+    "MsgBox: 薬物動態パラメータファイルが壊れています。読み込めたパラメータセットだけを表示します。"
+    "ファイルは書き換える前に確認します。";
+const std::string kAskDamaged = "OkCancelWindow: 壊れていたパラメータファイルを書き換えますが、よろしいですか？";
+const std::string kBusy =
+    "AlartWindow: 薬物動態パラメータファイルを、ほかのDovixが書き込み中のため保存できませんでした。"
+    "もう一度操作して下さい。";
+
+// Another copy of the program writing the file as every copy does: under the lock, which it must get at once, since
+// no copy holds it while the user reads a message or answers a question.
+void AnotherCopyWrites(const std::string& path, const std::function<void()>& write) {
+  const FileLock lock(path, std::chrono::milliseconds(0));
+  ASSERT_TRUE(lock.Held()) << "the lock is held while the user is asked or told";
+  write();
+}
+// Another copy appending the set `name` (as OneSetLines(name, "60", "0.5")) to the file as it is.
+void AnotherCopyAppends(const std::string& path, const std::string& name) {
+  AnotherCopyWrites(path, [&] {
+    ParameterSets sets = ReadParameterSets(TempFolder::Get(path), false).sets;
+    sets.OneCompartment.push_back(
+        {name, {.BW = "60", .BA = "0.8", .CL = "0.05", .Ka = "1.2", .Ke = "0.1", .Thlf = "6.93", .Vdst = "0.5"}});
+    TempFolder::Put(path, ParameterSetText(sets));
+  });
+}
+}  // namespace
+
+// Another copy wrote the file since this window read it, so the change here is made to the file as it is and the
+// user told once it is written. While that message is up, the other copy appends a set of its own: it is kept,
+// beside this copy's change, and this window's next change takes it.
+TEST_F(ParameterSetListTest, ASetAnotherCopyAppendsWhileTheMessageIsUpIsKept) {
+  const std::string kD = OneSetLines("D", "90", "0.8");
+  const std::string b2 = OneSetLines("B2", "72", "0.6");
+  const std::string theirs = OneSetLines("A while B asks", "60", "0.5");
+  const std::string path = DMdl::DefaultParamFile;
+  struct Case {
+    const char* what;
+    SetChange change;
+    std::string ones;  // what this copy's change leaves of the one-compartment sets
+    int count;
+    Texts messages;
+  };
+  const std::vector<Case> cases = {
+      {"append", SetChange::Append, kA + kB + kC + kD + b2, 5, {ChangedSince(path, Since::Saved)}},
+      {"correction", SetChange::Edit, kA + b2 + kC + kD, 4, {kAskEdit, ChangedSince(path, Since::Saved)}},
+      {"deletion", SetChange::Delete, kA + kC + kD, 3, {kAskDelete, ChangedSince(path, Since::Saved)}},
+      {"commit", SetChange::Commit, kA + kB + kC + kD, 4, {ChangedSince(path, Since::Shown)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(kABC);
+    TempFolder::Put(path, AbcWith(kA + kB + kC + kD, 4, kT, 1));  // the other copy's first append
+    const std::size_t shown = MessageTexts().size();
+    MakeChange(*w, c.change, 1, 1, [&] { AnotherCopyAppends(path, "A while B asks"); });
+    EXPECT_EQ(MessagesSince(shown), c.messages);
+    EXPECT_EQ(File(), AbcWith(c.ones + theirs, c.count + 1, kT, 1)) << "both copies' sets are in the file";
+    EXPECT_EQ(ParameterSetText(w->Parameters.StoredSets()), AbcWith(c.ones, c.count, kT, 1))
+        << "the lists hold what this copy wrote";
+
+    // The next change here reads the other copy's set and keeps it.
+    w->Parameters.ParameterList1->SetListIndex(0);
+    ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
+    w->Parameters.SetNameField1->SetText("Z");
+    Harness::AcknowledgeMsgBox();
+    ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
+    const std::string z = OneSetLines("Z", "60", "0.5");
+    EXPECT_EQ(File(), AbcWith(c.ones + theirs + z, c.count + 2, kT, 1));
+    EXPECT_EQ(ParameterSetText(w->Parameters.StoredSets()), File());
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+  }
+}
+
+// The question before a damaged file is replaced comes before the file is read for the write. While it is up,
+// another copy replaces the file: the write then meets the file as that copy left it and never writes over it
+// unread. A sound file takes the change; a damaged one, or one that cannot be read, keeps what the other copy
+// wrote and the change is not made, the user told. A file still as the user was asked about is replaced.
+TEST_F(ParameterSetListTest, AFileReplacedWhileTheDamagedFilesQuestionIsUpIsNotWrittenOverUnread) {
+  const std::string damaged = "-1\n" + kA + kB;
+  const std::string kD = OneSetLines("D", "90", "0.8");
+  const std::string b2 = OneSetLines("B2", "72", "0.6");
+  const std::string path = DMdl::DefaultParamFile;
+  enum class Other { Nothing, Sound, Damaged, Unreadable };
+  struct Case {
+    const char* what;
+    SetChange change;
+    Other other;
+    std::optional<std::string> file;  // none: the folder the other copy left there
+    Texts ones;
+    Texts messages;  // after the question
+    bool damagedAfter;
+  };
+  const std::string sound = AbcWith(kC + kA + kB, 3, kT, 1);
+  const std::string otherDamaged = "-1\n" + kA + kD;
+  const std::vector<Case> cases = {
+      {"append to the file asked about", SetChange::Append, Other::Nothing, AbcWith(kA + kB + b2, 3, "", 0),
+       {"A", "B", "B2"}, {}, false},
+      {"append to a sound file", SetChange::Append, Other::Sound, AbcWith(kC + kA + kB + b2, 4, kT, 1),
+       {"C", "A", "B", "B2"}, {ChangedSince(path, Since::Saved)}, false},
+      {"correction in a sound file", SetChange::Edit, Other::Sound, AbcWith(kC + kA + b2, 3, kT, 1),
+       {"C", "A", "B2"}, {ChangedSince(path, Since::Saved)}, false},
+      {"deletion from a sound file", SetChange::Delete, Other::Sound, AbcWith(kC + kA, 2, kT, 1), {"C", "A"},
+       {ChangedSince(path, Since::Saved)}, false},
+      {"commit to a sound file", SetChange::Commit, Other::Sound, sound, {"C", "A", "B"},
+       {ChangedSince(path, Since::Shown)}, false},
+      {"append to a damaged file", SetChange::Append, Other::Damaged, otherDamaged, {"A", "D"},
+       {ChangedSince(path, Since::NotSaved), kDamagedFile}, true},
+      {"correction in a damaged file", SetChange::Edit, Other::Damaged, otherDamaged, {"A", "D"},
+       {ChangedSince(path, Since::NotSaved), kDamagedFile}, true},
+      {"append to a file that cannot be read", SetChange::Append, Other::Unreadable, std::nullopt, {"A", "B"},
+       {kCannotReadFile}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(path);
+    Harness::AcknowledgeMsgBox();
+    Open(damaged);
+    ASSERT_TRUE(w->Parameters.SetFile.PKFileDamaged);
+    ParameterPage& p = w->Parameters;
+    p.ParameterList1->SetListIndex(1);
+    if (c.change == SetChange::Append) {
+      ASSERT_TRUE(Harness::Click(*p.NewButton1));
+    }
+    if (c.change == SetChange::Append || c.change == SetChange::Edit) {
+      p.SetNameField1->SetText("B2");
+      p.BodyWeight1->SetText("72");
+    }
+    if (c.change == SetChange::Edit || c.change == SetChange::Delete) {
+      Harness::PressButton("OkCancelWindow", "OkButton");
+    }
+    Harness::Answer("OkCancelWindow", [&](Window& question) {
+      AnotherCopyWrites(path, [&] {
+        switch (c.other) {
+          case Other::Nothing: break;
+          case Other::Sound: TempFolder::Put(path, sound); break;
+          case Other::Damaged: TempFolder::Put(path, otherDamaged); break;
+          case Other::Unreadable:
+            std::filesystem::remove(path);
+            std::filesystem::create_directory(path);
+            break;
+        }
+      });
+      question.FindControl("OkButton")->Press();
+    });
+    for (std::size_t i = 0; i < c.messages.size(); ++i) Harness::AcknowledgeMsgBox();
+    PushButton* const button = c.change == SetChange::Append ? p.PKSet1AppendButton
+                               : c.change == SetChange::Edit ? p.PKSet1EditButton
+                               : c.change == SetChange::Delete ? p.PKSet1KillButton
+                                                               : p.PkPrmSetEndBtn;
+    const std::size_t shown = MessageTexts().size();
+    ASSERT_TRUE(Harness::Click(*button));
+    Texts asked = MessagesSince(shown);
+    if (c.change == SetChange::Edit || c.change == SetChange::Delete) asked.erase(asked.begin());
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front(), kAskDamaged) << "asked first";
+    EXPECT_EQ(Texts(asked.begin() + 1, asked.end()), c.messages);
+    if (c.file) {
+      EXPECT_EQ(File(), *c.file);
+    } else {
+      EXPECT_TRUE(std::filesystem::is_directory(path));
+    }
+    EXPECT_EQ(Rows(p.ParameterList1), c.ones);
+    EXPECT_EQ(p.SetFile.PKFileDamaged, c.damagedAfter);
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+  }
+  std::filesystem::remove_all(path);
+}
+
+// Another copy holds the lock (it is writing the file): a change here waits for it a while, then gives up, says
+// so, and changes nothing, neither the file nor the lists; a commit to the model stands. Once the other copy lets
+// go, as when it ends or is killed, the same change goes through.
+TEST_F(ParameterSetListTest, AChangeWhileAnotherCopyHoldsTheLockIsNotWrittenAndTheUserTold) {
+  const std::string b2 = OneSetLines("B2", "72", "0.6");
+  struct Case {
+    const char* what;
+    SetChange change;
+    std::string file;  // once the lock is free
+  };
+  const std::vector<Case> cases = {
+      {"append", SetChange::Append, AbcWith(kA + kB + kC + b2, 4, kT, 1)},
+      {"correction", SetChange::Edit, AbcWith(kA + b2 + kC, 3, kT, 1)},
+      {"deletion", SetChange::Delete, AbcWith(kA + kC, 2, kT, 1)},
+      {"commit", SetChange::Commit, kABC},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(kABC);
+    w->Parameters.SetFile.PKFileLockWait = std::chrono::milliseconds(50);
+    std::optional<FileLock> other;
+    other.emplace(DMdl::DefaultParamFile, std::chrono::milliseconds(0));
+    ASSERT_TRUE(other->Held());
+    std::filesystem::remove(DMdl::DefaultParamFile);  // the other copy is about to write it anew
+    DMdl::PKSetFlag = false;
+    const ParameterSets listed = w->Parameters.StoredSets();
+    const std::size_t shown = MessageTexts().size();
+    MakeChange(*w, c.change, 1, 0, nullptr, true);
+    const Texts asked = c.change == SetChange::Edit     ? Texts{kAskEdit, kBusy}
+                        : c.change == SetChange::Delete ? Texts{kAskDelete, kBusy}
+                                                        : Texts{kBusy};
+    EXPECT_EQ(MessagesSince(shown), asked);
+    EXPECT_FALSE(std::filesystem::exists(DMdl::DefaultParamFile)) << "nothing written";
+    EXPECT_EQ(ParameterSetText(w->Parameters.StoredSets()), ParameterSetText(listed));
+    EXPECT_EQ(DMdl::PKSetFlag, c.change == SetChange::Commit);
+
+    // Let go: the change is made, to the file the lists hold, which the write makes again.
+    other.reset();
+    w->Parameters.ParameterList1->SetListIndex(-1);  // chosen again, as the user would, so the commit is enabled
+    MakeChange(*w, c.change, 1, 0);
+    EXPECT_EQ(File(), c.file);
+    EXPECT_EQ(ParameterSetText(w->Parameters.StoredSets()), c.file);
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+  }
+}
+
+// ================================================================ set names that show nothing
+
+// A set name of spaces alone (ASCII, tabs, ideographic spaces) would be stored as a row that shows nothing: Append,
+// Edit and the commit ask for the name as for an empty one, the focus on the name field, and nothing is stored,
+// written or committed. A name with spaces around others is stored as typed.
+TEST_F(ParameterSetListTest, ASetNameOfSpacesAloneIsAskedForAndNothingIsStored) {
+  enum class Op { Append, Edit, Commit };
+  struct Case {
+    const char* what;
+    bool two;
+    Op op;
+    const char* name;
+  };
+  const std::vector<Case> cases = {
+      {"spaces, appended", false, Op::Append, "   "},
+      {"a tab, appended", false, Op::Append, "\t"},
+      {"ideographic spaces, appended", false, Op::Append, "\u3000\u3000"},
+      {"mixed spaces, two compartments, appended", true, Op::Append, " \u3000\t "},
+      {"spaces, corrected", false, Op::Edit, "  "},
+      {"ideographic spaces, two compartments, corrected", true, Op::Edit, "\u3000"},
+      {"spaces, committed", false, Op::Commit, " "},
+      {"ideographic spaces, two compartments, committed", true, Op::Commit, "\u3000 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(kABC);
+    ParameterPage& p = w->Parameters;
+    if (c.two) {
+      ASSERT_TRUE(Harness::Click(*p.TwoCompButton));
+    }
+    (c.two ? p.ParameterList2 : p.ParameterList1)->SetListIndex(0);
+    if (c.op == Op::Append) {
+      ASSERT_TRUE(Harness::Click(*(c.two ? p.NewButton2 : p.NewButton1)));
+      if (c.two) {
+        const std::vector<EditField*> fields = {p.SetNameField2, p.BodyWeight2, p.Clearance2, p.VolDistr2,
+                                                p.Rc12,          p.Rc21,        p.Rc10,       p.alpha,
+                                                p.beta,          p.Kabsorb2,    p.BioAvail2};
+        for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->SetText(kPageT[i]);
+      }
+    }
+    EditField* const name = c.two ? p.SetNameField2 : p.SetNameField1;
+    name->SetText(c.name);
+    ASSERT_EQ(name->Text(), c.name);
+    const ParameterSets listed = p.StoredSets();
+    DMdl::PKSetFlag = false;
+    const std::size_t shown = MessageTexts().size();
+    if (c.op == Op::Commit) {
+      Harness::PressButton("AlartWindow", "OKButton");
+      ASSERT_TRUE(Harness::Click(*p.PkPrmSetEndBtn));
+      w->Show();  // active again, as the window manager makes it once the warning has gone
+    } else {
+      Harness::AcknowledgeMsgBox();
+      ASSERT_TRUE(Harness::Click(*(c.op == Op::Append ? (c.two ? p.PKSet2AppendButton : p.PKSet1AppendButton)
+                                                      : (c.two ? p.PKSet2EditButton : p.PKSet1EditButton))));
+    }
+    EXPECT_EQ(MessagesSince(shown),
+              Texts{std::string(c.op == Op::Commit ? "AlartWindow: " : "MsgBox: ") + "セット名を入力して下さい。"});
+    EXPECT_TRUE(name->HasFocus());
+    EXPECT_EQ(ParameterSetText(p.StoredSets()), ParameterSetText(listed));
+    EXPECT_EQ(File(), kABC);
+    EXPECT_FALSE(DMdl::PKSetFlag);
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+  }
+
+  // Spaces around a name that shows are kept as typed.
+  Open(kABC);
+  w->Parameters.ParameterList1->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
+  w->Parameters.SetNameField1->SetText("\u3000小児 ");
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "\u3000小児 "}));
+  EXPECT_EQ(File(), AbcWith(kA + kB + kC + OneSetLines("\u3000小児 ", "60", "0.5"), 4, kT, 1));
 }
 
 // ================================================================ entries the file could not hold

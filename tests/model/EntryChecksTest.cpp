@@ -10,6 +10,7 @@ namespace {
 using EntryChecks::AsListed;
 using EntryChecks::NegativeFault;
 using EntryChecks::NumberFault;
+using EntryChecks::ShowsNothing;
 
 TEST(EntryChecksTest, AFieldThatIsNoNumberIsNamedAndAnEmptyOneAskedFor) {
   EXPECT_EQ(NumberFault("点滴速度", "abc"), std::optional<std::string>("点滴速度には半角の数値を入力して下さい"));
@@ -57,6 +58,14 @@ TEST(EntryChecksTest, AListedNumberCarriesTheDigitBeforeItsPoint) {
       {"", ""},        {".", "."},      {".5.5", ".5.5"},
   };
   for (const auto& c : cases) EXPECT_EQ(AsListed(c.typed), c.listed) << '"' << c.typed << '"';
+}
+
+// A name of spaces alone would be listed as a blank row; any other character shows, and so do spaces among others.
+TEST(EntryChecksTest, ANameOfSpacesAloneShowsNothing) {
+  for (const char* text : {"", " ", "   ", "\t", " \t ", "\u3000", "\u3000\u3000", " \u3000\t"})
+    EXPECT_TRUE(ShowsNothing(text)) << '"' << text << '"';
+  for (const char* text : {"A", " A ", "\u3000小児\u3000", "_", "\u3001", "\xE3\x80", "0"})
+    EXPECT_FALSE(ShowsNothing(text)) << '"' << text << '"';
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+#include "base/FileLock.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "support/DovixTest.h"
+#include "support/TempFolder.h"
+
+using FileLockTest = DovixTest;
+using std::chrono::milliseconds;
+
+namespace {
+// Another copy's hold on the folder: a flock on a descriptor of its own, which conflicts with ours even in this
+// process. Closing the descriptor lets it go.
+int HoldFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+}  // namespace
+
+// The lock is the folder's, so it guards the file whether or not the file is there yet and through its renames;
+// a second taker waits no longer than it was given, and takes it once the holder's descriptor is closed.
+TEST_F(FileLockTest, AHeldLockTurnsAwayOtherTakersUntilItsDescriptorCloses) {
+  TempFolder tmp;
+  const std::string file = tmp.File("ParameterSet");
+  {
+    const FileLock first(file, milliseconds(0));
+    ASSERT_TRUE(first.Held()) << "no file there yet";
+    TempFolder::Put(file, "1\n");
+    const auto start = std::chrono::steady_clock::now();
+    const FileLock second(file, milliseconds(200));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(second.Held());
+    EXPECT_TRUE(second.Busy());
+    EXPECT_GE(waited, milliseconds(200));
+    EXPECT_LT(waited, milliseconds(2000)) << "it gives up";
+    EXPECT_EQ(HoldFolder(tmp.Path()), -1) << "the lock is the folder's, as another copy's taking of it sees";
+  }
+  const int other = HoldFolder(tmp.Path());
+  ASSERT_GE(other, 0) << "let go when the lock ends";
+  EXPECT_TRUE(FileLock(file, milliseconds(0)).Busy());
+  ::close(other);
+  EXPECT_TRUE(FileLock(file, milliseconds(0)).Held());
+}
+
+// A holder that lets go while the taker waits is waited for.
+TEST_F(FileLockTest, ATakerWaitingGetsTheLockWhenTheHolderLetsGo) {
+  TempFolder tmp;
+  const int other = HoldFolder(tmp.Path());
+  ASSERT_GE(other, 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::usleep(100000);
+    ::_exit(0);
+  }
+  // The child shares the descriptor; it is let go once both have closed it.
+  ::close(other);
+  const FileLock lock(tmp.File("ParameterSet"), milliseconds(5000));
+  EXPECT_TRUE(lock.Held());
+  int status = 0;
+  ::waitpid(child, &status, 0);
+}
+
+// A copy of the program killed while it holds the lock leaves nothing that blocks the next one.
+TEST_F(FileLockTest, ACopyKilledWhileHoldingTheLockLeavesItFree) {
+  TempFolder tmp;
+  const std::string file = tmp.File("ParameterSet");
+  int taken[2];
+  ASSERT_EQ(::pipe(taken), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const FileLock lock(file, milliseconds(0));
+    const char held = lock.Held() ? 'y' : 'n';
+    if (::write(taken[1], &held, 1) != 1) ::_exit(1);
+    ::pause();
+    ::_exit(0);
+  }
+  ::close(taken[1]);
+  char held = 0;
+  ASSERT_EQ(::read(taken[0], &held, 1), 1);
+  ::close(taken[0]);
+  ASSERT_EQ(held, 'y');
+  EXPECT_TRUE(FileLock(file, milliseconds(0)).Busy());
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_TRUE(FileLock(file, milliseconds(0)).Held());
+}
+
+// A link is guarded where the file it leads to lies, as the writer replaces that file; a folder that is not there
+// is no lock and no wait.
+TEST_F(FileLockTest, TheLockIsTheFolderOfTheFileALinkLeadsToAndNoneForAMissingFolder) {
+  TempFolder tmp, elsewhere;
+  const std::string target = elsewhere.File("ParameterSet");
+  TempFolder::Put(target, "1\n");
+  std::filesystem::create_symlink(target, tmp.File("link"));
+  const int other = HoldFolder(elsewhere.Path());
+  ASSERT_GE(other, 0);
+  EXPECT_TRUE(FileLock(tmp.File("link"), milliseconds(0)).Busy());
+  EXPECT_TRUE(FileLock(tmp.File("ParameterSet"), milliseconds(0)).Held());
+  ::close(other);
+
+  const FileLock missing(tmp.File("gone/ParameterSet"), milliseconds(5000));
+  EXPECT_FALSE(missing.Held());
+  EXPECT_FALSE(missing.Busy());
+  EXPECT_EQ(missing.Error(), ENOENT);
+}
