@@ -100,6 +100,12 @@ void DataWindow::ScheduleDataChanged() {
   GraphWindow::DocumentEnded(GraphWindow::DocumentEnd::Edited);
 }
 
+void DataWindow::ParametersCommitted() {
+  Measured.ShowEstimates({});
+  GraphSettings.RenewPeak();
+  GraphWindow::ParametersCommitted();
+}
+
 void QuitForMissingParameterFile() {
   MsgBox("ParameterSet ファイルを、Dovix2再起動後、環境設定から設定してください。");
   if (Application* app = Application::Current()) app->Quit(0);

@@ -64,7 +64,7 @@ class DataWindow : public WindowClass<DataWindow>, public DataWindowFace {
   // Page 2
   MeasuredPage Measured{Schedule.ScheduleListBox, [this] { ScheduleDataChanged(); }};
   // Page 3, with the clearance tabs that sit inside its CLTabPanel
-  ParameterPage Parameters{Clearance};
+  ParameterPage Parameters{Clearance, [this] { ParametersCommitted(); }};
   ClearanceTabs Clearance{{.BodyWeight1 = Parameters.BodyWeight1,
                            .BodyWeight2 = Parameters.BodyWeight2,
                            .BioAvail2 = Parameters.BioAvail2,
@@ -101,6 +101,9 @@ class DataWindow : public WindowClass<DataWindow>, public DataWindowFace {
   // curve of the schedule before it stays on screen. They are cleared, and the graph steps aside as for another
   // document, until the graph settings are committed again. Curves laid over one another in overwrite mode stay.
   void ScheduleDataChanged();
+  // A parameter set was committed on page 3: the estimates of the set before go, page 4's peak follows the new
+  // one, and then the graph is told.
+  void ParametersCommitted();
 
   // ---- the schedule data file (ScheduleFile.cpp) ----
   // The file's whole text for the two lists as they stand; the measured rows only with `withMeasured`.

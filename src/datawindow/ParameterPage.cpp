@@ -25,7 +25,6 @@
 #include "base/Numbers.h"
 #include "datawindow/ClearanceTabs.h"
 #include "datawindow/FieldChecks.h"
-#include "graph/GraphWindow.h"
 #include "model/DMdl.h"
 #include "model/EntryChecks.h"
 #include "model/ParameterCommit.h"
@@ -200,7 +199,7 @@ void ParameterPage::Create(const DesignRows& page3) {
 void ParameterPage::Open() {
   OneCompartmentSets.Renew();
   TwoCompartmentSets.Renew();
-  if (const auto file = SetFile.PKFileFind()) {
+  if (const auto file = SetFile.FindFile()) {
     DataClear();
     ParameterList1->DeleteAllRows();
     SetFile.PKFileRead(*file, [this](const ParameterSets& sets) { ShowSets(sets); });
@@ -633,12 +632,13 @@ void ParameterPage::NewButton2_Action() {
 
 // ================================================================ the commit
 
-// The shown page becomes the model's parameters. A page the model cannot take changes nothing. The file is
-// rewritten with both models' stored sets, as Edit, Delete and Append left them in it (the page itself is stored
-// only by Edit and Append): that makes the file the preferences name when it was missing at the window's Open, and
-// offers again to replace one read damaged. A file that holds sets the lists did not read is read first, and
-// written as read when it is sound. A file that cannot be read or written, or that was read damaged and the user
-// would not have replaced, keeps its old content, while the commit to the model stands.
+// The shown page becomes the model's parameters. A page the model cannot take changes nothing. Every change of a
+// list has already been written to the parameter-set file, yet the commit writes both lists again, because that is
+// what still makes the file where the preferences name it when it was missing at the window's opening, and what
+// offers again to replace one read damaged. It replaces nothing unread: a file that holds sets the lists did not
+// read is taken by the lists first (and the user told), and written as read when it is sound. A file that cannot be
+// read or written, or that was read damaged and the user would not have replaced, keeps its old content, while the
+// commit to the model stands.
 void ParameterPage::PkPrmSetEndBtn_Action() {
   if (const auto refusal = Check(false)) return Warn(*refusal);
   if (ShownModel() == 0) {
@@ -651,8 +651,8 @@ void ParameterPage::PkPrmSetEndBtn_Action() {
   WriteSets();
   DMdl::PKSetFlag = true;
   PkPrmSetEndBtn->SetEnabled(false);
-  // An open parameter scan starts over from what was just committed; no graph window is built for it.
-  GraphWindow::ParametersCommitted();
+  // The window renews what follows the committed set on its other pages, then tells the graph.
+  committed_();
 }
 
 // Each field's change handling runs, in fill order; with empty inputs it computes nothing.

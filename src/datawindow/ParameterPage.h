@@ -31,7 +31,9 @@ class ParameterPage {
  public:
   // The clearance tabs sit on this page: their rows come amid the page's (the creation order is the keyboard order),
   // and the clearance buttons open them.
-  explicit ParameterPage(ClearanceTabs& clearance) : clearance_(clearance) {}
+  // `committed` runs after each commit of a page to the model.
+  ParameterPage(ClearanceTabs& clearance, std::function<void()> committed)
+      : clearance_(clearance), committed_(std::move(committed)) {}
 
   // ================================================================ state
   // Each model's stored sets, aligned by row with its list: the set's name and its values as the fields show them.
@@ -222,4 +224,5 @@ class ParameterPage {
   void ReplaceSets(const ParameterSets& sets);
 
   ClearanceTabs& clearance_;
+  std::function<void()> committed_;
 };

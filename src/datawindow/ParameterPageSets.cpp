@@ -2,8 +2,8 @@
 // (修正) and Delete (削除) change a list and its store together with the parameter-set file, which the page's keeper
 // reads and writes.
 //
-// Each model keeps its sets in three stores aligned by list row: the list's rows, the page's name array and its
-// value array. Every row taken from a list is checked against the list's rows and the 64 slots before any
+// Each model keeps its sets in two stores aligned by list row: the list's rows and the page's slots, each a set's
+// name with its values. Every row taken from a list is checked against the list's rows and the 64 slots before any
 // store is touched. Edit and Delete act on the chosen set only, so they are disabled whenever no set is chosen.
 // Append, Edit and Delete write the parameter-set file at once and change a list only when the file took the
 // change, so the lists always hold what the file holds; a file that holds other sets than the lists read (another
@@ -255,7 +255,7 @@ void ParameterPage::ReplaceSets(const ParameterSets& sets) {
 }
 
 bool ParameterPage::WriteSets(const ParameterSetFileKeeper::Change& change, const std::function<void()>& written) {
-  return SetFile.PKFileWrite(
+  return SetFile.WriteFile(
       {[this] { return StoredSets(); }, [this](const ParameterSets& sets) { ReplaceSets(sets); }}, change, written);
 }
 

@@ -31,7 +31,7 @@ std::string ChangedSince(const std::string& path, bool changing, bool written) {
 }
 }  // namespace
 
-std::optional<FolderItem> ParameterSetFileKeeper::PKFileFind() {
+std::optional<FolderItem> ParameterSetFileKeeper::FindFile() {
   // A window opening holds no file's sets until one is read.
   listed_.reset();
   const auto parameterFile = GetFolderItem(DMdl::DefaultParamFile);
@@ -52,7 +52,7 @@ ParameterSetFileKeeper::Content ParameterSetFileKeeper::ContentOf(const FolderIt
 bool ParameterSetFileKeeper::Take(const Content& content, const std::function<void(const ParameterSets&)>& show) {
   const ParameterSetsRead read = ReadParameterSets(*content.bytes, content.more);
   listed_ = content;
-  PKFileDamaged = !read.sound;
+  ReadDamaged = !read.sound;
   show(read.sets);
   return read.sound;
 }
@@ -63,17 +63,17 @@ void ParameterSetFileKeeper::PKFileRead(const FolderItem& file,
   if (!content.bytes) {
     // A file that is there but cannot be read still holds the user's sets: it is not replaced unasked.
     listed_ = content;
-    PKFileDamaged = true;
+    ReadDamaged = true;
     MsgBox(kCannotRead);
     return;
   }
   if (!Take(content, show)) MsgBox(kDamaged);
 }
 
-bool ParameterSetFileKeeper::PKFileWrite(const Lists& lists, const Change& change,
+bool ParameterSetFileKeeper::WriteFile(const Lists& lists, const Change& change,
                                          const std::function<void()>& written) {
   // Asked before the lock: while the user thinks, another copy may write, which the read under the lock then sees.
-  if (PKFileDamaged && !OkCancelWindow::Ask("壊れていたパラメータファイルを書き換えますが、よろしいですか？"))
+  if (ReadDamaged && !OkCancelWindow::Ask("壊れていたパラメータファイルを書き換えますが、よろしいですか？"))
     return false;
   const Outcome outcome = WriteLocked(lists, change);
   if (outcome.written && written) written();
@@ -90,7 +90,7 @@ ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteLocked(const Lists&
     return outcome;
   }
   outcome.path = file->AbsolutePath();
-  const FileLock lock(outcome.path, PKFileLockWait);
+  const FileLock lock(outcome.path, LockWait);
   if (lock.Busy()) {
     outcome.busy = true;
     return outcome;
@@ -123,7 +123,7 @@ ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteLocked(const Lists&
     outcome.failure = why;
     return outcome;
   }
-  PKFileDamaged = false;
+  ReadDamaged = false;
   listed_ = Content{text, false};
   outcome.written = true;
   return outcome;

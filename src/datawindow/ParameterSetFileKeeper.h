@@ -16,15 +16,15 @@ class ParameterSetFileKeeper {
  public:
   // Set when the file could not be read whole: the lists may lack sets that it holds, so it is replaced only with
   // the user's consent. Cleared by a write that the user agreed to.
-  bool PKFileDamaged = false;
+  bool ReadDamaged = false;
   // How long a write waits while another copy of the program writes the file; it then gives up and says so.
-  std::chrono::milliseconds PKFileLockWait{3000};
+  std::chrono::milliseconds LockWait{3000};
 
   // The file to read when the window opens: the one the preferences name (DMdl::DefaultParamFile), or, when it is
   // missing, one the user chooses; none when the user chooses none, who is then told a new file will be made.
-  std::optional<FolderItem> PKFileFind();
+  std::optional<FolderItem> FindFile();
   // Reads the file and hands `show` the sets it holds, as far as it is sound; a file that cannot be read whole
-  // is reported (after `show`, so the lists hold what could be read) and marked PKFileDamaged. A file that
+  // is reported (after `show`, so the lists hold what could be read) and marked ReadDamaged. A file that
   // cannot be opened is reported and `show` is not called.
   void PKFileRead(const FolderItem& file, const std::function<void(const ParameterSets&)>& show);
 
@@ -44,7 +44,7 @@ class ParameterSetFileKeeper {
   // user while the lock is held: a damaged file's question comes before it is taken, and what the user is told
   // after it is let go (after `written`, which runs once the file holds the change). False when nothing was
   // written: the user declined, was told why, or `change` refused.
-  bool PKFileWrite(const Lists& lists, const Change& change = nullptr, const std::function<void()>& written = nullptr);
+  bool WriteFile(const Lists& lists, const Change& change = nullptr, const std::function<void()>& written = nullptr);
   // Asks the user for a file in place of the missing one.
   std::optional<FolderItem> PKFileSelect();
 

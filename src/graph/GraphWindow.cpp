@@ -177,9 +177,7 @@ void GraphWindow::SettingsCommitted() {
 void GraphWindow::ParametersCommitted() {
   // The picture, its estimates and the scan's read-out are of the set before: the graph steps aside until the
   // next 設定, as for an edit, so that no screen shows two sets at once.
-  if (DataWindowFace* data = DataWindowReach::Open()) data->ShowEstimates({});
   if (Existing()) DocumentEnded(DocumentEnd::Recommitted);
-  if (DataWindowFace* data = DataWindowReach::Open()) data->RenewPeak();
 }
 
 void GraphWindow::OverwriteModeChanged(bool on) {

@@ -180,9 +180,9 @@ class GraphWindow : public WindowClass<GraphWindow> {
   // The graph settings were committed: the window (built if need be) shows and draws from them, and the parameter
   // scan starts over from the committed set.
   static void SettingsCommitted();
-  // A parameter set was committed: the estimates beside the list go, a graph on screen steps aside until the next
-  // 設定 (in overwrite mode keeping the curves laid over), the parameter scan starts over from the set and the data
-  // window's estimated peak follows it; no window is built for it.
+  // A parameter set was committed (the data window has renewed its own pages): a graph on screen steps aside until
+  // the next 設定 (in overwrite mode keeping the curves laid over) with the estimates it kept, and the parameter
+  // scan starts over from the set; no window is built for it.
   static void ParametersCommitted();
   // Overwrite mode turned on (the window, built hidden if need be, keeps its size and may not be resized) or off
   // (an existing window may be resized again).
@@ -245,7 +245,8 @@ class GraphWindow : public WindowClass<GraphWindow> {
   // Stops a running concentration scan and empties its read-out: it read a picture that is no longer shown.
   void EndScan();
   // After every redraw, what sits beside the picture follows it: the estimates (when `measured`), the scan's
-  // read-out and the data window's estimated peak. The one place for such a rule.
+  // read-out and the data window's estimated peak. The one place where a redraw renews them (a commit, which draws
+  // nothing, has the data window renew its own pages before it tells the graph).
   void RenewBesidePicture(bool measured);
   // The read-out recomputed at its moment from the curve now drawn, the cursor put on it; a moment the new axis
   // no longer spans ends the scan.

@@ -61,7 +61,7 @@ TEST_F(ParameterSetFileKeeperTest, AReadHandsOverWhatItReadBeforeSayingTheFileIs
     });
     EXPECT_EQ(ones, c.ones);
     EXPECT_EQ(Shown(), c.messages);
-    EXPECT_EQ(keeper.PKFileDamaged, c.damaged);
+    EXPECT_EQ(keeper.ReadDamaged, c.damaged);
   }
 }
 
@@ -133,10 +133,10 @@ TEST_F(ParameterSetFileKeeperTest, AWriteReadsTheFileNamedNowWhenItHoldsWhatTheL
                                                    ones = sets.OneCompartment.size();
                                                    held = sets;
                                                  }};
-    EXPECT_EQ(keeper.PKFileWrite(lists), c.written);
+    EXPECT_EQ(keeper.WriteFile(lists), c.written);
     EXPECT_EQ(ones, c.ones);
     EXPECT_EQ(Shown(), messages);
-    EXPECT_EQ(keeper.PKFileDamaged, c.damaged);
+    EXPECT_EQ(keeper.ReadDamaged, c.damaged);
     if (c.written) {
       EXPECT_EQ(TempFolder::Get(path), ParameterSetText(held));
     } else if (c.now && c.now != "/") {
@@ -145,7 +145,7 @@ TEST_F(ParameterSetFileKeeperTest, AWriteReadsTheFileNamedNowWhenItHoldsWhatTheL
     // Once read, the file is as the lists hold it: the next write says nothing.
     Harness::Reset();
     if (c.written) {
-      EXPECT_TRUE(keeper.PKFileWrite(lists));
+      EXPECT_TRUE(keeper.WriteFile(lists));
       EXPECT_TRUE(Shown().empty());
     }
   }

@@ -771,7 +771,7 @@ TEST_F(ParameterSetListTest, AChangeTheFileDoesNotTakeLeavesTheListAsTheFileHasI
       EXPECT_EQ(File(), c.op == Op::Append ? AbcWith(kA + kB + b2, 3, "", 0)
                         : c.op == Op::Edit ? AbcWith(kA + b2, 2, "", 0)
                                            : AbcWith(kA, 1, "", 0));
-      EXPECT_FALSE(w->Parameters.SetFile.PKFileDamaged);
+      EXPECT_FALSE(w->Parameters.SetFile.ReadDamaged);
       EXPECT_EQ(MessagesSince(shown).size(), c.op == Op::Append ? 1u : 2u);
     }
     EXPECT_EQ(Harness::PendingAnswers(), 0u);
@@ -1090,7 +1090,7 @@ TEST_F(ParameterSetListTest, AFileReplacedWhileTheDamagedFilesQuestionIsUpIsNotW
     std::filesystem::remove_all(path);
     Harness::AcknowledgeMsgBox();
     Open(damaged);
-    ASSERT_TRUE(w->Parameters.SetFile.PKFileDamaged);
+    ASSERT_TRUE(w->Parameters.SetFile.ReadDamaged);
     ParameterPage& p = w->Parameters;
     p.ParameterList1->SetListIndex(1);
     if (c.change == SetChange::Append) {
@@ -1135,7 +1135,7 @@ TEST_F(ParameterSetListTest, AFileReplacedWhileTheDamagedFilesQuestionIsUpIsNotW
       EXPECT_TRUE(std::filesystem::is_directory(path));
     }
     EXPECT_EQ(Rows(p.ParameterList1), c.ones);
-    EXPECT_EQ(p.SetFile.PKFileDamaged, c.damagedAfter);
+    EXPECT_EQ(p.SetFile.ReadDamaged, c.damagedAfter);
     EXPECT_EQ(Harness::PendingAnswers(), 0u);
   }
   std::filesystem::remove_all(path);
@@ -1160,7 +1160,7 @@ TEST_F(ParameterSetListTest, AChangeWhileAnotherCopyHoldsTheLockIsNotWrittenAndT
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Open(kABC);
-    w->Parameters.SetFile.PKFileLockWait = std::chrono::milliseconds(50);
+    w->Parameters.SetFile.LockWait = std::chrono::milliseconds(50);
     std::optional<FileLock> other;
     other.emplace(DMdl::DefaultParamFile, std::chrono::milliseconds(0));
     ASSERT_TRUE(other->Held());
