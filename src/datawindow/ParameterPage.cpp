@@ -225,7 +225,12 @@ void ParameterPage::Open() {
 
 // ================================================================ the entry check
 
-// An empty field, or a name that shows nothing, is asked for first; the bioavailability must be a number no greater
+std::optional<::Refusal> ParameterPage::NameRefusal(EditField* name) {
+  if (EntryChecks::ShowsNothing(name->Text())) return ::Refusal{"セット名を入力して下さい。", name};
+  return std::nullopt;
+}
+
+// A name that shows nothing, or an empty field, is asked for first; the bioavailability must be a number no greater
 // than 1.
 std::optional<::Refusal> ParameterPage::Check(bool appending) {
   struct Field {
@@ -235,15 +240,13 @@ std::optional<::Refusal> ParameterPage::Check(bool appending) {
   const bool one = ShownModel() == 0;
   EditField* const bioavailability = one ? BioAvail1 : BioAvail2;
   const std::vector<Field> before =
-      one ? std::vector<Field>{{SetNameField1, kNoSetName},
-                              {BodyWeight1, "体重を入力して下さい。"},
+      one ? std::vector<Field>{{BodyWeight1, "体重を入力して下さい。"},
                               {Kabsorb1, "吸収速度定数を入力して下さい。"},
                               {Clearance1, "クリアランスを入力して下さい。"},
                               {VolDistr1, "分布容積を入力して下さい。"},
                               {Keliminate1, "消失速度定数を入力して下さい。"},
                               {BioAvail1, "生物学的利用率を入力して下さい。"}}
-          : std::vector<Field>{{SetNameField2, kNoSetName},
-                              {BodyWeight2, "体重を入力して下さい。"},
+          : std::vector<Field>{{BodyWeight2, "体重を入力して下さい。"},
                               {Kabsorb2, "吸収速度定数を入力して下さい。"},
                               {Clearance2, "クリアランスを入力して下さい。"},
                               {VolDistr2, "分布容積を入力して下さい。"},
@@ -254,10 +257,10 @@ std::optional<::Refusal> ParameterPage::Check(bool appending) {
   const std::vector<Field> after =
       one ? std::vector<Field>{{HalfLife1, "半減期を入力して下さい。"}}
           : std::vector<Field>{{alpha, "αを入力して下さい。"}, {beta, "βを入力して下さい。"}};
-  // A name of spaces alone would be a blank row in the list; the values' spaces are refused as no number.
+  if (auto refusal = NameRefusal(one ? SetNameField1 : SetNameField2)) return refusal;
+  // A value of spaces alone is refused as no number where the model takes the page.
   for (const Field& f : before)
-    if (f.field == before.front().field ? EntryChecks::ShowsNothing(f.field->Text()) : f.field->Text().empty())
-      return ::Refusal{f.missing, f.field};
+    if (f.field->Text().empty()) return ::Refusal{f.missing, f.field};
   if (auto refusal = TooLong()) return refusal;
   // The other values are checked as numbers where the model takes the page; the limit needs this one now.
   if (auto refusal = NumberRefusal("生物学的利用率", bioavailability)) return refusal;

@@ -20,7 +20,6 @@
 #include "datawindow/FieldChecks.h"
 #include "datawindow/ParameterPage.h"
 #include "dialogs/OkCancelWindow.h"
-#include "model/EntryChecks.h"
 #include "model/ParameterFields.h"
 #include "model/ParameterSetFile.h"
 #include "ui/MsgBox.h"
@@ -142,18 +141,11 @@ int RowNow(const std::vector<Named>& sets, const Named& chosen, int row) {
 // Said after the lists took a file that no longer holds the chosen set.
 void ChosenSetGone() { MsgBox("選択したパラメータセットは薬物動態パラメータファイルにありません。"); }
 
-// A set name that shows nothing: empty, or nothing but spaces, which would be stored as a blank row.
-template <class V>
-std::optional<::Refusal> BlankNameRefusal(const SetPage<V>& page) {
-  if (EntryChecks::ShowsNothing(page.name->Text())) return ::Refusal{ParameterPage::kNoSetName, page.name};
-  return std::nullopt;
-}
-
 template <class V>
 void EditSet(ParameterPage& w, const SetPage<V>& page) {
   const int chosen = page.ChosenRow();
   if (chosen < 0) return;
-  if (const auto refusal = BlankNameRefusal(page)) return Tell(*refusal);
+  if (const auto refusal = ParameterPage::NameRefusal(page.name)) return Tell(*refusal);
   if (const auto refusal = TooLongRefusal(page)) return Tell(*refusal);
   if (!OkCancelWindow::Ask("パラメータセットの既定値を書き換えますが、よろしいですか？")) return;
   const auto set = page.sets(chosen);
