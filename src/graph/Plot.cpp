@@ -32,6 +32,12 @@ void NotePlotStep(const char* step) {
 }
 
 namespace {
+bool& GatherTicks();
+}  // namespace
+
+void SetTickColumnsForTests(bool on) { GatherTicks() = on; }
+
+namespace {
 constexpr int kTextSize = PlotScale::TextSize;
 // More day ticks or decades than these could not be told apart on any screen; a value that asks for them comes
 // from a miscomputed setting, and drawing them would only stall the window.
@@ -156,6 +162,56 @@ int DayLabelStep(const Graphics& g, int days, double dayWidth, double left, doub
   }
 }
 
+// The time axis's ticks gathered by pixel column, each column drawn once as the last of its ticks left it: a day
+// tick over the whole of its length, or a minor tick over the lower part of a day tick or alone. Where days lie
+// closer than a pixel, thousands of ticks share a few hundred columns. A column's pixels are the same as when
+// every tick is drawn in turn wherever the pen is a pixel wide, as on screen; with a wider pen (on paper) the
+// columns overlap and are drawn left to right.
+class TickColumns {
+ public:
+  explicit TickColumns(int width)
+      : offset_(int(PlotScale::Margin)), last_(std::size_t(std::max(width, 0)) + 2 * std::size_t(offset_) + 1) {}
+
+  void Day(int x) {
+    if (Tick* t = At(x)) *t = Tick::Day;
+  }
+  void Minor(int x) {
+    if (Tick* t = At(x)) *t = *t == Tick::Day || *t == Tick::DayThenMinor ? Tick::DayThenMinor : Tick::Minor;
+  }
+
+  void Draw(Graphics& g, double bottom, double unit) const {
+    for (std::size_t k = 0; k < last_.size(); ++k) {
+      const Tick t = last_[k];
+      if (t == Tick::None) continue;
+      const int x = int(k) - offset_;
+      if (t == Tick::Day || t == Tick::DayThenMinor) {
+        g.ForeColor(kBlack);
+        Line(g, x, bottom, x, bottom + 6 * unit);
+      }
+      if (t == Tick::Minor || t == Tick::DayThenMinor) {
+        g.ForeColor(kGrey);
+        Line(g, x, bottom, x, bottom + 4 * unit);
+      }
+    }
+  }
+
+ private:
+  enum class Tick : unsigned char { None, Day, Minor, DayThenMinor };
+  Tick* At(int x) {
+    const long long k = (long long)x + offset_;
+    return k >= 0 && k < (long long)last_.size() ? &last_[std::size_t(k)] : nullptr;
+  }
+
+  int offset_;
+  std::vector<Tick> last_;
+};
+
+// Off only for the tests that compare the gathered ticks with every tick drawn in turn.
+bool& GatherTicks() {
+  static bool on = true;
+  return on;
+}
+
 void TimeAxis(Graphics& g, const PlotInput& input, const PlotScale::Axes& axes) {
   if (input.XaxisDays < 1 || input.XaxisDays > kMaxDays) return;
   const double left = axes.LeftEdge();
@@ -163,23 +219,37 @@ void TimeAxis(Graphics& g, const PlotInput& input, const PlotScale::Axes& axes) 
   const double bottom = axes.BottomEdge();
   const int step = DayLabelStep(g, input.XaxisDays, dayWidth, left, kLabelGap * axes.unit);
   const auto labelY = PlotScale::PixelAt(bottom + (kTextSize + 9) * axes.unit, axes.height);
+  TickColumns columns(axes.width);
+  const auto day = [&](int x) {
+    if (GatherTicks()) return columns.Day(x);
+    g.ForeColor(kBlack);
+    Line(g, x, bottom, x, bottom + 6 * axes.unit);
+  };
+  const auto minor = [&](int x) {
+    if (GatherTicks()) return columns.Minor(x);
+    g.ForeColor(kGrey);
+    Line(g, x, bottom, x, bottom + 4 * axes.unit);
+  };
   for (int i = 0; i <= input.XaxisDays; ++i) {
     const auto x = DayX(i, dayWidth, left, axes.width);
     if (!x) continue;
-    g.ForeColor(kBlack);
-    Line(g, *x, bottom, *x, bottom + 6 * axes.unit);
+    day(*x);
     if (i % step == 0) {
       const std::string label = Str(i);
       const auto labelX = DayLabelLeft(g, *x, label, axes.width);
+      g.ForeColor(kBlack);
       if (labelX && labelY) g.DrawString(label, *labelX, *labelY);
     }
-    if (i == input.XaxisDays) break;
-    g.ForeColor(kGrey);
+    if (i == input.XaxisDays || input.XStep < 1) continue;
+    // Minor ticks that all fall in this column, before the next day's tick there, leave it as that tick does.
+    const auto lastMinor = PlotScale::PixelAt(*x + (input.XStep * dayWidth) / (input.XStep + 1), axes.width);
+    if (GatherTicks() && lastMinor == x && DayX(i + 1, dayWidth, left, axes.width) == x) continue;
     for (int j = 1; j <= input.XStep; ++j) {
-      const double minor = *x + (j * dayWidth) / (input.XStep + 1);
-      if (const auto mx = PlotScale::PixelAt(minor, axes.width)) Line(g, *mx, bottom, *mx, bottom + 4 * axes.unit);
+      const double at = *x + (j * dayWidth) / (input.XStep + 1);
+      if (const auto mx = PlotScale::PixelAt(at, axes.width)) minor(*mx);
     }
   }
+  columns.Draw(g, bottom, axes.unit);
 }
 }  // namespace
 

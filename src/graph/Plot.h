@@ -74,3 +74,6 @@ void DrawGraph(Graphics& g, const PlotInput& input);
 void SetPlotStepObserverForTests(std::function<void(const std::string&)> observer);
 // Tells the observer, if any, that a step runs.
 void NotePlotStep(const char* step);
+// For tests: off, the time axis draws every tick in turn instead of each pixel column once as its ticks leave it;
+// the screen's pixels are meant to be the same either way. On unless a test sets it.
+void SetTickColumnsForTests(bool on);

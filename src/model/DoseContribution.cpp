@@ -36,9 +36,10 @@ const RouteForm kForms[2][kRouteCount] = {
         // to its rate.
         {[](P p, S s, double t) { return CpCalcCI(p.one, s.InfRt, t, s.InfSt); },
          [](P p, S s) {
+           // Running: R/V · (1 − e^{−kel·t}) / kel, the first divided difference over {kel, 0}.
            const double scale = s.InfRt / p.one.Vd;
            return SettledTerms{0, 1, scale, {scale * Integral(p.one.Kel, s.InfSt), 0, 0}, s.InfSt, true,
-                               {scale, 0, 0}};
+                               {scale, 0, 0}, {0, scale, 0}};
          }},
         // Initial concentration: C0 · e^{−kel·t}.
         {[](P p, S s, double t) { return CpCalcInitVal(p.one, s.Dose, t); },
@@ -57,7 +58,8 @@ const RouteForm kForms[2][kRouteCount] = {
            const double scale = s.Dose / p.two.Vd2;
            return SettledTerms{0, 2, scale, {scale, scale * (p.two.k21 - p.two.bt), 0}, 0};
          }},
-        // Infusion: after its end, over {α, β}; while it runs, the bolus response to its rate.
+        // Infusion: after its end, over {α, β}; while it runs, the bolus response to its rate, and its value over
+        // {α, β, 0}: R/V · (E[α, 0] + (k21 − β)·E[α, β, 0]), where E[α, 0] = E[α, β] + β·E[α, β, 0].
         {[](P p, S s, double t) { return CpCalcCI2(p.two, s.InfRt, t, s.InfSt); },
          [](P p, S s) {
            const TwoCompartmentParameters& q = p.two;
@@ -66,7 +68,7 @@ const RouteForm kForms[2][kRouteCount] = {
            return SettledTerms{0, 2, scale,
                                {scale * (Integral(q.alp, s.InfSt) + spread * Diff2(q.alp, q.bt, 0, s.InfSt)),
                                 scale * (spread * Integral(q.bt, s.InfSt)), 0},
-                               s.InfSt, true, {scale, scale * spread, 0}};
+                               s.InfSt, true, {scale, scale * spread, 0}, {0, scale, scale * q.k21}};
          }},
         // Initial concentration: the model has no equation of its own for a starting level; the amount that gives
         // it in the central volume, given as a bolus, starts at that level and then follows the model.
@@ -95,6 +97,11 @@ double DoseContribution(const ConcentrationInput& in, int k, double t) {
 std::array<RateChain, 2> RateChains(const ModelParameters& p) {
   if (p.CompMdl == 0) return {RateChain{2, {p.one.Kel, p.one.Kab, 0}}, RateChain{}};
   return {RateChain{2, {p.two.alp, p.two.bt, 0}}, RateChain{3, {p.two.alp, p.two.Kab2, p.two.bt}}};
+}
+
+RateChain RisingChain(const ModelParameters& p) {
+  if (p.CompMdl == 0) return RateChain{2, {p.one.Kel, 0, 0}};
+  return RateChain{3, {p.two.alp, p.two.bt, 0}};
 }
 
 std::optional<SettledTerms> DoseTerms(const ModelParameters& p, const schedule& row) {

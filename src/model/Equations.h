@@ -38,6 +38,11 @@ struct RateChain {
 // The model's chains: one compartment {kel, ka}; two compartments {α, β} and {α, ka, β}.
 std::array<RateChain, 2> RateChains(const ModelParameters& p);
 
+// The chain of a running infusion: the elimination's rate constants and then 0, {kel, 0} or {α, β, 0}. While it
+// runs, an infusion has given the integral of its bolus response, and the integral of a divided difference over
+// some rate constants is the divided difference over the same and 0.
+RateChain RisingChain(const ModelParameters& p);
+
 // A row's equation from the time its formula stops changing: `settles` hours after the row began (the duration
 // of an infusion, else 0), its value at t is Σ_j c[j]·P_j(t − settles), with P_j the divided difference of
 // x ↦ e^{−x·τ} over the first j + 1 rate constants of chain `chain` (P_0 = e^{−x_0·τ}); by the equation's rounding,
@@ -53,6 +58,9 @@ struct SettledTerms {
   // same on both sides of `settles`.
   bool rises = false;
   std::array<double, 3> slope{};
+  // And its value there, Σ_j rise[j]·Q_j(t), with Q_j the divided difference over the first j + 1 rate constants of
+  // RisingChain: all terms of one sign for a valid parameter set, as the equation's own.
+  std::array<double, 3> rise{};
 };
 
 // The settled terms of `row` under the model; none for an unknown route code.

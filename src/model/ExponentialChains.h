@@ -85,12 +85,14 @@ struct Chain {
     }
   }
   // Moves the sums on by the map g: m[j][n] ← Σ_{i≤n} m[j][i]·g[i][n].
-  void Move(const Matrix& g) {
-    for (int j = 0; j < used; ++j)
+  void Move(const Matrix& g) { MoveTerms(m, g, used); }
+  // The same for any terms of `orders` rows in the chain's form.
+  static void MoveTerms(Matrix& terms, const Matrix& g, int orders) {
+    for (int j = 0; j < orders; ++j)
       for (int n = j; n >= 0; --n) {
         double sum = 0;
-        for (int i = 0; i <= n; ++i) sum += m[j][i] * g[i][n];
-        m[j][n] = sum;
+        for (int i = 0; i <= n; ++i) sum += terms[j][i] * g[i][n];
+        terms[j][n] = sum;
       }
   }
   // The terms m of the first `orders` rows summed after the map g. Inlined, so that a caller with a constant count

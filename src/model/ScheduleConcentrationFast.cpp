@@ -9,8 +9,13 @@
 // moved together.
 // All entries positive means no cancellation: each move adds a few roundings relative to the terms.
 //
-// Rows before their own time and running infusions are evaluated by the equations at every point, as the direct
-// sum does; so are rows whose rate constants are finite but negative or infinite. A row whose every value is
+// A running infusion is carried the same way on a chain of its own, the elimination's rate constants and 0
+// (DMdl::RisingChain), until it ends: then its terms are taken out of that chain's sums and its settled ones
+// added to its chain. Taking out is the one subtraction: the sums left keep the roundings of the terms taken out,
+// so they are taken afresh from the infusions still running once those roundings could reach theirs.
+// Rows before their own time are evaluated by the equations at every point, as the direct sum does; so are rows
+// whose rate constants are finite but negative or infinite, and running infusions whose terms are not finite or
+// not all of one sign. A row whose every value is
 // not finite (a volume of 0, the all-zero parameters before a commit, a rate constant that is not a number)
 // makes every later sum not finite without being evaluated again. The carried sums keep their absolute
 // precision as they fall among the subnormal numbers; a sum whose terms have all fallen below the smallest normal
@@ -65,7 +70,7 @@ unsigned long long fastSums = 0;
 // What a row is at one elapsed time: carried in a chain with its terms, evaluated directly, not finite from now
 // on, or nothing.
 struct Terms {
-  enum Kind { Nothing, Direct, Carried, NonFinite } kind = Direct;
+  enum Kind { Nothing, Direct, Rising, Carried, NonFinite } kind = Direct;
   int chain = 0;
   std::array<double, 3> c{};
   double tau = 0;
@@ -95,7 +100,13 @@ class Stepper {
     const int rows = std::clamp(in.DosageNumber, 0, DMdl::kCapacity);
     rowTerms_.reserve(std::size_t(rows) + 1);
     rowTerms_.emplace_back();
-    for (int i = 1; i <= rows; ++i) rowTerms_.push_back(DMdl::DoseTerms(in.parameters, in.Sch(i)));
+    bool rises = false;
+    for (int i = 1; i <= rows; ++i) {
+      rowTerms_.push_back(DMdl::DoseTerms(in.parameters, in.Sch(i)));
+      rises = rises || (rowTerms_.back() && rowTerms_.back()->rises);
+    }
+    rising_.Set(DMdl::RisingChain(in.parameters));
+    if (rises && rising_.size > 0) rising_.SetSteps(step_, kReanchor);
   }
 
   // The first point of a dose: rows up to `dose` are summed from here on.
@@ -113,7 +124,7 @@ class Stepper {
   // The next point of the same dose, one step on.
   void Step(int tenths) {
     if (++steps_ == kReanchor) MoveAnchor(tenths);
-    if (!direct_.empty()) Settle(tenths);
+    if (!direct_.empty() || tenths >= risingCheckAt_) Settle(tenths);
   }
 
   // The points up to the dose's last were passed over: the next move of the anchor takes its map afresh.
@@ -122,7 +133,7 @@ class Stepper {
   // How many of the next points need nothing but their values, read from the maps already taken: no row is
   // evaluated by its equation or is not finite, and the anchor does not move.
   int QuietSteps() const {
-    if (!direct_.empty() || nonFinite_ > 0 || steps_ < 0) return 0;
+    if (!direct_.empty() || !risingRows_.empty() || nonFinite_ > 0 || steps_ < 0) return 0;
     return kReanchor - 1 - steps_;
   }
 
@@ -188,6 +199,7 @@ class Stepper {
   bool Split(int lastRow, int from, int last, int step, std::vector<Run>& runs, int& end) {
     end = last;
     for (int i : direct_) end = BeforeChange(i, from, end, step);
+    for (int i : risingRows_) end = BeforeChange(i, from, end, step);
     long long count = ((long long)end - from) / step + 1;
     if (nonFinite_ > 0 || count < kRunAtLeast) return false;
     // A dose off the grid starts a little before its time, where its terms grow as e^{x·|τ|} and its sums cancel
@@ -243,8 +255,9 @@ class Stepper {
     std::array<Chain::Matrix, 2> maps{};
     for (std::size_t k = 0; k < chains_.size(); ++k)
       if (chains_[k].used > 0) maps[k] = chains_[k].Map(since);
+    const Chain::Matrix risingMap = rising_.used > 0 ? rising_.Map(since) : Chain::Matrix{};
     return Sum(lastRow, tenths, [&](const Chain& chain) -> const Chain::Matrix& {
-      return maps[std::size_t(&chain - chains_.data())];
+      return &chain == &rising_ ? risingMap : maps[std::size_t(&chain - chains_.data())];
     });
   }
 
@@ -252,7 +265,7 @@ class Stepper {
   // the smallest normal number counts as that number, under which a sum is 0.
   bool RestWithin(double limit) const {
     if (nonFinite_ > 0) return true;
-    if (!direct_.empty()) return false;
+    if (!direct_.empty() || !risingRows_.empty()) return false;
     // From the current point on: the sums moved to it, as Value reads them.
     double bound = 0;
     for (const Chain& chain : chains_)
@@ -284,19 +297,21 @@ class Stepper {
       values[k].used = chains_[k].used;
       values[k].m = chains_[k].m;
     }
-    for (int i : direct_) {
-      const std::optional<DMdl::SettledTerms>& row = rowTerms_[std::size_t(i)];
-      if (!row) continue;
-      const Chain& chain = chains_[std::size_t(row->chain)];
-      const double t = Elapsed(i, from);
-      if (row->needs > chain.count || !std::isfinite(row->scale) || !std::isfinite(t)) return false;
-      for (int n = 0; n < row->needs; ++n)
-        if (!std::isfinite(chain.x[std::size_t(n)])) return false;
-      if (row->rises && t < row->settles)
-        slopes[std::size_t(row->chain)].Add(chain, row->slope, row->needs, t);
-      else
-        values[std::size_t(row->chain)].Add(chain, row->c, row->needs, t - row->settles);
-    }
+    // The running infusions carried add to the slope alone.
+    for (const std::vector<int>* rows : {&direct_, &risingRows_})
+      for (int i : *rows) {
+        const std::optional<DMdl::SettledTerms>& row = rowTerms_[std::size_t(i)];
+        if (!row) continue;
+        const Chain& chain = chains_[std::size_t(row->chain)];
+        const double t = Elapsed(i, from);
+        if (row->needs > chain.count || !std::isfinite(row->scale) || !std::isfinite(t)) return false;
+        for (int n = 0; n < row->needs; ++n)
+          if (!std::isfinite(chain.x[std::size_t(n)])) return false;
+        if (row->rises && t < row->settles)
+          slopes[std::size_t(row->chain)].Add(chain, row->slope, row->needs, t);
+        else
+          values[std::size_t(row->chain)].Add(chain, row->c, row->needs, t - row->settles);
+      }
     return MonotonePieces(chains_, values, slopes, step, count, pieces);
   }
 
@@ -307,6 +322,7 @@ class Stepper {
     double sum = 0;
     for (const Chain& chain : chains_)
       if (chain.used > 0) sum += chain.Value(mapOf(chain));
+    if (rising_.used > 0) sum += rising_.Value(mapOf(rising_));
     double directMagnitude = 0;
     if (!direct_.empty() && !AddDirect(tenths, sum, directMagnitude)) return kNaN;
     // Finite terms near overflow: the direct sum decides whether their sum is finite.
@@ -316,6 +332,7 @@ class Stepper {
       double magnitude = directMagnitude;
       for (const Chain& chain : chains_)
         if (chain.used > 0) magnitude += chain.Magnitude(mapOf(chain));
+      if (rising_.used > 0) magnitude += rising_.Magnitude(mapOf(rising_));
       if (magnitude < DBL_MIN) return 0;
     }
     return sum;
@@ -336,6 +353,7 @@ class Stepper {
   // Re-takes every sum for rows 1..lastRow at the grid time `tenths`.
   void Anchor(int lastRow, int tenths) {
     for (Chain& chain : chains_) chain.Clear();
+    ClearRising();
     direct_.clear();
     nonFinite_ = 0;
     anchored_ = true;
@@ -351,11 +369,17 @@ class Stepper {
     const bool onGrid = steps_ >= 0 && since == double(steps_) * step_;
     for (Chain& chain : chains_)
       if (chain.used > 0 && since != 0) chain.Move(onGrid ? chain.table[std::size_t(steps_)] : chain.Map(since / 10));
+    if (rising_.used > 0 && since != 0) {
+      const Chain::Matrix& g = onGrid ? rising_.table[std::size_t(steps_)] : rising_.Map(since / 10);
+      rising_.Move(g);
+      Chain::MoveTerms(takenOut_, g, rising_.used);
+    }
     anchor_ = tenths;
     steps_ = 0;
   }
 
-  // Carries the rows evaluated directly so far that have just settled into their last formula.
+  // Carries the rows evaluated directly so far, and the running infusions, that have just settled into their
+  // last formula; and the rows evaluated directly that have begun running.
   void Settle(int tenths) {
     std::size_t kept = 0;
     for (std::size_t k = 0; k < direct_.size(); ++k) {
@@ -363,20 +387,108 @@ class Stepper {
       const Terms terms = Classify(i, Elapsed(i, tenths));
       if (terms.kind == Terms::NonFinite) {
         ++nonFinite_;
-      } else if (terms.kind == Terms::Carried) {
+      } else if (terms.kind == Terms::Carried || terms.kind == Terms::Rising) {
         if (steps_ != 0) MoveAnchor(tenths);
-        chains_[terms.chain].Add(terms.c, terms.tau);
+        TakeTerms(i, terms);
       } else {
         direct_[kept++] = i;
       }
     }
     direct_.resize(kept);
+    if (tenths >= risingCheckAt_) SettleRising(tenths);
+  }
+
+  // Takes the running infusions that have ended out of the rising chain, each to what its terms now are.
+  void SettleRising(int tenths) {
+    std::size_t kept = 0;
+    bool tookOut = false;
+    for (std::size_t k = 0; k < risingRows_.size(); ++k) {
+      const int i = risingRows_[k];
+      const double t = Elapsed(i, tenths);
+      const Terms terms = Classify(i, t);
+      if (terms.kind == Terms::Rising) {
+        risingRows_[kept++] = i;
+        continue;
+      }
+      if (steps_ != 0) MoveAnchor(tenths);
+      TakeOut(i, t);
+      tookOut = true;
+      if (terms.kind == Terms::NonFinite)
+        ++nonFinite_;
+      else
+        TakeTerms(i, terms);
+    }
+    risingRows_.resize(kept);
+    if (risingRows_.empty())
+      ClearRising();
+    else if (tookOut && !TakenOutWithinSums())
+      RetakeRising();
+    NextRisingCheck(tenths);
+  }
+
+  // Takes a running infusion's terms at its elapsed time t out of the rising chain's sums.
+  void TakeOut(int i, double t) {
+    const std::array<double, 3>& c = rowTerms_[std::size_t(i)]->rise;
+    std::array<double, 3> p{};
+    for (int n = 0; n < rising_.used; ++n) p[n] = rising_.P(0, n, t);
+    for (int j = 0; j < rising_.used; ++j)
+      for (int n = 0; n <= j; ++n) {
+        const double term = c[j] * p[n];
+        rising_.m[j][n] -= term;
+        takenOut_[j][n] += std::abs(term);
+      }
+  }
+
+  // Whether the roundings that taking terms out has left in the rising chain's sums stay within the roundings of
+  // the terms still there: every sum of terms taken out, moved on as the sums are, no larger than the sum of those
+  // left. The map moves both alike with positive entries, so this holds until more is taken out.
+  bool TakenOutWithinSums() const {
+    for (int j = 0; j < rising_.used; ++j)
+      for (int n = 0; n <= j; ++n)
+        if (!(takenOut_[j][n] <= rising_.m[j][n])) return false;
+    return true;
+  }
+
+  // The rising chain's sums taken afresh from the infusions still running, at the anchor.
+  void RetakeRising() {
+    rising_.Clear();
+    takenOut_ = {};
+    for (int i : risingRows_) rising_.Add(rowTerms_[std::size_t(i)]->rise, Elapsed(i, anchor_));
+  }
+
+  void ClearRising() {
+    rising_.Clear();
+    risingRows_.clear();
+    takenOut_ = {};
+    risingCheckAt_ = LLONG_MAX;
+  }
+
+  // The next grid time at which a running infusion may end: a little before the first end, so that the walk's
+  // own comparison, made there, decides.
+  void NextRisingCheck(int tenths) {
+    risingCheckAt_ = LLONG_MAX;
+    for (int i : risingRows_) {
+      const double end = std::floor(10 * (in_.Sch(i).DosePnt + rowTerms_[std::size_t(i)]->settles)) - 2;
+      const long long at = end < double(LLONG_MAX / 2) ? (long long)end : LLONG_MAX / 2;
+      risingCheckAt_ = std::min(risingCheckAt_, std::max(at, (long long)tenths + 1));
+    }
+  }
+
+  void TakeTerms(int i, const Terms& terms) {
+    if (terms.kind == Terms::Rising) {
+      rising_.Add(terms.c, terms.tau);
+      risingRows_.push_back(i);
+      const double end = std::floor(10 * (in_.Sch(i).DosePnt + rowTerms_[std::size_t(i)]->settles)) - 2;
+      risingCheckAt_ = std::min(risingCheckAt_, end < double(LLONG_MAX / 2) ? (long long)end : LLONG_MAX / 2);
+    } else {
+      chains_[terms.chain].Add(terms.c, terms.tau);
+    }
   }
 
   void Take(int i, double t) {
     const Terms terms = Classify(i, t);
-    if (terms.kind == Terms::Carried)
-      chains_[terms.chain].Add(terms.c, terms.tau);
+    if (terms.kind == Terms::Carried || terms.kind == Terms::Rising)
+      TakeTerms(i, terms);
     else if (terms.kind == Terms::Direct)
       direct_.push_back(i);
     else if (terms.kind == Terms::NonFinite)
@@ -390,8 +502,17 @@ class Stepper {
       terms.kind = Terms::Nothing;
       return terms;
     }
-    // Before the row's own time, and while an infusion runs, the formula may still change: direct.
-    if (!(t >= 0) || t < row->settles) return terms;
+    // Before the row's own time the formula may still change: direct. A running infusion is carried on the rising
+    // chain where its terms are finite and of one sign, else evaluated directly.
+    if (!(t >= 0)) return terms;
+    if (t < row->settles) {
+      if (row->rises && Rises(*row, t)) {
+        terms.kind = Terms::Rising;
+        terms.c = row->rise;
+        terms.tau = t;
+      }
+      return terms;
+    }
     terms.tau = t - row->settles;
     terms.chain = row->chain;
     terms.c = row->c;
@@ -412,11 +533,27 @@ class Stepper {
     return terms;
   }
 
+  // Whether a running infusion's terms can be carried on the rising chain at its elapsed time t. An elimination
+  // rate of 0 divides the equation's integral of its exponential, which is then 0/0 at every time: the equation
+  // says so at each point.
+  bool Rises(const DMdl::SettledTerms& row, double t) const {
+    if (rising_.size < rising_.count || !std::isfinite(row.scale) || !std::isfinite(t)) return false;
+    for (int n = 0; n + 1 < rising_.count; ++n)
+      if (!(rising_.x[std::size_t(n)] > 0)) return false;
+    for (double c : row.rise)
+      if (!(std::isfinite(c) && c >= 0)) return false;
+    return true;
+  }
+
   const DMdl::ConcentrationInput& in_;
   int step_;
   std::vector<std::optional<DMdl::SettledTerms>> rowTerms_;  // [row]; none for an unknown route
   std::array<Chain, 2> chains_{};
   std::vector<int> direct_;
+  Chain rising_;                 // the running infusions' terms, on DMdl::RisingChain
+  std::vector<int> risingRows_;  // the rows carried on it
+  Chain::Matrix takenOut_{};     // the sizes of the terms taken out of it since it was last taken afresh
+  long long risingCheckAt_ = LLONG_MAX;  // the first grid time at which one of them may end
   int nonFinite_ = 0;  // rows taken that are not finite from their time on
   bool anchored_ = false;
   int anchor_ = 0;   // grid time of the anchor, tenths

@@ -21,6 +21,7 @@ class PlotAxesPixelsTest : public DovixTest {
  protected:
   void TearDown() override {
     PainterGraphics::DrawTextPlainlyForTests(false);
+    SetTickColumnsForTests(true);
     DovixTest::TearDown();
   }
 
@@ -84,4 +85,22 @@ TEST_F(PlotAxesPixelsTest, LaidOutLabelsDrawTheSamePixelsAsPlainText) {
   }
 }
 
+// The time axis's ticks drawn a pixel column at a time give the picture of every tick drawn in turn: days wider
+// than a pixel, a few to a pixel, thousands to a pixel with and without minor ticks, and minor ticks that reach the
+// next column before the next day's tick comes back to the one before.
+TEST_F(PlotAxesPixelsTest, TicksGatheredByColumnDrawTheSamePixelsAsEveryTick) {
+  struct Case {
+    int days, xStep;
+  };
+  for (const Case& c : {Case{3, 3}, Case{60, 11}, Case{600, 0}, Case{600, 1}, Case{629, 11}, Case{1786, 5},
+                        Case{41679, 0}, Case{41679, 11}, Case{100000, 3}}) {
+    SCOPED_TRACE(std::to_string(c.days) + " days, " + std::to_string(c.xStep) + " minor ticks a day");
+    PlotInput input = Committed(c.days, 20);
+    input.XStep = c.xStep;
+    SetTickColumnsForTests(false);
+    const auto everyTick = Axes(input, false);
+    SetTickColumnsForTests(true);
+    EXPECT_EQ(Differences(*everyTick, *Axes(input, false)), "");
+  }
+}
 }  // namespace

@@ -133,7 +133,7 @@ class FontMeasuredRecording : public RecordingGraphics {
   std::shared_ptr<Picture> font_;
 };
 
-// Day labels of any axis length: every day keeps its tick; day 0 is labelled and then every step-th day, the step
+// Day labels of any axis length: every day keeps its tick's column; day 0 is labelled and then every step-th day, the step
 // 1, 2, 5, 7, 14, 28 or a doubling of 28, and no two labels touch, whether text is measured by the recording's
 // rule or by the picture's font; the labels keep the design's text size.
 TEST_F(PlotAxesTest, DayLabelsNeverTouchAndEveryDayKeepsItsTick) {
@@ -171,10 +171,14 @@ TEST_F(PlotAxesTest, DayLabelsNeverTouchAndEveryDayKeepsItsTick) {
         labels.push_back({x, x + rg.StringWidth(text), std::atoi(text)});
       }
     }
-    ASSERT_EQ(ticks.size(), std::size_t(c.days + 1)) << where;
-    EXPECT_TRUE(std::is_sorted(ticks.begin(), ticks.end())) << where;
+    // Each column that holds a day's tick is drawn once, left to right; where days lie a pixel or more apart,
+    // every day has a column of its own.
+    std::vector<int> dayColumns;
+    for (int i = 0; i <= c.days; ++i) dayColumns.push_back(int(std::round((c.width - 75.0) / c.days * i + 50)));
+    dayColumns.erase(std::unique(dayColumns.begin(), dayColumns.end()), dayColumns.end());
+    EXPECT_EQ(ticks, dayColumns) << where;
     if ((c.width - 75.0) / c.days >= 1) {
-      EXPECT_EQ(std::adjacent_find(ticks.begin(), ticks.end()), ticks.end()) << where << ": every day its own tick";
+      EXPECT_EQ(ticks.size(), std::size_t(c.days + 1)) << where << ": every day its own tick";
     }
     ASSERT_GE(labels.size(), 2u) << where;
     EXPECT_EQ(labels[0].day, 0) << where;

@@ -113,7 +113,8 @@ TEST(DoseTermsTest, SettledTermsAreTheEquationOfEveryRouteAndModel) {
 }
 
 // Before it ends, an infusion's equation is another one, which the curve's runs read through its slope: its rate
-// times the bolus response, on the chain of its settled terms. Checked against the equation's own difference
+// times the bolus response, on the chain of its settled terms; and which the curve carries as terms over the
+// elimination's rate constants and 0. Checked against the equation's own difference
 // quotient, before its start as well (a row summed before its own time); no other route has a second equation.
 TEST(DoseTermsTest, RunningInfusionRisesAtItsRateTimesTheBolusResponse) {
   DMdl::ConcentrationInput in = InputBuilder().Build();
@@ -135,6 +136,17 @@ TEST(DoseTermsTest, RunningInfusionRisesAtItsRateTimesTheBolusResponse) {
         constexpr double h = 1e-5;
         const double quotient = (DMdl::DoseContribution(in, 1, t + h) - DMdl::DoseContribution(in, 1, t - h)) / (2 * h);
         EXPECT_NEAR(slope, quotient, 1e-7 * std::abs(slope)) << "model " << model << " at " << t << " h";
+      }
+      // Its value while it runs, over the elimination's rate constants and 0, is the equation's to rounding.
+      const DMdl::RateChain rising = DMdl::RisingChain(in.parameters);
+      const std::array<double, 3>& y = rising.x;
+      EXPECT_EQ(y[std::size_t(rising.count - 1)], 0);
+      for (double t : {0.0, 1e-9, 0.5, 3.0, 39.9}) {
+        const double q[3] = {std::exp(-y[0] * t), DMdl::Exp::Diff1(y[0], y[1], t), DMdl::Exp::Diff2(y[0], y[1], y[2], t)};
+        double value = 0;
+        for (int j = 0; j < rising.count; ++j) value += terms->rise[std::size_t(j)] * q[j];
+        const double equation = DMdl::DoseContribution(in, 1, t);
+        EXPECT_NEAR(value, equation, 1e-14 * std::abs(equation)) << "model " << model << " at " << t << " h";
       }
     }
   }

@@ -268,6 +268,77 @@ TEST_F(CurveFastTest, RandomSchedulesAgreeWithTheDirectSum) {
   }
 }
 
+// Infusions running together, carried on a chain of their own and taken out of it as each ends: the same points
+// as the direct sum wherever they start (on the grid or off it) and in whatever order they end, with the sums taken
+// afresh where what was taken out would outweigh what is left (a large infusion ending under small ones that run
+// on long after its terms have fallen away), and where every one has ended.
+TEST_F(CurveFastTest, InfusionsRunningTogetherAgreeWithTheDirectSum) {
+  const std::vector<Case> cases = {
+      {"forty an hour apart, each running under all the others",
+       [](InputBuilder& b) {
+         for (int k = 0; k < 40; ++k) b.Infusion(k == 0 ? 0 : 1, 10, 200);
+       }},
+      {"off the grid, ending before those begun earlier",
+       [](InputBuilder& b) {
+         for (int k = 0; k < 30; ++k) b.Infusion(k == 0 ? 0.03 : 0.77, 5 + k, 120 - 3.7 * k);
+       }},
+      {"a large infusion ending under small ones that run on",
+       [](InputBuilder& b) {
+         b.Infusion(0, 1e6, 10);
+         for (int k = 0; k < 5; ++k) b.Infusion(1.5, 1e-6 * (k + 1), 400);
+       }},
+      {"doses and boluses among them, one ending at the next row",
+       [](InputBuilder& b) {
+         b.Infusion(0, 20, 50).Oral(5, 100).Infusion(5, 3, 5).Bolus(5, 50).Infusion(2, 8, 30).Initial(40, 1);
+       }},
+  };
+  const std::vector<SC::CurveGrid> grids = {
+      {1, 255, 1, false, 1e9, 1, 0}, {1, 255, 7, true, 0, 1000, 0}, {2, 255, 3, false, 9000, 1, 0.5}};
+  ForEachCaseModelAndGrid(cases, grids, [](const Case&, const auto& in, const auto& grid, const std::string& name) {
+    ExpectAgrees(in, grid, name);
+    ExpectPeak(in, grid, name);
+    ExpectDrawnAmong(in, grid, 0.05 * grid.unitFactor, name);
+  });
+  // With the patient's rate constants fast enough that the large infusion's terms have fallen to nothing long before
+  // the small ones end, only the small ones are left to measure the roundings against.
+  for (int model = 0; model <= 1; ++model) {
+    InputBuilder b;
+    b.Model(model).One(OneCompartmentSet{1, 0.9, 1, 20}).Two(TwoCompartmentSet{0.9, 0.4, 0.6, 1, 1, 20});
+    b.Infusion(0, 1e6, 10);
+    for (int k = 0; k < 5; ++k) b.Infusion(1.5, 1e-6 * (k + 1), 400);
+    ExpectAgrees(b.Build(), {1, 255, 1, false, 1e9, 1, 0}, "fast rates, model " + std::to_string(model));
+  }
+  // Seeded: up to sixty infusions, each starting anywhere in the hours before the last began and running for up to
+  // twice that, at rates over twelve orders of magnitude, among a few other doses.
+  std::mt19937_64 random(58);
+  const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+  const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  for (int round = 0; round < 40; ++round) {
+    InputBuilder b;
+    b.Model(round % 2);
+    b.One(OneCompartmentSet{uniform(0.05, 4), uniform(0.005, 1.5), uniform(0.1, 1), uniform(1, 300)});
+    b.Two(TwoCompartmentSet{uniform(0.01, 2), uniform(0.01, 2), uniform(0.01, 2), uniform(0.05, 4),
+                            uniform(0.1, 1), uniform(1, 300)});
+    if (pick(0, 1) == 0) DrawCommittedParameters(random, b.parameters);
+    const int doses = pick(2, 60);
+    const double span = uniform(1, 100);
+    for (int k = 0; k < doses; ++k) {
+      const double interval = k == 0 ? uniform(0, 2) : uniform(0, 2 * span / doses);
+      if (pick(0, 7) == 0)
+        b.Row(pick(1, 4), interval, uniform(1, 1000), uniform(1, 200), uniform(0.1, 4));
+      else
+        b.Infusion(interval, std::pow(10.0, uniform(-6, 6)), pick(0, 9) == 0 ? uniform(0, 1) : uniform(1, 2 * span));
+    }
+    const int steps[] = {1, 1, 2, 3, 10};
+    const SC::CurveGrid grid{1, 255, steps[pick(0, 4)], pick(0, 1) == 1, 1e9, pick(0, 1) ? 1.0 : 1000.0, 0};
+    const std::string name = "round " + std::to_string(round);
+    const DMdl::ConcentrationInput in = b.Build();
+    ExpectAgrees(in, grid, name);
+    ExpectPeak(in, grid, name);
+    ExpectDrawnAmong(in, grid, 0.05 * grid.unitFactor, name);
+  }
+}
+
 // The largest daily schedule, in both models, over thousands of steps between re-anchorings of old doses.
 TEST_F(CurveFastTest, LargestDailySchedule) {
   for (int model = 0; model <= 1; ++model) {
