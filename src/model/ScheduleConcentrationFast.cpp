@@ -133,7 +133,7 @@ class Stepper {
   // How many of the next points need nothing but their values, read from the maps already taken: no row is
   // evaluated by its equation or is not finite, and the anchor does not move.
   int QuietSteps() const {
-    if (!direct_.empty() || !risingRows_.empty() || nonFinite_ > 0 || steps_ < 0) return 0;
+    if (!direct_.empty() || !running_.empty() || nonFinite_ > 0 || steps_ < 0) return 0;
     return kReanchor - 1 - steps_;
   }
 
@@ -199,7 +199,8 @@ class Stepper {
   bool Split(int lastRow, int from, int last, int step, std::vector<Run>& runs, int& end) {
     end = last;
     for (int i : direct_) end = BeforeChange(i, from, end, step);
-    for (int i : risingRows_) end = BeforeChange(i, from, end, step);
+    for (const Running& r : running_)
+      if (r.checkAt <= last) end = BeforeChange(r.row, from, end, step);
     long long count = ((long long)end - from) / step + 1;
     if (nonFinite_ > 0 || count < kRunAtLeast) return false;
     // A dose off the grid starts a little before its time, where its terms grow as e^{x·|τ|} and its sums cancel
@@ -265,7 +266,7 @@ class Stepper {
   // the smallest normal number counts as that number, under which a sum is 0.
   bool RestWithin(double limit) const {
     if (nonFinite_ > 0) return true;
-    if (!direct_.empty() || !risingRows_.empty()) return false;
+    if (!direct_.empty() || !running_.empty()) return false;
     // From the current point on: the sums moved to it, as Value reads them.
     double bound = 0;
     for (const Chain& chain : chains_)
@@ -297,21 +298,25 @@ class Stepper {
       values[k].used = chains_[k].used;
       values[k].m = chains_[k].m;
     }
+    const auto add = [&](int i) {
+      const std::optional<DMdl::SettledTerms>& row = rowTerms_[std::size_t(i)];
+      if (!row) return true;
+      const Chain& chain = chains_[std::size_t(row->chain)];
+      const double t = Elapsed(i, from);
+      if (row->needs > chain.count || !std::isfinite(row->scale) || !std::isfinite(t)) return false;
+      for (int n = 0; n < row->needs; ++n)
+        if (!std::isfinite(chain.x[std::size_t(n)])) return false;
+      if (row->rises && t < row->settles)
+        slopes[std::size_t(row->chain)].Add(chain, row->slope, row->needs, t);
+      else
+        values[std::size_t(row->chain)].Add(chain, row->c, row->needs, t - row->settles);
+      return true;
+    };
+    for (int i : direct_)
+      if (!add(i)) return false;
     // The running infusions carried add to the slope alone.
-    for (const std::vector<int>* rows : {&direct_, &risingRows_})
-      for (int i : *rows) {
-        const std::optional<DMdl::SettledTerms>& row = rowTerms_[std::size_t(i)];
-        if (!row) continue;
-        const Chain& chain = chains_[std::size_t(row->chain)];
-        const double t = Elapsed(i, from);
-        if (row->needs > chain.count || !std::isfinite(row->scale) || !std::isfinite(t)) return false;
-        for (int n = 0; n < row->needs; ++n)
-          if (!std::isfinite(chain.x[std::size_t(n)])) return false;
-        if (row->rises && t < row->settles)
-          slopes[std::size_t(row->chain)].Add(chain, row->slope, row->needs, t);
-        else
-          values[std::size_t(row->chain)].Add(chain, row->c, row->needs, t - row->settles);
-      }
+    for (const Running& r : running_)
+      if (!add(r.row)) return false;
     return MonotonePieces(chains_, values, slopes, step, count, pieces);
   }
 
@@ -402,12 +407,18 @@ class Stepper {
   void SettleRising(int tenths) {
     std::size_t kept = 0;
     bool tookOut = false;
-    for (std::size_t k = 0; k < risingRows_.size(); ++k) {
-      const int i = risingRows_[k];
+    for (std::size_t k = 0; k < running_.size(); ++k) {
+      Running r = running_[k];
+      if (r.checkAt > tenths) {
+        running_[kept++] = r;
+        continue;
+      }
+      const int i = r.row;
       const double t = Elapsed(i, tenths);
       const Terms terms = Classify(i, t);
       if (terms.kind == Terms::Rising) {
-        risingRows_[kept++] = i;
+        r.checkAt = (long long)tenths + 1;
+        running_[kept++] = r;
         continue;
       }
       if (steps_ != 0) MoveAnchor(tenths);
@@ -418,12 +429,13 @@ class Stepper {
       else
         TakeTerms(i, terms);
     }
-    risingRows_.resize(kept);
-    if (risingRows_.empty())
+    running_.resize(kept);
+    if (running_.empty())
       ClearRising();
     else if (tookOut && !TakenOutWithinSums())
       RetakeRising();
-    NextRisingCheck(tenths);
+    risingCheckAt_ = LLONG_MAX;
+    for (const Running& r : running_) risingCheckAt_ = std::min(risingCheckAt_, r.checkAt);
   }
 
   // Takes a running infusion's terms at its elapsed time t out of the rising chain's sums.
@@ -453,33 +465,24 @@ class Stepper {
   void RetakeRising() {
     rising_.Clear();
     takenOut_ = {};
-    for (int i : risingRows_) rising_.Add(rowTerms_[std::size_t(i)]->rise, Elapsed(i, anchor_));
+    for (const Running& r : running_) rising_.Add(rowTerms_[std::size_t(r.row)]->rise, Elapsed(r.row, anchor_));
   }
 
   void ClearRising() {
     rising_.Clear();
-    risingRows_.clear();
+    running_.clear();
     takenOut_ = {};
     risingCheckAt_ = LLONG_MAX;
-  }
-
-  // The next grid time at which a running infusion may end: a little before the first end, so that the walk's
-  // own comparison, made there, decides.
-  void NextRisingCheck(int tenths) {
-    risingCheckAt_ = LLONG_MAX;
-    for (int i : risingRows_) {
-      const double end = std::floor(10 * (in_.Sch(i).DosePnt + rowTerms_[std::size_t(i)]->settles)) - 2;
-      const long long at = end < double(LLONG_MAX / 2) ? (long long)end : LLONG_MAX / 2;
-      risingCheckAt_ = std::min(risingCheckAt_, std::max(at, (long long)tenths + 1));
-    }
   }
 
   void TakeTerms(int i, const Terms& terms) {
     if (terms.kind == Terms::Rising) {
       rising_.Add(terms.c, terms.tau);
-      risingRows_.push_back(i);
+      // A little before its end, so that the walk's own comparison, made there, decides.
       const double end = std::floor(10 * (in_.Sch(i).DosePnt + rowTerms_[std::size_t(i)]->settles)) - 2;
-      risingCheckAt_ = std::min(risingCheckAt_, end < double(LLONG_MAX / 2) ? (long long)end : LLONG_MAX / 2);
+      const Running r{i, end < double(LLONG_MAX / 2) ? (long long)end : LLONG_MAX / 2};
+      running_.push_back(r);
+      risingCheckAt_ = std::min(risingCheckAt_, r.checkAt);
     } else {
       chains_[terms.chain].Add(terms.c, terms.tau);
     }
@@ -551,7 +554,12 @@ class Stepper {
   std::array<Chain, 2> chains_{};
   std::vector<int> direct_;
   Chain rising_;                 // the running infusions' terms, on DMdl::RisingChain
-  std::vector<int> risingRows_;  // the rows carried on it
+  // A running infusion carried on it, and a grid time at or before the first at which it has ended.
+  struct Running {
+    int row;
+    long long checkAt;
+  };
+  std::vector<Running> running_;
   Chain::Matrix takenOut_{};     // the sizes of the terms taken out of it since it was last taken afresh
   long long risingCheckAt_ = LLONG_MAX;  // the first grid time at which one of them may end
   int nonFinite_ = 0;  // rows taken that are not finite from their time on

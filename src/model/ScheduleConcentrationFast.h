@@ -31,8 +31,8 @@ template <typename Point>
 concept PointFunction = std::invocable<const Point&, const CurvePoint&>;
 
 // The same points in the same order, at a cost that grows with points plus doses rather than their product:
-// the rows whose formula no longer changes are carried from point to point and from dose to dose as sums of
-// exponential terms, each new row taken from its equation at its dose's first point. Agrees with
+// the rows whose formula no longer changes, and the infusions still running, are carried from point to point and
+// from dose to dose as sums of exponential terms, each new row taken from its equation at its dose's first point. Agrees with
 // ForEachCurvePoint to within 1e-12 of the size of the summed terms, or within the smallest normal number
 // (2.2e-308) where every term has underflowed below it (such a sum is 0), and is non-finite exactly where it is;
 // beyond that only by the rounding of the time. Both read a row at its hours since the dose rounded to their last
