@@ -394,7 +394,7 @@ class Stepper {
         ++nonFinite_;
       } else if (terms.kind == Terms::Carried || terms.kind == Terms::Rising) {
         if (steps_ != 0) MoveAnchor(tenths);
-        TakeTerms(i, terms);
+        Place(i, terms);
       } else {
         direct_[kept++] = i;
       }
@@ -424,10 +424,7 @@ class Stepper {
       if (steps_ != 0) MoveAnchor(tenths);
       TakeOut(i, t);
       tookOut = true;
-      if (terms.kind == Terms::NonFinite)
-        ++nonFinite_;
-      else
-        TakeTerms(i, terms);
+      Place(i, terms);
     }
     running_.resize(kept);
     if (running_.empty())
@@ -475,28 +472,26 @@ class Stepper {
     risingCheckAt_ = LLONG_MAX;
   }
 
-  void TakeTerms(int i, const Terms& terms) {
-    if (terms.kind == Terms::Rising) {
-      rising_.Add(terms.c, terms.tau);
-      // A little before its end, so that the walk's own comparison, made there, decides.
-      const double end = std::floor(10 * (in_.Sch(i).DosePnt + rowTerms_[std::size_t(i)]->settles)) - 2;
-      const Running r{i, end < double(LLONG_MAX / 2) ? (long long)end : LLONG_MAX / 2};
-      running_.push_back(r);
-      risingCheckAt_ = std::min(risingCheckAt_, r.checkAt);
-    } else {
-      chains_[terms.chain].Add(terms.c, terms.tau);
+  // Row i from the anchor on, as Classify found it there.
+  void Place(int i, const Terms& terms) {
+    switch (terms.kind) {
+      case Terms::Carried: chains_[terms.chain].Add(terms.c, terms.tau); break;
+      case Terms::Rising: {
+        rising_.Add(terms.c, terms.tau);
+        // A little before its end, so that the walk's own comparison, made there, decides.
+        const double end = std::floor(10 * (in_.Sch(i).DosePnt + rowTerms_[std::size_t(i)]->settles)) - 2;
+        const Running r{i, end < double(LLONG_MAX / 2) ? (long long)end : LLONG_MAX / 2};
+        running_.push_back(r);
+        risingCheckAt_ = std::min(risingCheckAt_, r.checkAt);
+        break;
+      }
+      case Terms::Direct: direct_.push_back(i); break;
+      case Terms::NonFinite: ++nonFinite_; break;
+      case Terms::Nothing: break;
     }
   }
 
-  void Take(int i, double t) {
-    const Terms terms = Classify(i, t);
-    if (terms.kind == Terms::Carried || terms.kind == Terms::Rising)
-      TakeTerms(i, terms);
-    else if (terms.kind == Terms::Direct)
-      direct_.push_back(i);
-    else if (terms.kind == Terms::NonFinite)
-      ++nonFinite_;
-  }
+  void Take(int i, double t) { Place(i, Classify(i, t)); }
 
   Terms Classify(int i, double t) const {
     const std::optional<DMdl::SettledTerms>& row = rowTerms_[std::size_t(i)];
