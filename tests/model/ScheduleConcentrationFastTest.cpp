@@ -126,6 +126,14 @@ class CurveFastTest : public testing::Test {
       EXPECT_NEAR(peak, largest, 1e-12 * largest + DBL_MIN) << name;
   }
 
+  // Parameter sets of both models in a patient's range, drawn with uniform(lo, hi).
+  template <typename Uniform>
+  static void DrawPatientSets(InputBuilder& b, const Uniform& uniform) {
+    b.One(OneCompartmentSet{uniform(0.05, 4), uniform(0.005, 1.5), uniform(0.1, 1), uniform(1, 300)});
+    b.Two(TwoCompartmentSet{uniform(0.01, 2), uniform(0.01, 2), uniform(0.01, 2), uniform(0.05, 4),
+                            uniform(0.1, 1), uniform(1, 300)});
+  }
+
   // A schedule to build under either model, and its name.
   struct Case {
     std::string name;
@@ -232,9 +240,7 @@ TEST_F(CurveFastTest, RandomSchedulesAgreeWithTheDirectSum) {
     const int afterDose = pick(0, 200);
     const int afterInfusion = pick(0, 200);
     b.End(afterDose, afterInfusion);
-    b.One(OneCompartmentSet{uniform(0.05, 4), uniform(0.005, 1.5), uniform(0.1, 1), uniform(1, 300)});
-    b.Two(TwoCompartmentSet{uniform(0.01, 2), uniform(0.01, 2), uniform(0.01, 2), uniform(0.05, 4),
-                            uniform(0.1, 1), uniform(1, 300)});
+    DrawPatientSets(b, uniform);
     // Half the sets as a page commits them, with rates that coincide to the last digit and terms exactly 0.
     if (pick(0, 1) == 0) DrawCommittedParameters(random, b.parameters);
     const int doses = pick(1, round % 10 == 0 ? 255 : 40);
@@ -318,9 +324,7 @@ TEST_F(CurveFastTest, InfusionsRunningTogetherAgreeWithTheDirectSum) {
   for (int round = 0; round < 40; ++round) {
     InputBuilder b;
     b.Model(round % 2);
-    b.One(OneCompartmentSet{uniform(0.05, 4), uniform(0.005, 1.5), uniform(0.1, 1), uniform(1, 300)});
-    b.Two(TwoCompartmentSet{uniform(0.01, 2), uniform(0.01, 2), uniform(0.01, 2), uniform(0.05, 4),
-                            uniform(0.1, 1), uniform(1, 300)});
+    DrawPatientSets(b, uniform);
     const int doses = pick(2, 60);
     const double span = uniform(1, 100);
     for (int k = 0; k < doses; ++k) {
