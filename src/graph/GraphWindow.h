@@ -287,7 +287,8 @@ class GraphWindow : public WindowClass<GraphWindow> {
   void ParameterArrow(Scan::Row row, bool up);
   // When the next drag event may move the cursor, on the pacing clock.
   double scanReadyAt_ = 0;
-  // Whether the cursor is on the screen: a move draws it, a repaint of the whole picture covers it.
+  // Whether every paint draws the cursor: from a start or a move, and over a whole picture only where a read-out
+  // names its moment.
   bool cursorOnScreen_ = false;
   // The moment of the schedule, in hours, that the read-out shows; none while it shows nothing.
   std::optional<double> readOutAt_;

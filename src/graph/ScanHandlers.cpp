@@ -113,7 +113,7 @@ void GraphWindow::RenewReadOut() {
   // The same moment of the schedule, so the same dose and hours after it, wherever the new axis puts it.
   const double tenths = (*readOutAt_ - Scan::OriginHours(drawn->Concentration, drawn->Grid)) * 10;
   if (!(tenths >= ScanMinimum && tenths <= ScanMaximum)) return EndScan();
-  // The cursor stands there again; the whole picture painted next covers it until its next move.
+  // The cursor stands there again, and every paint of the picture draws it there.
   ScanValue = ToInteger(tenths);
   LincrsLft = Scan::CursorX(ScanValue, ScanMinimum, DotHr);
   LCold = LincrsLft;
