@@ -35,11 +35,34 @@ class CurveFastTest : public testing::Test {
     return points;
   }
 
-  // The same points; each value within 1e-12 of the size of the rows' terms there (or within the smallest normal
-  // number, where the terms have underflowed), non-finite at the same points. Returns the number of points
+  // The size of the rows' terms at a direct point: the value and each row's contribution.
+  static double TermsAt(const DMdl::ConcentrationInput& in, const SC::CurvePoint& d) {
+    double terms = std::abs(d.conc);
+    for (int i = 1; i <= d.dose; ++i)
+      terms += std::abs(DMdl::DoseContribution(in, i, (d.tenths - 10 * in.Sch(i).DosePnt) / 10));
+    return terms;
+  }
+
+  // How far the walk may be from the direct sum at a direct point: 1e-12 of the size of the terms (or the smallest
+  // normal number, where they have underflowed); and, with `timesRounded`, each term's rounding of the hours since its
+  // dose times the fastest rate constant, which the draws that reach 1e3/h need (ScheduleConcentrationFast.h).
+  static double Allowed(const DMdl::ConcentrationInput& in, const SC::CurvePoint& d, bool timesRounded) {
+    double allowed = 1e-12 * TermsAt(in, d) + DBL_MIN;
+    if (!timesRounded) return allowed;
+    const DMdl::ModelParameters& p = in.parameters;
+    const double fastest =
+        p.CompMdl == 0 ? std::max(p.one.Kab, p.one.Kel) : std::max({p.two.Kab2, p.two.alp, p.two.bt});
+    for (int i = 1; i <= d.dose; ++i) {
+      const double hours = (d.tenths - 10 * in.Sch(i).DosePnt) / 10;
+      allowed += std::abs(DMdl::DoseContribution(in, i, hours)) * fastest * std::abs(hours) * DBL_EPSILON;
+    }
+    return allowed;
+  }
+
+  // The same points; each value within Allowed, non-finite at the same points. Returns the number of points
   // compared.
   static std::size_t ExpectAgrees(const DMdl::ConcentrationInput& in, const SC::CurveGrid& grid,
-                                  const std::string& name) {
+                                  const std::string& name, bool timesRounded = false) {
     const auto direct = Collect(in, grid, false);
     const auto fast = Collect(in, grid, true);
     EXPECT_EQ(fast.size(), direct.size()) << name;
@@ -60,10 +83,7 @@ class CurveFastTest : public testing::Test {
         continue;
       }
       if (!std::isfinite(d.conc)) continue;
-      double terms = 0;
-      for (int i = 1; i <= d.dose; ++i)
-        terms += std::abs(DMdl::DoseContribution(in, i, (d.tenths - 10 * in.Sch(i).DosePnt) / 10));
-      const double bound = 1e-12 * (std::abs(d.conc) + terms) + DBL_MIN;
+      const double bound = Allowed(in, d, timesRounded);
       if (!(std::abs(f.conc - d.conc) <= bound)) {
         ADD_FAILURE() << at << ": fast " << f.conc << ", direct " << d.conc << ", bound " << bound;
         ++failures;
@@ -76,10 +96,11 @@ class CurveFastTest : public testing::Test {
     return fast.size();
   }
 
-  // The points for drawing are some of the direct points, in order, with their values; those passed over lie within
-  // `flat` of 0 in the display unit, or are not finite between points that are not. Returns how many were drawn.
+  // The points for drawing are some of the direct points, in order, with their values (within Allowed, as the
+  // curve's); those passed over lie within `flat` of 0 in the display unit, or are not finite between points that are
+  // not. Returns how many were drawn.
   static std::size_t ExpectDrawnAmong(const DMdl::ConcentrationInput& in, const SC::CurveGrid& grid, double flat,
-                                      const std::string& name) {
+                                      const std::string& name, bool timesRounded = false) {
     const auto direct = Collect(in, grid, false);
     std::vector<SC::CurvePoint> drawn;
     SC::ForEachDrawnPointFast(in, grid, flat, [&](const SC::CurvePoint& p) { drawn.push_back(p); });
@@ -100,7 +121,7 @@ class CurveFastTest : public testing::Test {
       }
       const SC::CurvePoint& d = direct[n];
       const bool agrees = std::isfinite(d.conc)
-                              ? std::abs(p.conc - d.conc) <= 1e-12 * std::abs(d.conc) + DBL_MIN
+                              ? std::abs(p.conc - d.conc) <= Allowed(in, d, timesRounded)
                               : !std::isfinite(p.conc);
       if ((!agrees || (passedOver && std::isfinite(p.conc) && !(std::abs(p.shown) < flat))) && failures++ < 5)
         ADD_FAILURE() << name << ": drawn " << p.conc << ", direct " << d.conc << " at " << d.tenths;
@@ -268,9 +289,10 @@ TEST_F(CurveFastTest, RandomSchedulesAgreeWithTheDirectSum) {
     grid.logMinimum = pick(0, 1) ? 0 : uniform(0.001, 1);
     const std::string name = "round " + std::to_string(round);
     const DMdl::ConcentrationInput in = b.Build();
-    ExpectAgrees(in, grid, name);
+    // A committed set may reach 1e3/h, where a term moves past 1e-12 with the rounding of the hours since its dose.
+    ExpectAgrees(in, grid, name, true);
     ExpectPeak(in, grid, name);
-    ExpectDrawnAmong(in, grid, pick(0, 1) ? 0.05 : 0.5 * grid.unitFactor, name);
+    ExpectDrawnAmong(in, grid, pick(0, 1) ? 0.05 : 0.5 * grid.unitFactor, name, true);
   }
 }
 
@@ -812,9 +834,6 @@ TEST_F(CurveRunsTest, RandomSchedulesWithLongGapsAgreeWithTheDirectSumToTheRound
   for (int n = 0; n < 60; ++n) {
     const RandomSchedule c = cases.Next(2e5, true);
     const std::string name = "case " + std::to_string(n) + ": " + c.description;
-    const DMdl::ModelParameters& p = c.in.parameters;
-    const double fastest =
-        p.CompMdl == 0 ? std::max(p.one.Kab, p.one.Kel) : std::max({p.two.Kab2, p.two.alp, p.two.bt});
     const auto direct = Collect(c.in, c.grid, false);
     const auto fast = Collect(c.in, c.grid, true);
     ASSERT_EQ(fast.size(), direct.size()) << name;
@@ -822,19 +841,12 @@ TEST_F(CurveRunsTest, RandomSchedulesWithLongGapsAgreeWithTheDirectSumToTheRound
     for (std::size_t k = 0; k < direct.size() && failures < 5; ++k) {
       const SC::CurvePoint& d = direct[k];
       if (!std::isfinite(d.conc)) continue;
-      double terms = std::abs(d.conc), timeRounding = 0;
-      for (int i = 1; i <= d.dose; ++i) {
-        const double hours = (d.tenths - 10 * c.in.Sch(i).DosePnt) / 10;
-        const double term = std::abs(DMdl::DoseContribution(c.in, i, hours));
-        terms += term;
-        timeRounding += term * fastest * std::abs(hours) * DBL_EPSILON;
-      }
       const double difference = std::abs(fast[k].conc - d.conc);
-      if (!(difference <= 1e-12 * terms + timeRounding + DBL_MIN)) {
+      if (!(difference <= Allowed(c.in, d, true))) {
         ADD_FAILURE() << name << ", at " << d.tenths << ": fast " << fast[k].conc << ", direct " << d.conc;
         ++failures;
       }
-      pastTerms = std::max(pastTerms, difference / (1e-12 * terms + DBL_MIN));
+      pastTerms = std::max(pastTerms, difference / (1e-12 * TermsAt(c.in, d) + DBL_MIN));
     }
   }
   EXPECT_GT(pastTerms, 10);
