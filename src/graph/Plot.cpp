@@ -32,7 +32,11 @@ void NotePlotStep(const char* step) {
 }
 
 namespace {
-bool& GatherTicks();
+// Off only for the tests that compare the gathered ticks with every tick drawn in turn.
+bool& GatherTicks() {
+  static bool on = true;
+  return on;
+}
 }  // namespace
 
 void SetTickColumnsForTests(bool on) { GatherTicks() = on; }
@@ -205,12 +209,6 @@ class TickColumns {
   int offset_;
   std::vector<Tick> last_;
 };
-
-// Off only for the tests that compare the gathered ticks with every tick drawn in turn.
-bool& GatherTicks() {
-  static bool on = true;
-  return on;
-}
 
 void TimeAxis(Graphics& g, const PlotInput& input, const PlotScale::Axes& axes) {
   if (input.XaxisDays < 1 || input.XaxisDays > kMaxDays) return;
