@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -47,6 +48,42 @@ std::vector<std::string> Words(const std::string& line) {
 
 double Number(const std::string& word) { return std::strtod(word.c_str(), nullptr); }
 
+// Each parameter as the files name it. A parameter the equations gain must be named here (the sizes below fail
+// until it is), and a file must name every one: none is read as 0 for being left out.
+template <class Parameters>
+using Named = std::pair<const char*, double Parameters::*>;
+using One = DMdl::OneCompartmentParameters;
+using Two = DMdl::TwoCompartmentParameters;
+constexpr Named<One> kOneNames[] = {{"ka", &One::Kab}, {"kel", &One::Kel}, {"F", &One::BioA}, {"V", &One::Vd}};
+constexpr Named<Two> kTwoNames[] = {{"ka", &Two::Kab2}, {"F", &Two::BioA2}, {"V", &Two::Vd2},
+                                    {"k21", &Two::k21}, {"alpha", &Two::alp}, {"beta", &Two::bt}};
+static_assert(sizeof(One) == std::size(kOneNames) * sizeof(double));
+static_assert(sizeof(Two) == std::size(kTwoNames) * sizeof(double));
+
+// A line of name=value words after its keyword, each name once and every one of `names` given.
+template <class Parameters, std::size_t N>
+void ReadNamed(const std::vector<std::string>& words, const Named<Parameters> (&names)[N], Parameters& into,
+               const std::filesystem::path& path) {
+  std::map<std::string, double> given;
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    const std::size_t equals = words[i].find('=');
+    const bool once = equals != std::string::npos &&
+                      given.emplace(words[i].substr(0, equals), Number(words[i].substr(equals + 1))).second;
+    if (!once)
+      ADD_FAILURE() << path << ": \"" << words[i] << "\" is no parameter given once as name=value";
+  }
+  for (const auto& [name, member] : names) {
+    const auto found = given.find(name);
+    if (found == given.end()) {
+      ADD_FAILURE() << path << ": " << words[0] << " lacks " << name;
+      continue;
+    }
+    into.*member = found->second;
+    given.erase(found);
+  }
+  for (const auto& [name, value] : given) ADD_FAILURE() << path << ": " << words[0] << " has no parameter " << name;
+}
+
 ReferenceCase Read(const std::filesystem::path& path) {
   ReferenceCase c;
   std::ifstream file(path);
@@ -58,10 +95,10 @@ ReferenceCase Read(const std::filesystem::path& path) {
     DMdl::ModelParameters& p = c.in.parameters;
     if (w[0] == "model" && w.size() == 2) {
       p.CompMdl = int(Number(w[1]));
-    } else if (w[0] == "one" && w.size() == 5) {
-      p.one = {Number(w[1]), Number(w[3]), Number(w[4]), Number(w[2])};
-    } else if (w[0] == "two" && w.size() == 7) {
-      p.two = {Number(w[1]), Number(w[2]), Number(w[3]), Number(w[4]), Number(w[5]), Number(w[6])};
+    } else if (w[0] == "one") {
+      ReadNamed(w, kOneNames, p.one, path);
+    } else if (w[0] == "two") {
+      ReadNamed(w, kTwoNames, p.two, path);
     } else if (w[0] == "row" && w.size() == 6) {
       ++rows;
       const double time = Number(w[2]);

@@ -132,6 +132,15 @@ def kept_program_values(path):
     return kept
 
 
+# Each parameter is written with its name, which the test reads it by.
+ONE_NAMES = ("ka", "kel", "F", "V")
+TWO_NAMES = ("ka", "F", "V", "k21", "alpha", "beta")
+
+
+def named(names, values):
+    return " ".join("%s=%s" % pair for pair in zip(names, values))
+
+
 def write(name, case):
     path = os.path.join(HERE, name + ".txt")
     kept = kept_program_values(path)
@@ -141,9 +150,9 @@ def write(name, case):
         "model %d" % case["model"],
     ]
     if case["model"] == 0:
-        lines.append("one " + " ".join(case["one"]) + "  # ka (1/h), kel (1/h), F, V (L)")
+        lines.append("one " + named(ONE_NAMES, case["one"]) + "  # 1/h, 1/h, fraction, L")
     else:
-        lines.append("two " + " ".join(case["two"]) + "  # ka (1/h), F, V (L), k21, alpha, beta (1/h)")
+        lines.append("two " + named(TWO_NAMES, case["two"]) + "  # 1/h, fraction, L, 1/h, 1/h, 1/h")
     lines.append("# row: route (1 oral, 2 bolus, 3 infusion, 4 starting level), hours from the origin, dose (mg; mg/L")
     lines.append("# for a level), rate (mg/h), hours of infusion")
     for row in case["rows"]:
