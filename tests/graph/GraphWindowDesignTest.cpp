@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "graph/GraphFixture.h"
+#include "model/DisplayUnit.h"
 #include "shell/DovixMain.h"
 #include "ui/Picture.h"
 
@@ -74,7 +75,10 @@ TEST_F(GraphWindowDesignTest, TheScanUnitShowsEveryUnitWhole) {
   EXPECT_EQ(g.Unit->Top(), 492);
   const auto* label = qobject_cast<const QLabel*>(g.Unit->Widget());
   ASSERT_NE(label, nullptr);
-  for (const char* unit : {"mg/L", "μg/mL", "ng/mL", "mEq/L"}) {
+  // The design's own text, then every unit the graph settings offer.
+  std::vector<std::string> units = {"mg/L"};
+  for (const DisplayUnit& unit : DisplayUnits::kAll) units.emplace_back(unit.name);
+  for (const std::string& unit : units) {
     g.Unit->SetText(unit);
     EXPECT_LE(label->sizeHint().width(), g.Unit->Width()) << unit;
     EXPECT_LE(label->sizeHint().height(), g.Unit->Height()) << unit;
