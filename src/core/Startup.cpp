@@ -10,7 +10,6 @@
 #include "dialogs/MainWindowHooks.h"
 #include "graph/DataWindowFace.h"
 #include "graph/GraphWindow.h"
-#include "model/DMdl.h"
 #include "shell/DovixMain.h"
 #include "shell/PrefWindow.h"
 #include "ui/EventBoundary.h"
@@ -52,8 +51,6 @@ void InstallWindowHooks() {
 void StartUp() {
   InstallWindowHooks();
   FileTypes::Register();
-  DMdl::FileHasOpen = false;
-  DMdl::SchFileName = "";
   DovixMain::ImplicitInstance();
 }
 
