@@ -10,7 +10,7 @@
 // captions (DataWindowFrame.cpp), its Open, closing, menus and saving (DataWindow.cpp), Open Data (FileOpen.cpp)
 // and the schedule data file (ScheduleFile.cpp). A page never reaches the window: what it needs of another page it
 // is given below, so every crossing shows here. Other windows never name a page or its controls: what they need of
-// the window is asked through the operations under "what the other windows ask of it" (DataWindowFace.cpp). The
+// the window is asked through the operations under "what the other windows ask of it" (DataWindowAnswers.cpp). The
 // graph window, which stands below, asks them through the face it declares (graph/DataWindowFace.h), and the
 // document commands through their hooks; the program installs how both reach the window as it starts
 // (InstallWindowHooks, core/Startup.h).

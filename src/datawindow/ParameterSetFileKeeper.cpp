@@ -37,7 +37,8 @@ std::optional<FolderItem> ParameterSetFileKeeper::FindFile() {
   const auto parameterFile = GetFolderItem(DMdl::DefaultParamFile);
   if (!parameterFile) throw NilObjectException("DMdl::DefaultParamFile");
   if (parameterFile->Exists()) return parameterFile;
-  // The preferences keep naming the missing file: the next commit creates it there.
+  // The preferences keep naming the missing file: the first write of the sets (a commit, or a set appended)
+  // creates it there.
   if (auto chosen = PKFileSelect()) return chosen;
   MsgBox("薬物動態パラメータファイルを新規に作成します。");
   return std::nullopt;
