@@ -60,7 +60,9 @@ class DataWindow : public WindowClass<DataWindow>, public DataWindowFace {
   // ================================================================ the pages, each with its controls and handlers
   // What a page needs of another page or of the window it is given here, so that every crossing shows.
   // Page 1
-  SchedulePage Schedule{[this] { ScheduleDataChanged(); }};
+  SchedulePage Schedule{[this] { ScheduleDataChanged(); },
+                        {.rows = [this] { return Measured.Levels(); },
+                         .follow = [this](const DMdl::DoseChange& change) { Measured.FollowDoses(change); }}};
   // Page 2
   MeasuredPage Measured{Schedule.ScheduleListBox, [this] { ScheduleDataChanged(); }};
   // Page 3, with the clearance tabs that sit inside its CLTabPanel

@@ -109,9 +109,10 @@ std::optional<Refusal> MeasuredPage::Check() {
 // In add mode the first dose is chosen; while a row is being edited the popup goes on showing the dose that
 // Correct would write: the user's choice when the schedule still has it, else the row's own dose number, else none
 // (Correct then keeps the row's number).
-void MeasuredPage::MsrPopSet() {
+void MeasuredPage::MsrPopSet() { OfferDoses(DoseNumPopMenu->ListIndex()); }
+
+void MeasuredPage::OfferDoses(int chosen) {
   PopupMenu& popup = *DoseNumPopMenu;
-  const int chosen = popup.ListIndex();
   popup.DeleteAllRows();
   for (const std::string& item : DMdl::MsrPopItems(scheduleList_->ListCount())) popup.AddRow(item);
   const int count = popup.ListCount();
@@ -147,6 +148,36 @@ void MeasuredPage::LoadRows(const std::vector<DMdl::MeasuredRow>& rows) {
 
 void MeasuredPage::MeasuredDataSet() {
   DMdl::CopyMeasured(RowsOf<DMdl::MeasuredRow>(*MeasuredDataList));
+}
+
+std::vector<DMdl::MeasuredRow> MeasuredPage::Levels() const { return RowsOf<DMdl::MeasuredRow>(*MeasuredDataList); }
+
+void MeasuredPage::FollowDoses(const DMdl::DoseChange& change) {
+  const DMdl::LevelsAfterChange after = DMdl::LevelsAfter(change, Levels());
+  if (after.refused) return;
+  for (int r = 0; r < int(after.levels.size()); ++r) {
+    const DMdl::MeasuredRow& level = after.levels[std::size_t(r)];
+    MeasuredDataList->SetCell(r, kDoseNumColumn, level.DoseNum);
+    MeasuredDataList->SetCell(r, kTimeColumn, level.Time);
+  }
+  // The entry of a level being edited is counted from its dose too: the dose Correct would write and the hours
+  // typed for it follow as a level does. Counted from a deleted first dose, it shows the level's own.
+  int chosen = -1;
+  const int row = MeasuredDataList->ListIndex();
+  const int item = DoseNumPopMenu->ListIndex();
+  if (row >= 0 && item >= 0) {
+    DMdl::MeasuredRow entry;
+    entry.DoseNum = Str(item + 1);
+    entry.Time = time->Text();
+    if (const std::optional<DMdl::MeasuredRow> moved = DMdl::LevelAfter(change, entry)) {
+      chosen = DMdl::LevelDose(*moved) - 1;
+      if (moved->Time != entry.Time) time->SetText(moved->Time);
+    } else {
+      time->SetText(MeasuredDataList->Cell(row, kTimeColumn));
+    }
+  }
+  OfferDoses(chosen);
+  MeasuredDataSet();
 }
 
 void MeasuredPage::MPEditModeEndProc() {

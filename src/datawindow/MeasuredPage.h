@@ -10,6 +10,7 @@
 
 #include "datawindow/FieldChecks.h"
 #include "model/Estimates.h"
+#include "model/LevelDoses.h"
 #include "model/ListsToModel.h"
 #include "model/ScheduleRows.h"
 #include "ui/EditField.h"
@@ -72,6 +73,13 @@ class MeasuredPage {
   void LoadRows(const std::vector<DMdl::MeasuredRow>& rows);
   // The list copied into the model, rows in their shown order.
   void MeasuredDataSet();
+  // The list's rows as they stand.
+  std::vector<DMdl::MeasuredRow> Levels() const;
+  // A dose was deleted from or inserted into the schedule list: every level stays with the dose it was counted
+  // from (DMdl::LevelsAfter), and so does a level being edited, with the dose and hours typed for it; the popup
+  // offers the doses there are now. The model copies the list. A change the levels cannot follow changes nothing:
+  // the schedule page refuses it first.
+  void FollowDoses(const DMdl::DoseChange& change);
   // Each sample's estimate and difference beside its own row and the sum of squares: row i − 1 for sample i as the
   // list was copied into the model, or, should the rows have moved since, the first row not yet written that reads
   // as that sample. A row that holds no sample keeps no estimate; with no result every estimate and the sum are
@@ -92,6 +100,8 @@ class MeasuredPage {
 
  private:
   void MPEditModeEndProc();
+  // The popup rebuilt for the schedule's doses, at item `chosen` when it offers it (MsrPopSet).
+  void OfferDoses(int chosen);
   void EnableEditButtons(bool enabled);
   // The entry row's checks for a new sample: the fields, then a dose number chosen. False after showing why not.
   bool NewSampleAccepted();

@@ -452,6 +452,17 @@ void SchedulePage::SchedAppndBtn_Action() {
 void SchedulePage::DelButton_Action() {
   const int k = ScheduleListBox->ListIndex();
   if (k < 0) return;
+  // The levels stay with the doses they were counted from; a level on the first dose has no dose before it to
+  // be counted from.
+  const DMdl::DoseChange change = DMdl::DoseDeleted(RowsOf<DMdl::ScheduleRow>(*ScheduleListBox), k + 1);
+  {
+    const std::vector<DMdl::MeasuredRow> levels = levels_.rows();
+    if (const std::optional<std::size_t> refused = DMdl::LevelsAfter(change, levels).refused) {
+      const bool others = std::count_if(levels.begin() + std::ptrdiff_t(*refused) + 1, levels.end(),
+                                        [&](const DMdl::MeasuredRow& l) { return !DMdl::LevelAfter(change, l); }) > 0;
+      return Warn({DMdl::FirstDoseHasLevelMessage(levels[*refused], others)});
+    }
+  }
   ScheduleListBox->RemoveRow(k);
   const int c = ScheduleListBox->ListCount();
   for (int i = k; i < c; ++i) ScheduleListBox->SetCell(i, DMdl::ScheduleColumn::Number, Str(i + 1));
@@ -472,6 +483,7 @@ void SchedulePage::DelButton_Action() {
     }
   }
   if (c > 0) ScheduleListBox->SetListIndex(k == c ? k - 1 : k);
+  levels_.follow(change);
   DosesChanged();
   EndScheduleEdit();
 }
@@ -536,6 +548,7 @@ void SchedulePage::ChangeSelectedDose(bool inserting) {
   if (r == 0) DoseInt->SetText("0");
   SetRow(*ScheduleListBox, r, changed);
   if (afterInterval) ScheduleListBox->SetCell(r + 1, DMdl::ScheduleColumn::Interval, *afterInterval);
+  if (inserting) levels_.follow(DMdl::DoseInserted(r + 1));
   DosesChanged();
   EndScheduleEdit();
 }

@@ -2,17 +2,20 @@
 // The data window's page 1, the dosing schedule: the entry row (route, interval, dose, infusion rate and time),
 // the schedule list with its edit buttons (Correct, Insert, Delete, Cancel), and the interval or date entry. The
 // list is the schedule: every change ends with the model copied from it, and the page reads its dose count from the
-// list, never from the model.
+// list, never from the model. A measured level is counted from a dose, so Delete and Insert carry the levels with
+// their doses.
 #include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/Color.h"
 #include "base/Date.h"
 #include "datawindow/FieldChecks.h"
 #include "model/FixedArray.h"
+#include "model/LevelDoses.h"
 #include "model/Limits.h"
 #include "model/ScheduleRows.h"
 
@@ -29,8 +32,17 @@ class StaticText;
 
 class SchedulePage {
  public:
+  // The measured levels, each counted from a dose: what Delete and Insert need of them.
+  struct Levels {
+    // The measured list's rows as they stand.
+    std::function<std::vector<DMdl::MeasuredRow>()> rows;
+    // The levels follow a dose deleted or inserted, once the schedule list has changed.
+    std::function<void(const DMdl::DoseChange&)> follow;
+  };
+
   // `changed` runs after every Append, Correct, Insert and Delete, once the model follows the list.
-  explicit SchedulePage(std::function<void()> changed) : changed_(std::move(changed)) {}
+  SchedulePage(std::function<void()> changed, Levels levels)
+      : changed_(std::move(changed)), levels_(std::move(levels)) {}
 
   // ================================================================ state
   Color Black{};
@@ -155,4 +167,5 @@ class SchedulePage {
   DMdl::ScheduleRow EntryRow(std::string number, std::string dateTime, std::string interval) const;
 
   std::function<void()> changed_;
+  Levels levels_;
 };

@@ -472,6 +472,58 @@ TEST_F(MeasuredListTest, EnteringThePageWhileEditingKeepsTheDoseThatCorrectWillW
   ExpectModelFollowsList();
 }
 
+// A level being edited while a dose is deleted or inserted: the popup offers the doses there are and shows the dose
+// the level, or the user's choice for it, was counted from; Correct then writes it where it belongs.
+TEST_F(MeasuredListTest, ALevelBeingEditedFollowsItsDoseWhenADoseIsDeletedOrInserted) {
+  const auto deleteDose = [this](int row) {
+    w->Schedule.ScheduleListBox->SetListIndex(row);
+    w->Schedule.DelButton_Action();
+  };
+  // The level on dose 3, dose 2 deleted.
+  Schedule(3);
+  EnterPage();
+  Load({"1|3|2|20", "2|2|4|10"});
+  w->Measured.MeasuredDataList->SetListIndex(0);
+  deleteDose(1);
+  EnterPage();
+  EXPECT_EQ(PopupItems(), (std::vector<std::string>{"1回目", "2回目"}));
+  EXPECT_EQ(w->Measured.DoseNumPopMenu->ListIndex(), 1);
+  EXPECT_EQ(w->Measured.time->Text(), "2");
+  ExpectEditMode();
+  w->Measured.conc->SetText("21");
+  w->Measured.MPColtButton_Action();
+  EXPECT_EQ(ListRows(4), (Rows{"1|2|2|21", "2|1|16|10"}));
+  ExpectModelFollowsList();
+
+  // The level on the deleted dose itself: counted from dose 1, 12 h later.
+  Schedule(3);
+  EnterPage();
+  Load({"1|3|2|20", "2|2|4|10"});
+  w->Measured.MeasuredDataList->SetListIndex(1);
+  deleteDose(1);
+  EnterPage();
+  EXPECT_EQ(w->Measured.DoseNumPopMenu->ListIndex(), 0);
+  EXPECT_EQ(w->Measured.time->Text(), "16");
+  w->Measured.MPColtButton_Action();
+  EXPECT_EQ(ListRows(4), (Rows{"1|2|2|20", "2|1|16|10"}));
+
+  // The user's choice of dose 3 for the level on dose 1, then a dose inserted in front of dose 2.
+  Schedule(3);
+  EnterPage();
+  Load({"1|1|2|20"});
+  w->Measured.MeasuredDataList->SetListIndex(0);
+  w->Measured.DoseNumPopMenu->SetListIndex(2);
+  w->Schedule.ScheduleListBox->SetListIndex(1);
+  w->Schedule.InsButton_Action();
+  ASSERT_EQ(w->Schedule.ScheduleListBox->ListCount(), 4);
+  EnterPage();
+  EXPECT_EQ(PopupItems().size(), 4u);
+  EXPECT_EQ(w->Measured.DoseNumPopMenu->ListIndex(), 3);
+  EXPECT_EQ(ListRows(4), (Rows{"1|1|2|20"}));
+  w->Measured.MPColtButton_Action();
+  EXPECT_EQ(ListRows(4), (Rows{"1|4|2|20"}));
+}
+
 TEST_F(MeasuredListTest, ADoseNumberOutsideTheScheduleShowsNoneIsKeptByCorrectAndBlocksNewSamples) {
   const std::vector<std::string> strays = {"0", "4", "-1", "abc", "", "1e9"};
   Schedule(3);

@@ -2,6 +2,7 @@
 // with the list cells, the model's dose times, the dose count and the document flags after each.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,9 +10,12 @@
 #include <QWidget>
 
 #include "base/Date.h"
+#include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
 #include "datawindow/ListRows.h"
+#include "model/ConcentrationInput.h"
 #include "model/DMdl.h"
+#include "model/Estimates.h"
 #include "model/ScheduleDates.h"
 #include "datawindow/SchedulePageFixture.h"
 #include "support/DovixTest.h"
@@ -125,6 +129,14 @@ class ScheduleEditTest : public SchedulePageTest {
     EXPECT_EQ(w->Schedule.RootMenu->ListCount(), 3);
     EXPECT_EQ(w->Schedule.DNumDisp->Text(), "No. " + std::to_string(w->Schedule.ScheduleListBox->ListCount() + 1));
   }
+
+  // Levels as a file leaves them: rows in the measured list, copied into the model.
+  void Levels(const std::vector<std::vector<std::string>>& rows) {
+    w->Measured.MeasuredDataList->DeleteAllRows();
+    AddRows(*w->Measured.MeasuredDataList, ListRowValues::Samples(rows));
+    w->Measured.MeasuredDataSet();
+  }
+  std::vector<DMdl::MeasuredRow> LevelRows() const { return RowsOf<DMdl::MeasuredRow>(*w->Measured.MeasuredDataList); }
 
   void Type(const RefusedEntry& c) {
     w->Schedule.RootMenu->SetListIndex(c.route);
@@ -819,6 +831,147 @@ TEST_F(ScheduleEditTest, CorrectWritesTheWholeEntryRowAndKeepsTheRowsNumber) {
             ListRowValues::Doses({{"1", kNoDate, "経　　口", "0", "100", "---", "---"},
                                   {"2", kNoDate, "経　　口", "0.5", "50", "---", "---"},
                                   {"3", kNoDate, "点滴静注", "0.5", "---", "250", "1"}}));
+}
+
+// ---------------------------------------------------------------- the levels counted from the doses
+
+// Each level's moment in the model, hours from the schedule's origin: its dose's time and its hours after it.
+std::vector<double> LevelMoments() {
+  std::vector<double> at;
+  for (int k = 1; k <= DMdl::MsrDataNum; ++k)
+    at.push_back(DMdl::Sch(DMdl::MsrData(k).DoseNum).DosePnt + DMdl::MsrData(k).time);
+  return at;
+}
+
+// 100 mg boluses under kel 0.1/h and 20 L: each adds 5 mg/L × e^(−0.1 h) from its moment on.
+void CommitBolusSet() {
+  DMdl::Committed.CompMdl = 0;
+  DMdl::Committed.one.Kel = 0.1;
+  DMdl::Committed.one.Vd = 20;
+  DMdl::PKSetFlag = true;
+}
+double Boluses(const std::vector<double>& given, double at) {
+  double sum = 0;
+  for (double t : given)
+    if (t <= at) sum += 5 * std::exp(-0.1 * (at - t));
+  return sum;
+}
+
+// Boluses every 12 h from 02/28 20:00; levels at dose 2 + 2 h (02/29 10:00), dose 2 + 10 h and dose 3 + 4 h. With
+// dose 2 deleted, the levels are counted from the doses they were taken after and stand where they stood: the
+// estimates are those of the doses left, at the levels' own moments.
+TEST_F(ScheduleEditTest, DeletingOrInsertingADoseInDateModeKeepsEachLevelWithItsDoseAndAtItsMoment) {
+  const std::vector<std::vector<std::string>> schedule = {
+      {Text({2024, 2, 28, 20, 0}), "急速静注", "0", "100", "---", "---"},
+      {Text({2024, 2, 29, 8, 0}), "急速静注", "12", "100", "---", "---"},
+      {Text({2024, 2, 29, 20, 0}), "急速静注", "12", "100", "---", "---"},
+      {Text({2024, 3, 1, 8, 0}), "急速静注", "12", "100", "---", "---"}};
+  const std::vector<std::vector<std::string>> levels = {
+      {"1", "2", "2", "3.1"}, {"2", "2", "10", "1.9"}, {"3", "3", "4", "4.2"}};
+  CommitBolusSet();
+
+  // Delete dose 2.
+  Load(schedule);
+  Levels(levels);
+  Mode(true);
+  const std::vector<double> moments = LevelMoments();
+  ASSERT_EQ(moments, (std::vector<double>{14, 22, 28}));
+  w->Measured.SumOfSqr->SetText("1.2345");
+  w->Schedule.ScheduleListBox->SetListIndex(1);
+  w->Schedule.DelButton_Action();
+  EXPECT_EQ(Column(3), (std::vector<std::string>{"0", "24", "12"}));
+  EXPECT_EQ(LevelRows(), ListRowValues::Samples({{"1", "1", "14", "3.1"}, {"2", "1", "22", "1.9"}, {"3", "2", "4", "4.2"}}));
+  EXPECT_EQ(LevelMoments(), moments);
+  const Estimates::SampleEstimates after = Estimates::EstimateSamples(DMdl::CommittedInput(), 1);
+  ASSERT_EQ(after.samples.size(), 3u);
+  double sum = 0;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const double expected = Boluses({0, 24, 36}, moments[i]);
+    EXPECT_NEAR(after.samples[i].estimate, expected, 1e-12) << i;
+    sum += std::pow(Val(levels[i][3]) - expected, 2);
+  }
+  EXPECT_NEAR(after.sumOfSquares, sum, 1e-12);
+  // What was shown of the schedule before is gone until the graph is set again.
+  EXPECT_EQ(w->Measured.SumOfSqr->Text(), "");
+  ExpectChangedAndInAddMode();
+
+  // Insert a dose at 02/29 02:00, in front of dose 2: the levels on doses 2 and 3 follow them.
+  Load(schedule);
+  Levels(levels);
+  w->Schedule.ScheduleListBox->SetListIndex(1);
+  SetPopups({2024, 2, 29, 2, 0});
+  w->Schedule.Dose->SetText("100");
+  w->Schedule.InsButton_Action();
+  EXPECT_EQ(Column(3), (std::vector<std::string>{"0", "6", "6", "12", "12"}));
+  EXPECT_EQ(LevelRows(), ListRowValues::Samples({{"1", "3", "2", "3.1"}, {"2", "3", "10", "1.9"}, {"3", "4", "4", "4.2"}}));
+  EXPECT_EQ(LevelMoments(), moments);
+  const Estimates::SampleEstimates inserted = Estimates::EstimateSamples(DMdl::CommittedInput(), 1);
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_NEAR(inserted.samples[i].estimate, Boluses({0, 6, 12, 24, 36}, moments[i]), 1e-12) << i;
+  ExpectChangedAndInAddMode();
+}
+
+// In interval mode the later doses move with the deleted or inserted interval, and the levels with them; a level on
+// the deleted dose keeps its moment after the dose before.
+TEST_F(ScheduleEditTest, DeletingOrInsertingADoseInIntervalModeRenumbersTheLevelsAfterIt) {
+  const std::vector<std::vector<std::string>> schedule = {{kNoDate, "経　　口", "0", "100", "---", "---"},
+                                                          {kNoDate, "経　　口", "12", "100", "---", "---"},
+                                                          {kNoDate, "経　　口", "8", "100", "---", "---"}};
+  const std::vector<std::vector<std::string>> levels = {
+      {"1", "1", "1", "5"}, {"2", "2", ".5", "6"}, {"3", "3", "2", "7"}, {"4", "2", "3", "8"}};
+  Load(schedule);
+  Levels(levels);
+  Mode(false);
+  w->Schedule.ScheduleListBox->SetListIndex(1);
+  w->Schedule.DelButton_Action();
+  EXPECT_EQ(Column(3), (std::vector<std::string>{"0", "8"}));
+  EXPECT_EQ(LevelRows(), ListRowValues::Samples({{"1", "1", "1", "5"}, {"2", "1", "12.5", "6"}, {"3", "2", "2", "7"},
+                                                 {"4", "1", "15", "8"}}));
+  EXPECT_EQ(LevelMoments(), (std::vector<double>{1, 12.5, 10, 15}));
+  ExpectChangedAndInAddMode();
+
+  Load(schedule);
+  Levels(levels);
+  w->Schedule.ScheduleListBox->SetListIndex(2);
+  w->Schedule.DoseInt->SetText("4");
+  w->Schedule.Dose->SetText("100");
+  w->Schedule.InsButton_Action();
+  EXPECT_EQ(LevelRows(), ListRowValues::Samples({{"1", "1", "1", "5"}, {"2", "2", ".5", "6"}, {"3", "4", "2", "7"},
+                                                 {"4", "2", "3", "8"}}));
+  EXPECT_EQ(LevelMoments(), (std::vector<double>{1, 12.5, 26, 15}));
+  ExpectChangedAndInAddMode();
+}
+
+// Nothing goes before the first dose: a level counted from it stops the deletion, whose message names the level.
+TEST_F(ScheduleEditTest, DeletingTheFirstDoseWhileALevelCountsFromItIsRefused) {
+  const std::vector<std::vector<std::string>> schedule = {{kNoDate, "経　　口", "0", "100", "---", "---"},
+                                                          {kNoDate, "経　　口", "12", "100", "---", "---"}};
+  Load(schedule);
+  Levels({{"1", "2", "3", "5"}, {"2", "1", "1.5", "9"}, {"3", "1", "6", "7"}});
+  const std::vector<DMdl::MeasuredRow> levels = LevelRows();
+  const std::size_t before = Harness::Messages().size();
+  w->Schedule.ScheduleListBox->SetListIndex(0);
+  Harness::PressButton("AlartWindow", "OKButton");
+  w->Schedule.DelButton_Action();
+  EXPECT_EQ(Shown("AlartWindow", before),
+            std::vector<std::string>{"投与1回目の1.5時間後の実測値（No. 2）などがあるため、1回目の投与は削除できません。"
+                                     "実測値の投与回を訂正してから削除して下さい"});
+  EXPECT_EQ(w->Schedule.ScheduleListBox->ListCount(), 2);
+  EXPECT_EQ(DMdl::DosageNumber, 2);
+  EXPECT_EQ(LevelRows(), levels);
+  EXPECT_EQ(DMdl::MsrData(2).DoseNum, 1);
+  EXPECT_EQ(w->Schedule.ScheduleListBox->ListIndex(), 0);
+  EXPECT_EQ(w->Schedule.helptext->Text(), "編集モード");
+  EXPECT_FALSE(DMdl::DataHasChange);
+  EXPECT_TRUE(DMdl::GraphSetFlag);
+
+  // With no level on it, the first dose goes and the levels follow their doses.
+  Load(schedule);
+  Levels({{"1", "2", "3", "5"}});
+  w->Schedule.ScheduleListBox->SetListIndex(0);
+  w->Schedule.DelButton_Action();
+  EXPECT_EQ(w->Schedule.ScheduleListBox->ListCount(), 1);
+  EXPECT_EQ(LevelRows(), ListRowValues::Samples({{"1", "1", "3", "5"}}));
 }
 
 }  // namespace
