@@ -69,15 +69,17 @@ void GraphWindow::Event_Open() {
 void GraphWindow::Event_Activate() {
   // A window built while overwrite mode is on has no frame yet to overlay on: its first graph is drawn whole.
   if (DMdl::OverWriteFlag && frame_) {
-    // The curve of the current state over the curves gathered so far, kept for the report to draw again.
+    // The curve of the current state, with its own levels marked, over the curves and marks gathered so far; kept
+    // for the report to draw again.
     if (redrawing_ || !OffBuff) return;
     Running running(redrawing_);
-    const PlotInput curve = CurrentPlotInput(false);
-    DrawCurve(OffBuff->Graphics(), curve);
+    const bool measured = ModuleGW::PlotFlag && DMdl::MsrDataNum != 0;
+    const PlotInput curve = CurrentPlotInput(measured);
+    DrawLaidOver(OffBuff->Graphics(), curve);
     overlaid_.push_back(curve);
     NoteCurveDrawn();
     // The estimates beside the list follow the curve just laid over the others, as the report prints them.
-    RenewBesidePicture(ModuleGW::PlotFlag && DMdl::MsrDataNum != 0);
+    RenewBesidePicture(measured);
     ShowPicture();
     return;
   }

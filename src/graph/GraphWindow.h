@@ -3,11 +3,11 @@
 // put on the screen in one copy; below it the concentration scan and the parameter scan, shown when the scan area
 // opens. The window also keeps the page setup of the printed report and saves the graph as a PNG picture.
 //
-// Redraw paths: Activate (full redraw, or in overwrite mode the curve alone over the kept picture), Resized (the
-// user's resize: full redraw, ends a running scan and empties its read-out; in overwrite mode the kept size comes
-// back), the parameter
-// scan's redraw and the canvas's Paint (one copy of the picture). A redraw is never re-entered and reaches the data
-// window only when one is open, through the face the data window shows it (DataWindowFace.h).
+// Redraw paths: Activate (full redraw, or in overwrite mode the curve and its levels' marks over the kept
+// picture), Resized (the user's resize: full redraw, ends a running scan and empties its read-out; in overwrite
+// mode the kept size comes back), the parameter scan's redraw and the canvas's Paint (one copy of the picture). A
+// redraw is never re-entered and reaches the data window only when one is open, through the face the data window
+// shows it (DataWindowFace.h).
 #include <memory>
 #include <optional>
 #include <string>
@@ -269,7 +269,7 @@ class GraphWindow : public WindowClass<GraphWindow> {
   bool redrawing_ = false;
   // What the picture was drawn from, so that the report draws it again line for line: the whole graph of the last
   // full redraw (none yet: overwrite mode has no graph to overlay curves on), then each curve laid over it in
-  // overwrite mode, in order, each in its own colour.
+  // overwrite mode, in order, each in its own colour with its own levels' marks.
   std::optional<PlotInput> frame_;
   std::vector<PlotInput> overlaid_;
 

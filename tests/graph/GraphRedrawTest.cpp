@@ -36,8 +36,9 @@ TEST_F(GraphRedrawTest, EachPathRunsItsSteps) {
       {"activate, plotting, samples", Path::Activate, false, true, 2, kFullMeasured, true},
       {"activate, plotting, no samples", Path::Activate, false, true, 0, kFull, true},
       {"activate, no plotting, samples", Path::Activate, false, false, 2, kFull, true},
-      // The estimates follow the curve laid over the kept picture.
-      {"activate, overwrite", Path::Activate, true, true, 2, {"CurveDisp", "EstConc", "Show"}, false},
+      // The levels are marked with the curve laid over the kept picture, and the estimates follow it.
+      {"activate, overwrite", Path::Activate, true, true, 2, {"CurveDisp", "MeasuredDataDisp", "EstConc", "Show"},
+       false},
       {"activate, overwrite, no plotting", Path::Activate, true, false, 2, {"CurveDisp", "Show"}, false},
       {"activate, overwrite, no samples", Path::Activate, true, true, 0, {"CurveDisp", "Show"}, false},
       {"resized, plotting, no samples", Path::Resized, false, true, 0, kFullMeasured, true},
