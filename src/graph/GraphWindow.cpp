@@ -179,7 +179,7 @@ void GraphWindow::SettingsCommitted() {
 void GraphWindow::ParametersCommitted() {
   // The picture, its estimates and the scan's read-out are of the set before: the graph steps aside until the
   // next 設定, as for an edit, so that no screen shows two sets at once.
-  if (Existing()) DocumentEnded(DocumentEnd::Recommitted);
+  DocumentEnded(DocumentEnd::Recommitted);
 }
 
 void GraphWindow::OverwriteModeChanged(bool on) {
@@ -200,12 +200,11 @@ void GraphWindow::DocumentEnded(DocumentEnd why) {
   if (!graph) return;
   // A scan left running would go on reading a document no longer in the window.
   graph->EndScan();
-  const bool pictureStays = why == DocumentEnd::Closed;
   // The estimates kept for the report go with those beside the list.
-  if (!pictureStays) graph->Estimated.clear();
+  if (!PictureStays(why)) graph->Estimated.clear();
   // In overwrite mode too on an edit: the newest curve on screen would otherwise be the schedule before the edit,
   // with nothing to tell it from the present one.
-  if (why == DocumentEnd::Replaced || why == DocumentEnd::Edited || why == DocumentEnd::Recommitted) {
+  if (StepsGraphAside(why)) {
     graph->Hide();
     // A window built hidden (overwrite mode turned on with the graph closed) counts as open and raises no Hidden.
     DMdl::GraphHasOpn = false;

@@ -204,6 +204,34 @@ class GraphWindow : public WindowClass<GraphWindow> {
     // and the scan's read-out never stand beside a set they were not drawn from.
     Recommitted,
   };
+  // Whether a graph on screen steps aside until the graph settings are committed again. Every reason is answered
+  // here, with no default, so that the compiler asks about a reason added to the list.
+  static constexpr bool StepsGraphAside(DocumentEnd why) {
+    switch (why) {
+      case DocumentEnd::Replaced:
+      case DocumentEnd::Edited:
+      case DocumentEnd::Recommitted:
+        return true;
+      case DocumentEnd::ReplacedInOverlay:
+      case DocumentEnd::Closed:
+        return false;
+    }
+    return true;  // no reason of the list: the graph is not left beside a document it may not show
+  }
+  // Whether the picture stays as drawn from the document still in the model, and the estimates kept of it with it.
+  // In overlay the curves stay on screen, but their estimates were of the document that went.
+  static constexpr bool PictureStays(DocumentEnd why) {
+    switch (why) {
+      case DocumentEnd::Closed:
+        return true;
+      case DocumentEnd::Replaced:
+      case DocumentEnd::ReplacedInOverlay:
+      case DocumentEnd::Edited:
+      case DocumentEnd::Recommitted:
+        return false;
+    }
+    return false;
+  }
   // The one end of a document for the graph, whatever the reason: a running concentration scan stops and its
   // read-out is emptied, the estimates kept of it go (but while the picture stays, on Closed), a graph on screen
   // steps aside unless the picture stays, and the parameter scan shows the committed set (empty fields while none
