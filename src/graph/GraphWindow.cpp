@@ -69,15 +69,17 @@ void GraphWindow::Event_Open() {
 void GraphWindow::Event_Activate() {
   // A window built while overwrite mode is on has no frame yet to overlay on: its first graph is drawn whole.
   if (DMdl::OverWriteFlag && frame_) {
-    // The curve of the current state over the curves gathered so far, kept for the report to draw again.
+    // The curve of the current state, with its own levels marked, over the curves and marks gathered so far; kept
+    // for the report to draw again.
     if (redrawing_ || !OffBuff) return;
     Running running(redrawing_);
-    const PlotInput curve = CurrentPlotInput(false);
-    DrawCurve(OffBuff->Graphics(), curve);
+    const bool measured = ModuleGW::PlotFlag && DMdl::MsrDataNum != 0;
+    const PlotInput curve = CurrentPlotInput(measured);
+    DrawLaidOver(OffBuff->Graphics(), curve);
     overlaid_.push_back(curve);
     NoteCurveDrawn();
     // The estimates beside the list follow the curve just laid over the others, as the report prints them.
-    RenewBesidePicture(ModuleGW::PlotFlag && DMdl::MsrDataNum != 0);
+    RenewBesidePicture(measured);
     ShowPicture();
     return;
   }
@@ -177,7 +179,7 @@ void GraphWindow::SettingsCommitted() {
 void GraphWindow::ParametersCommitted() {
   // The picture, its estimates and the scan's read-out are of the set before: the graph steps aside until the
   // next 設定, as for an edit, so that no screen shows two sets at once.
-  if (Existing()) DocumentEnded(DocumentEnd::Recommitted);
+  DocumentEnded(DocumentEnd::Recommitted);
 }
 
 void GraphWindow::OverwriteModeChanged(bool on) {
@@ -198,12 +200,11 @@ void GraphWindow::DocumentEnded(DocumentEnd why) {
   if (!graph) return;
   // A scan left running would go on reading a document no longer in the window.
   graph->EndScan();
-  const bool pictureStays = why == DocumentEnd::Closed;
   // The estimates kept for the report go with those beside the list.
-  if (!pictureStays) graph->Estimated.clear();
+  if (!PictureStays(why)) graph->Estimated.clear();
   // In overwrite mode too on an edit: the newest curve on screen would otherwise be the schedule before the edit,
   // with nothing to tell it from the present one.
-  if (why == DocumentEnd::Replaced || why == DocumentEnd::Edited || why == DocumentEnd::Recommitted) {
+  if (StepsGraphAside(why)) {
     graph->Hide();
     // A window built hidden (overwrite mode turned on with the graph closed) counts as open and raises no Hidden.
     DMdl::GraphHasOpn = false;

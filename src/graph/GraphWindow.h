@@ -3,11 +3,11 @@
 // put on the screen in one copy; below it the concentration scan and the parameter scan, shown when the scan area
 // opens. The window also keeps the page setup of the printed report and saves the graph as a PNG picture.
 //
-// Redraw paths: Activate (full redraw, or in overwrite mode the curve alone over the kept picture), Resized (the
-// user's resize: full redraw, ends a running scan and empties its read-out; in overwrite mode the kept size comes
-// back), the parameter
-// scan's redraw and the canvas's Paint (one copy of the picture). A redraw is never re-entered and reaches the data
-// window only when one is open, through the face the data window shows it (DataWindowFace.h).
+// Redraw paths: Activate (full redraw, or in overwrite mode the curve and its levels' marks over the kept
+// picture), Resized (the user's resize: full redraw, ends a running scan and empties its read-out; in overwrite
+// mode the kept size comes back), the parameter scan's redraw and the canvas's Paint (one copy of the picture). A
+// redraw is never re-entered and reaches the data window only when one is open, through the face the data window
+// shows it (DataWindowFace.h).
 #include <memory>
 #include <optional>
 #include <string>
@@ -204,6 +204,34 @@ class GraphWindow : public WindowClass<GraphWindow> {
     // and the scan's read-out never stand beside a set they were not drawn from.
     Recommitted,
   };
+  // Whether a graph on screen steps aside until the graph settings are committed again. Every reason is answered
+  // here, with no default, so that the compiler asks about a reason added to the list.
+  static constexpr bool StepsGraphAside(DocumentEnd why) {
+    switch (why) {
+      case DocumentEnd::Replaced:
+      case DocumentEnd::Edited:
+      case DocumentEnd::Recommitted:
+        return true;
+      case DocumentEnd::ReplacedInOverlay:
+      case DocumentEnd::Closed:
+        return false;
+    }
+    return true;  // no reason of the list: the graph is not left beside a document it may not show
+  }
+  // Whether the picture stays as drawn from the document still in the model, and the estimates kept of it with it.
+  // In overlay the curves stay on screen, but their estimates were of the document that went.
+  static constexpr bool PictureStays(DocumentEnd why) {
+    switch (why) {
+      case DocumentEnd::Closed:
+        return true;
+      case DocumentEnd::Replaced:
+      case DocumentEnd::ReplacedInOverlay:
+      case DocumentEnd::Edited:
+      case DocumentEnd::Recommitted:
+        return false;
+    }
+    return false;
+  }
   // The one end of a document for the graph, whatever the reason: a running concentration scan stops and its
   // read-out is emptied, the estimates kept of it go (but while the picture stays, on Closed), a graph on screen
   // steps aside unless the picture stays, and the parameter scan shows the committed set (empty fields while none
@@ -269,7 +297,7 @@ class GraphWindow : public WindowClass<GraphWindow> {
   bool redrawing_ = false;
   // What the picture was drawn from, so that the report draws it again line for line: the whole graph of the last
   // full redraw (none yet: overwrite mode has no graph to overlay curves on), then each curve laid over it in
-  // overwrite mode, in order, each in its own colour.
+  // overwrite mode, in order, each in its own colour with its own levels' marks.
   std::optional<PlotInput> frame_;
   std::vector<PlotInput> overlaid_;
 

@@ -541,3 +541,8 @@ void DrawGraph(Graphics& g, const PlotInput& input) {
   DrawCurve(g, input);
   if (input.Measured) DrawMeasured(g, input);
 }
+
+void DrawLaidOver(Graphics& g, const PlotInput& input) {
+  DrawCurve(g, input);
+  if (input.Measured) DrawMeasured(g, input);
+}

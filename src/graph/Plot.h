@@ -68,6 +68,10 @@ void DrawMeasured(Graphics& g, const PlotInput& input);
 
 // The whole graph: axes, curve, then the measured points when asked.
 void DrawGraph(Graphics& g, const PlotInput& input);
+// A curve laid over a graph already drawn (overwrite mode): the curve, then its own measured points when asked, so
+// that the levels whose estimates are listed are marked with the curve they belong to and the marks laid before
+// stay with theirs.
+void DrawLaidOver(Graphics& g, const PlotInput& input);
 
 // For tests: called with the name of every drawing step as it runs ("GraphXY", "CurveDisp", "MeasuredDataDisp",
 // and the graph window's "EstConc", "Show", "ScanControl"). Empty: nothing is called.

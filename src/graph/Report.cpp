@@ -247,7 +247,7 @@ void DrawReport(Graphics& g, const Report& report, const ReportPage& page) {
     DrawGraph(*area, input);
     for (PlotInput curve : report.Overlaid) {
       curve.Unit = input.Unit;
-      DrawCurve(*area, curve);
+      DrawLaidOver(*area, curve);
     }
   } else if (report.Graph && GW > 0 && GH > 0 && report.GraphWidth > 0 && report.GraphHeight > 0) {
     g.DrawPicture(*report.Graph, kGraphLeft, kGraphTop, GW, GH, 0, 0, report.GraphWidth, report.GraphHeight);

@@ -21,7 +21,7 @@ struct Report {
   // below is printed instead.
   std::optional<PlotInput> Plot;
   // Overwrite mode: the curves laid over that graph, in the order drawn, each from its own schedule, parameters,
-  // grid and colour.
+  // grid and colour, with its own levels marked.
   std::vector<PlotInput> Overlaid;
   // The graph, scaled into the graph area from the source rectangle 0, 0, GraphWidth, GraphHeight (the canvas);
   // null leaves the area empty.

@@ -36,8 +36,9 @@ TEST_F(GraphRedrawTest, EachPathRunsItsSteps) {
       {"activate, plotting, samples", Path::Activate, false, true, 2, kFullMeasured, true},
       {"activate, plotting, no samples", Path::Activate, false, true, 0, kFull, true},
       {"activate, no plotting, samples", Path::Activate, false, false, 2, kFull, true},
-      // The estimates follow the curve laid over the kept picture.
-      {"activate, overwrite", Path::Activate, true, true, 2, {"CurveDisp", "EstConc", "Show"}, false},
+      // The levels are marked with the curve laid over the kept picture, and the estimates follow it.
+      {"activate, overwrite", Path::Activate, true, true, 2, {"CurveDisp", "MeasuredDataDisp", "EstConc", "Show"},
+       false},
       {"activate, overwrite, no plotting", Path::Activate, true, false, 2, {"CurveDisp", "Show"}, false},
       {"activate, overwrite, no samples", Path::Activate, true, true, 0, {"CurveDisp", "Show"}, false},
       {"resized, plotting, no samples", Path::Resized, false, true, 0, kFullMeasured, true},
@@ -226,4 +227,38 @@ TEST_F(GraphRedrawTest, EveryActivationRedrawsAndLeavesTheScanRunning) {
   }
   EXPECT_EQ(TakeSteps(), (Steps{"GraphXY", "CurveDisp", "Show", "GraphXY", "CurveDisp", "Show"}));
   EXPECT_TRUE(g.ScanToggle);
+}
+
+// Each reason a document ends either steps a graph on screen aside or leaves it, and either keeps the picture with
+// its estimates or lets the estimates go; the answers beside the reasons are what the graph does. With no graph
+// window, none is built for a commit.
+TEST_F(GraphRedrawTest, EachEndOfADocumentStepsTheGraphAsideOrKeepsThePictureAsItsReasonSays) {
+  using End = GraphWindow::DocumentEnd;
+  static_assert(GraphWindow::StepsGraphAside(End::Edited) && !GraphWindow::PictureStays(End::Edited));
+  struct Case {
+    End why;
+    const char* name;
+    bool stepsAside;
+    bool pictureStays;
+  };
+  for (const Case& c : {Case{End::Replaced, "replaced", true, false},
+                        Case{End::ReplacedInOverlay, "replaced in overlay", false, false},
+                        Case{End::Edited, "edited", true, false},
+                        Case{End::Closed, "closed", false, true},
+                        Case{End::Recommitted, "recommitted", true, false}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(GraphWindow::StepsGraphAside(c.why), c.stepsAside);
+    EXPECT_EQ(GraphWindow::PictureStays(c.why), c.pictureStays);
+    GraphWindow& g = ShownGraph();
+    g.Estimated = {KeptEstimate{Measure{1, 2, 3}, 4}};
+    const auto picture = g.OffBuff;
+    GraphWindow::DocumentEnded(c.why);
+    EXPECT_EQ(g.Visible(), !c.stepsAside);
+    EXPECT_EQ(DMdl::GraphHasOpn, !c.stepsAside);
+    EXPECT_EQ(g.Estimated.empty(), !c.pictureStays);
+    EXPECT_EQ(g.OffBuff, picture);
+    ASSERT_TRUE(g.Close());
+  }
+  GraphWindow::ParametersCommitted();
+  EXPECT_EQ(GraphWindow::Existing(), nullptr);
 }

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Numbers.h"
@@ -17,6 +19,8 @@
 #include "shell/DovixMain.h"
 #include "support/Input.h"
 #include "ui/Listbox.h"
+#include "ui/Picture.h"
+#include "ui/RGBSurface.h"
 #include "ui/RecordingGraphics.h"
 #include "ui/UpDownArrows.h"
 
@@ -169,8 +173,9 @@ TEST_F(OverwriteModeTest, ADataWindowMadeInTheModeStartsWithTheButtonOff) {
 
 // Two curves laid over the graph, of two parameter sets and in two colours. The report keeps what drew each and
 // draws the graph on paper as the screen drew it: the graph the curves were laid on with its black curve and its
-// mark, then the first set's curve again in the mode's colour, then the second set's in the colour chosen for it;
-// all of them lines, none a picture, whatever was committed or changed on the page since.
+// mark, then the first set's curve again in the mode's colour, then the second set's in the colour chosen for it,
+// each followed by the patient's mark as it was drawn; all of them lines and discs, none a picture, whatever was
+// committed or changed on the page since.
 TEST_F(OverwriteModeTest, ThePrintedGraphDrawsEachOverlaidCurveFromWhatDrewIt) {
   // A one-compartment set A and a two-compartment set T; a patient with a bolus, an infusion and one sample.
   TempFolder::Put(DMdl::DefaultParamFile,
@@ -195,7 +200,7 @@ TEST_F(OverwriteModeTest, ThePrintedGraphDrawsEachOverlaidCurveFromWhatDrewIt) {
     ASSERT_TRUE(Shown("AlartWindow").empty());
   };
   const Color teal = RGB(0, 153, 153), red = RGB(220, 0, 0), black = RGB(0, 0, 0);
-  const Steps overlay = {"CurveDisp", "EstConc", "Show"};
+  const Steps overlay = {"CurveDisp", "MeasuredDataDisp", "EstConc", "Show"};
 
   commitParameters(false);
   ModuleGW::PlotFlag = true;
@@ -262,7 +267,6 @@ TEST_F(OverwriteModeTest, ThePrintedGraphDrawsEachOverlaidCurveFromWhatDrewIt) {
       // The size it had on screen, at the page's scale of 0.9.
       const std::string side = " " + std::to_string(std::lround(markSize * 0.9));
       EXPECT_TRUE(call.Text.ends_with(side + side)) << call.Text;
-      EXPECT_TRUE(order.empty() || order.back() == black) << "the mark lies under the overlaid curves";
       order.push_back(call.ForeColor);
     }
     if (call.Text.rfind("DrawLine", 0) != 0) continue;
@@ -274,11 +278,105 @@ TEST_F(OverwriteModeTest, ThePrintedGraphDrawsEachOverlaidCurveFromWhatDrewIt) {
     lines->insert(call.Text);
     if (order.empty() || order.back() != call.ForeColor) order.push_back(call.ForeColor);
   }
-  EXPECT_EQ(marks, 1);
-  EXPECT_EQ(order, (std::vector<Color>{black, markColour, teal, red}));
+  EXPECT_EQ(marks, 3);
+  EXPECT_EQ(order, (std::vector<Color>{black, markColour, teal, markColour, red, markColour}));
   EXPECT_GT(redLines.size(), 20u);
   EXPECT_EQ(tealLines, blackLines) << "the first set's curve laid over its own black one";
   EXPECT_NE(redLines, tealLines);
+}
+
+// Two patients laid over one another, each with levels of its own: patient 2 opened in the mode, its set committed
+// and the graph set again. The estimates listed are patient 2's, and its levels are marked with its curve while
+// patient 1's marks stay with theirs: in the kept picture (the screen and the saved picture) and on paper.
+TEST_F(OverwriteModeTest, EachCaseLaidOverKeepsItsOwnMarksAndTheNewestCaseIsMarkedWithItsEstimates) {
+  TempFolder::Put(DMdl::DefaultParamFile, "1\nA\n60\n1.2\n0.05\n0.5\n0.1\n0.8\n6.93\n");
+  // Levels well above both curves, so that no curve crosses a mark.
+  TempFolder::Put(appFolder.File("patient1.dxs"),
+                  "v2.0\n1,- - - - - - - ,急速静注,0,500,---,---\n2,- - - - - - - ,急速静注,24,500,---,---\n"
+                  "MeasuredData\n1,1,6,30\n");
+  TempFolder::Put(appFolder.File("patient2.dxs"),
+                  "v2.0\n1,- - - - - - - ,急速静注,0,250,---,---\n2,- - - - - - - ,急速静注,24,250,---,---\n"
+                  "MeasuredData\n1,1,18,25\n2,2,6,35\n");
+  const auto open = [this](const char* name) {
+    Harness::ChoosePath(appFolder.File(name));
+    DataWindow::FileOpen();
+    w = DataWindow::Existing();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Shown("AlartWindow").empty());
+  };
+  const auto commitParameters = [this] {
+    w->DataSetPanel->SetValue(2);
+    ASSERT_TRUE(Harness::Click(*w->Parameters.OneCompButton));
+    w->Parameters.ParameterList1->SetListIndex(-1);
+    w->Parameters.ParameterList1->SetListIndex(0);
+    ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+    ASSERT_TRUE(Shown("AlartWindow").empty());
+  };
+  ASSERT_TRUE(w->Close());
+  open("patient1.dxs");
+  commitParameters();
+  ModuleGW::PlotFlag = true;
+  Commit("40");
+  GraphWindow& g = *GraphWindow::Existing();
+  ASSERT_TRUE(Harness::Click(*w->GraphSettings.OverWriteMode));
+  open("patient2.dxs");
+  commitParameters();
+  Commit("40");
+  ASSERT_TRUE(g.Visible());
+
+  // Where a level stands on a graph laid out width × height: the plot area 50 in from the left, 25 from the
+  // right, 20 from the top and 50 from the bottom; dose 2 at 24 h.
+  const double hours = ModuleGW::XaxisMaxsize * 24.0;
+  ASSERT_GT(hours, 30);
+  struct Level {
+    double at, conc;
+  };
+  const std::vector<Level> first = {{6, 30}}, second = {{18, 25}, {24 + 6, 35}};
+  const auto place = [hours](const Level& level, int width, int height) {
+    return std::pair{50 + (width - 75) * level.at / hours, (height - 50) - (height - 70) * level.conc / 40};
+  };
+
+  // The estimates are patient 2's, and so are the rows printed beside them.
+  ASSERT_EQ(g.Estimated.size(), 2u);
+  EXPECT_EQ(g.Estimated[0].sample.time, 18);
+  EXPECT_EQ(g.Estimated[1].sample.DoseNum, 2);
+  for (const KeptEstimate& e : g.Estimated) EXPECT_TRUE(std::isfinite(e.estimate));
+  const Report report = g.PrintedReport();
+  EXPECT_EQ(report.Measured.size(), 2u);
+
+  // On screen: each level's disc in the mark colour, centred on its place.
+  ASSERT_TRUE(g.OffBuff);
+  RGBSurface screen = g.OffBuff->RGBSurface();
+  const auto markPixels = [&](const Level& level) {
+    const auto [x, y] = place(level, g.OffBuff->Width(), g.OffBuff->Height());
+    int count = 0;
+    for (int dy = -3; dy < 3; ++dy)
+      for (int dx = -3; dx < 3; ++dx)
+        if (screen.Pixel(int(std::lround(x)) + dx, int(std::lround(y)) + dy) == ModuleGW::PlotColor) ++count;
+    return count;
+  };
+  for (const Level& level : first) EXPECT_GE(markPixels(level), 20) << "patient 1's level at " << level.at << " h";
+  for (const Level& level : second) EXPECT_GE(markPixels(level), 20) << "patient 2's level at " << level.at << " h";
+
+  // On paper: the graph laid out 600 × 360 and drawn 0.9 times that from (20, 80); every level marked, in the
+  // mark colour.
+  RecordingGraphics paper(559, 806);
+  DrawReport(paper, report, ReportPage{559, 806, 595});
+  std::vector<std::pair<double, double>> marks;
+  for (const RecordingGraphics::Call& call : paper.Calls()) {
+    int x = 0, y = 0, width = 0, height = 0;
+    if (std::sscanf(call.Text.c_str(), "FillOval %d %d %d %d", &x, &y, &width, &height) != 4) continue;
+    EXPECT_EQ(call.ForeColor, ModuleGW::PlotColor);
+    marks.emplace_back(x + width / 2.0, y + height / 2.0);
+  }
+  const auto markedOnPaper = [&](const Level& level) {
+    const auto [x, y] = place(level, 600, 360);
+    return std::ranges::any_of(marks, [&](const std::pair<double, double>& m) {
+      return std::abs(m.first - (20 + 0.9 * x)) <= 1.5 && std::abs(m.second - (80 + 0.9 * y)) <= 1.5;
+    });
+  };
+  for (const Level& level : first) EXPECT_TRUE(markedOnPaper(level)) << "patient 1's level at " << level.at << " h";
+  for (const Level& level : second) EXPECT_TRUE(markedOnPaper(level)) << "patient 2's level at " << level.at << " h";
 }
 
 }  // namespace

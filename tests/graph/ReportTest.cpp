@@ -268,7 +268,8 @@ TEST_F(ReportTest, TheGraphIsDrawnOnThePageAsVectorDrawing) {
 }
 
 // Overwrite mode: each curve laid over the graph is drawn after it, its marks included, in its own colour and from
-// its own schedule, parameters and grid, never from the graph's.
+// its own schedule, parameters and grid, never from the graph's. The curve of the second dose alone marks no level
+// of the first dose; the curve of half the doses marks the level again after its lines.
 TEST_F(ReportTest, EachOverlaidCurveIsDrawnFromItsOwnInputOverTheGraph) {
   DMdl::Sch(1) = schedule{2, 0, 0, 500, 0, 0, ""};
   DMdl::Sch(2) = schedule{2, 24, 24, 500, 0, 0, ""};
@@ -307,7 +308,7 @@ TEST_F(ReportTest, EachOverlaidCurveIsDrawnFromItsOwnInputOverTheGraph) {
     lines[call.ForeColor].push_back(d);
     if (order.back() != call.ForeColor) order.push_back(call.ForeColor);
   }
-  EXPECT_EQ(order, (std::vector<Color>{RGB(0, 0, 255), red, green}));
+  EXPECT_EQ(order, (std::vector<Color>{RGB(0, 0, 255), red, green, RGB(0, 0, 255)}));
   ASSERT_FALSE(lines[red].empty());
   ASSERT_FALSE(lines[green].empty());
   // The second dose at 24 h of 72 on the 525-pixel axis from 50: 225 of the layout, 222.5 on the page. Before it
