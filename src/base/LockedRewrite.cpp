@@ -9,17 +9,17 @@
 
 namespace LockedRewrite {
 namespace {
-// What is at `path` now: the bytes read, or none when no file is there; false when a file is there that cannot be
-// read.
-bool ReadAgain(const std::string& path, const Options& options, Found& found) {
+Found ReadAgain(const std::string& path, const Options& options) {
+  Found found;
   const FolderItem file(path);
-  if (!file.Exists()) return true;
+  found.there = file.Exists();
+  if (!found.there) return found;
   if (options.maxBytes) {
     found.bytes = ReadFileBytes(file, *options.maxBytes, found.more);
   } else {
     found.bytes = ReadFileBytes(file);
   }
-  return found.bytes || options.replaceUnreadable;
+  return found;
 }
 }  // namespace
 
@@ -37,12 +37,7 @@ Outcome Rewrite(const std::string& path, const Options& options, const Decide& d
     if (outcome.failure == WriteFailure::None) outcome.failure = WriteFailure::Other;
     return outcome;
   }
-  Found found;
-  if (!ReadAgain(path, options, found)) {
-    outcome.result = Result::Unreadable;
-    return outcome;
-  }
-  const std::optional<std::string> text = decide(found);
+  const std::optional<std::string> text = decide(ReadAgain(path, options));
   if (!text) return outcome;
   // Written whole or not at all: a failed write keeps the old file.
   WriteFailure why = WriteFailure::None;

@@ -15,14 +15,14 @@
 namespace LockedRewrite {
 // The file as read again under the lock.
 struct Found {
-  // Its bytes, or its first Options::maxBytes of them; none when no file is there (nor, with
-  // Options::replaceUnreadable, one that can be read).
-  std::optional<std::string> bytes;
-  bool more = false;  // the file goes on past the bytes read
+  bool there = false;                // a file is there, readable or not
+  std::optional<std::string> bytes;  // its bytes, or its first Options::maxBytes of them; none when it cannot be read
+  bool more = false;                 // the file goes on past the bytes read
   friend bool operator==(const Found&, const Found&) = default;
 };
 
-// The whole new file, or none to leave the file as it is.
+// The whole new file, or none to leave the file as it is. Whether a file that is there but cannot be read may be
+// written over is the caller's to say: one the user has not seen may hold what the user keeps.
 using Decide = std::function<std::optional<std::string>(const Found&)>;
 
 struct Options {
@@ -30,16 +30,12 @@ struct Options {
   std::chrono::milliseconds wait{3000};
   // No more of the file is read than a reader of its kind can use; none reads it all.
   std::optional<std::size_t> maxBytes;
-  // A file there that cannot be read is replaced as if none were there. Otherwise it is not written over unread:
-  // it may hold what the user keeps.
-  bool replaceUnreadable = false;
 };
 
 enum class Result {
   Written,      // the file holds what the caller decided
   Declined,     // the caller decided to write nothing
   Busy,         // another copy held the lock past the wait; nothing was read
-  Unreadable,   // a file is there that cannot be read, so it was not written over
   NotCreated,   // the lock could not be taken, or the new file not begun beside the old one: `failure` says why
   WriteFailed,  // the new file could not be written whole or put in place: `failure` says why
 };
@@ -47,11 +43,11 @@ enum class Result {
 struct Outcome {
   Result result = Result::Declined;
   WriteFailure failure = WriteFailure::None;  // with NotCreated and WriteFailed
-  int lockError = 0;  // the error of taking the lock when that is why nothing was created
+  int lockError = 0;  // the error of taking the lock, when that is why nothing was created
 };
 
-// Replaces the file at the absolute `path` with what `decide` makes of it as it is now. `decide` is called at most
-// once, under the lock, and not when the lock is busy or the file cannot be read. A folder that is not there holds
-// no file to lose: `decide` is asked as for no file, and the write then finds the folder missing.
+// Replaces the file at the absolute `path` with what `decide` makes of it as it is now. `decide` is called once,
+// under the lock, unless the lock is busy or cannot be taken. A folder that is not there holds no file to lose:
+// `decide` is asked as for no file, and the write then finds the folder missing.
 Outcome Rewrite(const std::string& path, const Options& options, const Decide& decide);
 }  // namespace LockedRewrite

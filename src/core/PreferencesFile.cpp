@@ -212,7 +212,7 @@ SaveResult Save(WriteFailure* why, std::chrono::milliseconds wait) {
   // Read again under the lock every copy takes: another copy may have written its own choices since this one read
   // the file. A file that cannot be read holds nothing to keep, as at the start.
   const LockedRewrite::Outcome outcome = LockedRewrite::Rewrite(
-      item->AbsolutePath(), {.wait = wait, .maxBytes = kMaxFileBytes, .replaceUnreadable = true},
+      item->AbsolutePath(), {.wait = wait, .maxBytes = kMaxFileBytes},
       [&](const LockedRewrite::Found& found) -> std::optional<std::string> {
         return Image(Merge(now, DMdl::PreferencesFiled, Parse(found.bytes)));
       });
@@ -230,7 +230,6 @@ SaveResult Save(WriteFailure* why, std::chrono::milliseconds wait) {
       return SaveResult::NotCreated;
     case LockedRewrite::Result::WriteFailed:
     case LockedRewrite::Result::Declined:
-    case LockedRewrite::Result::Unreadable:
       break;
   }
   Beep();

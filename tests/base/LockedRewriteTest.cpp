@@ -30,9 +30,8 @@ bool FolderFree(const std::string& folder) {
   return free;
 }
 
-LockedRewrite::Options Waiting(milliseconds wait, std::optional<std::size_t> maxBytes = std::nullopt,
-                               bool replaceUnreadable = false) {
-  return {.wait = wait, .maxBytes = maxBytes, .replaceUnreadable = replaceUnreadable};
+LockedRewrite::Options Waiting(milliseconds wait, std::optional<std::size_t> maxBytes = std::nullopt) {
+  return {.wait = wait, .maxBytes = maxBytes};
 }
 }  // namespace
 
@@ -51,16 +50,22 @@ TEST_F(LockedRewriteTest, TheCallerDecidesUnderTheLockFromTheFileAsItIsNow) {
     Result result;
   };
   const Case cases[] = {
-      {"no file", std::nullopt, std::nullopt, {std::nullopt, false}, "new\n", Result::Written},
-      {"a file", "other copy's\n", std::nullopt, {"other copy's\n", false}, "both\n", Result::Written},
-      {"a file longer than a reader takes", "0123456789", 4, {"0123", true}, "short\n", Result::Written},
-      {"declined", "kept\n", std::nullopt, {"kept\n", false}, std::nullopt, Result::Declined},
-      {"an empty file", "", 8, {"", false}, "filled\n", Result::Written},
+      {"no file", std::nullopt, std::nullopt, {false, std::nullopt, false}, "new\n", Result::Written},
+      {"a file", "other copy's\n", std::nullopt, {true, "other copy's\n", false}, "both\n", Result::Written},
+      {"a file longer than a reader takes", "0123456789", 4, {true, "0123", true}, "short\n", Result::Written},
+      {"declined", "kept\n", std::nullopt, {true, "kept\n", false}, std::nullopt, Result::Declined},
+      {"an empty file", "", 8, {true, "", false}, "filled\n", Result::Written},
+      {"a folder where the file would be, which cannot be read", "/", std::nullopt, {true, std::nullopt, false},
+       std::nullopt, Result::Declined},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::filesystem::remove(path);
-    if (c.before) TempFolder::Put(path, *c.before);
+    std::filesystem::remove_all(path);
+    if (c.before == "/") {
+      std::filesystem::create_directory(path);
+    } else if (c.before) {
+      TempFolder::Put(path, *c.before);
+    }
     std::vector<Found> handed;
     const auto outcome = LockedRewrite::Rewrite(path, Waiting(milliseconds(0), c.maxBytes),
                                                 [&](const Found& found) {
@@ -74,7 +79,7 @@ TEST_F(LockedRewriteTest, TheCallerDecidesUnderTheLockFromTheFileAsItIsNow) {
     EXPECT_EQ(handed[0], c.handed);
     if (c.decided) {
       EXPECT_EQ(TempFolder::Get(path), *c.decided);
-    } else if (c.before) {
+    } else if (c.before != "/") {
       EXPECT_EQ(TempFolder::Get(path), *c.before);
     }
     EXPECT_TRUE(FolderFree(tmp.Path())) << "let go after";
@@ -82,9 +87,9 @@ TEST_F(LockedRewriteTest, TheCallerDecidesUnderTheLockFromTheFileAsItIsNow) {
   }
 }
 
-// What keeps the file as it was, each said apart: another copy holding the lock past the wait, a file there that
-// cannot be read (unless the caller may replace it unread), a folder that is not there, a write that fails part
-// way. The caller is asked nothing when nothing was read.
+// What keeps the file as it was, each said apart: another copy holding the lock past the wait (the caller is then
+// asked nothing), a folder in the file's place, a folder that is not there, a write that fails part way, a
+// read-only file.
 TEST_F(LockedRewriteTest, WhatKeepsTheOldFileIsSaid) {
   TempFolder tmp;
   const std::string path = tmp.File("shared");
@@ -105,27 +110,13 @@ TEST_F(LockedRewriteTest, WhatKeepsTheOldFileIsSaid) {
     EXPECT_EQ(TempFolder::Get(path), old);
   }
 
-  // A folder where the file would be cannot be read as a file.
+  // A folder is never replaced.
   std::filesystem::remove(path);
   std::filesystem::create_directory(path);
-  {
-    int asked = 0;
-    const auto kept = LockedRewrite::Rewrite(path, Waiting(milliseconds(0)), [&](const Found&) {
-      ++asked;
-      return std::optional<std::string>("new\n");
-    });
-    EXPECT_EQ(kept.result, Result::Unreadable);
-    EXPECT_EQ(asked, 0);
-    std::vector<Found> handed;
-    const auto replacing = LockedRewrite::Rewrite(path, Waiting(milliseconds(0), std::nullopt, true),
-                                                  [&](const Found& found) {
-                                                    handed.push_back(found);
-                                                    return std::optional<std::string>("new\n");
-                                                  });
-    EXPECT_EQ(handed, std::vector<Found>{Found{}}) << "handed as no file";
-    EXPECT_EQ(replacing.result, Result::NotCreated) << "a folder is never replaced";
-    EXPECT_TRUE(std::filesystem::is_directory(path));
-  }
+  const auto folder = LockedRewrite::Rewrite(path, Waiting(milliseconds(0)),
+                                             [](const Found&) { return std::optional<std::string>("new\n"); });
+  EXPECT_EQ(folder.result, Result::NotCreated);
+  EXPECT_TRUE(std::filesystem::is_directory(path));
   std::filesystem::remove(path);
 
   {
