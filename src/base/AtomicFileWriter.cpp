@@ -11,9 +11,11 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
 #include <random>
 #include <vector>
+
+#include "base/ReplacedFile.h"
 
 namespace {
 bool simulateDiskFull = false;
@@ -38,12 +40,6 @@ int WriteAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return 0;
-}
-
-// The folder that holds `path`.
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
 }
 
 // The start of the name of every temporary file made for the target: the same for each save of that target and,
@@ -146,15 +142,10 @@ std::unique_ptr<AtomicFileWriter> AtomicFileWriter::Open(const std::string& abso
   WriteFailure& failure = why ? *why : unused;
   failure = WriteFailure::Other;
   if (absolutePath.empty() || absolutePath.back() == '/') return nullptr;
-  std::string target = absolutePath;
+  const std::optional<std::string> replaced = ReplacedFile(absolutePath);
+  if (!replaced) return nullptr;
+  const std::string& target = *replaced;
   struct stat st {};
-  if (::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    // A link stays a link: the file it leads to is the one replaced.
-    char* real = ::realpath(target.c_str(), nullptr);
-    if (!real) return nullptr;
-    target = real;
-    std::free(real);
-  }
   const bool exists = ::stat(target.c_str(), &st) == 0;
   if (exists && !S_ISREG(st.st_mode)) return nullptr;  // never replace a folder or a device
   // The rename needs only the folder's permission: the file's own is checked here, before anything is written.

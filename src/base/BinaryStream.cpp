@@ -34,17 +34,31 @@ std::unique_ptr<BinaryStream> BinaryStream::Create(const FolderItem& item, Write
 std::unique_ptr<BinaryStream> BinaryStream::Open(const FolderItem& item) {
   auto bytes = ReadFileBytes(item);
   if (!bytes) return nullptr;
+  return Reading(std::move(*bytes));
+}
+
+std::unique_ptr<BinaryStream> BinaryStream::Reading(std::string bytes) {
   std::unique_ptr<BinaryStream> stream(new BinaryStream());
-  stream->content_ = std::move(*bytes);
+  stream->content_ = std::move(bytes);
+  return stream;
+}
+
+std::unique_ptr<BinaryStream> BinaryStream::Writing() {
+  std::unique_ptr<BinaryStream> stream(new BinaryStream());
+  stream->inMemory_ = true;
   return stream;
 }
 
 void BinaryStream::Put(std::string_view bytes) {
-  if (!writer_ || closed_ || writeError_) {
+  if ((!writer_ && !inMemory_) || closed_ || writeError_) {
     writeError_ = true;
     return;
   }
-  if (!writer_->Write(bytes)) writeError_ = true;
+  if (inMemory_) {
+    content_ += bytes;
+  } else if (!writer_->Write(bytes)) {
+    writeError_ = true;
+  }
 }
 
 void BinaryStream::WriteDouble(double value) { Put(BigEndianBytes(value)); }
@@ -59,7 +73,7 @@ bool BinaryStream::WritePString(std::string_view text) {
 }
 
 bool BinaryStream::Take(std::size_t count, std::string& out) {
-  if (writer_ || closed_ || content_.size() - position_ < count) {
+  if (writer_ || inMemory_ || closed_ || content_.size() - position_ < count) {
     readError_ = true;
     position_ = content_.size();
     return false;
@@ -86,11 +100,12 @@ std::string BinaryStream::ReadPString() {
   return text;
 }
 
-bool BinaryStream::Eof() const { return writer_ || closed_ || position_ >= content_.size(); }
+bool BinaryStream::Eof() const { return writer_ || inMemory_ || closed_ || position_ >= content_.size(); }
 
 bool BinaryStream::Close() {
   if (closed_) return false;
   closed_ = true;
+  if (inMemory_) return !writeError_;
   if (!writer_) return true;
   const bool written = !writeError_ && writer_->Commit();
   failure_ = written ? WriteFailure::None : Failure();
@@ -99,6 +114,7 @@ bool BinaryStream::Close() {
 }
 
 WriteFailure BinaryStream::Failure() const {
+  if (inMemory_) return writeError_ ? WriteFailure::Other : WriteFailure::None;
   if (!writer_) return failure_;
   if (writer_->Failure() != WriteFailure::None) return writer_->Failure();
   return writeError_ ? WriteFailure::Other : WriteFailure::None;

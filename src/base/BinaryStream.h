@@ -20,6 +20,10 @@ class BinaryStream {
   static std::unique_ptr<BinaryStream> Create(const FolderItem& item, WriteFailure* why = nullptr);
   // A stream that reads the item's file, or null when it cannot be read.
   static std::unique_ptr<BinaryStream> Open(const FolderItem& item);
+  // A stream that reads `bytes` as a file's content, for a file read already.
+  static std::unique_ptr<BinaryStream> Reading(std::string bytes);
+  // A stream that writes into memory, for a file whose whole text is wanted before it is written; Bytes gives it.
+  static std::unique_ptr<BinaryStream> Writing();
   ~BinaryStream();
 
   // The longest text a length byte can carry.
@@ -47,6 +51,8 @@ class BinaryStream {
   bool Close();
   // Why a writing stream's file was not written; None while nothing has failed.
   WriteFailure Failure() const;
+  // What a stream that writes into memory holds.
+  const std::string& Bytes() const { return content_; }
 
  private:
   BinaryStream() = default;
@@ -54,7 +60,8 @@ class BinaryStream {
   void Put(std::string_view bytes);
 
   std::unique_ptr<AtomicFileWriter> writer_;
-  std::string content_;  // the whole file, for a reading stream
+  bool inMemory_ = false;  // a writing stream without a file
+  std::string content_;    // the whole file, for a reading stream or one that writes into memory
   std::size_t position_ = 0;
   bool readError_ = false;
   bool writeError_ = false;

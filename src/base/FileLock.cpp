@@ -5,24 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <thread>
 
-namespace {
-// The folder of the file at `path`, or of the file it leads to when it is a link.
-std::string FolderOf(const std::string& path) {
-  std::string target = path;
-  if (char* real = ::realpath(path.c_str(), nullptr)) {
-    target = real;
-    std::free(real);
-  }
-  const auto slash = target.find_last_of('/');
-  return slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
-}
-}  // namespace
+#include "base/ReplacedFile.h"
 
 FileLock::FileLock(const std::string& path, std::chrono::milliseconds wait) {
-  const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // The folder the writer renames in; a link that leads nowhere is never written through, and its own folder is
+  // guarded instead.
+  const std::string folder = FolderOf(ReplacedFile(path).value_or(path));
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
     error_ = errno;
     return;

@@ -1,9 +1,12 @@
 #pragma once
 // FileLock: the advisory lock that guards a file which copies of the program read and then replace, so that one
 // copy's read and replacement never interleave with another's. It is a flock on the folder that holds the file (the
-// file a link leads to): the file itself is replaced by a rename, which would leave a lock on it behind on the old
-// one. The kernel lets a flock go when its descriptor closes, also when the process is killed, so no holder that
-// has gone can leave it taken. Every copy must take it; a writer that does not is not held off.
+// file a link leads to, as ReplacedFile names it for the writer too): the file itself is replaced by a rename, which
+// would leave a lock on it behind on the old one. The kernel lets a flock go when its descriptor closes, also when
+// the process is killed, so no holder that has gone can leave it taken. Every copy must take it; a writer that does
+// not is not held off. Each lock opens the folder anew and the flock belongs to that opening, so locks do not nest:
+// a second lock on the same folder taken within one process while the first is held is refused after its wait, as
+// another copy's would be.
 #include <chrono>
 #include <string>
 

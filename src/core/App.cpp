@@ -46,5 +46,8 @@ void App::Event_Close() {
     case PreferencesFile::SaveResult::WriteFailed:
       MsgBox(WithWriteFailure("初期設定ファイルを書き込めませんでした", why));
       break;
+    case PreferencesFile::SaveResult::Busy:
+      MsgBox("初期設定ファイルを、ほかのDovixが書き込み中のため書き込めませんでした");
+      break;
   }
 }

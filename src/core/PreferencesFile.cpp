@@ -1,9 +1,12 @@
 #include "core/PreferencesFile.h"
 
+#include "base/BinaryStream.h"
+#include "base/FileBytes.h"
+#include "base/LockedRewrite.h"
+#include "base/SpecialFolder.h"
 #include "core/SmartPrefClass.h"
 #include "model/DMdl.h"
-#include "base/BinaryStream.h"
-#include "base/SpecialFolder.h"
+#include "ui/Beep.h"
 
 namespace PreferencesFile {
 namespace {
@@ -12,6 +15,10 @@ constexpr int kDefaultSimEndPnt = 48;
 constexpr int kDefaultSimEndDIVPnt = 24;
 constexpr int kDefaultScanMaxValue = 500;
 constexpr bool kDefaultIntAutoSet = false;
+// The longest file the seven fields make: four doubles, a flag and two texts of a length byte and up to 255 bytes.
+constexpr std::size_t kMaxFileBytes = 4 * 8 + 1 + 2 * (1 + BinaryStream::kMaxPStringBytes);
+
+using Values = DMdl::PreferenceValues;
 
 std::optional<std::string> DefaultSchDataFolder() {
   auto folder = SpecialFolder::ApplicationFolder();
@@ -25,57 +32,104 @@ std::optional<std::string> DefaultParamFile() {
   return folder->Child("ParameterSet").AbsolutePath();
 }
 
-// Collects the outcome of reading the fields one by one.
-struct Reading {
+Values InModel() {
+  return {DMdl::CScanSpeed,   DMdl::DefaultSchDataFolder, DMdl::DefaultParamFile, DMdl::SimEndPnt,
+          DMdl::SimEndDIVPnt, DMdl::ScanMaxValue,         DMdl::IntAutoSet};
+}
+
+// What a preferences file holds of each setting: none where it holds no value the program can use.
+struct Filed {
+  std::optional<int> CScanSpeed;
+  std::optional<std::string> DefaultSchDataFolder;
+  std::optional<std::string> DefaultParamFile;
+  std::optional<int> SimEndPnt;
+  std::optional<int> SimEndDIVPnt;
+  std::optional<int> ScanMaxValue;
+  std::optional<bool> IntAutoSet;
+};
+
+std::optional<int> Number(SmartPrefClass& pref, int lowest) {
+  int status = SmartPrefClass::kDone;
+  const int value = pref.ReadSmartPrefByInteger(status);
+  if (status != SmartPrefClass::kDone || value < lowest || value > kMaxSetting) return std::nullopt;
+  return value;
+}
+
+// An empty or relative path names no folder or file.
+std::optional<std::string> Path(SmartPrefClass& pref) {
+  int status = SmartPrefClass::kDone;
+  std::string value = pref.ReadSmartPrefByString(status);
+  if (status != SmartPrefClass::kDone || value.empty() || value.front() != '/') return std::nullopt;
+  return value;
+}
+
+std::optional<bool> Flag(SmartPrefClass& pref) {
+  int status = SmartPrefClass::kDone;
+  const bool value = pref.ReadSmartPrefByBoolean(status);
+  if (status != SmartPrefClass::kDone) return std::nullopt;
+  return value;
+}
+
+// The settings of a file's bytes, in the file's order; none of them without bytes.
+Filed Parse(const std::optional<std::string>& bytes) {
   SmartPrefClass pref;
+  if (bytes) pref.B = BinaryStream::Reading(*bytes);
+  Filed filed;
+  filed.CScanSpeed = Number(pref, 0);
+  filed.DefaultSchDataFolder = Path(pref);
+  filed.DefaultParamFile = Path(pref);
+  filed.SimEndPnt = Number(pref, 1);
+  filed.SimEndDIVPnt = Number(pref, 1);
+  filed.ScanMaxValue = Number(pref, 1);
+  filed.IntAutoSet = Flag(pref);
+  return filed;
+}
+
+// Takes the settings a file holds into DMdl, and the defaults for those it does not.
+LoadResult Take(const Filed& filed) {
   bool defaultsTaken = false;
   bool defaultPathMissing = false;
-
-  void Number(int& setting, int lowest, int fallback) {
-    int status = SmartPrefClass::kDone;
-    const int value = pref.ReadSmartPrefByInteger(status);
-    const bool usable = status == SmartPrefClass::kDone && value >= lowest && value <= kMaxSetting;
-    setting = usable ? value : fallback;
-    defaultsTaken |= !usable;
-  }
-
-  // An empty or relative path names no folder or file: it takes the default.
-  void Path(std::string& setting, std::optional<std::string> (*fallback)()) {
-    int status = SmartPrefClass::kDone;
-    std::string value = pref.ReadSmartPrefByString(status);
-    if (status == SmartPrefClass::kDone && !value.empty() && value.front() == '/') {
-      setting = std::move(value);
-      return;
-    }
-    defaultsTaken = true;
-    if (auto path = fallback()) {
-      setting = *path;
+  const auto number = [&](int& setting, const std::optional<int>& value, int fallback) {
+    setting = value.value_or(fallback);
+    defaultsTaken |= !value;
+  };
+  const auto path = [&](std::string& setting, const std::optional<std::string>& value,
+                        std::optional<std::string> (*fallback)()) {
+    defaultsTaken |= !value;
+    if (auto taken = value ? value : fallback()) {
+      setting = *taken;
     } else {
       defaultPathMissing = true;
     }
-  }
+  };
+  number(DMdl::CScanSpeed, filed.CScanSpeed, kDefaultCScanSpeed);
+  path(DMdl::DefaultSchDataFolder, filed.DefaultSchDataFolder, DefaultSchDataFolder);
+  path(DMdl::DefaultParamFile, filed.DefaultParamFile, DefaultParamFile);
+  number(DMdl::SimEndPnt, filed.SimEndPnt, kDefaultSimEndPnt);
+  number(DMdl::SimEndDIVPnt, filed.SimEndDIVPnt, kDefaultSimEndDIVPnt);
+  number(DMdl::ScanMaxValue, filed.ScanMaxValue, kDefaultScanMaxValue);
+  DMdl::IntAutoSet = filed.IntAutoSet.value_or(kDefaultIntAutoSet);
+  defaultsTaken |= !filed.IntAutoSet;
+  if (defaultPathMissing) return LoadResult::NoFolder;
+  return defaultsTaken ? LoadResult::ReadWithDefaults : LoadResult::Read;
+}
 
-  void Flag(bool& setting, bool fallback) {
-    int status = SmartPrefClass::kDone;
-    const bool value = pref.ReadSmartPrefByBoolean(status);
-    setting = status == SmartPrefClass::kDone ? value : fallback;
-    defaultsTaken |= status != SmartPrefClass::kDone;
-  }
-};
+// A setting this run changed goes in as it is now; any other is the file's as it is now (another copy may have
+// chosen it since), or where the file holds no usable value, this run's.
+template <class T>
+T Merged(const T& now, const T* filedBefore, const std::optional<T>& filedNow) {
+  return filedBefore && now == *filedBefore && filedNow ? *filedNow : now;
+}
 
-LoadResult Read(const FolderItem& item) {
-  Reading r;
-  int status = SmartPrefClass::kDone;
-  r.pref.OpenSmartPref(status, item);
-  r.Number(DMdl::CScanSpeed, 0, kDefaultCScanSpeed);
-  r.Path(DMdl::DefaultSchDataFolder, DefaultSchDataFolder);
-  r.Path(DMdl::DefaultParamFile, DefaultParamFile);
-  r.Number(DMdl::SimEndPnt, 1, kDefaultSimEndPnt);
-  r.Number(DMdl::SimEndDIVPnt, 1, kDefaultSimEndDIVPnt);
-  r.Number(DMdl::ScanMaxValue, 1, kDefaultScanMaxValue);
-  r.Flag(DMdl::IntAutoSet, kDefaultIntAutoSet);
-  if (r.defaultPathMissing) return LoadResult::NoFolder;
-  return r.defaultsTaken ? LoadResult::ReadWithDefaults : LoadResult::Read;
+Values Merge(const Values& now, const std::optional<Values>& before, const Filed& file) {
+  const Values* b = before ? &*before : nullptr;
+  return {Merged(now.CScanSpeed, b ? &b->CScanSpeed : nullptr, file.CScanSpeed),
+          Merged(now.DefaultSchDataFolder, b ? &b->DefaultSchDataFolder : nullptr, file.DefaultSchDataFolder),
+          Merged(now.DefaultParamFile, b ? &b->DefaultParamFile : nullptr, file.DefaultParamFile),
+          Merged(now.SimEndPnt, b ? &b->SimEndPnt : nullptr, file.SimEndPnt),
+          Merged(now.SimEndDIVPnt, b ? &b->SimEndDIVPnt : nullptr, file.SimEndDIVPnt),
+          Merged(now.ScanMaxValue, b ? &b->ScanMaxValue : nullptr, file.ScanMaxValue),
+          Merged(now.IntAutoSet, b ? &b->IntAutoSet : nullptr, file.IntAutoSet)};
 }
 
 // A path that does not fit its length byte is replaced by the default, so that no wrapped length
@@ -85,6 +139,21 @@ std::string StorablePath(const std::string& path, std::optional<std::string> (*f
   auto other = fallback();
   if (other && other->size() <= BinaryStream::kMaxPStringBytes) return *other;
   return {};
+}
+
+// The file's whole text for the settings.
+std::string Image(const Values& values) {
+  SmartPrefClass pref;
+  pref.B = BinaryStream::Writing();
+  int status = SmartPrefClass::kDone;
+  pref.WriteSmartPrefByInteger(status, values.CScanSpeed);
+  pref.WriteSmartPrefByString(status, StorablePath(values.DefaultSchDataFolder, DefaultSchDataFolder));
+  pref.WriteSmartPrefByString(status, StorablePath(values.DefaultParamFile, DefaultParamFile));
+  pref.WriteSmartPrefByInteger(status, values.SimEndPnt);
+  pref.WriteSmartPrefByInteger(status, values.SimEndDIVPnt);
+  pref.WriteSmartPrefByInteger(status, values.ScanMaxValue);
+  pref.WriteSmartPrefByBoolean(status, values.IntAutoSet);
+  return pref.B->Bytes();
 }
 }  // namespace
 
@@ -118,36 +187,52 @@ bool SetDefaults() {
 }
 
 LoadResult Load() {
+  LoadResult result = LoadResult::NoFolder;
   auto item = Item();
   if (!item) {
     SetDefaults();
-    return LoadResult::NoFolder;
+  } else if (!item->Exists()) {
+    result = SetDefaults() ? LoadResult::Absent : LoadResult::NoFolder;
+  } else {
+    bool more = false;
+    result = Take(Parse(ReadFileBytes(*item, kMaxFileBytes, more)));
   }
-  if (!item->Exists()) return SetDefaults() ? LoadResult::Absent : LoadResult::NoFolder;
-  return Read(*item);
+  // What this run starts from: a setting that differs from it at the end was changed here.
+  DMdl::PreferencesFiled = InModel();
+  return result;
 }
 
-SaveResult Save(WriteFailure* why) {
+SaveResult Save(WriteFailure* why, std::chrono::milliseconds wait) {
   WriteFailure unused = WriteFailure::None;
   WriteFailure& failure = why ? *why : unused;
   failure = WriteFailure::None;
   auto item = Item();
   if (!item) return SaveResult::NoFolder;
-  SmartPrefClass pref;
-  int status = SmartPrefClass::kDone;
-  pref.CreateSmartPref(status, *item, "pref");
-  failure = pref.Why;
-  if (status == SmartPrefClass::kNotCreated) return SaveResult::NotCreated;
-  pref.WriteSmartPrefByInteger(status, DMdl::CScanSpeed);
-  pref.WriteSmartPrefByString(status, StorablePath(DMdl::DefaultSchDataFolder, DefaultSchDataFolder));
-  pref.WriteSmartPrefByString(status, StorablePath(DMdl::DefaultParamFile, DefaultParamFile));
-  pref.WriteSmartPrefByInteger(status, DMdl::SimEndPnt);
-  pref.WriteSmartPrefByInteger(status, DMdl::SimEndDIVPnt);
-  pref.WriteSmartPrefByInteger(status, DMdl::ScanMaxValue);
-  pref.WriteSmartPrefByBoolean(status, DMdl::IntAutoSet);
-  // A failed write leaves the stream failed, so the close reports it.
-  pref.CloseSmartPref(status);
-  failure = pref.Why;
-  return status == SmartPrefClass::kDone ? SaveResult::Written : SaveResult::WriteFailed;
+  const Values now = InModel();
+  // Read again under the lock every copy takes: another copy may have written its own choices since this one read
+  // the file. A file that cannot be read holds nothing to keep, as at the start.
+  const LockedRewrite::Outcome outcome = LockedRewrite::Rewrite(
+      item->AbsolutePath(), {.wait = wait, .maxBytes = kMaxFileBytes},
+      [&](const LockedRewrite::Found& found) -> std::optional<std::string> {
+        return Image(Merge(now, DMdl::PreferencesFiled, Parse(found.bytes)));
+      });
+  failure = outcome.failure;
+  switch (outcome.result) {
+    case LockedRewrite::Result::Written:
+      // The settings taken from the file stay as this run has them: they are not this run's changes, and the
+      // next save takes them from the file again.
+      DMdl::PreferencesFiled = now;
+      return SaveResult::Written;
+    case LockedRewrite::Result::Busy:
+      return SaveResult::Busy;
+    case LockedRewrite::Result::NotCreated:
+      Beep();
+      return SaveResult::NotCreated;
+    case LockedRewrite::Result::WriteFailed:
+    case LockedRewrite::Result::Declined:
+      break;
+  }
+  Beep();
+  return SaveResult::WriteFailed;
 }
 }  // namespace PreferencesFile

@@ -1,6 +1,8 @@
 #pragma once
 // PreferencesFile: where the seven preference settings of DMdl are kept between runs, and their
-// loading at start-up and saving at the end of a run.
+// loading at start-up and saving at the end of a run. Copies of the program share the file: each writes into it
+// only the settings it changed, so that one copy's quitting never undoes another's choice.
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -22,8 +24,8 @@ enum class LoadResult {
   Absent,            // no file yet: every setting took its default
   NoFolder,          // no place for the file, or no application folder for a default path
 };
-// Reads the settings into DMdl. Whatever the result, every number and flag holds a usable value;
-// the paths are left as they were only with NoFolder.
+// Reads the settings into DMdl, and remembers them as read (DMdl::PreferencesFiled). Whatever the result, every
+// number and flag holds a usable value; the paths are left as they were only with NoFolder.
 LoadResult Load();
 
 // The defaults of all seven settings. False when the application's folder cannot be formed:
@@ -35,7 +37,13 @@ enum class SaveResult {
   NotCreated,   // the file could not be created (a beep has sounded); the old file stays
   WriteFailed,  // writing or replacing failed (a beep has sounded); the old file stays
   NoFolder,     // no place for the file; nothing was tried
+  Busy,         // another copy of the program kept the file locked past the wait; the old file stays
 };
-// Writes the settings of DMdl over the file, atomically. When it is not written, `why` says why.
-SaveResult Save(WriteFailure* why = nullptr);
+// How long a save waits while another copy of the program writes the file.
+constexpr std::chrono::milliseconds kLockWait{3000};
+// Replaces the file, atomically, under the lock every copy of the program takes: it is read again there, and the
+// settings of DMdl that differ from those last read or written (changed in this run) replace the file's; the
+// others keep what the file holds now, where it holds a usable value. DMdl itself is left as it is. When it is
+// not written, `why` says why.
+SaveResult Save(WriteFailure* why = nullptr, std::chrono::milliseconds wait = kLockWait);
 }  // namespace PreferencesFile

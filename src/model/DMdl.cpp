@@ -29,6 +29,7 @@ using MsrDataArray = FixedArray<Measure, 0, kCapacity + 1>;
   X(bool, IntAutoSet) \
   X(std::string, DefaultSchDataFolder) \
   X(std::string, DefaultParamFile) \
+  X(std::optional<PreferenceValues>, PreferencesFiled) \
   X(std::string, releaseNo) \
   X(std::string, VerStage) \
   X(std::string, BuildNo) \

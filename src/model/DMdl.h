@@ -90,6 +90,22 @@ extern bool IntAutoSet;
 extern std::string DefaultSchDataFolder;
 extern std::string DefaultParamFile;
 
+// The seven preferences together, in the preferences file's order.
+struct PreferenceValues {
+  int CScanSpeed = 0;
+  std::string DefaultSchDataFolder;
+  std::string DefaultParamFile;
+  int SimEndPnt = 0;
+  int SimEndDIVPnt = 0;
+  int ScanMaxValue = 0;
+  bool IntAutoSet = false;
+  friend bool operator==(const PreferenceValues&, const PreferenceValues&) = default;
+};
+// The preferences as this run last read them from the preferences file (with the defaults it took where the file
+// gave none) or wrote them there; none before. A preference that differs from it was changed in this run: only such
+// a one is written over what another copy of the program may have written since.
+extern std::optional<PreferenceValues> PreferencesFiled;
+
 // Version texts, set once at start-up.
 extern std::string releaseNo;
 extern std::string VerStage;

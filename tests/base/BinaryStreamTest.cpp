@@ -58,6 +58,28 @@ TEST_F(BinaryStreamTest, ReadsBackWhatWasWritten) {
   EXPECT_FALSE(in->ReadError());
 }
 
+// A file's text made in memory, before it is written, is the text a file stream writes, and reads back the same.
+TEST_F(BinaryStreamTest, AStreamInMemoryWritesAndReadsAsAFileStreamDoes) {
+  auto out = BinaryStream::Writing();
+  out->WriteDouble(100);
+  EXPECT_TRUE(out->WritePString("ab"));
+  EXPECT_FALSE(out->WritePString(std::string(256, 'x')));
+  out->WriteByte(7);
+  EXPECT_TRUE(out->Eof()) << "nothing to read";
+  EXPECT_EQ(out->ReadByte(), 0);
+  EXPECT_TRUE(out->Close());
+  EXPECT_EQ(out->Bytes(), "\x40\x59\0\0\0\0\0\0\x02" "ab\x07"s);
+
+  auto in = BinaryStream::Reading(out->Bytes());
+  EXPECT_EQ(in->ReadDouble(), 100);
+  EXPECT_EQ(in->ReadPString(), "ab");
+  EXPECT_EQ(in->ReadByte(), 7);
+  EXPECT_TRUE(in->Eof());
+  EXPECT_FALSE(in->ReadError());
+  in->WriteByte(1);
+  EXPECT_TRUE(in->WriteError()) << "a reading stream writes nothing";
+}
+
 TEST_F(BinaryStreamTest, TextTooLongForItsLengthByteIsRefusedNotWrapped) {
   TempFolder tmp;
   FolderItem file(tmp.File("f"));

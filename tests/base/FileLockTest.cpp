@@ -11,7 +11,10 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "base/AtomicFileWriter.h"
+#include "base/ReplacedFile.h"
 #include "support/DovixTest.h"
 #include "support/TempFolder.h"
 
@@ -28,6 +31,16 @@ int HoldFolder(const std::string& folder) {
     return -1;
   }
   return fd;
+}
+
+// The names in `folder` of the temporary files a save makes there.
+std::vector<std::string> SavesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(".dovix-save-")) names.push_back(name);
+  }
+  return names;
 }
 }  // namespace
 
@@ -118,4 +131,47 @@ TEST_F(FileLockTest, TheLockIsTheFolderOfTheFileALinkLeadsToAndNoneForAMissingFo
   EXPECT_FALSE(missing.Held());
   EXPECT_FALSE(missing.Busy());
   EXPECT_EQ(missing.Error(), ENOENT);
+}
+
+// The lock and the writer name the same folder for every path that leads to a file through links: the writer's
+// temporary file, and so its rename, is in the folder the lock holds, and the file replaced is the one the links
+// lead to, the links staying links.
+TEST_F(FileLockTest, ALinksLockHoldsTheFolderTheWriterRenamesIn) {
+  TempFolder here, there, third;
+  const std::string file = there.File("ParameterSet");
+  std::filesystem::create_symlink(file, here.File("link"));
+  std::filesystem::create_symlink(here.File("link"), third.File("link to a link"));
+  std::filesystem::create_symlink("../" + std::filesystem::path(there.Path()).filename().string() + "/ParameterSet",
+                                  here.File("relative link"));
+  std::filesystem::create_symlink(there.Path(), here.File("linked folder"));
+  const struct {
+    const char* what;
+    std::string path;
+  } cases[] = {
+      {"a link to a file in another folder", here.File("link")},
+      {"a link to a link", third.File("link to a link")},
+      {"a relative link", here.File("relative link")},
+      {"a file in a linked folder", here.File("linked folder") + "/ParameterSet"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder::Put(file, "old\n");
+    const FileLock lock(c.path, std::chrono::milliseconds(0));
+    ASSERT_TRUE(lock.Held());
+    EXPECT_EQ(HoldFolder(there.Path()), -1) << "the folder the file lies in is held";
+    const int other = HoldFolder(here.Path());
+    EXPECT_GE(other, 0) << "the link's folder is not";
+    if (other >= 0) ::close(other);
+
+    auto writer = AtomicFileWriter::Open(c.path);
+    ASSERT_TRUE(writer);
+    EXPECT_EQ(SavesIn(there.Path()).size(), 1u) << "the temporary file lies beside the file the lock guards";
+    EXPECT_TRUE(SavesIn(here.Path()).empty());
+    ASSERT_TRUE(writer->Write("new\n") && writer->Commit());
+    EXPECT_EQ(TempFolder::Get(file), "new\n");
+    EXPECT_TRUE(std::filesystem::equivalent(FolderOf(*ReplacedFile(c.path)), there.Path()));
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(here.File("link")));
+  EXPECT_TRUE(std::filesystem::is_symlink(third.File("link to a link")));
+  EXPECT_TRUE(std::filesystem::is_symlink(here.File("relative link")));
 }

@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "base/FileLock.h"
 #include "core/PrefBytes.h"
 #include "core/PreferencesFile.h"
 #include "model/DMdl.h"
@@ -42,6 +45,18 @@ void Apply(const Settings& s) {
   DMdl::SimEndDIVPnt = s.simEndDiv;
   DMdl::ScanMaxValue = s.scanMax;
   DMdl::IntAutoSet = s.autoSet;
+}
+
+// One copy of the program's preferences: its settings and what it last read from the file or wrote there. Two
+// copies on one home are simulated in one process by taking turns.
+struct Copy {
+  Settings settings;
+  std::optional<DMdl::PreferenceValues> filed;
+};
+Copy ThisCopy() { return {Current(), DMdl::PreferencesFiled}; }
+void Become(const Copy& copy) {
+  Apply(copy.settings);
+  DMdl::PreferencesFiled = copy.filed;
 }
 
 std::ostream& operator<<(std::ostream& os, const Settings& s) {
@@ -236,4 +251,106 @@ TEST_F(PreferencesFileTest, WithoutPreferencesFolderTheApplicationFolderKeepsThe
   ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
   EXPECT_TRUE(FolderItem(app.File("Dovix 2.0 Preferences")).Exists());
   EXPECT_EQ(PreferencesFile::Load(), LoadResult::Read);
+}
+
+// ---------------------------------------------------------------- copies sharing the file
+
+// Two copies read the file at their start; each changes some settings; a third writer changes others meanwhile.
+// Whichever quits last, the file keeps every copy's change: a setting one copy changed is its own, a setting both
+// changed is the later quitter's (its explicit choice), and a setting neither changed keeps what the file holds
+// when each quits.
+TEST_F(PreferencesFileTest, CopiesQuittingInEitherOrderKeepEachOthersChanges) {
+  const std::string wardA = "/ward/WardA.prm", wardB = "/ward/WardB.prm";
+  for (const bool firstQuitsFirst : {true, false}) {
+    SCOPED_TRACE(firstQuitsFirst ? "the copy that changed the file quits first" : "it quits last");
+    TempFolder::Put(FilePath(), PrefImage(100, "/ward", wardA, 48, 24, 500, 0));
+    ASSERT_EQ(PreferencesFile::Load(), LoadResult::Read);
+    Copy first = ThisCopy();
+    ASSERT_EQ(PreferencesFile::Load(), LoadResult::Read);
+    Copy second = ThisCopy();
+
+    first.settings.file = wardB;  // the preferences dialog's parameter file
+    first.settings.scanMax = 700;
+    second.settings.simEnd = 72;
+    second.settings.scanMax = 600;
+    // A third copy quits in between, having changed the scan speed and the interval setting alone.
+    TempFolder::Put(FilePath(), PrefImage(250, "/ward", wardA, 48, 24, 500, 1));
+
+    for (Copy* copy : firstQuitsFirst ? std::vector{&first, &second} : std::vector{&second, &first}) {
+      Become(*copy);
+      ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
+      *copy = ThisCopy();
+    }
+    EXPECT_EQ(TempFolder::Get(FilePath()),
+              PrefImage(250, "/ward", wardB, 72, 24, firstQuitsFirst ? 600 : 700, 1));
+    EXPECT_EQ(first.settings.scanSpeed, 100) << "a copy's own settings stay as its user left them";
+    EXPECT_EQ(second.settings.file, wardA);
+  }
+}
+
+// A copy that saves twice still writes only what it changed: the settings it took from the file the first time are
+// not its changes the second time, and another copy's choice made in between is kept.
+TEST_F(PreferencesFileTest, ASecondSaveStillTakesTheOtherCopysSettingsFromTheFile) {
+  TempFolder::Put(FilePath(), PrefImage(100, "/ward", "/ward/WardA.prm", 48, 24, 500, 0));
+  PreferencesFile::Load();
+  DMdl::SimEndPnt = 72;
+  TempFolder::Put(FilePath(), PrefImage(100, "/ward", "/ward/WardB.prm", 48, 24, 500, 0));
+  ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
+  // Another copy chooses again, keeping this one's span as every copy does.
+  TempFolder::Put(FilePath(), PrefImage(100, "/ward", "/ward/WardC.prm", 72, 24, 500, 0));
+  DMdl::ScanMaxValue = 800;
+  ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
+  EXPECT_EQ(TempFolder::Get(FilePath()), PrefImage(100, "/ward", "/ward/WardC.prm", 72, 24, 800, 0));
+  EXPECT_EQ(DMdl::DefaultParamFile, "/ward/WardA.prm") << "this run keeps the file it works with";
+}
+
+// A file missing or damaged at the start: the settings this copy took as defaults are not its changes, so another
+// copy's file written since keeps them; a file that is still damaged at the quit gets this copy's settings where
+// it holds none, as before.
+TEST_F(PreferencesFileTest, SettingsTakenAsDefaultsAreNoChangeOfThisCopy) {
+  const Settings d = Defaults();
+  const std::string sound = PrefImage(7, "/f", "/p", 30, 40, 120, 1);
+  struct Case {
+    const char* what;
+    std::optional<std::string> atStart;  // none: no file
+    std::string atQuit;
+    std::string written;
+  };
+  const Case cases[] = {
+      {"missing, then written by another copy", std::nullopt, sound, sound},
+      {"damaged, then written by another copy", sound.substr(0, 14), sound, sound},
+      {"damaged, and still at the quit", sound.substr(0, 14), sound.substr(0, 14),
+       PrefImage(7, "/f", "/p", 48, 24, 500, 0)},
+      {"missing, and damaged at the quit", std::nullopt, sound.substr(0, 14),
+       PrefImage(7, "/f", "/p", d.simEnd, d.simEndDiv, d.scanMax, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(FilePath());
+    if (c.atStart) TempFolder::Put(FilePath(), *c.atStart);
+    PreferencesFile::Load();
+    TempFolder::Put(FilePath(), c.atQuit);
+    ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
+    EXPECT_EQ(TempFolder::Get(FilePath()), c.written);
+  }
+}
+
+// Another copy holds the lock past the wait: nothing is written, no beep, and this copy's changes are still its
+// own, so the next save writes them.
+TEST_F(PreferencesFileTest, AFileAnotherCopyKeepsLockedIsNotWrittenAndSaysSo) {
+  TempFolder::Put(FilePath(), PrefImage(100, "/f", "/p", 48, 24, 500, 0));
+  PreferencesFile::Load();
+  DMdl::SimEndPnt = 72;
+  {
+    const FileLock other(FilePath(), std::chrono::milliseconds(0));
+    ASSERT_TRUE(other.Held());
+    WriteFailure why = WriteFailure::Other;
+    EXPECT_EQ(PreferencesFile::Save(&why, std::chrono::milliseconds(50)), SaveResult::Busy);
+    EXPECT_EQ(why, WriteFailure::None);
+  }
+  EXPECT_EQ(TempFolder::Get(FilePath()), PrefImage(100, "/f", "/p", 48, 24, 500, 0));
+  EXPECT_EQ(BeepCount(), 0);
+  TempFolder::Put(FilePath(), PrefImage(100, "/f", "/other", 48, 24, 500, 0));
+  ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
+  EXPECT_EQ(TempFolder::Get(FilePath()), PrefImage(100, "/f", "/other", 72, 24, 500, 0));
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "StartupFixture.h"
+#include "base/FileLock.h"
+#include "core/PrefBytes.h"
 #include "shell/PrefWindow.h"
 #include "support/TempFolder.h"
 #include "ui/BevelButton.h"
@@ -35,6 +37,33 @@ TEST_F(PreferencesRestartTest, SettingsChosenInTheDialogShowAgainAfterARestart) 
       EXPECT_EQ(dialog.SimEndDIV->Text(), "24");
       EXPECT_EQ(dialog.ScanMax->Text(), "490");
       EXPECT_EQ(dialog.DefSchFolder->Text(), schedules.Path());
+      Harness::Click(*dialog.cancel);
+    });
+  });
+}
+
+// Two copies on one home: while this one runs, the other chooses another parameter file and quits; this one's user
+// then lengthens a span and quits. The next start has both choices: this copy wrote only what its user changed.
+TEST_F(PreferencesRestartTest, AQuitKeepsTheParameterFileAnotherCopyChoseMeanwhile) {
+  TempFolder ward;
+  RunOnce();
+  RunOnce([&] {
+    {
+      const FileLock other(PrefsFile(), std::chrono::milliseconds(0));
+      ASSERT_TRUE(other.Held());
+      TempFolder::Put(PrefsFile(), PrefImage(100, appFolder.Path(), ward.File("WardB.prm"), 48, 24, 500, 0));
+    }
+    WithPreferencesDialog([&](PrefWindow& dialog) {
+      EXPECT_EQ(dialog.DefPrmFile->Text(), appFolder.File("ParameterSet")) << "this copy keeps its own file";
+      Harness::Click(*dialog.SimEndPOArrows, 6, 4);  // the upper arrow
+      Harness::Click(*dialog.OK);
+    });
+  });
+
+  RunOnce([&] {
+    WithPreferencesDialog([&](PrefWindow& dialog) {
+      EXPECT_EQ(dialog.DefPrmFile->Text(), ward.File("WardB.prm"));
+      EXPECT_EQ(dialog.SimEnd->Text(), "49");
       Harness::Click(*dialog.cancel);
     });
   });

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "StartupFixture.h"
+#include "base/FileLock.h"
 #include "core/App.h"
 #include "core/Startup.h"
 #include "datawindow/DataWindow.h"
@@ -231,4 +232,24 @@ TEST_F(StartupTest, AFileSizeLimitFailsAWriteInsteadOfEndingTheRun) {
   EXPECT_EQ(Shown("MsgBox"), std::vector<std::string>{"初期設定ファイルを書き込めませんでした\nファイルの大きさが上限を超えます。"});
   EXPECT_EQ(TempFolder::Get(PrefsFile()), before);
   EXPECT_EQ(EntriesIn(prefs.Path()), 1) << "no temporary file is left";
+}
+
+// Another copy keeps the preferences file locked as this one quits: after the wait the user is told that the
+// settings were not written, and the file stays as the other copy has it.
+TEST_F(StartupTest, AQuitWhileAnotherCopyKeepsThePreferencesLockedSaysSo) {
+  RunOnce();
+  const std::string before = TempFolder::Get(PrefsFile());
+  Harness::Reset();
+  Harness::SetVersion({2, 0, 3, 0, 0});
+  std::optional<FileLock> other;
+  RunOnce([&] {
+    DMdl::SimEndPnt = 96;  // a change that would have to be written
+    Harness::AcknowledgeMsgBox();
+    other.emplace(PrefsFile(), std::chrono::milliseconds(0));
+    ASSERT_TRUE(other->Held());
+  });
+  other.reset();
+  EXPECT_EQ(Shown("MsgBox"), std::vector<std::string>{"初期設定ファイルを、ほかのDovixが書き込み中のため書き込めませんでした"});
+  EXPECT_EQ(BeepCount(), 0);
+  EXPECT_EQ(TempFolder::Get(PrefsFile()), before);
 }
