@@ -473,55 +473,6 @@ class Stepper {
   int taken_ = 0;    // rows 1..taken_ are carried, direct, not finite or nothing
 };
 
-int Origin(const DMdl::ConcentrationInput& in, const CurveGrid& grid, const DoseRange& range) {
-  return grid.pointToPoint ? ToInteger(10 * in.Sch(range.first).DosePnt) : 0;
-}
-
-[[gnu::always_inline]] inline CurvePoint MakePoint(const CurveGrid& grid, int origin, int dose, int tenths,
-                                                  double conc) {
-  CurvePoint p;
-  p.dose = dose;
-  p.tenths = tenths;
-  p.axisHours = (double(tenths) - origin) / 10;
-  p.conc = conc;
-  p.shown = p.conc * grid.unitFactor;
-  p.plotted = PlottedValue(p.shown, grid.logMinimum);
-  return p;
-}
-
-// Whether the grid keeps a point at `tenths` of a dose whose interval ends at `next` (tenths).
-bool Kept(const CurveGrid& grid, double tenths, double next) {
-  return tenths <= next && (grid.pointToPoint || !(grid.axisEndHours < tenths / 10.0));
-}
-
-// The dose's last point from the point `tenths` on: the last the loop below reaches before the next row, the end
-// of the axis or the end of the int range.
-int LastOfDose(const CurveGrid& grid, int tenths, int step, double next) {
-  const double most = std::floor((INT_MAX - double(tenths)) / step);
-  double limit = next;
-  if (!grid.pointToPoint) limit = std::min(limit, grid.axisEndHours * 10);
-  double k = std::floor((limit - tenths) / step);
-  if (!(k >= 0)) k = 0;
-  k = std::min(k, most);
-  while (k > 0 && !Kept(grid, tenths + k * step, next)) --k;
-  while (k + 1 <= most && Kept(grid, tenths + (k + 1) * step, next)) ++k;
-  return int(tenths + k * step);
-}
-
-// The last grid time the axis keeps: outside point-to-point the points stop before the first T with
-// axisEndHours < T / 10; found once, in the same comparison, rather than at every point.
-long long AxisEndTenths(const CurveGrid& grid) {
-  constexpr long long kAll = LLONG_MAX;
-  if (grid.pointToPoint || std::isnan(grid.axisEndHours)) return kAll;
-  const double guess = std::floor(grid.axisEndHours * 10);
-  if (!(guess < double(INT_MAX))) return kAll;
-  if (!(guess > double(INT_MIN))) return LLONG_MIN;
-  long long last = (long long)guess;
-  while (grid.axisEndHours < double(last) / 10.0) --last;
-  while (!(grid.axisEndHours < double(last + 1) / 10.0)) ++last;
-  return last;
-}
-
 enum class Next { Point, RestOfDose, Stop };
 
 // A point given to the visitor, and what the visitor said of it.
@@ -624,7 +575,7 @@ void Walk(const DMdl::ConcentrationInput& in, const CurveGrid& grid, Visit& visi
   const DoseRange range = Doses(in, grid.firstDose, grid.lastDose);
   if (range.Empty()) return;
   const int step = std::max(grid.stepTenths, 1);
-  const int origin = Origin(in, grid, range);
+  const int origin = OriginTenths(in, grid, range);
   Stepper stepper(in, step);
   const long long axisEnd = AxisEndTenths(grid);
   std::vector<Stepper::Run> runs;
