@@ -54,25 +54,52 @@ void ForEachCurvePoint(const DMdl::ConcentrationInput& in, const CurveGrid& grid
   const DoseRange range = Doses(in, grid.firstDose, grid.lastDose);
   if (range.Empty()) return;
   const int step = std::max(grid.stepTenths, 1);
-  const int origin = grid.pointToPoint ? ToInteger(10 * in.Sch(range.first).DosePnt) : 0;
+  const int origin = OriginTenths(in, grid, range);
   for (int dose = range.first; dose <= range.last; ++dose) {
     const double next = 10 * in.Sch(dose + 1).DosePnt;
     for (int T = ToInteger(10 * in.Sch(dose).DosePnt); T <= next;) {
       if (!grid.pointToPoint && grid.axisEndHours < T / 10.0) return;
-      CurvePoint p;
-      p.dose = dose;
-      p.tenths = T;
-      // Subtracted in doubles: the two ends of a long schedule can lie further apart than an int holds.
-      p.axisHours = (double(T) - origin) / 10;
-      p.conc = AtTenths(in, dose, T);
-      p.shown = p.conc * grid.unitFactor;
-      p.plotted = PlottedValue(p.shown, grid.logMinimum);
-      point(p);
+      point(MakePoint(grid, origin, dose, T, AtTenths(in, dose, T)));
       // A time at the end of the int range cannot step on; it would stand still.
       if (T > INT_MAX - step) break;
       T += step;
     }
   }
+}
+
+int OriginTenths(const DMdl::ConcentrationInput& in, const CurveGrid& grid, const DoseRange& range) {
+  return grid.pointToPoint ? ToInteger(10 * in.Sch(range.first).DosePnt) : 0;
+}
+
+namespace {
+// Whether the grid keeps a point at `tenths` of a dose whose interval ends at `next` (tenths).
+bool Kept(const CurveGrid& grid, double tenths, double next) {
+  return tenths <= next && (grid.pointToPoint || !(grid.axisEndHours < tenths / 10.0));
+}
+}  // namespace
+
+int LastOfDose(const CurveGrid& grid, int tenths, int step, double next) {
+  const double most = std::floor((INT_MAX - double(tenths)) / step);
+  double limit = next;
+  if (!grid.pointToPoint) limit = std::min(limit, grid.axisEndHours * 10);
+  double k = std::floor((limit - tenths) / step);
+  if (!(k >= 0)) k = 0;
+  k = std::min(k, most);
+  while (k > 0 && !Kept(grid, tenths + k * step, next)) --k;
+  while (k + 1 <= most && Kept(grid, tenths + (k + 1) * step, next)) ++k;
+  return int(tenths + k * step);
+}
+
+long long AxisEndTenths(const CurveGrid& grid) {
+  constexpr long long kAll = LLONG_MAX;
+  if (grid.pointToPoint || std::isnan(grid.axisEndHours)) return kAll;
+  const double guess = std::floor(grid.axisEndHours * 10);
+  if (!(guess < double(INT_MAX))) return kAll;
+  if (!(guess > double(INT_MIN))) return LLONG_MIN;
+  long long last = (long long)guess;
+  while (grid.axisEndHours < double(last) / 10.0) --last;
+  while (!(grid.axisEndHours < double(last + 1) / 10.0)) ++last;
+  return last;
 }
 
 CurveGrid CommittedGrid(double logMinimum) {

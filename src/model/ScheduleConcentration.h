@@ -83,6 +83,34 @@ inline double PlottedValue(double shown, double logMinimum) {
   return logMinimum > 0 && shown < logMinimum && shown > -HUGE_VAL ? logMinimum : shown;
 }
 
+// The grid time of the time axis's left end: on the point-to-point axis the first dose's time rounded to whole
+// tenths, else 0.
+int OriginTenths(const DMdl::ConcentrationInput& in, const CurveGrid& grid, const DoseRange& range);
+
+// The point of `dose` at the grid time `tenths` whose rows sum to `conc` (mg/L), as every walk of the grid makes it.
+// Inlined: the fast walk makes one every few nanoseconds.
+[[gnu::always_inline]] inline CurvePoint MakePoint(const CurveGrid& grid, int origin, int dose, int tenths,
+                                                  double conc) {
+  CurvePoint p;
+  p.dose = dose;
+  p.tenths = tenths;
+  // Subtracted in doubles: the two ends of a long schedule can lie further apart than an int holds.
+  p.axisHours = (double(tenths) - origin) / 10;
+  p.conc = conc;
+  p.shown = p.conc * grid.unitFactor;
+  p.plotted = PlottedValue(p.shown, grid.logMinimum);
+  return p;
+}
+
+// The dose's last point from the point `tenths` on: the last that ForEachCurvePoint reaches before the next row (at
+// `next`, in tenths), the end of the axis or the end of the int range.
+int LastOfDose(const CurveGrid& grid, int tenths, int step, double next);
+
+// The last grid time the axis keeps: outside point-to-point the points stop before the first T with
+// axisEndHours < T / 10; found once, in the same comparison, rather than at every point. LLONG_MAX where the axis
+// stops none.
+long long AxisEndTenths(const CurveGrid& grid);
+
 // The grid of the committed graph settings (ModuleGW: dose range, step, point-to-point, axis length in days,
 // unit factor) on the committed axis type (DMdl::logscaleFlag), with `logMinimum` the bottom of a
 // logarithmic axis in the display unit.

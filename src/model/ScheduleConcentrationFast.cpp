@@ -9,10 +9,8 @@
 // moved together.
 // All entries positive means no cancellation: each move adds a few roundings relative to the terms.
 //
-// A running infusion is carried the same way on a chain of its own, the elimination's rate constants and 0
-// (DMdl::RisingChain), until it ends: then its terms are taken out of that chain's sums and its settled ones
-// added to its chain. Taking out is the one subtraction: the sums left keep the roundings of the terms taken out,
-// so they are taken afresh from the infusions still running once those roundings could reach theirs.
+// A running infusion is carried the same way on a chain of its own until it ends (RunningInfusions.h): then its
+// settled terms are added to its chain.
 // Rows before their own time are evaluated by the equations at every point, as the direct sum does; so are rows
 // whose rate constants are finite but negative or infinite, and running infusions whose terms are not finite or
 // not all of one sign. A row whose every value is
@@ -41,6 +39,7 @@
 #include "model/ExponentialChains.h"
 #include "model/Limits.h"
 #include "model/MonotoneRuns.h"
+#include "model/RunningInfusions.h"
 #include "model/ScheduleConcentrationFast.h"
 
 namespace ScheduleConcentration {
@@ -67,10 +66,10 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 unsigned long long fastSums = 0;
 
-// What a row is at one elapsed time: carried in a chain with its terms, evaluated directly, not finite from now
-// on, or nothing.
+// What a row is at one elapsed time: carried in a chain with its terms, carried with the running infusions,
+// evaluated directly, not finite from now on, or nothing.
 struct Terms {
-  enum Kind { Nothing, Direct, Rising, Carried, NonFinite } kind = Direct;
+  enum Kind { Nothing, Direct, Running, Carried, NonFinite } kind = Direct;
   int chain = 0;
   std::array<double, 3> c{};
   double tau = 0;
@@ -105,8 +104,7 @@ class Stepper {
       rowTerms_.push_back(DMdl::DoseTerms(in.parameters, in.Sch(i)));
       rises = rises || (rowTerms_.back() && rowTerms_.back()->rises);
     }
-    rising_.Set(DMdl::RisingChain(in.parameters));
-    if (rises && rising_.size > 0) rising_.SetSteps(step_, kReanchor);
+    running_.Set(DMdl::RisingChain(in.parameters), rises, step_, kReanchor);
   }
 
   // The first point of a dose: rows up to `dose` are summed from here on.
@@ -124,7 +122,7 @@ class Stepper {
   // The next point of the same dose, one step on.
   void Step(int tenths) {
     if (++steps_ == kReanchor) MoveAnchor(tenths);
-    if (!direct_.empty() || tenths >= risingCheckAt_) Settle(tenths);
+    if (!direct_.empty() || running_.Due(tenths)) Settle(tenths);
   }
 
   // The points up to the dose's last were passed over: the next move of the anchor takes its map afresh.
@@ -133,7 +131,7 @@ class Stepper {
   // How many of the next points need nothing but their values, read from the maps already taken: no row is
   // evaluated by its equation or is not finite, and the anchor does not move.
   int QuietSteps() const {
-    if (!direct_.empty() || !running_.empty() || nonFinite_ > 0 || steps_ < 0) return 0;
+    if (!direct_.empty() || !running_.Empty() || nonFinite_ > 0 || steps_ < 0) return 0;
     return kReanchor - 1 - steps_;
   }
 
@@ -199,7 +197,7 @@ class Stepper {
   bool Split(int lastRow, int from, int last, int step, std::vector<Run>& runs, int& end) {
     end = last;
     for (int i : direct_) end = BeforeChange(i, from, end, step);
-    for (const Running& r : running_)
+    for (const RunningInfusions::Running& r : running_.Carried())
       if (r.checkAt <= last) end = BeforeChange(r.row, from, end, step);
     long long count = ((long long)end - from) / step + 1;
     if (nonFinite_ > 0 || count < kRunAtLeast) return false;
@@ -256,9 +254,10 @@ class Stepper {
     std::array<Chain::Matrix, 2> maps{};
     for (std::size_t k = 0; k < chains_.size(); ++k)
       if (chains_[k].used > 0) maps[k] = chains_[k].Map(since);
-    const Chain::Matrix risingMap = rising_.used > 0 ? rising_.Map(since) : Chain::Matrix{};
+    const Chain& running = running_.Sums();
+    const Chain::Matrix runningMap = running.used > 0 ? running.Map(since) : Chain::Matrix{};
     return Sum(lastRow, tenths, [&](const Chain& chain) -> const Chain::Matrix& {
-      return &chain == &rising_ ? risingMap : maps[std::size_t(&chain - chains_.data())];
+      return &chain == &running ? runningMap : maps[std::size_t(&chain - chains_.data())];
     });
   }
 
@@ -266,7 +265,7 @@ class Stepper {
   // the smallest normal number counts as that number, under which a sum is 0.
   bool RestWithin(double limit) const {
     if (nonFinite_ > 0) return true;
-    if (!direct_.empty() || !running_.empty()) return false;
+    if (!direct_.empty() || !running_.Empty()) return false;
     // From the current point on: the sums moved to it, as Value reads them.
     double bound = 0;
     for (const Chain& chain : chains_)
@@ -315,7 +314,7 @@ class Stepper {
     for (int i : direct_)
       if (!add(i)) return false;
     // The running infusions carried add to the slope alone.
-    for (const Running& r : running_)
+    for (const RunningInfusions::Running& r : running_.Carried())
       if (!add(r.row)) return false;
     return MonotonePieces(chains_, values, slopes, step, count, pieces);
   }
@@ -327,7 +326,8 @@ class Stepper {
     double sum = 0;
     for (const Chain& chain : chains_)
       if (chain.used > 0) sum += chain.Value(mapOf(chain));
-    if (rising_.used > 0) sum += rising_.Value(mapOf(rising_));
+    const Chain& running = running_.Sums();
+    if (running.used > 0) sum += running.Value(mapOf(running));
     double directMagnitude = 0;
     if (!direct_.empty() && !AddDirect(tenths, sum, directMagnitude)) return kNaN;
     // Finite terms near overflow: the direct sum decides whether their sum is finite.
@@ -337,7 +337,7 @@ class Stepper {
       double magnitude = directMagnitude;
       for (const Chain& chain : chains_)
         if (chain.used > 0) magnitude += chain.Magnitude(mapOf(chain));
-      if (rising_.used > 0) magnitude += rising_.Magnitude(mapOf(rising_));
+      if (running.used > 0) magnitude += running.Magnitude(mapOf(running));
       if (magnitude < DBL_MIN) return 0;
     }
     return sum;
@@ -358,7 +358,7 @@ class Stepper {
   // Re-takes every sum for rows 1..lastRow at the grid time `tenths`.
   void Anchor(int lastRow, int tenths) {
     for (Chain& chain : chains_) chain.Clear();
-    ClearRising();
+    running_.Clear();
     direct_.clear();
     nonFinite_ = 0;
     anchored_ = true;
@@ -374,11 +374,9 @@ class Stepper {
     const bool onGrid = steps_ >= 0 && since == double(steps_) * step_;
     for (Chain& chain : chains_)
       if (chain.used > 0 && since != 0) chain.Move(onGrid ? chain.table[std::size_t(steps_)] : chain.Map(since / 10));
-    if (rising_.used > 0 && since != 0) {
-      const Chain::Matrix& g = onGrid ? rising_.table[std::size_t(steps_)] : rising_.Map(since / 10);
-      rising_.Move(g);
-      Chain::MoveTerms(takenOut_, g, rising_.used);
-    }
+    const Chain& running = running_.Sums();
+    if (running.used > 0 && since != 0)
+      running_.Move(onGrid ? running.table[std::size_t(steps_)] : running.Map(since / 10));
     anchor_ = tenths;
     steps_ = 0;
   }
@@ -392,7 +390,7 @@ class Stepper {
       const Terms terms = Classify(i, Elapsed(i, tenths));
       if (terms.kind == Terms::NonFinite) {
         ++nonFinite_;
-      } else if (terms.kind == Terms::Carried || terms.kind == Terms::Rising) {
+      } else if (terms.kind == Terms::Carried || terms.kind == Terms::Running) {
         if (steps_ != 0) MoveAnchor(tenths);
         Place(i, terms);
       } else {
@@ -400,91 +398,23 @@ class Stepper {
       }
     }
     direct_.resize(kept);
-    if (tenths >= risingCheckAt_) SettleRising(tenths);
+    if (running_.Due(tenths)) SettleRunning(tenths);
   }
 
-  // Takes the running infusions that have ended out of the rising chain, each to what its terms now are.
-  void SettleRising(int tenths) {
-    std::size_t kept = 0;
-    bool tookOut = false;
-    for (std::size_t k = 0; k < running_.size(); ++k) {
-      Running r = running_[k];
-      if (r.checkAt > tenths) {
-        running_[kept++] = r;
-        continue;
-      }
-      const int i = r.row;
-      const double t = Elapsed(i, tenths);
-      const Terms terms = Classify(i, t);
-      if (terms.kind == Terms::Rising) {
-        r.checkAt = (long long)tenths + 1;
-        running_[kept++] = r;
-        continue;
-      }
-      if (steps_ != 0) MoveAnchor(tenths);
-      TakeOut(i, t);
-      tookOut = true;
-      Place(i, terms);
-    }
-    running_.resize(kept);
-    if (running_.empty())
-      ClearRising();
-    else if (tookOut && !TakenOutWithinSums())
-      RetakeRising();
-    risingCheckAt_ = LLONG_MAX;
-    for (const Running& r : running_) risingCheckAt_ = std::min(risingCheckAt_, r.checkAt);
-  }
-
-  // Takes a running infusion's terms at its elapsed time t out of the rising chain's sums.
-  void TakeOut(int i, double t) {
-    const std::array<double, 3>& c = rowTerms_[std::size_t(i)]->rise;
-    std::array<double, 3> p{};
-    for (int n = 0; n < rising_.used; ++n) p[n] = rising_.P(0, n, t);
-    for (int j = 0; j < rising_.used; ++j)
-      for (int n = 0; n <= j; ++n) {
-        const double term = c[j] * p[n];
-        rising_.m[j][n] -= term;
-        takenOut_[j][n] += std::abs(term);
-      }
-  }
-
-  // Whether the roundings that taking terms out has left in the rising chain's sums stay within the roundings of
-  // the terms still there: every sum of terms taken out, moved on as the sums are, no larger than the sum of those
-  // left. The map moves both alike with positive entries, so this holds until more is taken out.
-  bool TakenOutWithinSums() const {
-    for (int j = 0; j < rising_.used; ++j)
-      for (int n = 0; n <= j; ++n)
-        if (!(takenOut_[j][n] <= rising_.m[j][n])) return false;
-    return true;
-  }
-
-  // The rising chain's sums taken afresh from the infusions still running, at the anchor.
-  void RetakeRising() {
-    rising_.Clear();
-    takenOut_ = {};
-    for (const Running& r : running_) rising_.Add(rowTerms_[std::size_t(r.row)]->rise, Elapsed(r.row, anchor_));
-  }
-
-  void ClearRising() {
-    rising_.Clear();
-    running_.clear();
-    takenOut_ = {};
-    risingCheckAt_ = LLONG_MAX;
+  // Places the running infusions that have ended as what their terms now are.
+  void SettleRunning(int tenths) {
+    const std::vector<RunningInfusions::Ended>& ended = running_.Ending(tenths);
+    if (ended.empty()) return;
+    if (steps_ != 0) MoveAnchor(tenths);
+    running_.TakeOut(anchor_);
+    for (const RunningInfusions::Ended& e : ended) Place(e.row, Classify(e.row, e.t));
   }
 
   // Row i from the anchor on, as Classify found it there.
   void Place(int i, const Terms& terms) {
     switch (terms.kind) {
       case Terms::Carried: chains_[terms.chain].Add(terms.c, terms.tau); break;
-      case Terms::Rising: {
-        rising_.Add(terms.c, terms.tau);
-        // A little before its end, so that the walk's own comparison, made there, decides.
-        const double end = std::floor(10 * (in_.Sch(i).DosePnt + rowTerms_[std::size_t(i)]->settles)) - 2;
-        const Running r{i, end < double(LLONG_MAX / 2) ? (long long)end : LLONG_MAX / 2};
-        running_.push_back(r);
-        risingCheckAt_ = std::min(risingCheckAt_, r.checkAt);
-        break;
-      }
+      case Terms::Running: running_.Add(i, in_.Sch(i).DosePnt, *rowTerms_[std::size_t(i)], terms.tau); break;
       case Terms::Direct: direct_.push_back(i); break;
       case Terms::NonFinite: ++nonFinite_; break;
       case Terms::Nothing: break;
@@ -500,13 +430,12 @@ class Stepper {
       terms.kind = Terms::Nothing;
       return terms;
     }
-    // Before the row's own time the formula may still change: direct. A running infusion is carried on the rising
-    // chain where its terms are finite and of one sign, else evaluated directly.
+    // Before the row's own time the formula may still change: direct. A running infusion is carried with the
+    // others running where its terms are finite and of one sign, else evaluated directly.
     if (!(t >= 0)) return terms;
     if (t < row->settles) {
-      if (row->rises && Rises(*row, t)) {
-        terms.kind = Terms::Rising;
-        terms.c = row->rise;
+      if (row->rises && running_.Carries(*row, t)) {
+        terms.kind = Terms::Running;
         terms.tau = t;
       }
       return terms;
@@ -531,87 +460,18 @@ class Stepper {
     return terms;
   }
 
-  // Whether a running infusion's terms can be carried on the rising chain at its elapsed time t. An elimination
-  // rate of 0 divides the equation's integral of its exponential, which is then 0/0 at every time: the equation
-  // says so at each point.
-  bool Rises(const DMdl::SettledTerms& row, double t) const {
-    if (rising_.size < rising_.count || !std::isfinite(row.scale) || !std::isfinite(t)) return false;
-    for (int n = 0; n + 1 < rising_.count; ++n)
-      if (!(rising_.x[std::size_t(n)] > 0)) return false;
-    for (double c : row.rise)
-      if (!(std::isfinite(c) && c >= 0)) return false;
-    return true;
-  }
-
   const DMdl::ConcentrationInput& in_;
   int step_;
   std::vector<std::optional<DMdl::SettledTerms>> rowTerms_;  // [row]; none for an unknown route
   std::array<Chain, 2> chains_{};
   std::vector<int> direct_;
-  Chain rising_;                 // the running infusions' terms, on DMdl::RisingChain
-  // A running infusion carried on it, and a grid time at or before the first at which it has ended.
-  struct Running {
-    int row;
-    long long checkAt;
-  };
-  std::vector<Running> running_;
-  Chain::Matrix takenOut_{};     // the sizes of the terms taken out of it since it was last taken afresh
-  long long risingCheckAt_ = LLONG_MAX;  // the first grid time at which one of them may end
+  RunningInfusions running_;
   int nonFinite_ = 0;  // rows taken that are not finite from their time on
   bool anchored_ = false;
   int anchor_ = 0;   // grid time of the anchor, tenths
   int steps_ = 0;    // grid steps since the anchor; −1 once points were passed over
   int taken_ = 0;    // rows 1..taken_ are carried, direct, not finite or nothing
 };
-
-int Origin(const DMdl::ConcentrationInput& in, const CurveGrid& grid, const DoseRange& range) {
-  return grid.pointToPoint ? ToInteger(10 * in.Sch(range.first).DosePnt) : 0;
-}
-
-[[gnu::always_inline]] inline CurvePoint MakePoint(const CurveGrid& grid, int origin, int dose, int tenths,
-                                                  double conc) {
-  CurvePoint p;
-  p.dose = dose;
-  p.tenths = tenths;
-  p.axisHours = (double(tenths) - origin) / 10;
-  p.conc = conc;
-  p.shown = p.conc * grid.unitFactor;
-  p.plotted = PlottedValue(p.shown, grid.logMinimum);
-  return p;
-}
-
-// Whether the grid keeps a point at `tenths` of a dose whose interval ends at `next` (tenths).
-bool Kept(const CurveGrid& grid, double tenths, double next) {
-  return tenths <= next && (grid.pointToPoint || !(grid.axisEndHours < tenths / 10.0));
-}
-
-// The dose's last point from the point `tenths` on: the last the loop below reaches before the next row, the end
-// of the axis or the end of the int range.
-int LastOfDose(const CurveGrid& grid, int tenths, int step, double next) {
-  const double most = std::floor((INT_MAX - double(tenths)) / step);
-  double limit = next;
-  if (!grid.pointToPoint) limit = std::min(limit, grid.axisEndHours * 10);
-  double k = std::floor((limit - tenths) / step);
-  if (!(k >= 0)) k = 0;
-  k = std::min(k, most);
-  while (k > 0 && !Kept(grid, tenths + k * step, next)) --k;
-  while (k + 1 <= most && Kept(grid, tenths + (k + 1) * step, next)) ++k;
-  return int(tenths + k * step);
-}
-
-// The last grid time the axis keeps: outside point-to-point the points stop before the first T with
-// axisEndHours < T / 10; found once, in the same comparison, rather than at every point.
-long long AxisEndTenths(const CurveGrid& grid) {
-  constexpr long long kAll = LLONG_MAX;
-  if (grid.pointToPoint || std::isnan(grid.axisEndHours)) return kAll;
-  const double guess = std::floor(grid.axisEndHours * 10);
-  if (!(guess < double(INT_MAX))) return kAll;
-  if (!(guess > double(INT_MIN))) return LLONG_MIN;
-  long long last = (long long)guess;
-  while (grid.axisEndHours < double(last) / 10.0) --last;
-  while (!(grid.axisEndHours < double(last + 1) / 10.0)) ++last;
-  return last;
-}
 
 enum class Next { Point, RestOfDose, Stop };
 
@@ -715,7 +575,7 @@ void Walk(const DMdl::ConcentrationInput& in, const CurveGrid& grid, Visit& visi
   const DoseRange range = Doses(in, grid.firstDose, grid.lastDose);
   if (range.Empty()) return;
   const int step = std::max(grid.stepTenths, 1);
-  const int origin = Origin(in, grid, range);
+  const int origin = OriginTenths(in, grid, range);
   Stepper stepper(in, step);
   const long long axisEnd = AxisEndTenths(grid);
   std::vector<Stepper::Run> runs;
