@@ -1261,6 +1261,66 @@ TEST_F(ParameterSetListTest, ASetNameOfSpacesAloneIsAskedForAndNothingIsStored) 
   EXPECT_EQ(File(), AbcWith(kA + kB + kC + OneSetLines("\u3000小児 ", "60", "0.5"), 4, kT, 1));
 }
 
+// A control character in a set name shows as no character (a tab as a wide gap in the list): Append, Edit and the
+// commit refuse it with a message naming the field, the focus there, and nothing is stored, written or committed.
+TEST_F(ParameterSetListTest, ASetNameWithAControlCharacterIsRefusedAndNothingIsStored) {
+  enum class Op { Append, Edit, Commit };
+  struct Case {
+    const char* what;
+    bool two;
+    Op op;
+    const char* name;
+  };
+  const std::vector<Case> cases = {
+      {"a tab, appended", false, Op::Append, "LI\t70kg"},
+      {"an escape, two compartments, appended", true, Op::Append, "LI\x1B" "70kg"},
+      {"a tab after spaces, corrected", false, Op::Edit, " \tLI"},
+      {"a delete, two compartments, corrected", true, Op::Edit, "LI\x7F"},
+      {"a C1 control, committed", false, Op::Commit, "LI\u009B70kg"},
+      {"a tab at the end, two compartments, committed", true, Op::Commit, "LI 70kg\t"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(kABC);
+    ParameterPage& p = w->Parameters;
+    if (c.two) {
+      ASSERT_TRUE(Harness::Click(*p.TwoCompButton));
+    }
+    (c.two ? p.ParameterList2 : p.ParameterList1)->SetListIndex(0);
+    if (c.op == Op::Append) {
+      ASSERT_TRUE(Harness::Click(*(c.two ? p.NewButton2 : p.NewButton1)));
+      if (c.two) {
+        const std::vector<EditField*> fields = {p.SetNameField2, p.BodyWeight2, p.Clearance2, p.VolDistr2,
+                                                p.Rc12,          p.Rc21,        p.Rc10,       p.alpha,
+                                                p.beta,          p.Kabsorb2,    p.BioAvail2};
+        for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->SetText(kPageT[i]);
+      }
+    }
+    EditField* const name = c.two ? p.SetNameField2 : p.SetNameField1;
+    name->SetText(c.name);
+    ASSERT_EQ(name->Text(), c.name);
+    const ParameterSets listed = p.StoredSets();
+    DMdl::PKSetFlag = false;
+    const std::size_t shown = MessageTexts().size();
+    if (c.op == Op::Commit) {
+      Harness::PressButton("AlartWindow", "OKButton");
+      ASSERT_TRUE(Harness::Click(*p.PkPrmSetEndBtn));
+      w->Show();  // active again, as the window manager makes it once the warning has gone
+    } else {
+      Harness::AcknowledgeMsgBox();
+      ASSERT_TRUE(Harness::Click(*(c.op == Op::Append ? (c.two ? p.PKSet2AppendButton : p.PKSet1AppendButton)
+                                                      : (c.two ? p.PKSet2EditButton : p.PKSet1EditButton))));
+    }
+    EXPECT_EQ(MessagesSince(shown), Texts{std::string(c.op == Op::Commit ? "AlartWindow: " : "MsgBox: ") +
+                                          "セット名にタブなどの制御文字は使えません。"});
+    EXPECT_TRUE(name->HasFocus());
+    EXPECT_EQ(ParameterSetText(p.StoredSets()), ParameterSetText(listed));
+    EXPECT_EQ(File(), kABC);
+    EXPECT_FALSE(DMdl::PKSetFlag);
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+  }
+}
+
 // ================================================================ entries the file could not hold
 
 namespace {
