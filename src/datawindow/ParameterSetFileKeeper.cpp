@@ -97,7 +97,7 @@ ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteLocked(const Lists&
   }
   // A folder that is not there holds no set to lose: the write finds it missing and says so.
   if (!lock.Held() && lock.Error() != ENOENT) {
-    outcome.failure = WriteFailureOf(lock.Error());
+    outcome.failure = LockFailureOf(lock.Error());
     return outcome;
   }
   // No file there holds no set to lose either: the write makes it.

@@ -3,6 +3,8 @@
 // parameter-set file that each change of a list and each commit rewrite (read back by the next window), and the
 // entries the model or the file refuses.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -571,6 +573,42 @@ TEST_F(ParameterSetListTest, AFileThatMayNotBeWrittenIsKeptAndTheMessageSaysWhy)
     EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "D"}));
     std::filesystem::remove(folder.File("ParameterSet"));
   }
+}
+
+
+// A parameter file's folder that may be written in but not read (mode 355): the lock every copy takes cannot be
+// had, so an append is refused with a message that says the folder cannot be read (not that it cannot be written),
+// and nothing changes. The superuser may read any folder, so for it the folder is the user "nobody"'s and the
+// append is made as "nobody".
+TEST_F(ParameterSetListTest, AFolderThatMayNotBeReadIsToldAsTheReasonAndNothingIsStored) {
+  const bool root = ::geteuid() == 0;
+  const std::string sets = folder.File("sets");
+  DMdl::DefaultParamFile = sets + "/ParameterSet";
+  std::filesystem::create_directory(sets);
+  Open(kABC);
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+  if (root) {
+    ASSERT_EQ(::chown(sets.c_str(), 65534, 65534), 0);
+  }
+  ASSERT_EQ(::chmod(sets.c_str(), 0355), 0);
+  w->Parameters.ParameterList1->SetListIndex(1);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
+  w->Parameters.SetNameField1->SetText("B2");
+  Harness::PressButton("AlartWindow", "OKButton");
+  if (root) {
+    ASSERT_EQ(::seteuid(65534), 0);
+  }
+  const bool clicked = Harness::Click(*w->Parameters.PKSet1AppendButton);
+  if (root) {
+    ASSERT_EQ(::seteuid(0), 0);
+  }
+  ASSERT_TRUE(clicked);
+  ::chmod(sets.c_str(), 0755);
+  EXPECT_EQ(MessageTexts(), Texts{"AlartWindow: 薬物動態パラメータファイルを保存できませんでした。\n"
+                                  "保存先のフォルダを読み取る権限がありません。"});
+  EXPECT_EQ(File(), kABC);
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C"}));
+  EXPECT_EQ(Harness::PendingAnswers(), 0u);
 }
 
 
