@@ -23,12 +23,19 @@ WriteFailure WriteFailureOf(int error) {
   }
 }
 
+WriteFailure LockFailureOf(int error) {
+  if (error == EACCES || error == EPERM) return WriteFailure::NoReading;
+  return WriteFailureOf(error);
+}
+
 std::string_view WriteFailureText(WriteFailure failure) {
   switch (failure) {
     case WriteFailure::FolderMissing:
       return "保存先のフォルダがありません。";
     case WriteFailure::NoPermission:
       return "保存先のフォルダに書き込む権限がありません。";
+    case WriteFailure::NoReading:
+      return "保存先のフォルダを読み取る権限がありません。";
     case WriteFailure::ReadOnly:
       return "ファイルが読み取り専用です。";
     case WriteFailure::DiskFull:

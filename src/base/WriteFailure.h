@@ -8,6 +8,7 @@ enum class WriteFailure {
   None,
   FolderMissing,  // the folder the file would lie in is not there (removed since it was chosen)
   NoPermission,   // the folder may not be written in
+  NoReading,      // the folder may not be read, which the lock that guards its file needs
   ReadOnly,       // the file itself may not be written
   DiskFull,       // no room left on the disk, or the user's quota is used up
   SizeLimit,      // the file would grow past the process's file-size limit
@@ -16,6 +17,8 @@ enum class WriteFailure {
 
 // The reason a failed system call's error number gives.
 WriteFailure WriteFailureOf(int error);
+// The reason a lock that could not be taken gives: the lock opens the file's folder for reading (FileLock).
+WriteFailure LockFailureOf(int error);
 
 // The reason as the user reads it, in one line; empty when there is nothing more to say (None, Other).
 std::string_view WriteFailureText(WriteFailure failure);

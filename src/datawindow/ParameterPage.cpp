@@ -227,6 +227,7 @@ void ParameterPage::Open() {
 
 std::optional<::Refusal> ParameterPage::NameRefusal(EditField* name) {
   if (EntryChecks::ShowsNothing(name->Text())) return ::Refusal{"セット名を入力して下さい。", name};
+  if (EntryChecks::HasControl(name->Text())) return ::Refusal{"セット名にタブなどの制御文字は使えません。", name};
   return std::nullopt;
 }
 

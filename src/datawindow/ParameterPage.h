@@ -148,7 +148,8 @@ class ParameterPage {
   // The window's Open: the stored sets of the parameter-set file named in the preferences, and both model pages
   // in their starting state, the one-compartment model shown.
   void Open();
-  // A set name that shows nothing (empty, or spaces alone, which would be a blank row in the list) is asked for.
+  // A set name that shows nothing (empty, or spaces alone, which would be a blank row in the list) is asked for;
+  // one with a control character (a tab would list as a wide gap) is refused.
   static std::optional<Refusal> NameRefusal(EditField* name);
   // Why the shown model's page cannot be committed or appended, if it cannot, with the field to mend.
   // `appending` (the Append buttons) also asks for room in the page's list.

@@ -196,16 +196,20 @@ void AppendSet(ParameterPage& w, const SetPage<V>& page) {
   // The entry checks with the list's own capacity (the other model's list does not count).
   if (const auto refusal = w.Check(true)) return Tell(*refusal);
   if (const auto refusal = w.ModelRefusal<V>()) return Tell(*refusal);
+  bool full = false;
   FileTakes(
       w, page,
       [&](auto& sets) {
-        sets.push_back({page.name->Text(), page.PageValues()});
-        return true;
+        // The file, read again, may hold more sets than the list did when the entry check counted them.
+        full = sets.size() >= std::size_t(ParameterSets::kMaxSets);
+        if (!full) sets.push_back({page.name->Text(), page.PageValues()});
+        return !full;
       },
       [&] {
         page.list->AddRow("");
         page.Store(page.list->ListCount() - 1);
       });
+  if (full) MsgBox("これ以上パラメータセットを追加できません");
 }
 
 }  // namespace

@@ -22,12 +22,23 @@ constexpr const char* kDamaged =
     "薬物動態パラメータファイルが壊れています。読み込めたパラメータセットだけを表示します。"
     "ファイルは書き換える前に確認します。";
 
+std::string Named(const std::string& path) { return "薬物動態パラメータファイル「" + path + "」"; }
+// The file that the preferences now name, when it is not the one the lists were read from.
+std::string AnotherFile(const std::string& path) { return "環境設定で別の" + Named(path) + "が指定されています。"; }
+
 // The file named, so that after the preferences chose another one the user knows which now holds the sets.
-std::string ChangedSince(const std::string& path, bool changing, bool written) {
-  const std::string changed = "薬物動態パラメータファイル「" + path + "」が、読み込んだ後に変更されていました。";
+std::string ChangedSince(const std::string& path, bool another, bool changing, bool written) {
+  const std::string changed = another ? AnotherFile(path) : Named(path) + "が、読み込んだ後に変更されていました。";
   if (!changing) return changed + "ファイルの今のパラメータセットを表示します。";
   if (written) return changed + "ファイルの今のパラメータセットに変更を加えて保存しました。";
   return changed + "変更は保存せずに、ファイルの今のパラメータセットを表示します。";
+}
+
+// A file found damaged by a write, whose sets the lists took, and which the write left as it was.
+std::string DamagedSince(const std::string& path, bool another, bool changing) {
+  const std::string damaged = another ? "環境設定で別の" + Named(path) + "が指定されていて、そのファイルは壊れています。"
+                                      : Named(path) + "が、読み込んだ後に変更されていて、壊れています。";
+  return damaged + (changing ? "変更は保存せずに、" : "") + "ファイルの今の読み込めたパラメータセットを表示します。";
 }
 }  // namespace
 
@@ -36,6 +47,7 @@ std::optional<FolderItem> ParameterSetFileKeeper::FindFile() {
   listed_.reset();
   const auto parameterFile = GetFolderItem(DMdl::DefaultParamFile);
   if (!parameterFile) throw NilObjectException("DMdl::DefaultParamFile");
+  named_ = parameterFile->AbsolutePath();
   if (parameterFile->Exists()) return parameterFile;
   // The preferences keep naming the missing file: the first write of the sets (a commit, or a set appended)
   // creates it there.
@@ -73,16 +85,20 @@ void ParameterSetFileKeeper::PKFileRead(const FolderItem& file,
 
 bool ParameterSetFileKeeper::WriteFile(const Lists& lists, const Change& change,
                                          const std::function<void()>& written) {
-  // Asked before the lock: while the user thinks, another copy may write, which the read under the lock then sees.
-  if (ReadDamaged && !OkCancelWindow::Ask("壊れていたパラメータファイルを書き換えますが、よろしいですか？"))
-    return false;
-  const Outcome outcome = WriteLocked(lists, change);
+  Outcome outcome = WriteLocked(lists, change, std::nullopt);
+  if (outcome.ask) {
+    // Asked with the lock let go: while the user thinks, another copy may write, which the read under the lock
+    // taken again sees; the agreement is to replace the file as asked about, and no other.
+    if (!OkCancelWindow::Ask(Question(outcome, static_cast<bool>(change)))) return false;
+    outcome = WriteLocked(lists, change, outcome.ask->content);
+  }
   if (outcome.written && written) written();
   Tell(outcome, static_cast<bool>(change));
   return outcome.written;
 }
 
-ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteLocked(const Lists& lists, const Change& change) {
+ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteLocked(const Lists& lists, const Change& change,
+                                                                    const std::optional<Content>& agreed) {
   Outcome outcome;
   const auto file = GetFolderItem(DMdl::DefaultParamFile);
   // Without an item the file's folder is not there.
@@ -91,6 +107,7 @@ ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteLocked(const Lists&
     return outcome;
   }
   outcome.path = file->AbsolutePath();
+  outcome.another = named_ && *named_ != outcome.path;
   const FileLock lock(outcome.path, LockWait);
   if (lock.Busy()) {
     outcome.busy = true;
@@ -98,21 +115,35 @@ ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteLocked(const Lists&
   }
   // A folder that is not there holds no set to lose: the write finds it missing and says so.
   if (!lock.Held() && lock.Error() != ENOENT) {
-    outcome.failure = WriteFailureOf(lock.Error());
+    outcome.failure = LockFailureOf(lock.Error());
     return outcome;
   }
   // No file there holds no set to lose either: the write makes it.
   if (file->Exists()) {
     const Content now = ContentOf(*file);
+    bool damaged = ReadDamaged;
     if (!listed_ || !(*listed_ == now)) {
       if (!now.bytes) {
         outcome.unreadable = true;
         return outcome;
       }
       outcome.readAgain = true;
-      // A damaged file is replaced only once the user has agreed to replace it, as read now.
-      outcome.damaged = !Take(now, lists.take);
-      if (outcome.damaged) return outcome;
+      named_ = outcome.path;
+      damaged = !Take(now, lists.take);
+    }
+    // A damaged file is replaced only once the user has agreed to replace it as it is now.
+    if (damaged && !(agreed && *agreed == now)) {
+      // Asked only about a change that can be made, and only once: a file that changed since the user agreed is
+      // left as it is, and the user told.
+      ParameterSets sets = lists.sets();
+      if (agreed || (change && !change(sets))) {
+        outcome.damaged = outcome.readAgain;
+        return outcome;
+      }
+      Damage damage{.content = now, .unreadable = !now.bytes, .unread = std::nullopt};
+      if (now.bytes) damage.unread = ReadParameterSets(*now.bytes, now.more).unread;
+      outcome.ask = damage;
+      return outcome;
     }
   }
   ParameterSets sets = lists.sets();
@@ -126,8 +157,34 @@ ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteLocked(const Lists&
   }
   ReadDamaged = false;
   listed_ = Content{text, false};
+  named_ = outcome.path;
   outcome.written = true;
   return outcome;
+}
+
+// One question, naming the file, what happened to it, and what its replacement would lose, as far as it is known.
+std::string ParameterSetFileKeeper::Question(const Outcome& outcome, bool changing) {
+  const Damage& damage = *outcome.ask;
+  const char* const state = damage.unreadable ? "読み込めません。" : "壊れています。";
+  std::string question;
+  if (outcome.another) {
+    question = "環境設定で別の" + Named(outcome.path) + "が指定されていて、そのファイルは" + state;
+  } else if (outcome.readAgain) {
+    question = Named(outcome.path) + "が、読み込んだ後に変更されていて、" + state;
+  } else {
+    question = Named(outcome.path) + "は" + state;
+  }
+  if (outcome.readAgain) question += "ファイルの今の読み込めたパラメータセットを表示します。";
+  if (damage.unreadable) {
+    question += "書き換えると、ファイルにあるパラメータセットはすべて失われます。";
+  } else if (!damage.unread) {
+    question += "書き換えると、読み込めなかった部分が失われます。そこにパラメータセットがいくつあったかはわかりません。";
+  } else if (*damage.unread == 0) {
+    question += "パラメータセットはすべて読み込めたので、書き換えても失われません。";
+  } else {
+    question += "書き換えると、読み込めなかったパラメータセット" + std::to_string(*damage.unread) + "個が失われます。";
+  }
+  return question + (changing ? "変更を加えて" : "") + "ファイルを書き換えますが、よろしいですか？";
 }
 
 void ParameterSetFileKeeper::Tell(const Outcome& outcome, bool changing) {
@@ -135,8 +192,11 @@ void ParameterSetFileKeeper::Tell(const Outcome& outcome, bool changing) {
     AlartWindow::Warn("薬物動態パラメータファイルを、ほかのDovixが書き込み中のため保存できませんでした。"
                       "もう一度操作して下さい。");
   if (outcome.unreadable) MsgBox(kCannotRead);
-  if (outcome.readAgain) MsgBox(ChangedSince(outcome.path, changing, outcome.written));
-  if (outcome.damaged) MsgBox(kDamaged);
+  if (outcome.damaged) {
+    MsgBox(DamagedSince(outcome.path, outcome.another, changing));
+  } else if (outcome.readAgain) {
+    MsgBox(ChangedSince(outcome.path, outcome.another, changing, outcome.written));
+  }
   if (outcome.failure) AlartWindow::Warn(WithWriteFailure(kCannotSave, *outcome.failure));
 }
 

@@ -4,6 +4,7 @@
 // were read from. It knows no control and holds no set: the page lends it its lists' sets and their taking of the
 // sets that were read.
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,11 +40,13 @@ class ParameterSetFileKeeper {
   // Replaces the file at DMdl::DefaultParamFile (read from the preferences now: they may name another file since the
   // lists were read) with the lists' sets, `change` made to them. Another copy of the program may have written the
   // file since, so under the lock that every copy takes the file is read first: when it holds other bytes than the
-  // lists were read from, the lists take its sets and the change is made to those, or, when it is damaged, not made
-  // until the user has agreed to replace it; a file that cannot be read is not written over. Nothing waits on the
-  // user while the lock is held: a damaged file's question comes before it is taken, and what the user is told
-  // after it is let go (after `written`, which runs once the file holds the change). False when nothing was
-  // written: the user declined, was told why, or `change` refused.
+  // lists were read from, the lists take its sets and the change is made to those; a file that cannot be read is
+  // not written over. A damaged file (read so, or found so there) is replaced only when the user agrees, asked
+  // once, by the file's name and what its replacement would lose. Nothing waits on the user while the lock is held:
+  // the question comes after it is let go, and an agreement holds for the file only while it keeps the bytes asked
+  // about, which the lock taken again checks; what the user is told comes after it is let go (after `written`,
+  // which runs once the file holds the change). False when nothing was written: the user declined, was told why,
+  // or `change` refused.
   bool WriteFile(const Lists& lists, const Change& change = nullptr, const std::function<void()>& written = nullptr);
   // Asks the user for a file in place of the missing one.
   std::optional<FolderItem> PKFileSelect();
@@ -59,20 +62,32 @@ class ParameterSetFileKeeper {
   // Hands `show` the sets of `content`, which the lists then hold; whether they were read whole.
   bool Take(const Content& content, const std::function<void(const ParameterSets&)>& show);
 
-  // What a write met under the lock, told once it is let go.
+  // A damaged file that the write would replace, as the user is asked about it.
+  struct Damage {
+    Content content;
+    bool unreadable = false;             // nothing of it could be read
+    std::optional<std::size_t> unread;   // the sets it holds that were not read; none when that is not known
+  };
+  // What a write met under the lock, told or asked about once it is let go.
   struct Outcome {
     std::string path;
+    bool another = false;     // the preferences name another file than the one the lists took
     bool written = false;
     bool busy = false;        // another copy held the lock past the wait
     bool unreadable = false;  // the file now there cannot be read
     bool readAgain = false;   // the lists took the file's other sets
-    bool damaged = false;     // and they were not read whole
+    bool damaged = false;     // and they were not read whole, so it was not replaced
+    std::optional<Damage> ask;  // not written until the user agrees to replace this damaged file
     std::optional<WriteFailure> failure;  // the lock or the write failed, and why
   };
-  Outcome WriteLocked(const Lists& lists, const Change& change);
+  // `agreed`: the file's content that the user agreed to replace.
+  Outcome WriteLocked(const Lists& lists, const Change& change, const std::optional<Content>& agreed);
+  static std::string Question(const Outcome& outcome, bool changing);
   static void Tell(const Outcome& outcome, bool changing);
 
   // What the lists hold the sets of: the file content they were read from or last written; none when they hold
   // no file's sets (none was found or chosen).
   std::optional<Content> listed_;
+  // The file that the preferences named when the lists last took a file's sets; none before a window found one.
+  std::optional<std::string> named_;
 };

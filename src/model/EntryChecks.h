@@ -32,4 +32,8 @@ std::string AsListed(std::string_view typed);
 // U+3000, as a Japanese input method types them) are left out, and would be listed as a blank row.
 bool ShowsNothing(std::string_view text);
 
+// Whether a typed text holds a control character, which shows as no character (a tab as a wide gap in a list): C0
+// (U+0000..U+001F, the tab among them), DEL (U+007F) or C1 (U+0080..U+009F, C2 80..C2 9F in UTF-8).
+bool HasControl(std::string_view text);
+
 }  // namespace EntryChecks

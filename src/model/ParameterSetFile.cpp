@@ -74,16 +74,22 @@ class Reader {
       if (!layout) layout = OnlyFit(true);
     }
     std::size_t at = 1;
+    std::size_t passed = 0;
     if (layout) {
-      TakeSets(at, layout->ones, kOneCompartmentLines, read.sets.OneCompartment, read.sound);
+      passed += TakeSets(at, layout->ones, kOneCompartmentLines, read.sets.OneCompartment, read.sound);
       if (layout->twos) {
         ++at;  // the count line
-        TakeSets(at, *layout->twos, kTwoCompartmentLines, read.sets.TwoCompartment, read.sound);
+        passed += TakeSets(at, *layout->twos, kTwoCompartmentLines, read.sets.TwoCompartment, read.sound);
       }
-    } else if (announced) {
-      // Nothing places the whole file: the announced sets as far as they are whole, and nothing after them.
-      const std::size_t whole = std::min(*announced, (lines_.size() - 1) / kOneSetLines);
-      TakeSets(at, whole, kOneCompartmentLines, read.sets.OneCompartment, read.sound);
+      read.unread = passed;
+    } else {
+      // Nothing places the whole file: the announced sets as far as they are whole, and nothing after them, where
+      // any number of sets may stand.
+      read.unread.reset();
+      if (announced) {
+        const std::size_t whole = std::min(*announced, (lines_.size() - 1) / kOneSetLines);
+        TakeSets(at, whole, kOneCompartmentLines, read.sets.OneCompartment, read.sound);
+      }
     }
     return read;
   }
@@ -126,17 +132,21 @@ class Reader {
     return unreadable_[line] ? std::nullopt : CountIn(lines_[line]);
   }
 
+  // The sets passed over.
   template <class Named, std::size_t N, class Record>
-  void TakeSets(std::size_t& at, std::size_t count, const std::array<std::string Record::*, N>& fields,
-                std::vector<Named>& into, bool& sound) const {
+  std::size_t TakeSets(std::size_t& at, std::size_t count, const std::array<std::string Record::*, N>& fields,
+                       std::vector<Named>& into, bool& sound) const {
+    std::size_t passed = 0;
     for (std::size_t i = 0; i < count; ++i, at += N + 1) {
       if (into.size() == std::size_t(ParameterSets::kMaxSets)) {
         sound = false;  // more than the stores hold: the surplus is passed over, and said
+        ++passed;
         continue;
       }
       const auto first = unreadable_.begin() + std::ptrdiff_t(at);
       if (std::find(first, first + std::ptrdiff_t(N + 1), true) != first + std::ptrdiff_t(N + 1)) {
         sound = false;  // a set with a line that could not be read is passed over, and said
+        ++passed;
         continue;
       }
       Named set;
@@ -144,6 +154,7 @@ class Reader {
       for (std::size_t k = 0; k < N; ++k) set.Values.*fields[k] = lines_[at + 1 + k];
       into.push_back(std::move(set));
     }
+    return passed;
   }
 
   std::vector<std::string> lines_;
@@ -187,7 +198,10 @@ ParameterSetsRead ReadLines(TextInputStream& in, bool more) {
     unreadable.push_back(tooLong);
   }
   ParameterSetsRead read = Reader(std::move(lines), std::move(unreadable)).Read();
-  if (cut) read.sound = false;
+  if (cut) {
+    read.sound = false;
+    read.unread.reset();
+  }
   return read;
 }
 }  // namespace

@@ -5,6 +5,7 @@
 // it, the same sets as the set lists hold them in memory, a slot per list row.
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ struct ParameterSetsRead {
   // set, or a file larger than any of ours. Some of what the file holds may then be missing from `sets`, and
   // writing `sets` over the file would lose it.
   bool sound = true;
+  // How many of the file's sets `sets` lacks (past the 64 a model holds, or with a line that could not be read),
+  // where the reading placed every line of the file; none where lines were left unplaced or unread, which may hold
+  // any number of sets more.
+  std::optional<std::size_t> unread = 0;
 };
 
 // No line of ours is longer (a name or a value as typed: the parameter page takes no longer one), and no file of

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 
 #include "base/AtomicFileWriter.h"
 #include "base/ReplacedFile.h"
+#include "base/WriteFailure.h"
 #include "support/DovixTest.h"
 #include "support/TempFolder.h"
 
@@ -174,4 +176,38 @@ TEST_F(FileLockTest, ALinksLockHoldsTheFolderTheWriterRenamesIn) {
   EXPECT_TRUE(std::filesystem::is_symlink(here.File("link")));
   EXPECT_TRUE(std::filesystem::is_symlink(third.File("link to a link")));
   EXPECT_TRUE(std::filesystem::is_symlink(here.File("relative link")));
+}
+
+// The lock opens the file's folder for reading, so a folder that may be written in but not read (mode 355) gives no
+// lock, and the reason told is that the folder cannot be read, not that it cannot be written. Taken in a child that
+// is the folder's owner and no superuser (the superuser's child becomes "nobody", who then owns the folder), since
+// the superuser may read any folder; the child reports the lock's error as its exit code.
+TEST_F(FileLockTest, AFolderThatMayNotBeReadGivesNoLockAndIsToldAsUnreadable) {
+  const bool root = ::geteuid() == 0;
+  TempFolder tmp;
+  const std::string folder = tmp.File("ward");
+  std::filesystem::create_directory(folder);
+  ASSERT_EQ(::chmod(tmp.Path().c_str(), 0755), 0);
+  if (root) {
+    ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+  }
+  ASSERT_EQ(::chmod(folder.c_str(), 0355), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+    const FileLock lock(folder + "/ParameterSet", milliseconds(0));
+    ::_exit(lock.Held() ? 101 : lock.Busy() ? 102 : lock.Error());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), EACCES);
+  ::chmod(folder.c_str(), 0755);
+
+  EXPECT_EQ(LockFailureOf(EACCES), WriteFailure::NoReading);
+  EXPECT_EQ(WithWriteFailure("薬物動態パラメータファイルを保存できませんでした。", LockFailureOf(EACCES)),
+            "薬物動態パラメータファイルを保存できませんでした。\n保存先のフォルダを読み取る権限がありません。");
+  // Other errors are told as a write's.
+  EXPECT_EQ(LockFailureOf(ENOSPC), WriteFailure::DiskFull);
+  EXPECT_EQ(LockFailureOf(ENOENT), WriteFailure::FolderMissing);
 }

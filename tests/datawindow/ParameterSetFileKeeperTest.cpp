@@ -68,12 +68,11 @@ TEST_F(ParameterSetFileKeeperTest, AReadHandsOverWhatItReadBeforeSayingTheFileIs
 // A write (here as the commit makes it, with no change) looks at the file the preferences name now, under the lock.
 // What the lists were read from, or no file at all, is written over as it is; other bytes are read (their sets
 // handed over, their damage remembered) and written back when sound, the user told, after the write, which file
-// was read; a file that can no longer be read is not written over. A file read damaged is replaced only when the
-// user agrees, asked before anything is read.
+// was read; a file that can no longer be read is not written over. A damaged file, read so or found so, is replaced
+// only when the user agrees, asked once with the lock let go, by the file's name and what it would lose.
 TEST_F(ParameterSetFileKeeperTest, AWriteReadsTheFileNamedNowWhenItHoldsWhatTheListsDidNotRead) {
   const std::string cannotRead = "MsgBox: 薬物動態パラメータファイルを読み込めませんでした。";
-  const std::string damaged = "MsgBox: 薬物動態パラメータファイルが壊れています。読み込めたパラメータセットだけを表示します。"
-                              "ファイルは書き換える前に確認します。";
+  const std::string damagedBy = "OkCancelWindow: 薬物動態パラメータファイル「";
   struct Case {
     const char* what;
     bool readAFolder;                 // the window opened on a folder where the file would be
@@ -90,10 +89,14 @@ TEST_F(ParameterSetFileKeeperTest, AWriteReadsTheFileNamedNowWhenItHoldsWhatTheL
       {"removed", false, std::nullopt, true, std::nullopt, false, {}, false},
       {"the same sets in other bytes", false, "1\r\n" + OneSet("A"), true, 1, true, {}, false},
       {"a set appended", false, "2\n" + OneSet("A") + OneSet("B"), true, 2, true, {}, false},
-      {"damaged", false, "-1\n" + OneSet("A") + OneSet("B"), false, 2, true, {damaged}, true},
+      {"damaged, agreed to", false, "-1\n" + OneSet("A") + OneSet("B"), true, 2, false,
+       {"」が、読み込んだ後に変更されていて、壊れています。ファイルの今の読み込めたパラメータセットを表示します。"
+        "パラメータセットはすべて読み込めたので、書き換えても失われません。ファイルを書き換えますが、よろしいですか？"},
+       false},
       {"a folder in its place", false, "/", false, std::nullopt, false, {cannotRead}, false},
       {"still the folder it was", true, "/", false, std::nullopt, false,
-       {"OkCancelWindow: 壊れていたパラメータファイルを書き換えますが、よろしいですか？",
+       {"」は読み込めません。書き換えると、ファイルにあるパラメータセットはすべて失われます。"
+        "ファイルを書き換えますが、よろしいですか？",
         "AlartWindow: 薬物動態パラメータファイルを保存できませんでした。"},
        true},
   };
@@ -118,6 +121,9 @@ TEST_F(ParameterSetFileKeeperTest, AWriteReadsTheFileNamedNowWhenItHoldsWhatTheL
     Harness::Reset();
     place(c.now);
     std::vector<std::string> messages = c.messages;
+    // The question names the file.
+    for (std::string& m : messages)
+      if (m.starts_with("」")) m = damagedBy + GetFolderItem(path)->AbsolutePath() + m;
     if (c.told) {
       messages.insert(messages.begin(), "MsgBox: 薬物動態パラメータファイル「" + GetFolderItem(path)->AbsolutePath() +
                                             "」が、読み込んだ後に変更されていました。"

@@ -3,6 +3,8 @@
 // parameter-set file that each change of a list and each commit rewrite (read back by the next window), and the
 // entries the model or the file refuses.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -48,6 +50,33 @@ std::string ManySets(int one, int two) {
 }
 
 using Texts = std::vector<std::string>;
+
+// The one question before a damaged parameter file is replaced: the file named, how the write found it, and how many
+// sets its replacement would lose (none when that is not known); with "変更を加えて" when a change of a list asks.
+enum class Found { AsRead, Changed, Another };
+std::string AskReplacing(const std::string& path, Found found, std::optional<std::size_t> unread,
+                         bool changing = true) {
+  const std::string named = "薬物動態パラメータファイル「" + path + "」";
+  std::string question = "OkCancelWindow: ";
+  switch (found) {
+    case Found::AsRead: question += named + "は壊れています。"; break;
+    case Found::Changed:
+      question += named + "が、読み込んだ後に変更されていて、壊れています。ファイルの今の読み込めたパラメータセットを表示します。";
+      break;
+    case Found::Another:
+      question += "環境設定で別の" + named +
+                  "が指定されていて、そのファイルは壊れています。ファイルの今の読み込めたパラメータセットを表示します。";
+      break;
+  }
+  if (!unread) {
+    question += "書き換えると、読み込めなかった部分が失われます。そこにパラメータセットがいくつあったかはわかりません。";
+  } else if (*unread == 0) {
+    question += "パラメータセットはすべて読み込めたので、書き換えても失われません。";
+  } else {
+    question += "書き換えると、読み込めなかったパラメータセット" + std::to_string(*unread) + "個が失われます。";
+  }
+  return question + (changing ? "変更を加えて" : "") + "ファイルを書き換えますが、よろしいですか？";
+}
 
 class ParameterSetListTest : public DovixTest {
  protected:
@@ -574,6 +603,42 @@ TEST_F(ParameterSetListTest, AFileThatMayNotBeWrittenIsKeptAndTheMessageSaysWhy)
 }
 
 
+// A parameter file's folder that may be written in but not read (mode 355): the lock every copy takes cannot be
+// had, so an append is refused with a message that says the folder cannot be read (not that it cannot be written),
+// and nothing changes. The superuser may read any folder, so for it the folder is the user "nobody"'s and the
+// append is made as "nobody".
+TEST_F(ParameterSetListTest, AFolderThatMayNotBeReadIsToldAsTheReasonAndNothingIsStored) {
+  const bool root = ::geteuid() == 0;
+  const std::string sets = folder.File("sets");
+  DMdl::DefaultParamFile = sets + "/ParameterSet";
+  std::filesystem::create_directory(sets);
+  Open(kABC);
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+  if (root) {
+    ASSERT_EQ(::chown(sets.c_str(), 65534, 65534), 0);
+  }
+  ASSERT_EQ(::chmod(sets.c_str(), 0355), 0);
+  w->Parameters.ParameterList1->SetListIndex(1);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
+  w->Parameters.SetNameField1->SetText("B2");
+  Harness::PressButton("AlartWindow", "OKButton");
+  if (root) {
+    ASSERT_EQ(::seteuid(65534), 0);
+  }
+  const bool clicked = Harness::Click(*w->Parameters.PKSet1AppendButton);
+  if (root) {
+    ASSERT_EQ(::seteuid(0), 0);
+  }
+  ASSERT_TRUE(clicked);
+  ::chmod(sets.c_str(), 0755);
+  EXPECT_EQ(MessageTexts(), Texts{"AlartWindow: 薬物動態パラメータファイルを保存できませんでした。\n"
+                                  "保存先のフォルダを読み取る権限がありません。"});
+  EXPECT_EQ(File(), kABC);
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C"}));
+  EXPECT_EQ(Harness::PendingAnswers(), 0u);
+}
+
+
 // ================================================================ the file follows the lists
 
 // The sets of the file after each change of a list: the lines of kABC with the change made.
@@ -689,7 +754,7 @@ TEST_F(ParameterSetListTest, AChangeTheFileDoesNotTakeLeavesTheListAsTheFileHasI
   const std::string kDiskFull = "AlartWindow: 薬物動態パラメータファイルを保存できませんでした。\nディスクの空き容量が足りません。";
   const std::string kAskEdit = "OkCancelWindow: パラメータセットの既定値を書き換えますが、よろしいですか？";
   const std::string kAskDelete = "OkCancelWindow: 既定のパラメータセットから削除しますが、よろしいですか？";
-  const std::string kAskDamaged = "OkCancelWindow: 壊れていたパラメータファイルを書き換えますが、よろしいですか？";
+  const std::string kAskDamaged = AskReplacing(folder.File("sets/ParameterSet"), Found::AsRead, 0);
   enum class Op { Append, Edit, Delete };
   enum class Failure { FolderRemoved, ReadOnly, DiskFull, DamagedDeclined };
   struct Case {
@@ -786,9 +851,12 @@ TEST_F(ParameterSetListTest, AChangeTheFileDoesNotTakeLeavesTheListAsTheFileHasI
 namespace {
 // What the user is told once the lists took the file at `path` as it is now, after the write: the file named, and
 // whether the change went into it (saved), could not be made to its sets (not saved), or there was none (a commit).
+// When the preferences name another file than the lists were read from, that is said instead.
 enum class Since { Saved, NotSaved, Shown };
-std::string ChangedSince(const std::string& path, Since since) {
-  const std::string changed = "MsgBox: 薬物動態パラメータファイル「" + path + "」が、読み込んだ後に変更されていました。";
+std::string ChangedSince(const std::string& path, Since since, bool another = false) {
+  const std::string changed =
+      another ? "MsgBox: 環境設定で別の薬物動態パラメータファイル「" + path + "」が指定されています。"
+              : "MsgBox: 薬物動態パラメータファイル「" + path + "」が、読み込んだ後に変更されていました。";
   switch (since) {
     case Since::Saved: return changed + "ファイルの今のパラメータセットに変更を加えて保存しました。";
     case Since::NotSaved: return changed + "変更は保存せずに、ファイルの今のパラメータセットを表示します。";
@@ -841,7 +909,8 @@ TEST_F(ParameterSetListTest, AChangeAfterAnotherFileIsChosenIsMadeToThatFileAsIt
   const std::string first = DMdl::DefaultParamFile;
   const std::string second = folder.File("Other.prmt");
   // The file now in use is named: the user learns where the set went.
-  const std::string saved = ChangedSince(second, Since::Saved), notSaved = ChangedSince(second, Since::NotSaved);
+  const std::string saved = ChangedSince(second, Since::Saved, true);
+  const std::string notSaved = ChangedSince(second, Since::NotSaved, true);
   struct Case {
     const char* what;
     SetChange change;
@@ -860,7 +929,7 @@ TEST_F(ParameterSetListTest, AChangeAfterAnotherFileIsChosenIsMadeToThatFileAsIt
        {kAskEdit, notSaved, kChosenSetGone}},
       {"deletion of a set the other file lacks", SetChange::Delete, 2, other, {"X", "Y", "B"},
        {kAskDelete, notSaved, kChosenSetGone}},
-      {"commit", SetChange::Commit, 1, other, {"X", "Y", "B"}, {ChangedSince(second, Since::Shown)}},
+      {"commit", SetChange::Commit, 1, other, {"X", "Y", "B"}, {ChangedSince(second, Since::Shown, true)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -975,10 +1044,11 @@ TEST_F(ParameterSetListTest, AFileThatHoldsWhatTheListsReadIsWrittenWithoutAWord
 
 namespace {
 const std::string kCannotReadFile = "MsgBox: 薬物動態パラメータファイルを読み込めませんでした。";
-const std::string kDamagedFile =
-    "MsgBox: 薬物動態パラメータファイルが壊れています。読み込めたパラメータセットだけを表示します。"
-    "ファイルは書き換える前に確認します。";
-const std::string kAskDamaged = "OkCancelWindow: 壊れていたパラメータファイルを書き換えますが、よろしいですか？";
+// Said when the file, changed since the question was asked, is damaged: it is left as it is.
+std::string DamagedSince(const std::string& path) {
+  return "MsgBox: 薬物動態パラメータファイル「" + path +
+         "」が、読み込んだ後に変更されていて、壊れています。変更は保存せずに、ファイルの今の読み込めたパラメータセットを表示します。";
+}
 const std::string kBusy =
     "AlartWindow: 薬物動態パラメータファイルを、ほかのDovixが書き込み中のため保存できませんでした。"
     "もう一度操作して下さい。";
@@ -1046,10 +1116,11 @@ TEST_F(ParameterSetListTest, ASetAnotherCopyAppendsWhileTheMessageIsUpIsKept) {
   }
 }
 
-// The question before a damaged file is replaced comes before the file is read for the write. While it is up,
-// another copy replaces the file: the write then meets the file as that copy left it and never writes over it
-// unread. A sound file takes the change; a damaged one, or one that cannot be read, keeps what the other copy
-// wrote and the change is not made, the user told. A file still as the user was asked about is replaced.
+// The question before a damaged file is replaced is asked with the lock let go, and the file is read again for the
+// write. While it is up, another copy replaces the file: the write then meets the file as that copy left it and
+// never writes over it unread. A sound file takes the change; a damaged one, or one that cannot be read, keeps what
+// the other copy wrote and the change is not made, the user told once and not asked again. A file still as the
+// user was asked about is replaced.
 TEST_F(ParameterSetListTest, AFileReplacedWhileTheDamagedFilesQuestionIsUpIsNotWrittenOverUnread) {
   const std::string damaged = "-1\n" + kA + kB;
   const std::string kD = OneSetLines("D", "90", "0.8");
@@ -1079,9 +1150,9 @@ TEST_F(ParameterSetListTest, AFileReplacedWhileTheDamagedFilesQuestionIsUpIsNotW
       {"commit to a sound file", SetChange::Commit, Other::Sound, sound, {"C", "A", "B"},
        {ChangedSince(path, Since::Shown)}, false},
       {"append to a damaged file", SetChange::Append, Other::Damaged, otherDamaged, {"A", "D"},
-       {ChangedSince(path, Since::NotSaved), kDamagedFile}, true},
+       {DamagedSince(path)}, true},
       {"correction in a damaged file", SetChange::Edit, Other::Damaged, otherDamaged, {"A", "D"},
-       {ChangedSince(path, Since::NotSaved), kDamagedFile}, true},
+       {DamagedSince(path)}, true},
       {"append to a file that cannot be read", SetChange::Append, Other::Unreadable, std::nullopt, {"A", "B"},
        {kCannotReadFile}, true},
   };
@@ -1127,7 +1198,7 @@ TEST_F(ParameterSetListTest, AFileReplacedWhileTheDamagedFilesQuestionIsUpIsNotW
     Texts asked = MessagesSince(shown);
     if (c.change == SetChange::Edit || c.change == SetChange::Delete) asked.erase(asked.begin());
     ASSERT_FALSE(asked.empty());
-    EXPECT_EQ(asked.front(), kAskDamaged) << "asked first";
+    EXPECT_EQ(asked.front(), AskReplacing(path, Found::AsRead, 0, c.change != SetChange::Commit)) << "asked first";
     EXPECT_EQ(Texts(asked.begin() + 1, asked.end()), c.messages);
     if (c.file) {
       EXPECT_EQ(File(), *c.file);
@@ -1139,6 +1210,145 @@ TEST_F(ParameterSetListTest, AFileReplacedWhileTheDamagedFilesQuestionIsUpIsNotW
     EXPECT_EQ(Harness::PendingAnswers(), 0u);
   }
   std::filesystem::remove_all(path);
+}
+
+namespace {
+// A file of 70 one-compartment sets, as another writer may leave it: A, B, C and s3 to s69. A list holds 64.
+std::string SeventySets() {
+  std::string text = "70\n" + kA + kB + kC;
+  for (int i = 3; i < 70; ++i) text += OneSetLines("s" + std::to_string(i), "60", "0.5");
+  return text;
+}
+// The first 64 of them with `first` in place of A, B and C, as a list holds them and the file once written.
+std::string SixtyFourOf(const std::string& first, int count) {
+  std::string text = std::to_string(count) + "\n" + first;
+  for (int i = 3; i < 64; ++i) text += OneSetLines("s" + std::to_string(i), "60", "0.5");
+  return text;
+}
+Texts SixtyFourNames(const Texts& first) {
+  Texts names = first;
+  for (int i = 3; i < 64; ++i) names.push_back("s" + std::to_string(i));
+  return names;
+}
+
+// A set change as the user makes it (see MakeChange), with `answer` pressed in the damaged file's question.
+void ChangeAnswering(DataWindow& w, SetChange change, int chosen, const char* answer) {
+  ParameterPage& p = w.Parameters;
+  p.ParameterList1->SetListIndex(chosen);
+  if (change == SetChange::Append) {
+    ASSERT_TRUE(Harness::Click(*p.NewButton1));
+  }
+  if (change == SetChange::Append || change == SetChange::Edit) {
+    p.SetNameField1->SetText("B2");
+    p.BodyWeight1->SetText("72");
+  }
+  if (change == SetChange::Edit || change == SetChange::Delete) Harness::PressButton("OkCancelWindow", "OkButton");
+  Harness::PressButton("OkCancelWindow", answer);
+  ASSERT_TRUE(Harness::Click(*(change == SetChange::Append ? p.PKSet1AppendButton
+                               : change == SetChange::Edit ? p.PKSet1EditButton
+                                                           : p.PKSet1KillButton)));
+}
+Texts AskedFirst(SetChange change) {
+  return change == SetChange::Edit ? Texts{kAskEdit} : change == SetChange::Delete ? Texts{kAskDelete} : Texts{};
+}
+}  // namespace
+
+// A damaged parameter file meets a change of a list once: one question names the file, says how the write found
+// it and how many sets its replacement would lose (or that this is not known); agreed to, that one press stores the
+// change, and nothing more is said. The file damaged from the start, by a hand edit after the read, by another
+// writer that left more sets than a list holds, or the one the preferences now name.
+TEST_F(ParameterSetListTest, ADamagedFileIsAskedAboutOnceByNameAndOnePressStoresTheChange) {
+  const std::string first = DMdl::DefaultParamFile;
+  const std::string second = folder.File("Ward.prm");
+  const std::string b2 = OneSetLines("B2", "72", "0.6");
+  struct Case {
+    const char* what;
+    std::string opened;
+    std::optional<std::string> later;  // written after the window read the file
+    bool another;                      // to the file the preferences then name
+    SetChange change;
+    Found found;
+    std::optional<std::size_t> unread;
+    std::string file;
+    Texts ones;
+  };
+  const std::vector<Case> cases = {
+      {"a count that is no count from the start, append", "-1\n" + kA + kB, std::nullopt, false, SetChange::Append,
+       Found::AsRead, 0, AbcWith(kA + kB + b2, 3, "", 0), {"A", "B", "B2"}},
+      {"70 sets from the start, correction", SeventySets(), std::nullopt, false, SetChange::Edit, Found::AsRead, 6,
+       SixtyFourOf(kA + b2 + kC, 64), SixtyFourNames({"A", "B2", "C"})},
+      {"a hand edit after the read, deletion", kABC, "-1\n" + kA + kB + kC + "1\n" + kT, false, SetChange::Delete,
+       Found::Changed, 0, AbcWith(kA + kC, 2, kT, 1), {"A", "C"}},
+      {"70 sets another writer left after the read, correction", kABC, SeventySets(), false, SetChange::Edit,
+       Found::Changed, 6, SixtyFourOf(kA + b2 + kC, 64), SixtyFourNames({"A", "B2", "C"})},
+      {"a hand edit cut the file short, append", kABC, "3\n" + kA + kB + "C\n60\n", false, SetChange::Append,
+       Found::Changed, std::nullopt, AbcWith(kA + kB + b2, 3, "", 0), {"A", "B", "B2"}},
+      {"the preferences name another file of 70 sets, deletion", kABC, SeventySets(), true, SetChange::Delete,
+       Found::Another, 6, SixtyFourOf(kA + kC, 63), SixtyFourNames({"A", "C"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DMdl::DefaultParamFile = first;
+    if (!c.later) Harness::AcknowledgeMsgBox();  // the damaged file's message at opening
+    Open(c.opened);
+    const std::string path = c.another ? second : first;
+    if (c.later) TempFolder::Put(path, *c.later);
+    DMdl::DefaultParamFile = path;
+    const std::size_t shown = MessageTexts().size();
+    ChangeAnswering(*w, c.change, 1, "OkButton");
+    Texts asked = AskedFirst(c.change);
+    asked.push_back(AskReplacing(path, c.found, c.unread));
+    EXPECT_EQ(MessagesSince(shown), asked);
+    EXPECT_EQ(File(), c.file);
+    EXPECT_EQ(Rows(w->Parameters.ParameterList1), c.ones);
+    EXPECT_EQ(ParameterSetText(w->Parameters.StoredSets()), c.file);
+    EXPECT_FALSE(w->Parameters.SetFile.ReadDamaged);
+    if (c.another) {
+      EXPECT_EQ(TempFolder::Get(first), c.opened) << "the file read first keeps its sets";
+    }
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+    std::filesystem::remove(second);
+  }
+}
+
+// Declined, the one question stores nothing and leaves the file as it is; the lists show the sets that could be
+// read of it. The next press asks once, about the file as the lists now hold it, and stores its change when agreed
+// to. An append that a file found full could not take is not asked about: nothing could be stored.
+TEST_F(ParameterSetListTest, ADeclinedReplacementStoresNothingAndTheNextPressAsksOnceMore) {
+  const std::string path = DMdl::DefaultParamFile;
+  const std::string b2 = OneSetLines("B2", "72", "0.6");
+  for (const SetChange change : {SetChange::Edit, SetChange::Delete}) {
+    SCOPED_TRACE(change == SetChange::Edit ? "correction" : "deletion");
+    Open(kABC);
+    TempFolder::Put(path, SeventySets());
+    std::size_t shown = MessageTexts().size();
+    ChangeAnswering(*w, change, 1, "CancelButton");
+    Texts asked = AskedFirst(change);
+    asked.push_back(AskReplacing(path, Found::Changed, 6));
+    EXPECT_EQ(MessagesSince(shown), asked);
+    EXPECT_EQ(File(), SeventySets());
+    EXPECT_EQ(Rows(w->Parameters.ParameterList1), SixtyFourNames({"A", "B", "C"}));
+    EXPECT_TRUE(w->Parameters.SetFile.ReadDamaged);
+
+    shown = MessageTexts().size();
+    ChangeAnswering(*w, change, 1, "OkButton");
+    asked = AskedFirst(change);
+    asked.push_back(AskReplacing(path, Found::AsRead, 6));
+    EXPECT_EQ(MessagesSince(shown), asked);
+    EXPECT_EQ(File(), change == SetChange::Edit ? SixtyFourOf(kA + b2 + kC, 64) : SixtyFourOf(kA + kC, 63));
+    EXPECT_FALSE(w->Parameters.SetFile.ReadDamaged);
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+  }
+
+  Open(kABC);
+  TempFolder::Put(path, SeventySets());
+  const std::size_t shown = MessageTexts().size();
+  MakeChange(*w, SetChange::Append, 1, 2);
+  EXPECT_EQ(MessagesSince(shown),
+            (Texts{DamagedSince(path), "MsgBox: これ以上パラメータセットを追加できません"}));
+  EXPECT_EQ(File(), SeventySets());
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), SixtyFourNames({"A", "B", "C"}));
+  EXPECT_EQ(Harness::PendingAnswers(), 0u);
 }
 
 // Another copy holds the lock (it is writing the file): a change here waits for it a while, then gives up, says
@@ -1259,6 +1469,66 @@ TEST_F(ParameterSetListTest, ASetNameOfSpacesAloneIsAskedForAndNothingIsStored) 
   ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
   EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "\u3000小児 "}));
   EXPECT_EQ(File(), AbcWith(kA + kB + kC + OneSetLines("\u3000小児 ", "60", "0.5"), 4, kT, 1));
+}
+
+// A control character in a set name shows as no character (a tab as a wide gap in the list): Append, Edit and the
+// commit refuse it with a message naming the field, the focus there, and nothing is stored, written or committed.
+TEST_F(ParameterSetListTest, ASetNameWithAControlCharacterIsRefusedAndNothingIsStored) {
+  enum class Op { Append, Edit, Commit };
+  struct Case {
+    const char* what;
+    bool two;
+    Op op;
+    const char* name;
+  };
+  const std::vector<Case> cases = {
+      {"a tab, appended", false, Op::Append, "LI\t70kg"},
+      {"an escape, two compartments, appended", true, Op::Append, "LI\x1B" "70kg"},
+      {"a tab after spaces, corrected", false, Op::Edit, " \tLI"},
+      {"a delete, two compartments, corrected", true, Op::Edit, "LI\x7F"},
+      {"a C1 control, committed", false, Op::Commit, "LI\u009B70kg"},
+      {"a tab at the end, two compartments, committed", true, Op::Commit, "LI 70kg\t"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(kABC);
+    ParameterPage& p = w->Parameters;
+    if (c.two) {
+      ASSERT_TRUE(Harness::Click(*p.TwoCompButton));
+    }
+    (c.two ? p.ParameterList2 : p.ParameterList1)->SetListIndex(0);
+    if (c.op == Op::Append) {
+      ASSERT_TRUE(Harness::Click(*(c.two ? p.NewButton2 : p.NewButton1)));
+      if (c.two) {
+        const std::vector<EditField*> fields = {p.SetNameField2, p.BodyWeight2, p.Clearance2, p.VolDistr2,
+                                                p.Rc12,          p.Rc21,        p.Rc10,       p.alpha,
+                                                p.beta,          p.Kabsorb2,    p.BioAvail2};
+        for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->SetText(kPageT[i]);
+      }
+    }
+    EditField* const name = c.two ? p.SetNameField2 : p.SetNameField1;
+    name->SetText(c.name);
+    ASSERT_EQ(name->Text(), c.name);
+    const ParameterSets listed = p.StoredSets();
+    DMdl::PKSetFlag = false;
+    const std::size_t shown = MessageTexts().size();
+    if (c.op == Op::Commit) {
+      Harness::PressButton("AlartWindow", "OKButton");
+      ASSERT_TRUE(Harness::Click(*p.PkPrmSetEndBtn));
+      w->Show();  // active again, as the window manager makes it once the warning has gone
+    } else {
+      Harness::AcknowledgeMsgBox();
+      ASSERT_TRUE(Harness::Click(*(c.op == Op::Append ? (c.two ? p.PKSet2AppendButton : p.PKSet1AppendButton)
+                                                      : (c.two ? p.PKSet2EditButton : p.PKSet1EditButton))));
+    }
+    EXPECT_EQ(MessagesSince(shown), Texts{std::string(c.op == Op::Commit ? "AlartWindow: " : "MsgBox: ") +
+                                          "セット名にタブなどの制御文字は使えません。"});
+    EXPECT_TRUE(name->HasFocus());
+    EXPECT_EQ(ParameterSetText(p.StoredSets()), ParameterSetText(listed));
+    EXPECT_EQ(File(), kABC);
+    EXPECT_FALSE(DMdl::PKSetFlag);
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+  }
 }
 
 // ================================================================ entries the file could not hold

@@ -8,6 +8,7 @@
 namespace {
 
 using EntryChecks::AsListed;
+using EntryChecks::HasControl;
 using EntryChecks::NegativeFault;
 using EntryChecks::NumberFault;
 using EntryChecks::ShowsNothing;
@@ -66,6 +67,18 @@ TEST(EntryChecksTest, ANameOfSpacesAloneShowsNothing) {
     EXPECT_TRUE(ShowsNothing(text)) << '"' << text << '"';
   for (const char* text : {"A", " A ", "\u3000小児\u3000", "_", "\u3001", "\xE3\x80", "0"})
     EXPECT_FALSE(ShowsNothing(text)) << '"' << text << '"';
+}
+
+// A control character shows as no character: C0 (a tab among them), DEL, and C1 as UTF-8 writes it. Printable
+// characters around them, a no-break space and broken UTF-8 bytes are no controls.
+TEST(EntryChecksTest, AControlCharacterIsFoundWhereverItStands) {
+  using namespace std::string_literals;
+  for (const std::string& text : {"LI\t70kg"s, "\t"s, "A\x01"s, "\x1F"s, "a\0b"s, "DEL\x7F"s, "\u0085"s, "x\u0080"s,
+                                  "\u009F y"s, "小児\x1B[0m"s})
+    EXPECT_TRUE(HasControl(text)) << '"' << text << '"';
+  for (const std::string& text : {""s, "LI 70kg"s, " "s, "\u3000小児"s, "\u00A0"s, "\u00C0"s, "~"s, "\xC2"s, "\x85"s,
+                                  "\xE3\x80"s})
+    EXPECT_FALSE(HasControl(text)) << '"' << text << '"';
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,12 +108,14 @@ std::string Names(const std::vector<NamedParameter>& sets) {
 // A file whose counts do not match its sets is read as far as it is sound and said to be damaged: no set is ever
 // invented, and none that the file holds is dropped without the reading saying so.
 namespace {
-// A file that is not as the writer makes it: the one-compartment sets read, each with the values of OneSet, and
-// whether the two-compartment set "B" of kTwoSetLines was read too.
+// A file that is not as the writer makes it: the one-compartment sets read, each with the values of OneSet,
+// whether the two-compartment set "B" of kTwoSetLines was read too, and how many of the file's sets were not read
+// (none where the reading could not place every line, so that the count is not known).
 struct DamagedCase {
   std::string what, bytes;
   std::string ones;  // the one-compartment names read
   std::size_t twos;
+  std::optional<std::size_t> unread;
 };
 
 void ExpectReadAsDamaged(const DamagedCase& c) {
@@ -124,6 +127,7 @@ void ExpectReadAsDamaged(const DamagedCase& c) {
   if (c.twos == 1) {
     EXPECT_EQ(read.sets.TwoCompartment[0], TwoSet("B")) << c.what;
   }
+  EXPECT_EQ(read.unread, c.unread) << c.what;
 }
 }  // namespace
 
@@ -135,20 +139,49 @@ TEST(ParameterSetFileTest, ADamagedFileIsReadAsFarAsItIsSoundAndSaidToBeDamaged)
   for (int i = 0; i < 64; ++i) allSixtyFour += "s" + std::to_string(i) + " ";
 
   const std::vector<DamagedCase> cases = {
-      {"count -1 before two sets", "-1\n" + OneSetNamed("A") + OneSetNamed("B"), "A B ", 0},
-      {"count -1 before a set of each model", "-1\n" + OneSetNamed("A") + "1\n" + kTwoSetLines, "A ", 1},
-      {"count 1,000,000,000 with one set", "1000000000\n" + OneSetNamed("A"), "A ", 0},
-      {"count 65 with 65 sets: 64 fit, the second block stays in place", sixtyFive, allSixtyFour, 1},
-      {"count 1 with two sets", "1\n" + OneSetNamed("A") + OneSetNamed("B"), "A B ", 0},
-      {"count 3 with two sets", "3\n" + OneSetNamed("A") + OneSetNamed("B"), "A B ", 0},
-      {"a fraction", "1.6\n" + OneSetNamed("A"), "A ", 0},
-      {"no number", "abc\n" + OneSetNamed("A") + OneSetNamed("B") + OneSetNamed("C"), "A B C ", 0},
-      {"a second count that is wrong", "1\n" + OneSetNamed("A") + "x\n" + kTwoSetLines, "A ", 1},
-      {"a second count with nothing after it", "1\n" + OneSetNamed("A") + "3\n", "A ", 0},
-      {"a set cut short, nothing placed whole after it", "2\nA\n60\n1.2\n0.05\n0.7\n0.0714\n1\n9.7\nB\n60\n", "A ", 0},
-      {"a file that is only cut short", "2\nA\n60\n1.2\n", "", 0},
+      {"count -1 before two sets", "-1\n" + OneSetNamed("A") + OneSetNamed("B"), "A B ", 0, 0},
+      {"count -1 before a set of each model", "-1\n" + OneSetNamed("A") + "1\n" + kTwoSetLines, "A ", 1, 0},
+      {"count 1,000,000,000 with one set", "1000000000\n" + OneSetNamed("A"), "A ", 0, 0},
+      {"count 65 with 65 sets: 64 fit, the second block stays in place", sixtyFive, allSixtyFour, 1, 1},
+      {"count 1 with two sets", "1\n" + OneSetNamed("A") + OneSetNamed("B"), "A B ", 0, 0},
+      {"count 3 with two sets", "3\n" + OneSetNamed("A") + OneSetNamed("B"), "A B ", 0, 0},
+      {"a fraction", "1.6\n" + OneSetNamed("A"), "A ", 0, 0},
+      {"no number", "abc\n" + OneSetNamed("A") + OneSetNamed("B") + OneSetNamed("C"), "A B C ", 0, 0},
+      {"a second count that is wrong", "1\n" + OneSetNamed("A") + "x\n" + kTwoSetLines, "A ", 1, 0},
+      {"a second count with nothing after it", "1\n" + OneSetNamed("A") + "3\n", "A ", 0, 0},
+      {"a set cut short, nothing placed whole after it", "2\nA\n60\n1.2\n0.05\n0.7\n0.0714\n1\n9.7\nB\n60\n", "A ", 0, std::nullopt},
+      {"a file that is only cut short", "2\nA\n60\n1.2\n", "", 0, std::nullopt},
   };
   for (const DamagedCase& c : cases) ExpectReadAsDamaged(c);
+}
+
+// What a rewrite of a file read damaged would lose: the sets past the 64 of each model are counted, as another
+// writer may leave them; a file read only in part (larger than any of ours, or cut off in a line) holds an unknown
+// number more. A sound file loses nothing.
+TEST(ParameterSetFileTest, TheSetsAReadLeavesOutAreCountedWhereEveryLineIsPlaced) {
+  std::string seventy = "70\n";
+  for (int i = 0; i < 70; ++i) seventy += OneSetNamed("s" + std::to_string(i));
+  std::string sixtySixTwos = "66\n";
+  for (int i = 0; i < 66; ++i) sixtySixTwos += kTwoSetLines;
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool more;
+    std::size_t ones;
+    std::optional<std::size_t> unread;
+  } cases[] = {
+      {"70 one-compartment sets", seventy, false, 64, 6},
+      {"70 one- and 66 two-compartment sets", seventy + sixtySixTwos, false, 64, 8},
+      {"70 sets, the file going on past what was read", seventy, true, 64, std::nullopt},
+      {"a sound file", "1\n" + OneSetNamed("A"), false, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ParameterSetsRead read = ReadParameterSets(c.bytes, c.more);
+    EXPECT_EQ(read.sets.OneCompartment.size(), c.ones);
+    EXPECT_EQ(read.unread, c.unread);
+    EXPECT_EQ(read.sound, c.unread == std::size_t(0));
+  }
 }
 
 TEST(ParameterSetFileTest, FilesAsTheWriterMakesThemAreSound) {
@@ -192,14 +225,14 @@ TEST(ParameterSetFileTest, ALineTooLongToReadCostsOnlyItsOwnSet) {
   std::string longValue = OneSetNamed("B");
   longValue.replace(longValue.find("\n1.2\n"), 5, "\n" + tooLong + "\n");
   const std::vector<DamagedCase> cases = {
-      {"a value", "3\n" + OneSetNamed("A") + longValue + OneSetNamed("C") + "1\n" + kTwoSetLines, "A C ", 1},
+      {"a value", "3\n" + OneSetNamed("A") + longValue + OneSetNamed("C") + "1\n" + kTwoSetLines, "A C ", 1, 1},
       {"a name", "3\n" + OneSetNamed("A") + OneSetNamed(tooLong) + OneSetNamed("C") + "1\n" + kTwoSetLines, "A C ",
-       1},
-      {"the first set's name", "2\n" + OneSetNamed(tooLong) + OneSetNamed("C"), "C ", 0},
+       1, 1},
+      {"the first set's name", "2\n" + OneSetNamed(tooLong) + OneSetNamed("C"), "C ", 0, 1},
       {"a two-compartment value", "1\n" + OneSetNamed("A") + "2\n" + kTwoSetLines + "X\n" + tooLong +
                                       std::string(kTwoSetLines).substr(std::string(kTwoSetLines).find("\n0.9")),
-       "A ", 1},
-      {"a line of a megabyte", "2\n" + OneSetNamed(std::string(1u << 20, 'x')) + OneSetNamed("C"), "C ", 0},
+       "A ", 1, 1},
+      {"a line of a megabyte", "2\n" + OneSetNamed(std::string(1u << 20, 'x')) + OneSetNamed("C"), "C ", 0, 1},
   };
   for (const DamagedCase& c : cases) ExpectReadAsDamaged(c);
 }
