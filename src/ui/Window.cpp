@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMargins>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -329,6 +330,42 @@ void Window::ApplyPlacement() {
   const QSize size = window_->size();
   window_->setGeometry(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2,
                        size.width(), size.height());
+}
+
+namespace {
+// The frame's parts around the geometry that Qt sets (title bar and borders); zero while no window manager has
+// framed the window yet.
+QMargins FrameMargins(const QWidget& frame) {
+  const QRect inner = frame.geometry();
+  const QRect outer = frame.frameGeometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
+// The screen that holds most of the window: the one under its centre, or the one Qt gives it.
+QScreen* HoldingScreen(const QWidget& frame) {
+  if (QScreen* under = QGuiApplication::screenAt(frame.frameGeometry().center())) return under;
+  if (QScreen* own = frame.screen()) return own;
+  return QGuiApplication::primaryScreen();
+}
+}  // namespace
+
+ScreenRect Window::AvailableScreenArea() const {
+  QScreen* screen = HoldingScreen(*window_);
+  if (!screen) return {Left(), Top(), Width(), Height()};
+  const QRect area = screen->availableGeometry();
+  return {area.x(), area.y(), area.width(), area.height()};
+}
+
+void Window::PlaceOnScreenOf(const Window& anchor, int left, int top) {
+  QMargins frame = FrameMargins(*window_);
+  if (frame.isNull()) frame = FrameMargins(*anchor.window_);
+  const QSize size = window_->size();  // the menu bar and the content area
+  const ScreenRect outer{left - frame.left(), top - MenuBarHeight() - frame.top(),
+                         size.width() + frame.left() + frame.right(), size.height() + frame.top() + frame.bottom()};
+  const ScreenRect placed = MovedInto(outer, anchor.AvailableScreenArea());
+  SetLeft(placed.Left + frame.left());
+  SetTop(placed.Top + frame.top() + MenuBarHeight());
 }
 
 // A dialog of default placement appears centred over the window that asked for it, on that window's screen.
