@@ -20,11 +20,9 @@ void DataWindow::AddMenuHandlers() {
 }
 
 void DataWindow::Event_Open() {
-  // Placed below the main window when there is one; reaching for the main window must not build one.
-  if (Window* main = MainWindow::Existing()) {
-    SetLeft(main->Left());
-    SetTop(main->Top() + main->Height() + 40);
-  }
+  // Placed below the main window when there is one, and wholly on its screen, where every button can be reached;
+  // reaching for the main window must not build one.
+  if (Window* main = MainWindow::Existing()) PlaceOnScreenOf(*main, main->Left(), main->Top() + main->Height() + 40);
   SetTitle("Simulation Data Setting");
 
   // Schedule page: ready for the first dose, orally, with the schedule and its model copy empty.

@@ -48,11 +48,10 @@ void GraphWindow::Event_Open() {
   SetHeight(425);
   SetWidth(640);
   SetTitle("Time vs Conc'n Graph");
-  // Placed below and beside the main window when there is one; reaching for it must not build one.
-  if (Window* main = MainWindow::Existing()) {
-    SetTop(main->Top() + main->Height() + 40);
-    SetLeft(main->Left() + main->Width() + 15);
-  }
+  // Placed below and beside the main window when there is one, and wholly on its screen; reaching for it must not
+  // build one.
+  if (Window* main = MainWindow::Existing())
+    PlaceOnScreenOf(*main, main->Left() + main->Width() + 15, main->Top() + main->Height() + 40);
   Canvas1->SetHeight(kCanvasHeight);
   Canvas1->SetWidth(kCanvasWidth);
   OffBuff = NewPicture(Canvas1->Width(), Canvas1->Height(), 32);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMargins>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -321,28 +322,72 @@ void Window::ApplySize() {
   window_->FitContent(width_, height_, resizeable_, minWidth_, minHeight_);
 }
 
+namespace {
+// The frame's parts around the geometry that Qt sets (title bar and borders); zero while no window manager has
+// framed the window yet.
+QMargins FrameMargins(const QWidget& frame) {
+  const QRect inner = frame.geometry();
+  const QRect outer = frame.frameGeometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
+// A screen's area without its panels and docks.
+ScreenRect AreaOf(const QScreen& screen) {
+  const QRect area = screen.availableGeometry();
+  return {area.x(), area.y(), area.width(), area.height()};
+}
+
+// The screen that holds most of the window: the one under its centre, or the one Qt gives it.
+QScreen* HoldingScreen(const QWidget& frame) {
+  if (QScreen* under = QGuiApplication::screenAt(frame.frameGeometry().center())) return under;
+  if (QScreen* own = frame.screen()) return own;
+  return QGuiApplication::primaryScreen();
+}
+}  // namespace
+
 void Window::ApplyPlacement() {
   if (placement_ != PlacementType::MainScreen) return;
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
+  const QMargins frame = FrameMargins(*window_);
   const QSize size = window_->size();
-  window_->setGeometry(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2,
-                       size.width(), size.height());
+  const QSize outer = size.grownBy(frame);
+  // Centred; one larger than the screen starts at its top-left, where its title bar can be reached.
+  const ScreenRect placed = MovedInto({area.x() + (area.width() - outer.width()) / 2,
+                                       area.y() + (area.height() - outer.height()) / 2, outer.width(), outer.height()},
+                                      AreaOf(*screen));
+  window_->setGeometry(placed.Left + frame.left(), placed.Top + frame.top(), size.width(), size.height());
 }
 
-// A dialog of default placement appears centred over the window that asked for it, on that window's screen.
+// A dialog of default placement appears centred over the window that asked for it, wholly on that window's screen.
+// Its frame is taken to be as wide as the asking window's until it has one of its own.
 void Window::PlaceOver(Window* asker) {
   if (placement_ != PlacementType::Default || placedByCode_ || !asker) return;
-  const QRect over = asker->window_->frameGeometry();
-  QRect placed(QPoint(0, 0), window_->frameGeometry().size());
-  placed.moveCenter(over.center());
-  if (QScreen* screen = asker->window_->screen()) {
-    const QRect area = screen->availableGeometry();
-    placed.moveLeft(std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() - placed.width() + 1)));
-    placed.moveTop(std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() - placed.height() + 1)));
-  }
-  window_->move(placed.topLeft());
+  QMargins frame = FrameMargins(*window_);
+  if (frame.isNull()) frame = FrameMargins(*asker->window_);
+  QRect placed(QPoint(0, 0), window_->size().grownBy(frame));
+  placed.moveCenter(asker->window_->frameGeometry().center());
+  const ScreenRect moved =
+      MovedInto({placed.x(), placed.y(), placed.width(), placed.height()}, asker->AvailableScreenArea());
+  window_->move(moved.Left, moved.Top);  // the frame's top-left
+}
+
+ScreenRect Window::AvailableScreenArea() const {
+  QScreen* screen = HoldingScreen(*window_);
+  if (!screen) return {Left(), Top(), Width(), Height()};
+  return AreaOf(*screen);
+}
+
+void Window::PlaceOnScreenOf(const Window& anchor, int left, int top) {
+  QMargins frame = FrameMargins(*window_);
+  if (frame.isNull()) frame = FrameMargins(*anchor.window_);
+  const QSize outer = window_->size().grownBy(frame);  // the menu bar and the content area, framed
+  const ScreenRect wanted{left - frame.left(), top - MenuBarHeight() - frame.top(), outer.width(), outer.height()};
+  const ScreenRect placed = MovedInto(wanted, anchor.AvailableScreenArea());
+  SetLeft(placed.Left + frame.left());
+  SetTop(placed.Top + frame.top() + MenuBarHeight());
 }
 
 Window* Window::AskingWindow() const {

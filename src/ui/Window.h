@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/Color.h"
+#include "ui/ScreenRect.h"
 
 class Control;
 class MenuBar;
@@ -77,6 +78,13 @@ class Window {
   int MinHeight() const { return minHeight_; }
   void SetMinWidth(int width);
   void SetMinHeight(int height);
+
+  // The available area (without panels and docks) of the screen that holds the window, in screen coordinates.
+  ScreenRect AvailableScreenArea() const;
+  // Puts the content area at (left, top) when the whole window, its frame, title bar and menu bar included, then
+  // lies in the available area of the screen that holds `anchor`; otherwise moves it there by the least distance.
+  // A frame not yet known (a window not shown yet) is taken to be as wide as the anchor's.
+  void PlaceOnScreenOf(const Window& anchor, int left, int top);
 
   // ---- showing ----
   void Show();

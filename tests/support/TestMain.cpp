@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <string>
 
 #include "support/DovixTest.h"
 #ifdef DOVIX_TESTS_WINDOW_HOOKS
@@ -15,7 +16,11 @@
 #include "ui/Printer.h"
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // Headless, on two screens of known sizes (support/screens.json): a 1600 x 1200 one and a 1280 x 1024 one to its
+  // right, so that where a window opens can be checked against the screen it opens on.
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (!platform || std::string(platform) == "offscreen")
+    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" DOVIX_TEST_SCREENS, 1);
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
 #ifdef DOVIX_TESTS_WINDOW_HOOKS

@@ -3,6 +3,7 @@
 // title bars that carry the designed titles alone.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QWindow>
+#include <vector>
 
 #include "base/FileType.h"
 #include "ui/Application.h"
@@ -204,6 +206,42 @@ TEST_F(DialogBehaviour, AModalWindowBelongsToTheWindowThatAskedAndAppearsOverIt)
     w.Control("OK")->Press();
   });
   moved->ShowModal();
+}
+
+// A dialog over a window near the edge of its screen is moved in by the least distance: the whole dialog, its frame
+// included, on the screen that holds that window. Each time it is shown anew, as the window may have moved.
+TEST_F(DialogBehaviour, ADialogOverAWindowNearAnEdgeOpensWhollyOnThatWindowsScreen) {
+  struct Case {
+    const char* where;
+    int left, top;  // the asking window's
+  };
+  const std::vector<Case> cases = {
+      {"bottom-right corner of the first screen", 1200, 950},
+      {"bottom of the second screen", 2400, 800},
+      {"left edge of the first screen, partly off", -450, 300},
+      {"top edge of the first screen, partly above", 300, -300},
+  };
+  Doc* doc = Doc::ImplicitInstance();
+  doc->Show();
+  for (const Case& c : cases) {
+    doc->SetLeft(c.left);
+    doc->SetTop(c.top);
+    QApplication::processEvents();
+    QWidget* docFrame = FrameOf(*doc);
+    QScreen* screen = QGuiApplication::screenAt(docFrame->frameGeometry().center());
+    if (!screen) screen = docFrame->screen();
+    const QRect area = screen->availableGeometry();
+    bool answered = false;
+    Harness::Answer("AskOver", [&](Window& w) {
+      answered = true;
+      const QRect outer = FrameOf(w)->frameGeometry();
+      EXPECT_TRUE(area.contains(outer)) << c.where << ": " << outer.x() << "," << outer.y() << " " << outer.width()
+                                        << "x" << outer.height();
+      w.Control("OK")->Press();
+    });
+    AskOver::ImplicitInstance()->ShowModal();
+    EXPECT_TRUE(answered) << c.where;
+  }
 }
 
 // Qt appends a display name to every title bar once one is set; the program sets none, so the title bar shows
