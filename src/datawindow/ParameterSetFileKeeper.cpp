@@ -23,8 +23,9 @@ constexpr const char* kDamaged =
     "ファイルは書き換える前に確認します。";
 
 // The file named, so that after the preferences chose another one the user knows which now holds the sets.
-std::string ChangedSince(const std::string& path, bool changing, bool written) {
+std::string ChangedSince(const std::string& path, bool changing, bool written, bool committing) {
   const std::string changed = "薬物動態パラメータファイル「" + path + "」が、読み込んだ後に変更されていました。";
+  if (committing) return changed + "パラメータセットは設定せずに、ファイルの今のパラメータセットを表示します。";
   if (!changing) return changed + "ファイルの今のパラメータセットを表示します。";
   if (written) return changed + "ファイルの今のパラメータセットに変更を加えて保存しました。";
   return changed + "変更は保存せずに、ファイルの今のパラメータセットを表示します。";
@@ -72,16 +73,27 @@ void ParameterSetFileKeeper::PKFileRead(const FolderItem& file,
 
 bool ParameterSetFileKeeper::WriteFile(const Lists& lists, const Change& change,
                                          const std::function<void()>& written) {
-  // Asked before the lock: while the user thinks, another copy may write, which the read under the lock then sees.
-  if (ReadDamaged && !OkCancelWindow::Ask("壊れていたパラメータファイルを書き換えますが、よろしいですか？"))
-    return false;
-  const Outcome outcome = WriteLocked(lists, change);
-  if (outcome.written && written) written();
-  Tell(outcome, static_cast<bool>(change));
-  return outcome.written;
+  return Write(lists, change, written, change ? Purpose::Change : Purpose::Rewrite).written;
 }
 
-ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteLocked(const Lists& lists, const Change& change) {
+bool ParameterSetFileKeeper::WriteForCommit(const Lists& lists) {
+  return !Write(lists, nullptr, nullptr, Purpose::Commit).readAgain;
+}
+
+ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::Write(const Lists& lists, const Change& change,
+                                                              const std::function<void()>& written,
+                                                              Purpose purpose) {
+  // Asked before the lock: while the user thinks, another copy may write, which the read under the lock then sees.
+  if (ReadDamaged && !OkCancelWindow::Ask("壊れていたパラメータファイルを書き換えますが、よろしいですか？"))
+    return {};
+  const Outcome outcome = WriteLocked(lists, change, purpose);
+  if (outcome.written && written) written();
+  Tell(outcome, purpose);
+  return outcome;
+}
+
+ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteLocked(const Lists& lists, const Change& change,
+                                                                    Purpose purpose) {
   Outcome outcome;
   const auto file = GetFolderItem(DMdl::DefaultParamFile);
   // Without an item the file's folder is not there.
@@ -111,7 +123,8 @@ ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteLocked(const Lists&
       outcome.readAgain = true;
       // A damaged file is replaced only once the user has agreed to replace it, as read now.
       outcome.damaged = !Take(now, lists.take);
-      if (outcome.damaged) return outcome;
+      // A commit's page was checked against the sets as read: the file's are the user's to see first.
+      if (outcome.damaged || purpose == Purpose::Commit) return outcome;
     }
   }
   ParameterSets sets = lists.sets();
@@ -129,12 +142,13 @@ ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteLocked(const Lists&
   return outcome;
 }
 
-void ParameterSetFileKeeper::Tell(const Outcome& outcome, bool changing) {
+void ParameterSetFileKeeper::Tell(const Outcome& outcome, Purpose purpose) {
   if (outcome.busy)
     AlartWindow::Warn("薬物動態パラメータファイルを、ほかのDovixが書き込み中のため保存できませんでした。"
                       "もう一度操作して下さい。");
   if (outcome.unreadable) MsgBox(kCannotRead);
-  if (outcome.readAgain) MsgBox(ChangedSince(outcome.path, changing, outcome.written));
+  if (outcome.readAgain)
+    MsgBox(ChangedSince(outcome.path, purpose == Purpose::Change, outcome.written, purpose == Purpose::Commit));
   if (outcome.damaged) MsgBox(kDamaged);
   if (outcome.failure) AlartWindow::Warn(WithWriteFailure(kCannotSave, *outcome.failure));
 }

@@ -45,6 +45,11 @@ class ParameterSetFileKeeper {
   // after it is let go (after `written`, which runs once the file holds the change). False when nothing was
   // written: the user declined, was told why, or `change` refused.
   bool WriteFile(const Lists& lists, const Change& change = nullptr, const std::function<void()>& written = nullptr);
+  // The commit's rewrite of the lists' sets, as WriteFile without a change; but a commit is made only over the sets
+  // as the file holds them, so when the file holds other sets than the lists read, the lists take them, nothing is
+  // written and the user is told that nothing was committed: false then, and true otherwise (a write that failed
+  // or was declined has been told of, and the commit stands).
+  bool WriteForCommit(const Lists& lists);
   // Asks the user for a file in place of the missing one.
   std::optional<FolderItem> PKFileSelect();
 
@@ -69,8 +74,11 @@ class ParameterSetFileKeeper {
     bool damaged = false;     // and they were not read whole
     std::optional<WriteFailure> failure;  // the lock or the write failed, and why
   };
-  Outcome WriteLocked(const Lists& lists, const Change& change);
-  static void Tell(const Outcome& outcome, bool changing);
+  // What a write is for, in what the user is told when the file had changed.
+  enum class Purpose { Rewrite, Change, Commit };
+  Outcome Write(const Lists& lists, const Change& change, const std::function<void()>& written, Purpose purpose);
+  Outcome WriteLocked(const Lists& lists, const Change& change, Purpose purpose);
+  static void Tell(const Outcome& outcome, Purpose purpose);
 
   // What the lists hold the sets of: the file content they were read from or last written; none when they hold
   // no file's sets (none was found or chosen).
