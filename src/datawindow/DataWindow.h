@@ -119,7 +119,6 @@ class DataWindow : public WindowClass<DataWindow>, public DataWindowFace {
   // ================================================================ what the other windows ask of it
   // What the graph window, its scans and the report ask (graph/DataWindowFace.h).
   std::optional<int> LogMinimumIndex() const override;
-  std::string SetName(bool twoCompartment) const override;
   void ShowEstimates(const std::optional<Estimates::SampleEstimates>& result) override;
   std::vector<DMdl::ScheduleRow> ScheduleRows(int rows) const override;
   std::vector<DMdl::MeasuredRow> MeasuredRows(int rows) const override;

@@ -27,11 +27,6 @@ std::optional<int> DataWindow::LogMinimumIndex() const {
   return GraphSettings.YaxisLogMin->ListIndex();
 }
 
-std::string DataWindow::SetName(bool twoCompartment) const {
-  const EditField* name = twoCompartment ? Parameters.SetNameField2 : Parameters.SetNameField1;
-  return name ? name->Text() : std::string();
-}
-
 void DataWindow::ShowEstimates(const std::optional<Estimates::SampleEstimates>& result) {
   Measured.ShowEstimates(result);
 }
@@ -67,5 +62,5 @@ void DataWindow::RenewPeak() { GraphSettings.RenewPeak(); }
 
 void DataWindow::MarkSetNameScanned(bool twoCompartment) {
   EditField* name = twoCompartment ? Parameters.SetNameField2 : Parameters.SetNameField1;
-  if (name) name->SetText(DMdl::ScannedName(name->Text()));
+  if (name) name->SetText(DMdl::SetHeading());
 }

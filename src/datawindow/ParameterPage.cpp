@@ -640,19 +640,20 @@ void ParameterPage::NewButton2_Action() {
 // list has already been written to the parameter-set file, yet the commit writes both lists again, because that is
 // what still makes the file where the preferences name it when it was missing at the window's opening, and what
 // offers again to replace one read damaged. It replaces nothing unread: a file that holds sets the lists did not
-// read is taken by the lists first (and the user told), and written as read when it is sound. A file that cannot be
-// read or written, or that was read damaged and the user would not have replaced, keeps its old content, while the
-// commit to the model stands.
+// read is taken by the lists first (and the user told), and then nothing is committed: the commit is made over the
+// sets as the file holds them, or not at all. A file that cannot be read or written, or that was read damaged and
+// the user would not have replaced, keeps its old content, while the commit to the model stands.
 void ParameterPage::PkPrmSetEndBtn_Action() {
   if (const auto refusal = Check(false)) return Warn(*refusal);
   if (ShownModel() == 0) {
     if (const auto refusal = ModelRefusal<Parameter>()) return Warn(*refusal);
-    CommitToModel(PageValues<Parameter>());
   } else {
     if (const auto refusal = ModelRefusal<Parameter2>()) return Warn(*refusal);
-    CommitToModel(PageValues<Parameter2>());
   }
-  WriteSets();
+  // A name heads only the values of the set the file holds under it at the commit, so the file is read again
+  // first: when another copy changed it, nothing is committed, and the page shows what the next commit would take.
+  if (!WriteSetsForCommit()) return;
+  CommitShownPage();
   DMdl::PKSetFlag = true;
   PkPrmSetEndBtn->SetEnabled(false);
   // The window renews what follows the committed set on its other pages, then tells the graph.
@@ -661,11 +662,13 @@ void ParameterPage::PkPrmSetEndBtn_Action() {
 
 // Each field's change handling runs, in fill order; with empty inputs it computes nothing.
 void ParameterPage::DataClear() {
+  ChosenOne.reset();
   SetNameField1->SetText("");
   for (const auto& [text, field] : FieldsInFillOrder<Parameter>()) field->SetText("");
 }
 
 void ParameterPage::DataClear2() {
+  ChosenTwo.reset();
   SetNameField2->SetText("");
   for (const auto& [text, field] : FieldsInFillOrder<Parameter2>()) field->SetText("");
 }

@@ -11,6 +11,7 @@
 #include "datawindow/FieldChecks.h"
 #include "datawindow/ParameterSetFileKeeper.h"
 #include "model/FixedArray.h"
+#include "model/ParameterCommit.h"
 #include "model/ParameterFields.h"
 #include "model/ParameterSetFile.h"
 #include "model/Records.h"
@@ -41,6 +42,11 @@ class ParameterPage {
   ParameterSetSlots<NamedParameter2> TwoCompartmentSets;
   // The parameter-set file behind both lists.
   ParameterSetFileKeeper SetFile;
+  // The set each page last took from its list, with the page as choosing it left it; none once the page is emptied.
+  // A commit under that set's name marks values typed over it, and a commit that finds the file changed shows the
+  // file's set on the page instead.
+  std::optional<ParameterCommit::ChosenSet<NamedParameter, Parameter>> ChosenOne;
+  std::optional<ParameterCommit::ChosenSet<NamedParameter2, Parameter2>> ChosenTwo;
   // The values the recomputations last formed, unrounded (the fields show them with their patterns); the commit
   // reads the fields, never these.
   struct Values {
@@ -193,6 +199,12 @@ class ParameterPage {
   // told why, but for a change that could not be made to the file's sets, which its caller tells.
   bool WriteSets(const ParameterSetFileKeeper::Change& change = nullptr,
                  const std::function<void()>& written = nullptr);
+  // The commit's rewrite of both lists (WriteSets without a change): false, writing nothing, when the file holds
+  // sets the lists did not read; the lists have then taken them, and each page that held a chosen set shows it as
+  // the file holds it now, the values typed over it kept.
+  bool WriteSetsForCommit();
+  // The shown page becomes the committed set, under its set name, marked when typed over the stored set of that name.
+  void CommitShownPage();
 
   // ================================================================ control event handlers
   void NewButton1_Action();

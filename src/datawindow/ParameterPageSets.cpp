@@ -20,6 +20,7 @@
 #include "datawindow/FieldChecks.h"
 #include "datawindow/ParameterPage.h"
 #include "dialogs/OkCancelWindow.h"
+#include "model/ParameterCommit.h"
 #include "model/ParameterFields.h"
 #include "model/ParameterSetFile.h"
 #include "ui/MsgBox.h"
@@ -42,6 +43,8 @@ struct SetPage {
   void (ParameterPage::*clear)();
   // The model's sets in the file.
   std::vector<Named> ParameterSets::*stored;
+  // The set the page last took from the list, as choosing it left the page.
+  std::optional<ParameterCommit::ChosenSet<Named, V>>& chosen;
   const ParameterPage& owner;
 
   V PageValues() const { return owner.PageValues<V>(); }
@@ -71,6 +74,7 @@ SetPage<Parameter> OneCompartmentPage(ParameterPage& w) {
           .fields = w.FieldsInFillOrder<Parameter>(),
           .clear = &ParameterPage::DataClear,
           .stored = &ParameterSets::OneCompartment,
+          .chosen = w.ChosenOne,
           .owner = w};
 }
 
@@ -84,6 +88,7 @@ SetPage<Parameter2> TwoCompartmentPage(ParameterPage& w) {
           .fields = w.FieldsInFillOrder<Parameter2>(),
           .clear = &ParameterPage::DataClear2,
           .stored = &ParameterSets::TwoCompartment,
+          .chosen = w.ChosenTwo,
           .owner = w};
 }
 
@@ -100,6 +105,7 @@ void ChooseSet(ParameterPage& w, const SetPage<V>& page) {
   const V set = page.sets(row).Values;
   page.name->SetText(name);
   for (const auto& [value, field] : page.fields) field->SetText(set.*value);
+  page.chosen = {page.sets(row), page.PageValues()};
   page.append->SetEnabled(false);
   page.edit->SetEnabled(true);
   page.kill->SetEnabled(true);
@@ -212,7 +218,55 @@ void AppendSet(ParameterPage& w, const SetPage<V>& page) {
   if (full) MsgBox("これ以上パラメータセットを追加できません");
 }
 
+// The page's set chosen before the lists took the file again, as the file holds it now: found by its name, at the
+// first row that holds the name. The page shows it as choosing it would; the name and the values the user typed over
+// the set as chosen before stay as typed (a field the page's mode computes is computed again from them). False when
+// the file holds no set of that name.
+template <class V>
+bool ShowChosenAsFileHolds(ParameterPage& w, const SetPage<V>& page) {
+  if (!page.chosen) return true;
+  const auto before = *page.chosen;
+  const std::vector<typename SetPage<V>::Named> sets = w.StoredSets().*page.stored;
+  const std::string name = before.set.Name;
+  int row = -1;
+  for (int i = 0; i < int(sets.size()) && row < 0; ++i)
+    if (sets[std::size_t(i)].Name == name) row = i;
+  if (row < 0) {
+    page.chosen.reset();
+    return false;
+  }
+  const std::string typedName = page.name->Text();
+  const V typed = page.PageValues();
+  page.list->SetListIndex(row);
+  if (typedName != name) page.name->SetText(typedName);
+  for (const auto& [value, field] : page.fields)
+    if (typed.*value != before.shown.*value && !field->ReadOnly()) field->SetText(typed.*value);
+  return true;
+}
+
+template <class V>
+void CommitPage(const ParameterPage& w, const SetPage<V>& page) {
+  const std::string name = page.name->Text();
+  const V values = page.PageValues();
+  ParameterCommit::CommitToModel(values, name,
+                                 ParameterCommit::TypedOver(values, name, w.StoredSets().*page.stored, page.chosen));
+}
+
 }  // namespace
+
+void ParameterPage::CommitShownPage() {
+  if (ShownModel() == 0) return CommitPage(*this, OneCompartmentPage(*this));
+  CommitPage(*this, TwoCompartmentPage(*this));
+}
+
+bool ParameterPage::WriteSetsForCommit() {
+  if (SetFile.WriteForCommit({[this] { return StoredSets(); }, [this](const ParameterSets& sets) { ReplaceSets(sets); }}))
+    return true;
+  const bool one = ShowChosenAsFileHolds(*this, OneCompartmentPage(*this));
+  const bool two = ShowChosenAsFileHolds(*this, TwoCompartmentPage(*this));
+  if (!one || !two) ChosenSetGone();
+  return false;
+}
 
 void ParameterPage::ParameterList1_Change() { ChooseSet(*this, OneCompartmentPage(*this)); }
 void ParameterPage::ParameterList2_Change() { ChooseSet(*this, TwoCompartmentPage(*this)); }

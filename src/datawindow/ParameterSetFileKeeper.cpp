@@ -27,18 +27,20 @@ std::string Named(const std::string& path) { return "薬物動態パラメータ
 std::string AnotherFile(const std::string& path) { return "環境設定で別の" + Named(path) + "が指定されています。"; }
 
 // The file named, so that after the preferences chose another one the user knows which now holds the sets.
-std::string ChangedSince(const std::string& path, bool another, bool changing, bool written) {
+std::string ChangedSince(const std::string& path, bool another, bool changing, bool written, bool committing) {
   const std::string changed = another ? AnotherFile(path) : Named(path) + "が、読み込んだ後に変更されていました。";
+  if (committing) return changed + "パラメータセットは設定せずに、ファイルの今のパラメータセットを表示します。";
   if (!changing) return changed + "ファイルの今のパラメータセットを表示します。";
   if (written) return changed + "ファイルの今のパラメータセットに変更を加えて保存しました。";
   return changed + "変更は保存せずに、ファイルの今のパラメータセットを表示します。";
 }
 
 // A file found damaged by a write, whose sets the lists took, and which the write left as it was.
-std::string DamagedSince(const std::string& path, bool another, bool changing) {
+std::string DamagedSince(const std::string& path, bool another, bool changing, bool committing) {
   const std::string damaged = another ? "環境設定で別の" + Named(path) + "が指定されていて、そのファイルは壊れています。"
                                       : Named(path) + "が、読み込んだ後に変更されていて、壊れています。";
-  return damaged + (changing ? "変更は保存せずに、" : "") + "ファイルの今の読み込めたパラメータセットを表示します。";
+  const char* const notMade = changing ? "変更は保存せずに、" : committing ? "パラメータセットは設定せずに、" : "";
+  return damaged + notMade + "ファイルの今の読み込めたパラメータセットを表示します。";
 }
 }  // namespace
 
@@ -85,20 +87,31 @@ void ParameterSetFileKeeper::PKFileRead(const FolderItem& file,
 
 bool ParameterSetFileKeeper::WriteFile(const Lists& lists, const Change& change,
                                          const std::function<void()>& written) {
-  Outcome outcome = WriteLocked(lists, change, std::nullopt);
+  return Write(lists, change, written, change ? Purpose::Change : Purpose::Rewrite).written;
+}
+
+bool ParameterSetFileKeeper::WriteForCommit(const Lists& lists) {
+  return !Write(lists, nullptr, nullptr, Purpose::Commit).readAgain;
+}
+
+ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::Write(const Lists& lists, const Change& change,
+                                                              const std::function<void()>& written,
+                                                              Purpose purpose) {
+  Outcome outcome = WriteLocked(lists, change, std::nullopt, purpose);
   if (outcome.ask) {
     // Asked with the lock let go: while the user thinks, another copy may write, which the read under the lock
     // taken again sees; the agreement is to replace the file as asked about, and no other.
-    if (!OkCancelWindow::Ask(Question(outcome, static_cast<bool>(change)))) return false;
-    outcome = WriteLocked(lists, change, outcome.ask->content);
+    if (!OkCancelWindow::Ask(Question(outcome, purpose))) return {};
+    outcome = WriteLocked(lists, change, outcome.ask->content, purpose);
   }
   if (outcome.written && written) written();
-  Tell(outcome, static_cast<bool>(change));
-  return outcome.written;
+  Tell(outcome, purpose);
+  return outcome;
 }
 
 ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteLocked(const Lists& lists, const Change& change,
-                                                                    const std::optional<Content>& agreed) {
+                                                                    const std::optional<Content>& agreed,
+                                                                    Purpose purpose) {
   Outcome outcome;
   const auto file = GetFolderItem(DMdl::DefaultParamFile);
   // Without an item the file's folder is not there.
@@ -130,6 +143,11 @@ ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteLocked(const Lists&
       outcome.readAgain = true;
       named_ = outcome.path;
       damaged = !Take(now, lists.take);
+      // A commit's page was checked against the sets as read: the file's are the user's to see first.
+      if (purpose == Purpose::Commit) {
+        outcome.damaged = damaged;
+        return outcome;
+      }
     }
     // A damaged file is replaced only once the user has agreed to replace it as it is now.
     if (damaged && !(agreed && *agreed == now)) {
@@ -163,7 +181,7 @@ ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteLocked(const Lists&
 }
 
 // One question, naming the file, what happened to it, and what its replacement would lose, as far as it is known.
-std::string ParameterSetFileKeeper::Question(const Outcome& outcome, bool changing) {
+std::string ParameterSetFileKeeper::Question(const Outcome& outcome, Purpose purpose) {
   const Damage& damage = *outcome.ask;
   const char* const state = damage.unreadable ? "読み込めません。" : "壊れています。";
   std::string question;
@@ -184,18 +202,19 @@ std::string ParameterSetFileKeeper::Question(const Outcome& outcome, bool changi
   } else {
     question += "書き換えると、読み込めなかったパラメータセット" + std::to_string(*damage.unread) + "個が失われます。";
   }
-  return question + (changing ? "変更を加えて" : "") + "ファイルを書き換えますが、よろしいですか？";
+  return question + (purpose == Purpose::Change ? "変更を加えて" : "") + "ファイルを書き換えますが、よろしいですか？";
 }
 
-void ParameterSetFileKeeper::Tell(const Outcome& outcome, bool changing) {
+void ParameterSetFileKeeper::Tell(const Outcome& outcome, Purpose purpose) {
+  const bool changing = purpose == Purpose::Change, committing = purpose == Purpose::Commit;
   if (outcome.busy)
     AlartWindow::Warn("薬物動態パラメータファイルを、ほかのDovixが書き込み中のため保存できませんでした。"
                       "もう一度操作して下さい。");
   if (outcome.unreadable) MsgBox(kCannotRead);
   if (outcome.damaged) {
-    MsgBox(DamagedSince(outcome.path, outcome.another, changing));
+    MsgBox(DamagedSince(outcome.path, outcome.another, changing, committing));
   } else if (outcome.readAgain) {
-    MsgBox(ChangedSince(outcome.path, outcome.another, changing, outcome.written));
+    MsgBox(ChangedSince(outcome.path, outcome.another, changing, outcome.written, committing));
   }
   if (outcome.failure) AlartWindow::Warn(WithWriteFailure(kCannotSave, *outcome.failure));
 }

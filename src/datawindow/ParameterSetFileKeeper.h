@@ -48,6 +48,11 @@ class ParameterSetFileKeeper {
   // which runs once the file holds the change). False when nothing was written: the user declined, was told why,
   // or `change` refused.
   bool WriteFile(const Lists& lists, const Change& change = nullptr, const std::function<void()>& written = nullptr);
+  // The commit's rewrite of the lists' sets, as WriteFile without a change; but a commit is made only over the sets
+  // as the file holds them, so when the file holds other sets than the lists read, the lists take them, nothing is
+  // written and the user is told that nothing was committed: false then, and true otherwise (a write that failed
+  // or was declined has been told of, and the commit stands).
+  bool WriteForCommit(const Lists& lists);
   // Asks the user for a file in place of the missing one.
   std::optional<FolderItem> PKFileSelect();
 
@@ -80,10 +85,14 @@ class ParameterSetFileKeeper {
     std::optional<Damage> ask;  // not written until the user agrees to replace this damaged file
     std::optional<WriteFailure> failure;  // the lock or the write failed, and why
   };
+  // What a write is for, in what the user is asked and told.
+  enum class Purpose { Rewrite, Change, Commit };
+  Outcome Write(const Lists& lists, const Change& change, const std::function<void()>& written, Purpose purpose);
   // `agreed`: the file's content that the user agreed to replace.
-  Outcome WriteLocked(const Lists& lists, const Change& change, const std::optional<Content>& agreed);
-  static std::string Question(const Outcome& outcome, bool changing);
-  static void Tell(const Outcome& outcome, bool changing);
+  Outcome WriteLocked(const Lists& lists, const Change& change, const std::optional<Content>& agreed,
+                      Purpose purpose);
+  static std::string Question(const Outcome& outcome, Purpose purpose);
+  static void Tell(const Outcome& outcome, Purpose purpose);
 
   // What the lists hold the sets of: the file content they were read from or last written; none when they hold
   // no file's sets (none was found or chosen).

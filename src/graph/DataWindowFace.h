@@ -18,8 +18,6 @@ class DataWindowFace {
  public:
   // The row chosen in the graph-settings page's log-axis minimum popup; none while none is chosen.
   virtual std::optional<int> LogMinimumIndex() const = 0;
-  // The text of the set-name field of a model's page.
-  virtual std::string SetName(bool twoCompartment) const = 0;
   // The estimates and differences beside their rows of the measured list, and the sum of squares; with no result
   // every estimate and the sum are cleared.
   virtual void ShowEstimates(const std::optional<Estimates::SampleEstimates>& result) = 0;
@@ -32,8 +30,9 @@ class DataWindowFace {
   // page recomputes from it).
   virtual std::string ParameterText(Scan::Row row) const = 0;
   virtual void SetParameterText(Scan::Row row, const std::string& text) = 0;
-  // The set-name field of a model's page marked as naming scanned values (DMdl::ScannedName): after a copy-back of
-  // values the scan stepped, the page shows them under no stored set's bare name.
+  // The set-name field of a model's page given the committed set's heading (DMdl::SetHeading): after a copy-back of
+  // values the scan stepped, the page shows them under the name they were committed under, marked, never under a
+  // stored set's bare name nor under a set the page showed since.
   virtual void MarkSetNameScanned(bool twoCompartment) = 0;
   // The committed set changed (a commit, a parameter-scan step): the graph-settings page's estimated peak is found
   // again from it.

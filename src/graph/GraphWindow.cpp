@@ -270,8 +270,8 @@ void GraphWindow::NoteCurveDrawn() {
   DrawnCurve drawn;
   drawn.twoCompartment = DMdl::Committed.CompMdl != 0;
   drawn.parameters = ParameterBox(DMdl::Committed);
-  if (const DataWindowFace* data = DataWindowReach::Open()) drawn.setName = data->SetName(drawn.twoCompartment);
-  drawn.setName = DMdl::SetHeading(drawn.setName);
+  // The name committed with the values, whatever the page's name field shows since.
+  drawn.setName = DMdl::SetHeading();
   drawnCurve_ = std::move(drawn);
 }
 

@@ -202,10 +202,12 @@ Report GatherReport(std::shared_ptr<Picture> graph, int graphWidth, int graphHei
   if (!committed) {
     for (Report::BoxRow& row : report.Parameters) row.LeftValue = row.RightValue = "-";
   }
+  // The name committed with the values, not the page's name field: browsing the lists or typing a name names
+  // nothing printed until the next commit.
+  if (committed) report.SetName = DMdl::SetHeading();
   // Reaching for a closed data window would build a new one, whose opening clears the very model printed here.
   const DataWindowFace* dataWindow = DataWindowReach::Open();
   if (dataWindow) {
-    report.SetName = DMdl::SetHeading(dataWindow->SetName(report.TwoCompartment));
     report.ScheduleFile = dataWindow->ShownFileName();
     report.Schedule = dataWindow->ScheduleRows(DMdl::DosageNumber);
   } else {

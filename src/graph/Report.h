@@ -139,8 +139,10 @@ struct KeptEstimate {
   double estimate = 0;
 };
 
-// The report of the current state, the graph given. The names and the tables come from the open data window (asked
-// through DataWindowFace.h); with none open the names are empty and the tables are written from the model. No list
+// The report of the current state, the graph given. The set's name is the one committed with its values
+// (DMdl::SetHeading), with a data window or without. The schedule file's name and the tables come from the open
+// data window (asked through DataWindowFace.h); with none open the file's name is empty and the tables are written
+// from the model. No list
 // is read past its rows. Each sample's estimate is the one kept in `estimates` (GraphWindow::Estimated) for a
 // sample like it, whichever table the sample comes from; a sample with none kept prints none. Until parameters are
 // committed for the data (DMdl::PKSetFlag) every box value prints "-" and no estimate is printed.

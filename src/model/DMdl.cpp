@@ -22,6 +22,8 @@ using MsrDataArray = FixedArray<Measure, 0, kCapacity + 1>;
   X(int, MsrDataNum) \
   X(ParameterSet, Committed) \
   X(bool, CommittedScanned) \
+  X(std::string, CommittedName) \
+  X(bool, CommittedEdited) \
   X(int, CScanSpeed) \
   X(int, ScanMaxValue) \
   X(int, SimEndPnt) \
@@ -40,25 +42,41 @@ using MsrDataArray = FixedArray<Measure, 0, kCapacity + 1>;
 #define DMDL_DEFINE(type, name) type name{};
 DMDL_STATE(DMDL_DEFINE)
 
-void CommitModel(const OneCompartmentValues& values) {
+namespace {
+void CommitName(const std::string& name, bool edited) {
+  CommittedName = name;
+  CommittedEdited = edited;
+  CommittedScanned = false;
+}
+
+// The name with `mark` after it, once; a name that is empty is the mark alone.
+std::string Marked(const std::string& name, std::string_view mark) {
+  if (name.empty()) return std::string(mark.substr(1));
+  if (name.ends_with(mark)) return name;
+  return name + std::string(mark);
+}
+}  // namespace
+
+void CommitModel(const OneCompartmentValues& values, const std::string& name, bool edited) {
   Committed.CompMdl = 0;
   Committed.one = values;
-  CommittedScanned = false;
+  CommitName(name, edited);
 }
 
-void CommitModel(const TwoCompartmentValues& values) {
+void CommitModel(const TwoCompartmentValues& values, const std::string& name, bool edited) {
   Committed.CompMdl = 1;
   Committed.two = values;
-  CommittedScanned = false;
+  CommitName(name, edited);
 }
 
-std::string ScannedName(const std::string& name) {
-  if (name.empty()) return std::string(kScannedMark.substr(1));
-  if (name.ends_with(kScannedMark)) return name;
-  return name + std::string(kScannedMark);
-}
+std::string ScannedName(const std::string& name) { return Marked(name, kScannedMark); }
+std::string EditedName(const std::string& name) { return Marked(name, kEditedMark); }
 
-std::string SetHeading(const std::string& name) { return CommittedScanned ? ScannedName(name) : name; }
+// Typed over first, then stepped: the marks in the order the values left the stored set.
+std::string SetHeading() {
+  std::string heading = CommittedEdited ? EditedName(CommittedName) : CommittedName;
+  return CommittedScanned ? ScannedName(heading) : heading;
+}
 
 void ResetDocument() {
   Document.reset();

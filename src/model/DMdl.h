@@ -67,19 +67,26 @@ struct ParameterSet {
 extern ParameterSet Committed;
 // Whether the parameter scan has stepped the committed set since its commit: its values are then no stored set's.
 extern bool CommittedScanned;
+// The set name the committed values were committed under, as the page showed it at the commit, and whether they
+// were typed over the stored set of that name (its values then differ): what is shown and printed beside the curve,
+// whatever the page shows since.
+extern std::string CommittedName;
+extern bool CommittedEdited;
 
-// The heading of the committed values under the set name `name` that the page showed: the name alone while they are
-// that set's, marked once the parameter scan has stepped them (" (scanned)"), so that no printed or shown name
-// presents scanned values as a stored set.
+// The heading of the committed values: the name they were committed under, marked once as typed over the stored set
+// of that name (" (edited)") and once stepped by the parameter scan (" (scanned)"), so that no printed or shown name
+// presents other values as a stored set's.
+inline constexpr std::string_view kEditedMark = " (edited)";
 inline constexpr std::string_view kScannedMark = " (scanned)";
-std::string SetHeading(const std::string& name);
+std::string SetHeading();
 // A set name with the mark, once.
 std::string ScannedName(const std::string& name);
+std::string EditedName(const std::string& name);
 
-// One model's values become the committed set's, and that model the one drawn; the other model's committed values
-// stay as they were.
-void CommitModel(const OneCompartmentValues& values);
-void CommitModel(const TwoCompartmentValues& values);
+// One model's values become the committed set's, under `name` (marked as edited when `edited`), and that model the
+// one drawn; the other model's committed values stay as they were.
+void CommitModel(const OneCompartmentValues& values, const std::string& name = {}, bool edited = false);
+void CommitModel(const TwoCompartmentValues& values, const std::string& name = {}, bool edited = false);
 
 // Preferences (kept in the preferences file).
 extern int CScanSpeed;

@@ -1,5 +1,7 @@
 #include "model/ParameterCommit.h"
 
+#include <algorithm>
+
 #include "base/Numbers.h"
 #include "model/DMdl.h"
 #include "model/EntryChecks.h"
@@ -33,7 +35,39 @@ auto CommittedValues(const V& page) {
   return set;
 }
 
+template <class V>
+bool SameCommitted(const V& a, const V& b) {
+  for (const auto& f : FieldsOf<V>())
+    if (Val(a.*f.text) != Val(b.*f.text)) return false;
+  return true;
+}
+
+template <class V, class Named>
+bool TypedOverSet(const V& page, const std::string& name, const std::vector<Named>& stored,
+                  const std::optional<ChosenSet<Named, V>>& chosen) {
+  bool named = false;
+  for (const Named& set : stored) {
+    if (set.Name != name) continue;
+    if (SameCommitted(page, set.Values)) return false;
+    named = true;
+  }
+  if (!named) return false;
+  const bool chosenStored =
+      chosen && chosen->set.Name == name && std::find(stored.begin(), stored.end(), chosen->set) != stored.end();
+  return !(chosenStored && SameCommitted(page, chosen->shown));
+}
+
 }  // namespace
+
+bool TypedOver(const Parameter& page, const std::string& name, const std::vector<NamedParameter>& stored,
+               const std::optional<ChosenSet<NamedParameter, Parameter>>& chosen) {
+  return TypedOverSet(page, name, stored, chosen);
+}
+
+bool TypedOver(const Parameter2& page, const std::string& name, const std::vector<NamedParameter2>& stored,
+               const std::optional<ChosenSet<NamedParameter2, Parameter2>>& chosen) {
+  return TypedOverSet(page, name, stored, chosen);
+}
 
 std::optional<ParameterFault<Parameter>> RefuseForModel(const Parameter& page) {
   return FirstRefused(page);
@@ -43,16 +77,16 @@ std::optional<ParameterFault<Parameter2>> RefuseForModel(const Parameter2& page)
   return FirstRefused(page);
 }
 
-void CommitToModel(const Parameter& page) {
+void CommitToModel(const Parameter& page, const std::string& name, bool edited) {
   DMdl::OneCompartmentValues set = CommittedValues(page);
   set.Vd = set.BWght * set.VolD;
-  DMdl::CommitModel(set);
+  DMdl::CommitModel(set, name, edited);
 }
 
-void CommitToModel(const Parameter2& page) {
+void CommitToModel(const Parameter2& page, const std::string& name, bool edited) {
   DMdl::TwoCompartmentValues set = CommittedValues(page);
   set.Vd2 = set.BWght2 * set.VolD2;
-  DMdl::CommitModel(set);
+  DMdl::CommitModel(set, name, edited);
 }
 
 }  // namespace ParameterCommit

@@ -17,6 +17,7 @@
 #include "base/AtomicFileWriter.h"
 #include "base/FileLock.h"
 #include "datawindow/DataWindow.h"
+#include "graph/Report.h"
 #include "model/DMdl.h"
 #include "support/DovixTest.h"
 #include "support/Input.h"
@@ -852,7 +853,7 @@ namespace {
 // What the user is told once the lists took the file at `path` as it is now, after the write: the file named, and
 // whether the change went into it (saved), could not be made to its sets (not saved), or there was none (a commit).
 // When the preferences name another file than the lists were read from, that is said instead.
-enum class Since { Saved, NotSaved, Shown };
+enum class Since { Saved, NotSaved, NotCommitted };
 std::string ChangedSince(const std::string& path, Since since, bool another = false) {
   const std::string changed =
       another ? "MsgBox: 環境設定で別の薬物動態パラメータファイル「" + path + "」が指定されています。"
@@ -860,9 +861,9 @@ std::string ChangedSince(const std::string& path, Since since, bool another = fa
   switch (since) {
     case Since::Saved: return changed + "ファイルの今のパラメータセットに変更を加えて保存しました。";
     case Since::NotSaved: return changed + "変更は保存せずに、ファイルの今のパラメータセットを表示します。";
-    case Since::Shown: break;
+    case Since::NotCommitted: break;
   }
-  return changed + "ファイルの今のパラメータセットを表示します。";
+  return changed + "パラメータセットは設定せずに、ファイルの今のパラメータセットを表示します。";
 }
 const std::string kChosenSetGone = "MsgBox: 選択したパラメータセットは薬物動態パラメータファイルにありません。";
 const std::string kAskEdit = "OkCancelWindow: パラメータセットの既定値を書き換えますが、よろしいですか？";
@@ -929,7 +930,7 @@ TEST_F(ParameterSetListTest, AChangeAfterAnotherFileIsChosenIsMadeToThatFileAsIt
        {kAskEdit, notSaved, kChosenSetGone}},
       {"deletion of a set the other file lacks", SetChange::Delete, 2, other, {"X", "Y", "B"},
        {kAskDelete, notSaved, kChosenSetGone}},
-      {"commit", SetChange::Commit, 1, other, {"X", "Y", "B"}, {ChangedSince(second, Since::Shown, true)}},
+      {"commit", SetChange::Commit, 1, other, {"X", "Y", "B"}, {ChangedSince(second, Since::NotCommitted, true)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -989,7 +990,7 @@ TEST_F(ParameterSetListTest, AChangeAfterAnotherCopyWroteTheFileKeepsWhatThatCop
        {kAskDelete, ChangedSince(DMdl::DefaultParamFile, Since::NotSaved), kChosenSetGone}},
       {"the other copy appended, this one commits", AbcWith(kA + kB + kC + kD, 4, kT, 1), SetChange::Commit, 1,
        AbcWith(kA + kB + kC + kD, 4, kT, 1), {"A", "B", "C", "D"},
-       {ChangedSince(DMdl::DefaultParamFile, Since::Shown)}},
+       {ChangedSince(DMdl::DefaultParamFile, Since::NotCommitted)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -1090,7 +1091,7 @@ TEST_F(ParameterSetListTest, ASetAnotherCopyAppendsWhileTheMessageIsUpIsKept) {
       {"append", SetChange::Append, kA + kB + kC + kD + b2, 5, {ChangedSince(path, Since::Saved)}},
       {"correction", SetChange::Edit, kA + b2 + kC + kD, 4, {kAskEdit, ChangedSince(path, Since::Saved)}},
       {"deletion", SetChange::Delete, kA + kC + kD, 3, {kAskDelete, ChangedSince(path, Since::Saved)}},
-      {"commit", SetChange::Commit, kA + kB + kC + kD, 4, {ChangedSince(path, Since::Shown)}},
+      {"commit", SetChange::Commit, kA + kB + kC + kD, 4, {ChangedSince(path, Since::NotCommitted)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -1148,7 +1149,7 @@ TEST_F(ParameterSetListTest, AFileReplacedWhileTheDamagedFilesQuestionIsUpIsNotW
       {"deletion from a sound file", SetChange::Delete, Other::Sound, AbcWith(kC + kA, 2, kT, 1), {"C", "A"},
        {ChangedSince(path, Since::Saved)}, false},
       {"commit to a sound file", SetChange::Commit, Other::Sound, sound, {"C", "A", "B"},
-       {ChangedSince(path, Since::Shown)}, false},
+       {ChangedSince(path, Since::NotCommitted)}, false},
       {"append to a damaged file", SetChange::Append, Other::Damaged, otherDamaged, {"A", "D"},
        {DamagedSince(path)}, true},
       {"correction in a damaged file", SetChange::Edit, Other::Damaged, otherDamaged, {"A", "D"},
@@ -1647,6 +1648,170 @@ TEST_F(ParameterSetListTest, ANameOrValueLongerThanTheFileHoldsIsRefusedAndNothi
     EXPECT_EQ(committed, (std::vector<double>{DMdl::Committed.one.BWght, DMdl::Committed.one.Kab,
                                               DMdl::Committed.two.BWght2, DMdl::Committed.two.Kab2}));
   }
+}
+
+// ================================================================ the set named is the set committed
+
+// The name printed and drawn is the one committed with the values: choosing another set, typing a name or a value,
+// or emptying the page afterwards names nothing printed until the next commit.
+TEST_F(ParameterSetListTest, TheReportNamesTheSetCommittedWhateverThePageShowsSince) {
+  const std::vector<std::pair<const char*, std::function<void(ParameterPage&)>>> since = {
+      {"another set chosen", [](ParameterPage& p) { p.ParameterList1->SetListIndex(1); }},
+      {"a name typed", [](ParameterPage& p) { Harness::Type(*p.SetNameField1, " 新患者"); }},
+      {"a value typed", [](ParameterPage& p) { p.BodyWeight1->SetText("99"); }},
+      {"the two-compartment set chosen",
+       [](ParameterPage& p) {
+         ASSERT_TRUE(Harness::Click(*p.TwoCompButton));
+         p.ParameterList2->SetListIndex(0);
+       }},
+      {"the set deleted", [](ParameterPage& p) {
+         Harness::PressButton("OkCancelWindow", "OkButton");
+         ASSERT_TRUE(Harness::Click(*p.PKSet1KillButton));
+       }}};
+  for (const auto& [what, change] : since) {
+    SCOPED_TRACE(what);
+    Open(kABC);
+    w->Parameters.ParameterList1->SetListIndex(0);
+    ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+    ASSERT_EQ(GatherReport(nullptr, 640, 400).SetName, "A");
+    change(w->Parameters);
+    const Report report = GatherReport(nullptr, 640, 400);
+    EXPECT_EQ(report.SetName, "A");
+    EXPECT_EQ(report.Parameters[0].LeftValue, "60");
+  }
+  // Without a data window the committed name is printed all the same, and none is built for it.
+  ASSERT_TRUE(w->Close());
+  w = nullptr;
+  EXPECT_EQ(GatherReport(nullptr, 640, 400).SetName, "A");
+  EXPECT_EQ(DataWindow::Existing(), nullptr);
+}
+
+// Values typed over a chosen set and committed under its name are marked, wherever the name is printed; a set
+// committed as chosen is not, even where the page's mode computed a field other than the set holds it (B's
+// clearance from its Ke and Vd), nor is a name no set has.
+TEST_F(ParameterSetListTest, ValuesTypedOverAStoredSetAreCommittedUnderAMarkedName) {
+  struct Case {
+    const char* what;
+    std::function<void(ParameterPage&)> page;
+    std::string name;
+  };
+  const std::vector<Case> cases = {
+      {"A as chosen", [](ParameterPage& p) { p.ParameterList1->SetListIndex(0); }, "A"},
+      {"A, its weight typed over",
+       [](ParameterPage& p) {
+         p.ParameterList1->SetListIndex(0);
+         Harness::Type(*p.BodyWeight1, "2");
+       },
+       "A (edited)"},
+      {"A, a value typed over and typed back",
+       [](ParameterPage& p) {
+         p.ParameterList1->SetListIndex(0);
+         p.Clearance1->SetText("0.07");
+         p.Clearance1->SetText("0.050");
+       },
+       "A"},
+      {"B chosen while Ke is typed: the clearance computed",
+       [](ParameterPage& p) {
+         ASSERT_TRUE(Harness::Click(*p.KdRadioButton1));
+         p.ParameterList1->SetListIndex(1);
+         ASSERT_NE(p.Clearance1->Text(), "0.05");
+       },
+       "B"},
+      {"B chosen while Ke is typed, Ke typed over",
+       [](ParameterPage& p) {
+         ASSERT_TRUE(Harness::Click(*p.KdRadioButton1));
+         p.ParameterList1->SetListIndex(1);
+         p.Keliminate1->SetText("0.2");
+       },
+       "B (edited)"},
+      {"A's values under a name no set has",
+       [](ParameterPage& p) {
+         p.ParameterList1->SetListIndex(0);
+         p.SetNameField1->SetText("A 再計算");
+         p.BodyWeight1->SetText("61");
+       },
+       "A 再計算"},
+      {"A's values under B's name, typed",
+       [](ParameterPage& p) {
+         p.ParameterList1->SetListIndex(0);
+         p.SetNameField1->SetText("B");
+       },
+       "B (edited)"},
+      {"the two-compartment set, typed over",
+       [](ParameterPage& p) {
+         ASSERT_TRUE(Harness::Click(*p.TwoCompButton));
+         p.ParameterList2->SetListIndex(0);
+         p.Kabsorb2->SetText("1.5");
+       },
+       "T (edited)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(kABC);
+    c.page(w->Parameters);
+    ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+    ASSERT_TRUE(DMdl::PKSetFlag);
+    EXPECT_EQ(GatherReport(nullptr, 640, 400).SetName, c.name);
+    // The next commit of the set as chosen names it bare again.
+    if (w->Parameters.ShownModel() == 0) {
+      w->Parameters.ParameterList1->SetListIndex(-1);
+      w->Parameters.ParameterList1->SetListIndex(0);
+      ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+      EXPECT_EQ(GatherReport(nullptr, 640, 400).SetName, "A");
+    }
+  }
+}
+
+// Another copy corrected the chosen set after this window read the file: the commit is not made, the lists and the
+// page show the set as the file holds it (the value typed over it stays), the message says so, and the next commit
+// draws and prints the file's values.
+TEST_F(ParameterSetListTest, ACommitAfterAnotherCopyCorrectedTheChosenSetIsNotMade) {
+  const std::string corrected = "3\nA\n60\n1.2\n0.1\n0.5\n0.2\n0.8\n3.47\n" + kB + kC + "1\n" + kT;
+  const std::string notCommitted = "MsgBox: 薬物動態パラメータファイル「" + DMdl::DefaultParamFile +
+                                   "」が、読み込んだ後に変更されていました。"
+                                   "パラメータセットは設定せずに、ファイルの今のパラメータセットを表示します。";
+  for (const bool typed : {false, true}) {
+    SCOPED_TRACE(typed ? "the weight typed over" : "as chosen");
+    Open(kABC);
+    DMdl::Committed = {};
+    w->Parameters.ParameterList1->SetListIndex(0);
+    if (typed) w->Parameters.BodyWeight1->SetText("72");
+    AnotherCopyWrites(DMdl::DefaultParamFile, [&] { TempFolder::Put(DMdl::DefaultParamFile, corrected); });
+    const std::size_t shown = MessageTexts().size();
+    Harness::AcknowledgeMsgBox();
+    ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+    EXPECT_EQ(MessagesSince(shown), Texts{notCommitted});
+    EXPECT_FALSE(DMdl::PKSetFlag);
+    EXPECT_EQ(DMdl::Committed.one.Clr, 0);
+    EXPECT_EQ(File(), corrected);
+    EXPECT_EQ(OnePage(), (Texts{"A", typed ? "72" : "60", "1.2", "0.1", "0.5", "0.2", "0.8", "3.47"}));
+    EXPECT_EQ(w->Parameters.ParameterList1->ListIndex(), 0);
+    EXPECT_EQ(Buttons1(), "10111");
+
+    ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+    EXPECT_EQ(MessagesSince(shown), Texts{notCommitted});
+    EXPECT_TRUE(DMdl::PKSetFlag);
+    EXPECT_EQ(DMdl::Committed.one.Clr, 0.1);
+    EXPECT_EQ(DMdl::Committed.one.Kel, 0.2);
+    const Report report = GatherReport(nullptr, 640, 400);
+    EXPECT_EQ(report.SetName, typed ? "A (edited)" : "A");
+    EXPECT_EQ(report.Parameters[1].LeftValue, "0.1");
+  }
+  // A page that chose no set keeps what it shows; the set it chose gone from the file is said too.
+  Open(kABC);
+  w->Parameters.ParameterList1->SetListIndex(1);
+  AnotherCopyWrites(DMdl::DefaultParamFile, [&] { TempFolder::Put(DMdl::DefaultParamFile, AbcWith(kA + kC, 2, kT, 1)); });
+  const std::size_t shown = MessageTexts().size();
+  Harness::AcknowledgeMsgBox();
+  Harness::AcknowledgeMsgBox();
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+  EXPECT_EQ(MessagesSince(shown), (Texts{notCommitted, kChosenSetGone}));
+  EXPECT_FALSE(DMdl::PKSetFlag);
+  EXPECT_EQ(OnePage(), kPageB);
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "C"}));
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+  EXPECT_TRUE(DMdl::PKSetFlag);
+  EXPECT_EQ(GatherReport(nullptr, 640, 400).SetName, "B");
 }
 
 }  // namespace

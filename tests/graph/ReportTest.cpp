@@ -647,7 +647,7 @@ TEST_F(ReportTest, TheMeasuredSectionAndItsBreaks) {
 
 // ---------------------------------------------------------------- gathering
 
-// With no data window the names are empty and the tables come from the model; none is built.
+// With no data window the file's name is empty and the tables come from the model; none is built.
 TEST_F(ReportTest, WithoutADataWindowTheTablesComeFromTheModel) {
   ASSERT_EQ(DataWindow::Existing(), nullptr);
   DMdl::Sch(1) = schedule{1, 0, 0, 200, 0, 0, "2024/01/05 08:00"};
@@ -679,8 +679,8 @@ TEST_F(ReportTest, WithoutADataWindowTheTablesComeFromTheModel) {
   }
 }
 
-// With a data window the names and cells are its own; a list shorter than the model's count is read to its end. The
-// estimate column is never the list's: it is the graph's kept copy, of which there is none here.
+// With a data window the file's name and the cells are its own; a list shorter than the model's count is read to its
+// end. The estimate column is never the list's: it is the graph's kept copy, of which there is none here.
 TEST_F(ReportTest, WithADataWindowItsListsArePrintedNeverPastTheirRows) {
   DataWindow& data = *DataWindow::ImplicitInstance();
   DMdl::PKSetFlag = true;  // committed for the window's data
@@ -700,8 +700,10 @@ TEST_F(ReportTest, WithADataWindowItsListsArePrintedNeverPastTheirRows) {
     for (int c = 1; c <= 5; ++c) data.Measured.MeasuredDataList->SetCell(0, c, "m" + Str(c));
     DMdl::DosageNumber = 5;
     DMdl::MsrDataNum = 3;
+    // The set's name is the one committed with the values, never the page's name field.
+    DMdl::CommittedName = compMdl ? "T" : "A";
     const Report r = GatherReport(nullptr, 640, 400);
-    EXPECT_EQ(r.SetName, compMdl ? "二" : "一");
+    EXPECT_EQ(r.SetName, compMdl ? "T" : "A");
     EXPECT_EQ(r.ScheduleFile, "patient.dxs");
     EXPECT_EQ(r.Schedule, Doses({{"1", "s01", "s02", "s03", "s04", "s05", "s06"},
                                  {"2", "s11", "s12", "s13", "s14", "s15", "s16"}}));

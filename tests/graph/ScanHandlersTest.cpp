@@ -549,6 +549,39 @@ TEST_F(ScanUnitTest, TheReportNamesAStoredSetOnlyOverItsOwnValues) {
   EXPECT_EQ(g.PrintedReport().SetName, "A (scanned)");
 }
 
+// Values typed over the stored set and committed under its name, then stepped by the parameter scan, carry both
+// marks in the order they left the set, on screen, on paper and in overwrite mode; a copy-back names them so on
+// the page, whatever set the page shows since the commit.
+TEST_F(ScanUnitTest, ValuesTypedOverAndThenScannedCarryBothMarks) {
+  DataWindow& w = OpenPatient();
+  Harness::Type(*w.Parameters.BodyWeight1, "5");
+  ASSERT_TRUE(Harness::Click(*w.Parameters.PkPrmSetEndBtn));
+  GraphWindow& g = CommitUnit(w, 0);
+  EXPECT_EQ(g.PrintedReport().SetName, "A (edited)");
+  g.CncScnTriangle->Press();
+  g.PrmScnCLArw_Up();
+  EXPECT_EQ(g.PrintedReport().SetName, "A (edited) (scanned)");
+  // The page shows another name since; the copy-back names the values it writes by their commit.
+  w.Parameters.SetNameField1->SetText("B");
+  g.ScanValSet1_Action();
+  EXPECT_EQ(w.Parameters.SetNameField1->Text(), "A (edited) (scanned)");
+  EXPECT_EQ(g.PrintedReport().SetName, "A (edited) (scanned)");
+
+  ASSERT_TRUE(Harness::Click(*w.GraphSettings.OverWriteMode));
+  w.Parameters.ParameterList1->SetListIndex(-1);
+  w.Parameters.ParameterList1->SetListIndex(0);
+  w.Parameters.Kabsorb1->SetText("1.5");
+  w.DataSetPanel->SetValue(2);
+  ASSERT_TRUE(Harness::Click(*w.Parameters.PkPrmSetEndBtn));
+  CommitUnit(w, 0);
+  w.Parameters.ParameterList1->SetListIndex(-1);
+  w.Parameters.ParameterList1->SetListIndex(0);
+  EXPECT_EQ(g.PrintedReport().SetName, "A (edited)");
+  g.PrmScnCLArw_Up();
+  CommitUnit(w, 0);
+  EXPECT_EQ(g.PrintedReport().SetName, "A (edited) (scanned)");
+}
+
 // When the document goes (New Data, Open Data, the data window closed, or another file taken into the lists in
 // overwrite mode), a running scan stops and its read-out goes with it: it was another patient's. The parameter scan
 // shows the committed set, or nothing while none is committed for the data in the window.
