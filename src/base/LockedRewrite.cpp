@@ -33,7 +33,7 @@ Outcome Rewrite(const std::string& path, const Options& options, const Decide& d
   if (!lock.Held() && lock.Error() != ENOENT) {
     outcome.result = Result::NotCreated;
     outcome.lockError = lock.Error();
-    outcome.failure = WriteFailureOf(lock.Error());
+    outcome.failure = LockFailureOf(lock.Error());
     if (outcome.failure == WriteFailure::None) outcome.failure = WriteFailure::Other;
     return outcome;
   }

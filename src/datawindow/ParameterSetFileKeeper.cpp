@@ -2,11 +2,8 @@
 // the lock that every copy of the program takes, after it is read again there.
 #include "datawindow/ParameterSetFileKeeper.h"
 
-#include <cerrno>
-
-#include "base/AtomicFileWriter.h"
 #include "base/FileBytes.h"
-#include "base/FileLock.h"
+#include "base/LockedRewrite.h"
 #include "base/SpecialFolder.h"
 #include "dialogs/AlartWindow.h"
 #include "dialogs/OkCancelWindow.h"
@@ -121,62 +118,64 @@ ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteLocked(const Lists&
   }
   outcome.path = file->AbsolutePath();
   outcome.another = named_ && *named_ != outcome.path;
-  const FileLock lock(outcome.path, LockWait);
-  if (lock.Busy()) {
-    outcome.busy = true;
-    return outcome;
-  }
-  // A folder that is not there holds no set to lose: the write finds it missing and says so.
-  if (!lock.Held() && lock.Error() != ENOENT) {
-    outcome.failure = LockFailureOf(lock.Error());
-    return outcome;
-  }
-  // No file there holds no set to lose either: the write makes it.
-  if (file->Exists()) {
-    const Content now = ContentOf(*file);
-    bool damaged = ReadDamaged;
-    if (!listed_ || !(*listed_ == now)) {
-      if (!now.bytes) {
-        outcome.unreadable = true;
-        return outcome;
-      }
-      outcome.readAgain = true;
+  std::string text;
+  const LockedRewrite::Outcome rewrite = LockedRewrite::Rewrite(
+      outcome.path, {.wait = LockWait, .maxBytes = kMaxParameterFileBytes},
+      [&](const LockedRewrite::Found& found) -> std::optional<std::string> {
+        // No file there holds no set to lose: the write makes it.
+        if (found.there) {
+          const Content now{found.bytes, found.more};
+          bool damaged = ReadDamaged;
+          if (!listed_ || !(*listed_ == now)) {
+            if (!now.bytes) {
+              outcome.unreadable = true;
+              return std::nullopt;
+            }
+            outcome.readAgain = true;
+            named_ = outcome.path;
+            damaged = !Take(now, lists.take);
+            // A commit's page was checked against the sets as read: the file's are the user's to see first.
+            if (purpose == Purpose::Commit) {
+              outcome.damaged = damaged;
+              return std::nullopt;
+            }
+          }
+          // A damaged file is replaced only once the user has agreed to replace it as it is now.
+          if (damaged && !(agreed && *agreed == now)) {
+            // Asked only about a change that can be made, and only once: a file that changed since the user agreed
+            // is left as it is, and the user told.
+            ParameterSets sets = lists.sets();
+            if (agreed || (change && !change(sets))) {
+              outcome.damaged = outcome.readAgain;
+              return std::nullopt;
+            }
+            Damage damage{.content = now, .unreadable = !now.bytes, .unread = std::nullopt};
+            if (now.bytes) damage.unread = ReadParameterSets(*now.bytes, now.more).unread;
+            outcome.ask = damage;
+            return std::nullopt;
+          }
+        }
+        ParameterSets sets = lists.sets();
+        if (change && !change(sets)) return std::nullopt;
+        return text = ParameterSetText(sets);
+      });
+  switch (rewrite.result) {
+    case LockedRewrite::Result::Written:
+      ReadDamaged = false;
+      listed_ = Content{text, false};
       named_ = outcome.path;
-      damaged = !Take(now, lists.take);
-      // A commit's page was checked against the sets as read: the file's are the user's to see first.
-      if (purpose == Purpose::Commit) {
-        outcome.damaged = damaged;
-        return outcome;
-      }
-    }
-    // A damaged file is replaced only once the user has agreed to replace it as it is now.
-    if (damaged && !(agreed && *agreed == now)) {
-      // Asked only about a change that can be made, and only once: a file that changed since the user agreed is
-      // left as it is, and the user told.
-      ParameterSets sets = lists.sets();
-      if (agreed || (change && !change(sets))) {
-        outcome.damaged = outcome.readAgain;
-        return outcome;
-      }
-      Damage damage{.content = now, .unreadable = !now.bytes, .unread = std::nullopt};
-      if (now.bytes) damage.unread = ReadParameterSets(*now.bytes, now.more).unread;
-      outcome.ask = damage;
-      return outcome;
-    }
+      outcome.written = true;
+      break;
+    case LockedRewrite::Result::Busy:
+      outcome.busy = true;
+      break;
+    case LockedRewrite::Result::NotCreated:
+    case LockedRewrite::Result::WriteFailed:
+      outcome.failure = rewrite.failure;
+      break;
+    case LockedRewrite::Result::Declined:
+      break;
   }
-  ParameterSets sets = lists.sets();
-  if (change && !change(sets)) return outcome;
-  // Written whole or not at all: a failed write keeps the old file.
-  const std::string text = ParameterSetText(sets);
-  WriteFailure why = WriteFailure::None;
-  if (!AtomicFileWriter::WriteWhole(outcome.path, text, &why)) {
-    outcome.failure = why;
-    return outcome;
-  }
-  ReadDamaged = false;
-  listed_ = Content{text, false};
-  named_ = outcome.path;
-  outcome.written = true;
   return outcome;
 }
 
