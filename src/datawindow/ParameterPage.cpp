@@ -202,7 +202,7 @@ void ParameterPage::Open() {
   if (const auto file = SetFile.FindFile()) {
     DataClear();
     ParameterList1->DeleteAllRows();
-    SetFile.PKFileRead(*file, [this](const ParameterSets& sets) { ShowSets(sets); });
+    SetFile.ReadSets(*file, [this](const ParameterSets& sets) { ShowSets(sets); });
   }
   // After the file, so that nothing its reading set off outlasts the page's starting state.
   OneCompButton->SetEnabled(true);

@@ -50,7 +50,7 @@ std::optional<FolderItem> ParameterSetFileKeeper::FindFile() {
   if (parameterFile->Exists()) return parameterFile;
   // The preferences keep naming the missing file: the first write of the sets (a commit, or a set appended)
   // creates it there.
-  if (auto chosen = PKFileSelect()) return chosen;
+  if (auto chosen = ChooseInsteadOfMissing()) return chosen;
   MsgBox("薬物動態パラメータファイルを新規に作成します。");
   return std::nullopt;
 }
@@ -69,8 +69,8 @@ bool ParameterSetFileKeeper::Take(const Content& content, const std::function<vo
   return read.sound;
 }
 
-void ParameterSetFileKeeper::PKFileRead(const FolderItem& file,
-                                   const std::function<void(const ParameterSets&)>& show) {
+void ParameterSetFileKeeper::ReadSets(const FolderItem& file,
+                                      const std::function<void(const ParameterSets&)>& show) {
   const Content content = ContentOf(file);
   if (!content.bytes) {
     // A file that is there but cannot be read still holds the user's sets: it is not replaced unasked.
@@ -218,7 +218,7 @@ void ParameterSetFileKeeper::Tell(const Outcome& outcome, Purpose purpose) {
   if (outcome.failure) AlartWindow::Warn(WithWriteFailure(kCannotSave, *outcome.failure));
 }
 
-std::optional<FolderItem> ParameterSetFileKeeper::PKFileSelect() {
+std::optional<FolderItem> ParameterSetFileKeeper::ChooseInsteadOfMissing() {
   MsgBox("薬物動態パラメータファイルがありません。ファイルを選択して下さい。");
   OpenDialog dialog;
   dialog.InitialDirectory = SpecialFolder::ApplicationFolder();

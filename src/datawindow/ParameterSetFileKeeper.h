@@ -27,7 +27,7 @@ class ParameterSetFileKeeper {
   // Reads the file and hands `show` the sets it holds, as far as it is sound; a file that cannot be read whole
   // is reported (after `show`, so the lists hold what could be read) and marked ReadDamaged. A file that
   // cannot be opened is reported and `show` is not called.
-  void PKFileRead(const FolderItem& file, const std::function<void(const ParameterSets&)>& show);
+  void ReadSets(const FolderItem& file, const std::function<void(const ParameterSets&)>& show);
 
   // What a write needs of the page's lists: the sets they hold, and their taking of the file's sets instead.
   struct Lists {
@@ -53,10 +53,10 @@ class ParameterSetFileKeeper {
   // written and the user is told that nothing was committed: false then, and true otherwise (a write that failed
   // or was declined has been told of, and the commit stands).
   bool WriteForCommit(const Lists& lists);
-  // Asks the user for a file in place of the missing one.
-  std::optional<FolderItem> PKFileSelect();
-
  private:
+  // Asks the user for a file in place of the missing one.
+  static std::optional<FolderItem> ChooseInsteadOfMissing();
+
   // A file's content as read: its first bytes (none when it could not be read) and whether it went on past them.
   struct Content {
     std::optional<std::string> bytes;

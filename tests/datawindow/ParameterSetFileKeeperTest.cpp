@@ -55,7 +55,7 @@ TEST_F(ParameterSetFileKeeperTest, AReadHandsOverWhatItReadBeforeSayingTheFileIs
     for (std::size_t i = 0; i < c.messages.size(); ++i) Harness::AcknowledgeMsgBox();
     ParameterSetFileKeeper keeper;
     std::optional<std::size_t> ones;
-    keeper.PKFileRead(*GetFolderItem(path), [&](const ParameterSets& sets) {
+    keeper.ReadSets(*GetFolderItem(path), [&](const ParameterSets& sets) {
       ones = sets.OneCompartment.size();
       EXPECT_TRUE(Shown().empty()) << "the sets are shown first";
     });
@@ -117,7 +117,7 @@ TEST_F(ParameterSetFileKeeperTest, AWriteReadsTheFileNamedNowWhenItHoldsWhatTheL
     place(c.readAFolder ? std::optional<std::string>("/") : read);
     if (c.readAFolder) Harness::AcknowledgeMsgBox();
     ParameterSets held;
-    keeper.PKFileRead(*GetFolderItem(path), [&](const ParameterSets& sets) { held = sets; });
+    keeper.ReadSets(*GetFolderItem(path), [&](const ParameterSets& sets) { held = sets; });
     Harness::Reset();
     place(c.now);
     std::vector<std::string> messages = c.messages;
