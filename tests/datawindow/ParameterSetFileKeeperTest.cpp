@@ -157,4 +157,56 @@ TEST_F(ParameterSetFileKeeperTest, AWriteReadsTheFileNamedNowWhenItHoldsWhatTheL
   }
 }
 
+// The commit's write: a file that holds other sets than the lists read is taken by the lists and not written, and
+// the commit is not made (false), damaged or not, with one message and no question; a file read damaged and still
+// so asks once, and a commit the user would not have written the file for still stands (true).
+TEST_F(ParameterSetFileKeeperTest, ACommitIsNotMadeOverAFileThatChangedSinceItWasRead) {
+  struct Case {
+    const char* what;
+    std::string read, now;
+    bool answer;  // to the question, where one is asked
+    bool committed;
+    std::size_t ones;  // the sets the lists hold after
+    std::string message;
+  };
+  const std::string sound = "1\n" + OneSet("A"), two = "2\n" + OneSet("A") + OneSet("B"),
+                    damaged = "-1\n" + OneSet("A") + OneSet("B");
+  const std::vector<Case> cases = {
+      {"changed", sound, two, false, false, 2,
+       "MsgBox: 」が、読み込んだ後に変更されていました。パラメータセットは設定せずに、ファイルの今のパラメータセットを"
+       "表示します。"},
+      {"changed and damaged", sound, damaged, false, false, 2,
+       "MsgBox: 」が、読み込んだ後に変更されていて、壊れています。パラメータセットは設定せずに、"
+       "ファイルの今の読み込めたパラメータセットを表示します。"},
+      {"read damaged, declined", damaged, damaged, false, true, 2,
+       "OkCancelWindow: 」は壊れています。パラメータセットはすべて読み込めたので、書き換えても失われません。"
+       "ファイルを書き換えますが、よろしいですか？"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness::Reset();
+    const std::string path = folder.File(std::string("Commit-") + std::to_string(&c - cases.data()));
+    DMdl::DefaultParamFile = path;
+    TempFolder::Put(path, c.read);
+    ParameterSetFileKeeper keeper;
+    ParameterSets held;
+    if (c.read == damaged) Harness::AcknowledgeMsgBox();
+    keeper.ReadSets(*GetFolderItem(path), [&](const ParameterSets& sets) { held = sets; });
+    Harness::Reset();
+    TempFolder::Put(path, c.now);
+    const std::size_t named = c.message.find("」");
+    const std::string message = c.message.substr(0, named) + "薬物動態パラメータファイル「" +
+                                GetFolderItem(path)->AbsolutePath() + c.message.substr(named);
+    if (message.starts_with("MsgBox")) Harness::AcknowledgeMsgBox();
+    if (message.starts_with("OkCancelWindow"))
+      Harness::PressButton("OkCancelWindow", c.answer ? "OkButton" : "CancelButton");
+    const bool committed = keeper.WriteForCommit(
+        {[&] { return held; }, [&](const ParameterSets& sets) { held = sets; }});
+    EXPECT_EQ(committed, c.committed);
+    EXPECT_EQ(held.OneCompartment.size(), c.ones);
+    EXPECT_EQ(Shown(), std::vector<std::string>{message});
+    EXPECT_EQ(TempFolder::Get(path), c.now) << "not written over";
+  }
+}
+
 }  // namespace
