@@ -241,10 +241,12 @@ void GraphWindow::CncScnTriangle_Action() {
   SeedParameterFields();
 }
 
-// The fields start as the parameter page shows them; with no data window open, as the model holds them, and no
-// window is built for it.
+// The fields start as the parameter page shows them while no set is committed for the data shown; once one is,
+// as the committed set holds them, since every step is made to it: a page browsed or typed on since would put its
+// values into the drawn set. With no data window open they start from the model, and no window is built for it.
 void GraphWindow::SeedParameterFields() {
-  if (const DataWindowFace* data = DataWindowReach::Open()) {
+  const DataWindowFace* data = DataWindowReach::Open();
+  if (data && !DMdl::PKSetFlag) {
     for (const ScanRowControls& r : kScanRows) (this->*r.field)->SetText(data->ParameterText(r.row));
     return;
   }

@@ -582,6 +582,26 @@ TEST_F(ScanUnitTest, ValuesTypedOverAndThenScannedCarryBothMarks) {
   EXPECT_EQ(g.PrintedReport().SetName, "A (edited) (scanned)");
 }
 
+// A page browsed or typed on after the commit changes nothing the scan steps: its fields start from the drawn set,
+// and a step changes that set's one value.
+TEST_F(ScanUnitTest, TheScanStepsTheCommittedSetWhateverThePageShowsSince) {
+  DataWindow& w = OpenPatient();
+  GraphWindow& g = CommitUnit(w, 0);
+  const DMdl::OneCompartmentValues committed = DMdl::Committed.one;
+  w.Parameters.SetNameField1->SetText("B");
+  w.Parameters.Clearance1->SetText("0.2");
+  w.Parameters.VolDistr1->SetText("0.9");
+  g.CncScnTriangle->Press();
+  EXPECT_EQ(g.PrmScnCL->Text(), "0.05");
+  EXPECT_EQ(g.PrmScnVd->Text(), "0.5");
+  g.PrmScnCLArw_Up();
+  EXPECT_GT(DMdl::Committed.one.Clr, committed.Clr);
+  EXPECT_LT(DMdl::Committed.one.Clr, 0.2);
+  EXPECT_EQ(DMdl::Committed.one.VolD, committed.VolD);
+  EXPECT_EQ(DMdl::Committed.one.BWght, committed.BWght);
+  EXPECT_EQ(g.PrintedReport().SetName, "A (scanned)");
+}
+
 // When the document goes (New Data, Open Data, the data window closed, or another file taken into the lists in
 // overwrite mode), a running scan stops and its read-out goes with it: it was another patient's. The parameter scan
 // shows the committed set, or nothing while none is committed for the data in the window.
