@@ -33,6 +33,10 @@ void StaticText::SetTextColor(Color color) {
   label_->setPalette(palette);
 }
 
+int StaticText::TextHeight() const {
+  return multiLine_ ? label_->heightForWidth(Width()) : label_->sizeHint().height();
+}
+
 void StaticText::SetMultiLine(bool on) {
   multiLine_ = on;
   label_->setWordWrap(on);

@@ -20,6 +20,8 @@ class StaticText : public Control {
   void SetTextColor(Color color);
   bool MultiLine() const { return multiLine_; }
   void SetMultiLine(bool on);
+  // The height its text takes at its present width, wrapped into lines where it is multi-line.
+  int TextHeight() const;
 
  private:
   QLabel* label_;

@@ -92,6 +92,37 @@ TEST_F(OkCancelWindowTest, NeitherReturnNorEscapeAnswersOnlyAClick) {
   EXPECT_EQ(Confirm("パラメータを上書きしますか？"), "Cancel");
 }
 
+// A question or warning longer than its design's lines grows the dialog down, so that all of it shows above the
+// buttons; a short one keeps the design, also in the dialog that served a long one before.
+TEST_F(OkCancelWindowTest, AMessageLongerThanTheDesignsLinesIsShownWhole) {
+  const std::string path = "薬物動態パラメータファイル「/home/pharmacy/ward-b/shared/Dovix/ParameterSet」";
+  const std::string question = path + "が、読み込んだ後に変更されていて、壊れています。書き換えると、読み込めなかった"
+                                      "パラメータセット6個が失われます。変更を加えてファイルを書き換えますが、よろしいですか？";
+  const auto whole = [](const StaticText& text, const std::vector<const PushButton*>& buttons) {
+    EXPECT_GE(text.Height(), text.TextHeight());
+    for (const PushButton* b : buttons) EXPECT_GE(b->Top(), text.Top() + text.Height()) << b->Name();
+  };
+  Harness::PressButton("OkCancelWindow", "OkButton");
+  EXPECT_TRUE(OkCancelWindow::Ask(question));
+  OkCancelWindow* confirm = OkCancelWindow::Existing();
+  whole(*confirm->Message, {confirm->OkButton, confirm->CancelButton});
+  EXPECT_GT(confirm->Height(), 120);
+  EXPECT_LE(confirm->OkButton->Top() + confirm->OkButton->Height(), confirm->Height());
+  Harness::PressButton("OkCancelWindow", "OkButton");
+  EXPECT_TRUE(OkCancelWindow::Ask("一つ目"));
+  EXPECT_EQ(confirm->Height(), 120);
+  EXPECT_EQ(confirm->OkButton->Top(), 80);
+  EXPECT_EQ(confirm->Message->Height(), 40);
+
+  Harness::Answer("AlartWindow", [&](Window& w) {
+    auto& warning = static_cast<AlartWindow&>(w);
+    whole(*warning.ErrorMsg, {warning.OKButton});
+    EXPECT_GT(warning.Height(), 110);
+    warning.OKButton->Push();
+  });
+  AlartWindow::Warn(question);
+}
+
 TEST_F(OkCancelWindowTest, TheSameDialogServesAgainAndBeepsOnceMore) {
   Harness::PressButton("OkCancelWindow", "OkButton");
   EXPECT_EQ(Confirm("一つ目"), "OK");
