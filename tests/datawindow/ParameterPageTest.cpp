@@ -58,6 +58,11 @@ class ParameterPageTest : public DataWindowTest {
     (transferRates ? p.Rc21 : p.beta)->SetText(second);
   }
 
+  // The two-compartment page of the k12/k21 mode that the two-compartment tests start from: CL 0.1 and Vc 0.4, k12
+  // 0.45 and k21 0.4 typed, from which k10 0.25, α 1 and β 0.1 (kExampleRates).
+  void TypeTwoCompExample() { TypeTwoComp(&ParameterPage::KRadioButton, "0.1", "0.4", "0.45", "0.4"); }
+  inline static const std::vector<std::string> kExampleRates = {"0.25", "0.45", "0.4", "1", "0.1"};
+
   // The one-compartment fields CL, Ke, t1/2.
   std::vector<std::string> OneComp() const {
     return {w->Parameters.Clearance1->Text(), w->Parameters.Keliminate1->Text(), w->Parameters.HalfLife1->Text()};
@@ -302,15 +307,15 @@ TEST_F(ParameterPageTest, ModeRadiosChooseTheTypedFieldsAndTheClearanceButton) {
 // ================================================================ two-compartment page
 
 TEST_F(ParameterPageTest, TwoCompartmentRecomputesPerModeWithItsFormat) {
-  TypeTwoComp(&ParameterPage::KRadioButton, "0.1", "0.4", "0.45", "0.4");
-  EXPECT_EQ(Rates(), (Texts{"0.25", "0.45", "0.4", "1", "0.1"}));
+  TypeTwoCompExample();
+  EXPECT_EQ(Rates(), kExampleRates);
   EXPECT_NEAR(w->Parameters.Recomputed.alp, 1.0, 1e-15);
   EXPECT_NEAR(w->Parameters.Recomputed.bt, 0.1, 1e-15);
   EXPECT_EQ(w->Parameters.Recomputed.k12, 0.45);
   EXPECT_EQ(w->Parameters.Recomputed.k21, 0.4);
 
   w->Parameters.ERadioButton->SetValue(true);
-  EXPECT_EQ(Rates(), (Texts{"0.25", "0.45", "0.4", "1", "0.1"}));  // switching recomputes nothing
+  EXPECT_EQ(Rates(), kExampleRates);  // switching recomputes nothing
   w->Parameters.alpha->SetText("1.2");
   EXPECT_EQ(Rates(), (Texts{"0.25", "0.57", "0.48", "1.2", "0.1"}));
   EXPECT_NEAR(w->Parameters.Recomputed.k21, 0.48, 1e-15);
@@ -329,7 +334,7 @@ TEST_F(ParameterPageTest, KTenCascadesToTheRatesOfTheCurrentMode) {
   TypeTwoComp(&ParameterPage::KRadioButton, "0.1", "", "0.45", "0.4");
   EXPECT_EQ(Rates(), (Texts{"", "0.45", "0.4", "", ""}));
   w->Parameters.VolDistr2->SetText("0.4");
-  EXPECT_EQ(Rates(), (Texts{"0.25", "0.45", "0.4", "1", "0.1"}));
+  EXPECT_EQ(Rates(), kExampleRates);
 
   w->Parameters.VolDistr2->SetText("0.3");
   EXPECT_EQ(w->Parameters.Rc10->Text(), "0.3333");
@@ -344,7 +349,7 @@ TEST_F(ParameterPageTest, KTenCascadesToTheRatesOfTheCurrentMode) {
   w->Parameters.alpha->SetText("1");
   w->Parameters.beta->SetText("0.1");
   w->Parameters.VolDistr2->SetText("0.4");
-  EXPECT_EQ(Rates(), (Texts{"0.25", "0.45", "0.4", "1", "0.1"}));
+  EXPECT_EQ(Rates(), kExampleRates);
   w->Parameters.Clearance2->SetText("0.05");
   EXPECT_EQ(Rates(), (Texts{"0.125", "0.175", "0.8", "1", "0.1"}));
   EXPECT_EQ(w->Parameters.Recomputed.k10, 0.125);
@@ -352,8 +357,8 @@ TEST_F(ParameterPageTest, KTenCascadesToTheRatesOfTheCurrentMode) {
 }
 
 TEST_F(ParameterPageTest, ZeroDivisorsNegativeRootsAndTextsThatAreNotNumbersShowDashesOnTheTwoCompartmentPage) {
-  TypeTwoComp(&ParameterPage::KRadioButton, "0.1", "0.4", "0.45", "0.4");
-  ASSERT_EQ(Rates(), (Texts{"0.25", "0.45", "0.4", "1", "0.1"}));
+  TypeTwoCompExample();
+  ASSERT_EQ(Rates(), kExampleRates);
 
   // Vc 0: k10 is infinite and α and β are not computed from the "---" as if it were 0.
   w->Parameters.VolDistr2->SetText("0");

@@ -1,0 +1,609 @@
+// The parameter-set file shared with other copies of the program, and with another file the preferences name,
+// between the read and the write: a change or a commit is made to the file as it is when written, so that no copy
+// loses another's sets; one copy writes at a time, under the lock, which none holds while the user reads or
+// answers; a damaged file is asked about once, whoever damaged it; a commit whose chosen set another copy
+// corrected is not made.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/FileLock.h"
+#include "datawindow/DataWindow.h"
+#include "datawindow/ParameterSetListFixture.h"
+#include "graph/Report.h"
+#include "model/DMdl.h"
+#include "support/Input.h"
+#include "support/TempFolder.h"
+#include "ui/Harness.h"
+#include "ui/Window.h"
+
+namespace {
+
+class ParameterSetFileSharingTest : public ParameterSetListTest {
+ protected:
+  // What the user is told once the lists took the file at `path` as it is now, after the write: the file named, and
+  // whether the change went into it (saved), could not be made to its sets (not saved), or there was none (a commit).
+  // When the preferences name another file than the lists were read from, that is said instead.
+  enum class Since { Saved, NotSaved, NotCommitted };
+  static std::string ChangedSince(const std::string& path, Since since, bool another = false) {
+    const std::string changed =
+        another ? "MsgBox: 環境設定で別の薬物動態パラメータファイル「" + path + "」が指定されています。"
+                : "MsgBox: 薬物動態パラメータファイル「" + path + "」が、読み込んだ後に変更されていました。";
+    switch (since) {
+      case Since::Saved: return changed + "ファイルの今のパラメータセットに変更を加えて保存しました。";
+      case Since::NotSaved: return changed + "変更は保存せずに、ファイルの今のパラメータセットを表示します。";
+      case Since::NotCommitted: break;
+    }
+    return changed + "パラメータセットは設定せずに、ファイルの今のパラメータセットを表示します。";
+  }
+  // Said when the file, changed since the question was asked, is damaged: it is left as it is.
+  static std::string DamagedSince(const std::string& path) {
+    return "MsgBox: 薬物動態パラメータファイル「" + path +
+           "」が、読み込んだ後に変更されていて、壊れています。変更は保存せずに、ファイルの今の読み込めたパラメータセットを表示します。";
+  }
+  inline static const std::string kChosenSetGone = "MsgBox: 選択したパラメータセットは薬物動態パラメータファイルにありません。";
+  inline static const std::string kCannotReadFile = "MsgBox: 薬物動態パラメータファイルを読み込めませんでした。";
+  inline static const std::string kBusy =
+      "AlartWindow: 薬物動態パラメータファイルを、ほかのDovixが書き込み中のため保存できませんでした。"
+      "もう一度操作して下さい。";
+
+  // Another copy of the program writing the file as every copy does: under the lock, which it must get at once, since
+  // no copy holds it while the user reads a message or answers a question.
+  static void AnotherCopyWrites(const std::string& path, const std::function<void()>& write) {
+    const FileLock lock(path, std::chrono::milliseconds(0));
+    ASSERT_TRUE(lock.Held()) << "the lock is held while the user is asked or told";
+    write();
+  }
+  // Another copy appending the set `name` (as OneSetLines(name, "60", "0.5")) to the file as it is.
+  static void AnotherCopyAppends(const std::string& path, const std::string& name) {
+    AnotherCopyWrites(path, [&] {
+      ParameterSets sets = ReadParameterSets(TempFolder::Get(path), false).sets;
+      sets.OneCompartment.push_back(
+          {name, {.BW = "60", .BA = "0.8", .CL = "0.05", .Ka = "1.2", .Ke = "0.1", .Thlf = "6.93", .Vdst = "0.5"}});
+      TempFolder::Put(path, ParameterSetText(sets));
+    });
+  }
+
+  enum class SetChange { Append, Edit, Delete, Commit };
+
+  // The one-compartment row `chosen` chosen, then the change made as the user makes it: Append after New, and Append
+  // and Edit with the name "B2" and the weight 72 typed; Edit and Delete agreed to; the change's button pressed.
+  // `before` runs before the press, to answer the message boxes it is to show.
+  static void ChangeAfter(DataWindow& window, SetChange change, int chosen, const std::function<void()>& before) {
+    ParameterPage& p = window.Parameters;
+    p.ParameterList1->SetListIndex(chosen);
+    if (change == SetChange::Append) {
+      ASSERT_TRUE(Harness::Click(*p.NewButton1));
+    }
+    if (change == SetChange::Append || change == SetChange::Edit) {
+      p.SetNameField1->SetText("B2");
+      p.BodyWeight1->SetText("72");
+    }
+    if (change == SetChange::Edit || change == SetChange::Delete) Harness::PressButton("OkCancelWindow", "OkButton");
+    before();
+    PushButton* const button = change == SetChange::Append ? p.PKSet1AppendButton
+                               : change == SetChange::Edit ? p.PKSet1EditButton
+                               : change == SetChange::Delete ? p.PKSet1KillButton
+                                                             : p.PkPrmSetEndBtn;
+    ASSERT_TRUE(Harness::Click(*button));
+  }
+  // The change made with `answers` message boxes to show, and the write's warning when `warned`.
+  static void MakeChange(DataWindow& window, SetChange change, int chosen, int answers,
+                         const std::function<void()>& whileFirstShown = nullptr, bool warned = false) {
+    ChangeAfter(window, change, chosen, [&] {
+      for (int i = 0; i < answers; ++i) Harness::AcknowledgeMsgBox(i == 0 ? whileFirstShown : nullptr);
+      if (warned) Harness::PressButton("AlartWindow", "OKButton");
+    });
+  }
+  // The change made with the message boxes of `shown` to answer, the question it asks first among them.
+  static void MakeChangeShowing(DataWindow& window, SetChange change, int chosen, const Texts& shown) {
+    MakeChange(window, change, chosen, int(shown.size() - AskedFirst(change).size()));
+  }
+  // A set change with `answer` pressed in the damaged file's question.
+  static void ChangeAnswering(DataWindow& window, SetChange change, int chosen, const char* answer) {
+    ChangeAfter(window, change, chosen, [&] { Harness::PressButton("OkCancelWindow", answer); });
+  }
+  // The question a change asks before its write, if any.
+  static Texts AskedFirst(SetChange change) {
+    return change == SetChange::Edit ? Texts{kAskEdit} : change == SetChange::Delete ? Texts{kAskDelete} : Texts{};
+  }
+
+  // A file of 70 one-compartment sets, as another writer may leave it: A, B, C and s3 to s69. A list holds 64.
+  static std::string SeventySets() {
+    std::string text = "70\n" + kA + kB + kC;
+    for (int i = 3; i < 70; ++i) text += OneSetLines("s" + std::to_string(i), "60", "0.5");
+    return text;
+  }
+  // The first 64 of them with `first` in place of A, B and C, as a list holds them and the file once written.
+  static std::string SixtyFourOf(const std::string& first, int count) {
+    std::string text = std::to_string(count) + "\n" + first;
+    for (int i = 3; i < 64; ++i) text += OneSetLines("s" + std::to_string(i), "60", "0.5");
+    return text;
+  }
+  static Texts SixtyFourNames(const Texts& first) {
+    Texts names = first;
+    for (int i = 3; i < 64; ++i) names.push_back("s" + std::to_string(i));
+    return names;
+  }
+};
+
+// ================================================================ the file as it is when a change is written
+
+// The preferences window stores another parameter file at once, while a data window lists the sets of the first.
+// A set change or a commit then goes to the file named now, as it is: the lists take its sets first (the user is
+// told) and the change is made to them, so that neither file loses a set. A correction or a deletion finds its set
+// by what the list held, wherever the other file has it, and is refused when that file does not hold it.
+TEST_F(ParameterSetFileSharingTest, AChangeAfterAnotherFileIsChosenIsMadeToThatFileAsItIs) {
+  const std::string kX = OneSetLines("X", "50", "0.4");
+  const std::string kY = OneSetLines("Y", "55", "0.45");
+  const std::string kU = TwoSetLines("U", "40");
+  const std::string b2 = OneSetLines("B2", "72", "0.6");
+  // B two rows further down than in the first file, and sets of its own.
+  const std::string other = AbcWith(kX + kY + kB, 3, kU, 1);
+  const std::string first = DMdl::DefaultParamFile;
+  const std::string second = folder.File("Other.prmt");
+  // The file now in use is named: the user learns where the set went.
+  const std::string saved = ChangedSince(second, Since::Saved, true);
+  const std::string notSaved = ChangedSince(second, Since::NotSaved, true);
+  struct Case {
+    const char* what;
+    SetChange change;
+    int chosen;
+    std::string file;
+    Texts ones;
+    Texts messages;
+  };
+  const std::vector<Case> cases = {
+      {"append", SetChange::Append, 1, AbcWith(kX + kY + kB + b2, 4, kU, 1), {"X", "Y", "B", "B2"}, {saved}},
+      {"correction of a set the other file holds elsewhere", SetChange::Edit, 1, AbcWith(kX + kY + b2, 3, kU, 1),
+       {"X", "Y", "B2"}, {kAskEdit, saved}},
+      {"deletion of a set the other file holds elsewhere", SetChange::Delete, 1, AbcWith(kX + kY, 2, kU, 1),
+       {"X", "Y"}, {kAskDelete, saved}},
+      {"correction of a set the other file lacks", SetChange::Edit, 0, other, {"X", "Y", "B"},
+       {kAskEdit, notSaved, kChosenSetGone}},
+      {"deletion of a set the other file lacks", SetChange::Delete, 2, other, {"X", "Y", "B"},
+       {kAskDelete, notSaved, kChosenSetGone}},
+      {"commit", SetChange::Commit, 1, other, {"X", "Y", "B"}, {ChangedSince(second, Since::NotCommitted, true)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DMdl::DefaultParamFile = first;
+    Open(kABC);
+    TempFolder::Put(second, other);
+    DMdl::DefaultParamFile = second;  // as the preferences window stores it
+    const std::size_t shown = MessageTexts().size();
+    MakeChangeShowing(*w, c.change, c.chosen, c.messages);
+    EXPECT_EQ(MessagesSince(shown), c.messages);
+    EXPECT_EQ(TempFolder::Get(first), kABC) << "the first file keeps its sets";
+    EXPECT_EQ(TempFolder::Get(second), c.file);
+    EXPECT_EQ(Rows(w->Parameters.ParameterList1), c.ones);
+    EXPECT_EQ(Rows(w->Parameters.ParameterList2), Texts{"U"});
+    const ParameterSets listed = w->Parameters.StoredSets();
+    EXPECT_EQ(ParameterSetText(listed), c.file) << "the lists hold what the file holds";
+    EXPECT_EQ(w->Parameters.OneCompartmentSets(int(c.ones.size())), NamedParameter{}) << "no set behind the list";
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+
+    // The next change goes to the file as the lists now hold it, without a word.
+    const std::size_t before = MessageTexts().size();
+    w->Parameters.ParameterList1->SetListIndex(0);
+    ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
+    w->Parameters.SetNameField1->SetText("Z");
+    ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
+    EXPECT_TRUE(MessagesSince(before).empty());
+    EXPECT_EQ(Rows(w->Parameters.ParameterList1).back(), "Z");
+    EXPECT_EQ(TempFolder::Get(second), ParameterSetText(w->Parameters.StoredSets()));
+    EXPECT_EQ(TempFolder::Get(first), kABC);
+  }
+}
+
+// Another copy of the program with the same parameter file has written it since this window read it. A change made
+// here is made to the file as the other copy left it, so that each keeps the other's sets; a correction finds its
+// set where the other copy's deletion moved it.
+TEST_F(ParameterSetFileSharingTest, AChangeAfterAnotherCopyWroteTheFileKeepsWhatThatCopyWrote) {
+  const std::string kD = OneSetLines("D", "90", "0.8");
+  const std::string b2 = OneSetLines("B2", "72", "0.6");
+  const std::string saved = ChangedSince(DMdl::DefaultParamFile, Since::Saved);
+  struct Case {
+    const char* what;
+    std::string written;  // by the other copy
+    SetChange change;
+    int chosen;
+    std::string file;
+    Texts ones;
+    Texts messages;
+  };
+  const std::vector<Case> cases = {
+      {"the other copy appended, this one appends", AbcWith(kA + kB + kC + kD, 4, kT, 1), SetChange::Append, 1,
+       AbcWith(kA + kB + kC + kD + b2, 5, kT, 1), {"A", "B", "C", "D", "B2"}, {saved}},
+      {"the other copy deleted A, this one corrects B", AbcWith(kB + kC, 2, kT, 1), SetChange::Edit, 1,
+       AbcWith(b2 + kC, 2, kT, 1), {"B2", "C"}, {kAskEdit, saved}},
+      {"the other copy deleted B, this one deletes it", AbcWith(kA + kC, 2, kT, 1), SetChange::Delete, 1,
+       AbcWith(kA + kC, 2, kT, 1), {"A", "C"},
+       {kAskDelete, ChangedSince(DMdl::DefaultParamFile, Since::NotSaved), kChosenSetGone}},
+      {"the other copy appended, this one commits", AbcWith(kA + kB + kC + kD, 4, kT, 1), SetChange::Commit, 1,
+       AbcWith(kA + kB + kC + kD, 4, kT, 1), {"A", "B", "C", "D"},
+       {ChangedSince(DMdl::DefaultParamFile, Since::NotCommitted)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(kABC);
+    TempFolder::Put(DMdl::DefaultParamFile, c.written);
+    const std::size_t shown = MessageTexts().size();
+    MakeChangeShowing(*w, c.change, c.chosen, c.messages);
+    EXPECT_EQ(MessagesSince(shown), c.messages);
+    EXPECT_EQ(File(), c.file);
+    EXPECT_EQ(Rows(w->Parameters.ParameterList1), c.ones);
+    EXPECT_EQ(ParameterSetText(w->Parameters.StoredSets()), c.file);
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+  }
+  // A correction stays chosen at the row its set has now, as after any correction.
+  Open(kABC);
+  TempFolder::Put(DMdl::DefaultParamFile, AbcWith(kB + kC, 2, kT, 1));
+  MakeChange(*w, SetChange::Edit, 1, 1);
+  EXPECT_EQ(w->Parameters.ParameterList1->ListIndex(), 0);
+  EXPECT_EQ(OnePage(), (Texts{"B2", "72", "1.2", "0.05", "0.6", "0.1", "0.8", "6.93"}));
+  EXPECT_EQ(Buttons1(), "10111");
+}
+
+// A file that holds what the lists read is written as before, without a word: rewritten with the same bytes by
+// another copy, or another file of the same bytes chosen in the preferences.
+TEST_F(ParameterSetFileSharingTest, AFileThatHoldsWhatTheListsReadIsWrittenWithoutAWord) {
+  for (const SetChange change : {SetChange::Append, SetChange::Edit, SetChange::Delete, SetChange::Commit}) {
+    for (const bool another : {false, true}) {
+      SCOPED_TRACE(std::to_string(int(change)) + (another ? ", another file" : ", the same file"));
+      DMdl::DefaultParamFile = folder.File("ParameterSet");
+      Open(kABC);
+      if (another) DMdl::DefaultParamFile = folder.File("Copy.prmt");
+      TempFolder::Put(DMdl::DefaultParamFile, kABC);
+      const std::size_t shown = MessageTexts().size();
+      MakeChange(*w, change, 1, 0);
+      const Texts asked = change == SetChange::Edit     ? Texts{kAskEdit}
+                          : change == SetChange::Delete ? Texts{kAskDelete}
+                                                        : Texts{};
+      EXPECT_EQ(MessagesSince(shown), asked);
+      const std::string b2 = OneSetLines("B2", "72", "0.6");
+      EXPECT_EQ(File(), change == SetChange::Append   ? AbcWith(kA + kB + kC + b2, 4, kT, 1)
+                        : change == SetChange::Edit   ? AbcWith(kA + b2 + kC, 3, kT, 1)
+                        : change == SetChange::Delete ? AbcWith(kA + kC, 2, kT, 1)
+                                                      : kABC);
+      EXPECT_EQ(TempFolder::Get(folder.File("ParameterSet")), another ? kABC : File());
+      std::filesystem::remove(folder.File("Copy.prmt"));
+    }
+  }
+}
+
+// ================================================================ one writer at a time
+
+// Another copy wrote the file since this window read it, so the change here is made to the file as it is and the
+// user told once it is written. While that message is up, the other copy appends a set of its own: it is kept,
+// beside this copy's change, and this window's next change takes it.
+TEST_F(ParameterSetFileSharingTest, ASetAnotherCopyAppendsWhileTheMessageIsUpIsKept) {
+  const std::string kD = OneSetLines("D", "90", "0.8");
+  const std::string b2 = OneSetLines("B2", "72", "0.6");
+  const std::string theirs = OneSetLines("A while B asks", "60", "0.5");
+  const std::string path = DMdl::DefaultParamFile;
+  struct Case {
+    const char* what;
+    SetChange change;
+    std::string ones;  // what this copy's change leaves of the one-compartment sets
+    int count;
+    Texts messages;
+  };
+  const std::vector<Case> cases = {
+      {"append", SetChange::Append, kA + kB + kC + kD + b2, 5, {ChangedSince(path, Since::Saved)}},
+      {"correction", SetChange::Edit, kA + b2 + kC + kD, 4, {kAskEdit, ChangedSince(path, Since::Saved)}},
+      {"deletion", SetChange::Delete, kA + kC + kD, 3, {kAskDelete, ChangedSince(path, Since::Saved)}},
+      {"commit", SetChange::Commit, kA + kB + kC + kD, 4, {ChangedSince(path, Since::NotCommitted)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(kABC);
+    TempFolder::Put(path, AbcWith(kA + kB + kC + kD, 4, kT, 1));  // the other copy's first append
+    const std::size_t shown = MessageTexts().size();
+    MakeChange(*w, c.change, 1, 1, [&] { AnotherCopyAppends(path, "A while B asks"); });
+    EXPECT_EQ(MessagesSince(shown), c.messages);
+    EXPECT_EQ(File(), AbcWith(c.ones + theirs, c.count + 1, kT, 1)) << "both copies' sets are in the file";
+    EXPECT_EQ(ParameterSetText(w->Parameters.StoredSets()), AbcWith(c.ones, c.count, kT, 1))
+        << "the lists hold what this copy wrote";
+
+    // The next change here reads the other copy's set and keeps it.
+    w->Parameters.ParameterList1->SetListIndex(0);
+    ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
+    w->Parameters.SetNameField1->SetText("Z");
+    Harness::AcknowledgeMsgBox();
+    ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
+    const std::string z = OneSetLines("Z", "60", "0.5");
+    EXPECT_EQ(File(), AbcWith(c.ones + theirs + z, c.count + 2, kT, 1));
+    EXPECT_EQ(ParameterSetText(w->Parameters.StoredSets()), File());
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+  }
+}
+
+// The question before a damaged file is replaced is asked with the lock let go, and the file is read again for the
+// write. While it is up, another copy replaces the file: the write then meets the file as that copy left it and
+// never writes over it unread. A sound file takes the change; a damaged one, or one that cannot be read, keeps what
+// the other copy wrote and the change is not made, the user told once and not asked again. A file still as the
+// user was asked about is replaced.
+TEST_F(ParameterSetFileSharingTest, AFileReplacedWhileTheDamagedFilesQuestionIsUpIsNotWrittenOverUnread) {
+  const std::string damaged = "-1\n" + kA + kB;
+  const std::string kD = OneSetLines("D", "90", "0.8");
+  const std::string b2 = OneSetLines("B2", "72", "0.6");
+  const std::string path = DMdl::DefaultParamFile;
+  enum class Other { Nothing, Sound, Damaged, Unreadable };
+  struct Case {
+    const char* what;
+    SetChange change;
+    Other other;
+    std::optional<std::string> file;  // none: the folder the other copy left there
+    Texts ones;
+    Texts messages;  // after the question
+    bool damagedAfter;
+  };
+  const std::string sound = AbcWith(kC + kA + kB, 3, kT, 1);
+  const std::string otherDamaged = "-1\n" + kA + kD;
+  const std::vector<Case> cases = {
+      {"append to the file asked about", SetChange::Append, Other::Nothing, AbcWith(kA + kB + b2, 3, "", 0),
+       {"A", "B", "B2"}, {}, false},
+      {"append to a sound file", SetChange::Append, Other::Sound, AbcWith(kC + kA + kB + b2, 4, kT, 1),
+       {"C", "A", "B", "B2"}, {ChangedSince(path, Since::Saved)}, false},
+      {"correction in a sound file", SetChange::Edit, Other::Sound, AbcWith(kC + kA + b2, 3, kT, 1),
+       {"C", "A", "B2"}, {ChangedSince(path, Since::Saved)}, false},
+      {"deletion from a sound file", SetChange::Delete, Other::Sound, AbcWith(kC + kA, 2, kT, 1), {"C", "A"},
+       {ChangedSince(path, Since::Saved)}, false},
+      {"commit to a sound file", SetChange::Commit, Other::Sound, sound, {"C", "A", "B"},
+       {ChangedSince(path, Since::NotCommitted)}, false},
+      {"append to a damaged file", SetChange::Append, Other::Damaged, otherDamaged, {"A", "D"},
+       {DamagedSince(path)}, true},
+      {"correction in a damaged file", SetChange::Edit, Other::Damaged, otherDamaged, {"A", "D"},
+       {DamagedSince(path)}, true},
+      {"append to a file that cannot be read", SetChange::Append, Other::Unreadable, std::nullopt, {"A", "B"},
+       {kCannotReadFile}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(path);
+    Harness::AcknowledgeMsgBox();
+    Open(damaged);
+    ASSERT_TRUE(w->Parameters.SetFile.ReadDamaged);
+    ParameterPage& p = w->Parameters;
+    const std::size_t shown = MessageTexts().size();
+    ChangeAfter(*w, c.change, 1, [&] {
+      Harness::Answer("OkCancelWindow", [&](Window& question) {
+        AnotherCopyWrites(path, [&] {
+          switch (c.other) {
+            case Other::Nothing: break;
+            case Other::Sound: TempFolder::Put(path, sound); break;
+            case Other::Damaged: TempFolder::Put(path, otherDamaged); break;
+            case Other::Unreadable:
+              std::filesystem::remove(path);
+              std::filesystem::create_directory(path);
+              break;
+          }
+        });
+        question.FindControl("OkButton")->Press();
+      });
+      for (std::size_t i = 0; i < c.messages.size(); ++i) Harness::AcknowledgeMsgBox();
+    });
+    Texts asked = MessagesSince(shown);
+    if (c.change == SetChange::Edit || c.change == SetChange::Delete) asked.erase(asked.begin());
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front(), AskReplacing(path, Found::AsRead, 0, c.change != SetChange::Commit)) << "asked first";
+    EXPECT_EQ(Texts(asked.begin() + 1, asked.end()), c.messages);
+    if (c.file) {
+      EXPECT_EQ(File(), *c.file);
+    } else {
+      EXPECT_TRUE(std::filesystem::is_directory(path));
+    }
+    EXPECT_EQ(Rows(p.ParameterList1), c.ones);
+    EXPECT_EQ(p.SetFile.ReadDamaged, c.damagedAfter);
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+  }
+  std::filesystem::remove_all(path);
+}
+
+// ================================================================ a damaged file asked about once
+
+// A damaged parameter file meets a change of a list once: one question names the file, says how the write found
+// it and how many sets its replacement would lose (or that this is not known); agreed to, that one press stores the
+// change, and nothing more is said. The file damaged from the start, by a hand edit after the read, by another
+// writer that left more sets than a list holds, or the one the preferences now name.
+TEST_F(ParameterSetFileSharingTest, ADamagedFileIsAskedAboutOnceByNameAndOnePressStoresTheChange) {
+  const std::string first = DMdl::DefaultParamFile;
+  const std::string second = folder.File("Ward.prm");
+  const std::string b2 = OneSetLines("B2", "72", "0.6");
+  struct Case {
+    const char* what;
+    std::string opened;
+    std::optional<std::string> later;  // written after the window read the file
+    bool another;                      // to the file the preferences then name
+    SetChange change;
+    Found found;
+    std::optional<std::size_t> unread;
+    std::string file;
+    Texts ones;
+  };
+  const std::vector<Case> cases = {
+      {"a count that is no count from the start, append", "-1\n" + kA + kB, std::nullopt, false, SetChange::Append,
+       Found::AsRead, 0, AbcWith(kA + kB + b2, 3, "", 0), {"A", "B", "B2"}},
+      {"70 sets from the start, correction", SeventySets(), std::nullopt, false, SetChange::Edit, Found::AsRead, 6,
+       SixtyFourOf(kA + b2 + kC, 64), SixtyFourNames({"A", "B2", "C"})},
+      {"a hand edit after the read, deletion", kABC, "-1\n" + kA + kB + kC + "1\n" + kT, false, SetChange::Delete,
+       Found::Changed, 0, AbcWith(kA + kC, 2, kT, 1), {"A", "C"}},
+      {"70 sets another writer left after the read, correction", kABC, SeventySets(), false, SetChange::Edit,
+       Found::Changed, 6, SixtyFourOf(kA + b2 + kC, 64), SixtyFourNames({"A", "B2", "C"})},
+      {"a hand edit cut the file short, append", kABC, "3\n" + kA + kB + "C\n60\n", false, SetChange::Append,
+       Found::Changed, std::nullopt, AbcWith(kA + kB + b2, 3, "", 0), {"A", "B", "B2"}},
+      {"the preferences name another file of 70 sets, deletion", kABC, SeventySets(), true, SetChange::Delete,
+       Found::Another, 6, SixtyFourOf(kA + kC, 63), SixtyFourNames({"A", "C"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DMdl::DefaultParamFile = first;
+    if (!c.later) Harness::AcknowledgeMsgBox();  // the damaged file's message at opening
+    Open(c.opened);
+    const std::string path = c.another ? second : first;
+    if (c.later) TempFolder::Put(path, *c.later);
+    DMdl::DefaultParamFile = path;
+    const std::size_t shown = MessageTexts().size();
+    ChangeAnswering(*w, c.change, 1, "OkButton");
+    Texts asked = AskedFirst(c.change);
+    asked.push_back(AskReplacing(path, c.found, c.unread));
+    EXPECT_EQ(MessagesSince(shown), asked);
+    EXPECT_EQ(File(), c.file);
+    EXPECT_EQ(Rows(w->Parameters.ParameterList1), c.ones);
+    EXPECT_EQ(ParameterSetText(w->Parameters.StoredSets()), c.file);
+    EXPECT_FALSE(w->Parameters.SetFile.ReadDamaged);
+    if (c.another) {
+      EXPECT_EQ(TempFolder::Get(first), c.opened) << "the file read first keeps its sets";
+    }
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+    std::filesystem::remove(second);
+  }
+}
+
+// Declined, the one question stores nothing and leaves the file as it is; the lists show the sets that could be
+// read of it. The next press asks once, about the file as the lists now hold it, and stores its change when agreed
+// to. An append that a file found full could not take is not asked about: nothing could be stored.
+TEST_F(ParameterSetFileSharingTest, ADeclinedReplacementStoresNothingAndTheNextPressAsksOnceMore) {
+  const std::string path = DMdl::DefaultParamFile;
+  const std::string b2 = OneSetLines("B2", "72", "0.6");
+  for (const SetChange change : {SetChange::Edit, SetChange::Delete}) {
+    SCOPED_TRACE(change == SetChange::Edit ? "correction" : "deletion");
+    Open(kABC);
+    TempFolder::Put(path, SeventySets());
+    std::size_t shown = MessageTexts().size();
+    ChangeAnswering(*w, change, 1, "CancelButton");
+    Texts asked = AskedFirst(change);
+    asked.push_back(AskReplacing(path, Found::Changed, 6));
+    EXPECT_EQ(MessagesSince(shown), asked);
+    EXPECT_EQ(File(), SeventySets());
+    EXPECT_EQ(Rows(w->Parameters.ParameterList1), SixtyFourNames({"A", "B", "C"}));
+    EXPECT_TRUE(w->Parameters.SetFile.ReadDamaged);
+
+    shown = MessageTexts().size();
+    ChangeAnswering(*w, change, 1, "OkButton");
+    asked = AskedFirst(change);
+    asked.push_back(AskReplacing(path, Found::AsRead, 6));
+    EXPECT_EQ(MessagesSince(shown), asked);
+    EXPECT_EQ(File(), change == SetChange::Edit ? SixtyFourOf(kA + b2 + kC, 64) : SixtyFourOf(kA + kC, 63));
+    EXPECT_FALSE(w->Parameters.SetFile.ReadDamaged);
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+  }
+
+  Open(kABC);
+  TempFolder::Put(path, SeventySets());
+  const std::size_t shown = MessageTexts().size();
+  MakeChange(*w, SetChange::Append, 1, 2);
+  EXPECT_EQ(MessagesSince(shown),
+            (Texts{DamagedSince(path), "MsgBox: これ以上パラメータセットを追加できません"}));
+  EXPECT_EQ(File(), SeventySets());
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), SixtyFourNames({"A", "B", "C"}));
+  EXPECT_EQ(Harness::PendingAnswers(), 0u);
+}
+
+// Another copy holds the lock (it is writing the file): a change here waits for it a while, then gives up, says
+// so, and changes nothing, neither the file nor the lists; a commit to the model stands. Once the other copy lets
+// go, as when it ends or is killed, the same change goes through.
+TEST_F(ParameterSetFileSharingTest, AChangeWhileAnotherCopyHoldsTheLockIsNotWrittenAndTheUserTold) {
+  const std::string b2 = OneSetLines("B2", "72", "0.6");
+  struct Case {
+    const char* what;
+    SetChange change;
+    std::string file;  // once the lock is free
+  };
+  const std::vector<Case> cases = {
+      {"append", SetChange::Append, AbcWith(kA + kB + kC + b2, 4, kT, 1)},
+      {"correction", SetChange::Edit, AbcWith(kA + b2 + kC, 3, kT, 1)},
+      {"deletion", SetChange::Delete, AbcWith(kA + kC, 2, kT, 1)},
+      {"commit", SetChange::Commit, kABC},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(kABC);
+    w->Parameters.SetFile.LockWait = std::chrono::milliseconds(50);
+    std::optional<FileLock> other;
+    other.emplace(DMdl::DefaultParamFile, std::chrono::milliseconds(0));
+    ASSERT_TRUE(other->Held());
+    std::filesystem::remove(DMdl::DefaultParamFile);  // the other copy is about to write it anew
+    DMdl::PKSetFlag = false;
+    const ParameterSets listed = w->Parameters.StoredSets();
+    const std::size_t shown = MessageTexts().size();
+    MakeChange(*w, c.change, 1, 0, nullptr, true);
+    const Texts asked = c.change == SetChange::Edit     ? Texts{kAskEdit, kBusy}
+                        : c.change == SetChange::Delete ? Texts{kAskDelete, kBusy}
+                                                        : Texts{kBusy};
+    EXPECT_EQ(MessagesSince(shown), asked);
+    EXPECT_FALSE(std::filesystem::exists(DMdl::DefaultParamFile)) << "nothing written";
+    EXPECT_EQ(ParameterSetText(w->Parameters.StoredSets()), ParameterSetText(listed));
+    EXPECT_EQ(DMdl::PKSetFlag, c.change == SetChange::Commit);
+
+    // Let go: the change is made, to the file the lists hold, which the write makes again.
+    other.reset();
+    w->Parameters.ParameterList1->SetListIndex(-1);  // chosen again, as the user would, so the commit is enabled
+    MakeChange(*w, c.change, 1, 0);
+    EXPECT_EQ(File(), c.file);
+    EXPECT_EQ(ParameterSetText(w->Parameters.StoredSets()), c.file);
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+  }
+}
+
+// ================================================================ a commit over a corrected set
+
+// Another copy corrected the chosen set after this window read the file: the commit is not made, the lists and the
+// page show the set as the file holds it (the value typed over it stays), the message says so, and the next commit
+// draws and prints the file's values.
+TEST_F(ParameterSetFileSharingTest, ACommitAfterAnotherCopyCorrectedTheChosenSetIsNotMade) {
+  const std::string corrected = "3\nA\n60\n1.2\n0.1\n0.5\n0.2\n0.8\n3.47\n" + kB + kC + "1\n" + kT;
+  const std::string notCommitted = "MsgBox: 薬物動態パラメータファイル「" + DMdl::DefaultParamFile +
+                                   "」が、読み込んだ後に変更されていました。"
+                                   "パラメータセットは設定せずに、ファイルの今のパラメータセットを表示します。";
+  for (const bool typed : {false, true}) {
+    SCOPED_TRACE(typed ? "the weight typed over" : "as chosen");
+    Open(kABC);
+    DMdl::Committed = {};
+    w->Parameters.ParameterList1->SetListIndex(0);
+    if (typed) w->Parameters.BodyWeight1->SetText("72");
+    AnotherCopyWrites(DMdl::DefaultParamFile, [&] { TempFolder::Put(DMdl::DefaultParamFile, corrected); });
+    const std::size_t shown = MessageTexts().size();
+    Harness::AcknowledgeMsgBox();
+    ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+    EXPECT_EQ(MessagesSince(shown), Texts{notCommitted});
+    EXPECT_FALSE(DMdl::PKSetFlag);
+    EXPECT_EQ(DMdl::Committed.one.Clr, 0);
+    EXPECT_EQ(File(), corrected);
+    EXPECT_EQ(OnePage(), (Texts{"A", typed ? "72" : "60", "1.2", "0.1", "0.5", "0.2", "0.8", "3.47"}));
+    EXPECT_EQ(w->Parameters.ParameterList1->ListIndex(), 0);
+    EXPECT_EQ(Buttons1(), "10111");
+
+    ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+    EXPECT_EQ(MessagesSince(shown), Texts{notCommitted});
+    EXPECT_TRUE(DMdl::PKSetFlag);
+    EXPECT_EQ(DMdl::Committed.one.Clr, 0.1);
+    EXPECT_EQ(DMdl::Committed.one.Kel, 0.2);
+    const Report report = GatherReport(nullptr, 640, 400);
+    EXPECT_EQ(report.SetName, typed ? "A (edited)" : "A");
+    EXPECT_EQ(report.Parameters[1].LeftValue, "0.1");
+  }
+  // A page that chose no set keeps what it shows; the set it chose gone from the file is said too.
+  Open(kABC);
+  w->Parameters.ParameterList1->SetListIndex(1);
+  AnotherCopyWrites(DMdl::DefaultParamFile, [&] { TempFolder::Put(DMdl::DefaultParamFile, AbcWith(kA + kC, 2, kT, 1)); });
+  const std::size_t shown = MessageTexts().size();
+  Harness::AcknowledgeMsgBox();
+  Harness::AcknowledgeMsgBox();
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+  EXPECT_EQ(MessagesSince(shown), (Texts{notCommitted, kChosenSetGone}));
+  EXPECT_FALSE(DMdl::PKSetFlag);
+  EXPECT_EQ(OnePage(), kPageB);
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "C"}));
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+  EXPECT_TRUE(DMdl::PKSetFlag);
+  EXPECT_EQ(GatherReport(nullptr, 640, 400).SetName, "B");
+}
+
+}  // namespace
