@@ -73,12 +73,24 @@ inline std::string AskReplacing(const std::string& path, Found found, std::optio
   return question + (changing ? "変更を加えて" : "") + "ファイルを書き換えますが、よろしいですか？";
 }
 
+// A set name typed on a page, and what is then done with it.
+enum class NameOp { Append, Edit, Commit };
+struct NameCase {
+  const char* what;
+  bool two;  // on the two-compartment page
+  NameOp op;
+  const char* name;
+};
+
 class ParameterSetListTest : public DovixTest {
  protected:
   void SetUp() override {
     DovixTest::SetUp();
     DMdl::DefaultParamFile = folder.File("ParameterSet");
   }
+
+  // The name refused by the operation with `refusal`, and nothing changed (the list tests).
+  void ExpectNameRefused(const NameCase& c, const std::string& refusal);
 
   DataWindow* Open(const std::string& file) {
     TempFolder::Put(DMdl::DefaultParamFile, file);

@@ -707,64 +707,64 @@ TEST_F(ParameterSetListTest, AChangeTheFileDoesNotTakeLeavesTheListAsTheFileHasI
 
 // ================================================================ set names that show nothing
 
-// A set name of spaces alone (ASCII, tabs, ideographic spaces) would be stored as a row that shows nothing: Append,
-// Edit and the commit ask for the name as for an empty one, the focus on the name field, and nothing is stored,
-// written or committed. A name with spaces around others is stored as typed.
-TEST_F(ParameterSetListTest, ASetNameOfSpacesAloneIsAskedForAndNothingIsStored) {
-  enum class Op { Append, Edit, Commit };
-  struct Case {
-    const char* what;
-    bool two;
-    Op op;
-    const char* name;
-  };
-  const std::vector<Case> cases = {
-      {"spaces, appended", false, Op::Append, "   "},
-      {"a tab, appended", false, Op::Append, "\t"},
-      {"ideographic spaces, appended", false, Op::Append, "\u3000\u3000"},
-      {"mixed spaces, two compartments, appended", true, Op::Append, " \u3000\t "},
-      {"spaces, corrected", false, Op::Edit, "  "},
-      {"ideographic spaces, two compartments, corrected", true, Op::Edit, "\u3000"},
-      {"spaces, committed", false, Op::Commit, " "},
-      {"ideographic spaces, two compartments, committed", true, Op::Commit, "\u3000 "},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Open(kABC);
-    ParameterPage& p = w->Parameters;
-    if (c.two) {
-      ASSERT_TRUE(Harness::Click(*p.TwoCompButton));
-    }
-    (c.two ? p.ParameterList2 : p.ParameterList1)->SetListIndex(0);
-    if (c.op == Op::Append) {
-      ASSERT_TRUE(Harness::Click(*(c.two ? p.NewButton2 : p.NewButton1)));
-      if (c.two) {
-        TypeTwoPage(p, kPageT);
-      }
-    }
-    EditField* const name = c.two ? p.SetNameField2 : p.SetNameField1;
-    name->SetText(c.name);
-    ASSERT_EQ(name->Text(), c.name);
-    const ParameterSets listed = p.StoredSets();
-    DMdl::PKSetFlag = false;
-    const std::size_t shown = MessageTexts().size();
-    if (c.op == Op::Commit) {
-      Harness::PressButton("AlartWindow", "OKButton");
-      ASSERT_TRUE(Harness::Click(*p.PkPrmSetEndBtn));
-      w->Show();  // active again, as the window manager makes it once the warning has gone
-    } else {
-      Harness::AcknowledgeMsgBox();
-      ASSERT_TRUE(Harness::Click(*(c.op == Op::Append ? (c.two ? p.PKSet2AppendButton : p.PKSet1AppendButton)
-                                                      : (c.two ? p.PKSet2EditButton : p.PKSet1EditButton))));
-    }
-    EXPECT_EQ(MessagesSince(shown),
-              Texts{std::string(c.op == Op::Commit ? "AlartWindow: " : "MsgBox: ") + "セット名を入力して下さい。"});
-    EXPECT_TRUE(name->HasFocus());
-    EXPECT_EQ(ParameterSetText(p.StoredSets()), ParameterSetText(listed));
-    EXPECT_EQ(File(), kABC);
-    EXPECT_FALSE(DMdl::PKSetFlag);
-    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+}  // namespace
+
+// The name typed on the chosen set's page (a new set's, for Append) and the operation made: it is refused with
+// `refusal` in the dialog the operation uses, the focus on the name field, and nothing is stored, written or
+// committed.
+void ParameterSetListTest::ExpectNameRefused(const NameCase& c, const std::string& refusal) {
+  SCOPED_TRACE(c.what);
+  Open(kABC);
+  ParameterPage& p = w->Parameters;
+  if (c.two) {
+    ASSERT_TRUE(Harness::Click(*p.TwoCompButton));
   }
+  (c.two ? p.ParameterList2 : p.ParameterList1)->SetListIndex(0);
+  if (c.op == NameOp::Append) {
+    ASSERT_TRUE(Harness::Click(*(c.two ? p.NewButton2 : p.NewButton1)));
+    if (c.two) {
+      TypeTwoPage(p, kPageT);
+    }
+  }
+  EditField* const name = c.two ? p.SetNameField2 : p.SetNameField1;
+  name->SetText(c.name);
+  ASSERT_EQ(name->Text(), c.name);
+  const ParameterSets listed = p.StoredSets();
+  DMdl::PKSetFlag = false;
+  const std::size_t shown = MessageTexts().size();
+  if (c.op == NameOp::Commit) {
+    Harness::PressButton("AlartWindow", "OKButton");
+    ASSERT_TRUE(Harness::Click(*p.PkPrmSetEndBtn));
+    w->Show();  // active again, as the window manager makes it once the warning has gone
+  } else {
+    Harness::AcknowledgeMsgBox();
+    ASSERT_TRUE(Harness::Click(*(c.op == NameOp::Append ? (c.two ? p.PKSet2AppendButton : p.PKSet1AppendButton)
+                                                        : (c.two ? p.PKSet2EditButton : p.PKSet1EditButton))));
+  }
+  EXPECT_EQ(MessagesSince(shown), Texts{std::string(c.op == NameOp::Commit ? "AlartWindow: " : "MsgBox: ") + refusal});
+  EXPECT_TRUE(name->HasFocus());
+  EXPECT_EQ(ParameterSetText(p.StoredSets()), ParameterSetText(listed));
+  EXPECT_EQ(File(), kABC);
+  EXPECT_FALSE(DMdl::PKSetFlag);
+  EXPECT_EQ(Harness::PendingAnswers(), 0u);
+}
+
+namespace {
+
+// A set name of spaces alone (ASCII, tabs, ideographic spaces) would be stored as a row that shows nothing: Append,
+// Edit and the commit ask for the name as for an empty one. A name with spaces around others is stored as typed.
+TEST_F(ParameterSetListTest, ASetNameOfSpacesAloneIsAskedForAndNothingIsStored) {
+  const std::vector<NameCase> cases = {
+      {"spaces, appended", false, NameOp::Append, "   "},
+      {"a tab, appended", false, NameOp::Append, "\t"},
+      {"ideographic spaces, appended", false, NameOp::Append, "\u3000\u3000"},
+      {"mixed spaces, two compartments, appended", true, NameOp::Append, " \u3000\t "},
+      {"spaces, corrected", false, NameOp::Edit, "  "},
+      {"ideographic spaces, two compartments, corrected", true, NameOp::Edit, "\u3000"},
+      {"spaces, committed", false, NameOp::Commit, " "},
+      {"ideographic spaces, two compartments, committed", true, NameOp::Commit, "\u3000 "},
+  };
+  for (const NameCase& c : cases) ExpectNameRefused(c, "セット名を入力して下さい。");
 
   // Spaces around a name that shows are kept as typed.
   Open(kABC);
@@ -777,60 +777,17 @@ TEST_F(ParameterSetListTest, ASetNameOfSpacesAloneIsAskedForAndNothingIsStored) 
 }
 
 // A control character in a set name shows as no character (a tab as a wide gap in the list): Append, Edit and the
-// commit refuse it with a message naming the field, the focus there, and nothing is stored, written or committed.
+// commit refuse it with a message naming the field.
 TEST_F(ParameterSetListTest, ASetNameWithAControlCharacterIsRefusedAndNothingIsStored) {
-  enum class Op { Append, Edit, Commit };
-  struct Case {
-    const char* what;
-    bool two;
-    Op op;
-    const char* name;
+  const std::vector<NameCase> cases = {
+      {"a tab, appended", false, NameOp::Append, "LI\t70kg"},
+      {"an escape, two compartments, appended", true, NameOp::Append, "LI\x1B" "70kg"},
+      {"a tab after spaces, corrected", false, NameOp::Edit, " \tLI"},
+      {"a delete, two compartments, corrected", true, NameOp::Edit, "LI\x7F"},
+      {"a C1 control, committed", false, NameOp::Commit, "LI\u009B70kg"},
+      {"a tab at the end, two compartments, committed", true, NameOp::Commit, "LI 70kg\t"},
   };
-  const std::vector<Case> cases = {
-      {"a tab, appended", false, Op::Append, "LI\t70kg"},
-      {"an escape, two compartments, appended", true, Op::Append, "LI\x1B" "70kg"},
-      {"a tab after spaces, corrected", false, Op::Edit, " \tLI"},
-      {"a delete, two compartments, corrected", true, Op::Edit, "LI\x7F"},
-      {"a C1 control, committed", false, Op::Commit, "LI\u009B70kg"},
-      {"a tab at the end, two compartments, committed", true, Op::Commit, "LI 70kg\t"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Open(kABC);
-    ParameterPage& p = w->Parameters;
-    if (c.two) {
-      ASSERT_TRUE(Harness::Click(*p.TwoCompButton));
-    }
-    (c.two ? p.ParameterList2 : p.ParameterList1)->SetListIndex(0);
-    if (c.op == Op::Append) {
-      ASSERT_TRUE(Harness::Click(*(c.two ? p.NewButton2 : p.NewButton1)));
-      if (c.two) {
-        TypeTwoPage(p, kPageT);
-      }
-    }
-    EditField* const name = c.two ? p.SetNameField2 : p.SetNameField1;
-    name->SetText(c.name);
-    ASSERT_EQ(name->Text(), c.name);
-    const ParameterSets listed = p.StoredSets();
-    DMdl::PKSetFlag = false;
-    const std::size_t shown = MessageTexts().size();
-    if (c.op == Op::Commit) {
-      Harness::PressButton("AlartWindow", "OKButton");
-      ASSERT_TRUE(Harness::Click(*p.PkPrmSetEndBtn));
-      w->Show();  // active again, as the window manager makes it once the warning has gone
-    } else {
-      Harness::AcknowledgeMsgBox();
-      ASSERT_TRUE(Harness::Click(*(c.op == Op::Append ? (c.two ? p.PKSet2AppendButton : p.PKSet1AppendButton)
-                                                      : (c.two ? p.PKSet2EditButton : p.PKSet1EditButton))));
-    }
-    EXPECT_EQ(MessagesSince(shown), Texts{std::string(c.op == Op::Commit ? "AlartWindow: " : "MsgBox: ") +
-                                          "セット名にタブなどの制御文字は使えません。"});
-    EXPECT_TRUE(name->HasFocus());
-    EXPECT_EQ(ParameterSetText(p.StoredSets()), ParameterSetText(listed));
-    EXPECT_EQ(File(), kABC);
-    EXPECT_FALSE(DMdl::PKSetFlag);
-    EXPECT_EQ(Harness::PendingAnswers(), 0u);
-  }
+  for (const NameCase& c : cases) ExpectNameRefused(c, "セット名にタブなどの制御文字は使えません。");
 }
 
 // ================================================================ entries the file could not hold
