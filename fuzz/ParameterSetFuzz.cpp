@@ -1,6 +1,9 @@
 // The parameter-set file's text, as the data window's opening reads it. Whatever the text, each model keeps at
-// most 64 sets, and what is read is written back as a sound file that reads back the same.
+// most 64 sets, and what is read is written back as a sound file that reads back the same. The file's bytes as a
+// write reads them again give the same sets, and a read that counts the sets it left out counts none in a sound
+// file.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -9,13 +12,19 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto in = TextInputStream::FromBytes(std::string(reinterpret_cast<const char*>(data), size));
-  const ParameterSets sets = ReadParameterSets(*in).sets;
+  const ParameterSetsRead first = ReadParameterSets(*in);
+  const ParameterSets& sets = first.sets;
+  if (first.sound) FUZZ_CHECK(first.unread == std::optional<std::size_t>(0));
+  const ParameterSetsRead asBytes = ReadParameterSets(std::string(reinterpret_cast<const char*>(data), size), false);
+  FUZZ_CHECK(asBytes.sound == first.sound && asBytes.unread == first.unread);
+  FUZZ_CHECK(asBytes.sets.OneCompartment == sets.OneCompartment);
+  FUZZ_CHECK(asBytes.sets.TwoCompartment == sets.TwoCompartment);
   FUZZ_CHECK(sets.OneCompartment.size() <= std::size_t(ParameterSets::kMaxSets));
   FUZZ_CHECK(sets.TwoCompartment.size() <= std::size_t(ParameterSets::kMaxSets));
 
   auto again = TextInputStream::FromBytes(ParameterSetText(sets));
   const ParameterSetsRead read = ReadParameterSets(*again);
-  FUZZ_CHECK(read.sound);
+  FUZZ_CHECK(read.sound && read.unread == std::optional<std::size_t>(0));
   const ParameterSets& reread = read.sets;
   FUZZ_CHECK(reread.OneCompartment == sets.OneCompartment);
   FUZZ_CHECK(reread.TwoCompartment == sets.TwoCompartment);
