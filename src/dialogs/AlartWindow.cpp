@@ -5,15 +5,11 @@
 #include "ui/DesignRows.h"
 #include "ui/Graphics.h"
 
-namespace {
-constexpr int kHeight = 110, kMessageHeight = 52, kButtonTop = 78;
-}  // namespace
-
 void AlartWindow::Layout() {
   SetFrame(FrameType::ModalDialog);
   SetTitle("警　告");
   SetWidth(342);
-  SetHeight(kHeight);
+  SetHeight(110);
   SetCloseButton(false);
   SetResizeable(false);
   SetVisible(false);
@@ -21,11 +17,12 @@ void AlartWindow::Layout() {
 
 void AlartWindow::CreateControls() {
   DesignRows rows{*this};
-  DOVIX_ROW(rows, OKButton, {254, kButtonTop, 69, 20}, {.Caption = "OK", .Default = true});
+  DOVIX_ROW(rows, OKButton, {254, 78, 69, 20}, {.Caption = "OK", .Default = true});
   DOVIX_BIND(OKButton, Action);
   DOVIX_ROW(rows, Canvas1, {12, 12, 46, 46});
   DOVIX_BIND(Canvas1, Paint);
-  DOVIX_ROW(rows, ErrorMsg, {70, 14, 260, kMessageHeight}, {.MultiLine = true});
+  DOVIX_ROW(rows, ErrorMsg, {70, 14, 260, 52}, {.MultiLine = true});
+  design_ = MessageFit::Taken(*this, *ErrorMsg, {OKButton});
 }
 
 void AlartWindow::Event_Open() { Beep(); }
@@ -35,7 +32,7 @@ std::optional<std::string> AlartWindow::ShownMessage() const { return ErrorMsg->
 void AlartWindow::Warn(const std::string& message) {
   AlartWindow* warning = ImplicitInstance();
   warning->ErrorMsg->SetText(message);
-  MessageFit::Fit(*warning, kHeight, *warning->ErrorMsg, kMessageHeight, {{warning->OKButton, kButtonTop}});
+  MessageFit::Fit(*warning, *warning->ErrorMsg, warning->design_);
   warning->ShowModal();
 }
 

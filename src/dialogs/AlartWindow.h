@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "dialogs/MessageFit.h"
 #include "ui/WindowClass.h"
 
 class Canvas;
@@ -29,4 +30,7 @@ class AlartWindow : public WindowClass<AlartWindow> {
  private:
   void OKButton_Action();
   void Canvas1_Paint(Graphics& g);
+
+  // Where the design placed the message and what is below it, from which a long message grows the dialog.
+  MessageFit::Design design_;
 };

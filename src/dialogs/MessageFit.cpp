@@ -7,10 +7,16 @@
 #include "ui/Window.h"
 
 namespace MessageFit {
-void Fit(Window& dialog, int dialogHeight, StaticText& message, int messageHeight, std::initializer_list<Below> below) {
-  const int more = std::max(0, message.TextHeight() - messageHeight);
-  message.SetHeight(messageHeight + more);
-  for (const Below& b : below) b.control->SetTop(b.top + more);
-  dialog.SetHeight(dialogHeight + more);
+Design Taken(const Window& dialog, const StaticText& message, std::initializer_list<Control*> below) {
+  Design design{dialog.Height(), message.Height(), {}};
+  for (Control* control : below) design.below.emplace_back(control, control->Top());
+  return design;
+}
+
+void Fit(Window& dialog, StaticText& message, const Design& design) {
+  const int more = std::max(0, message.TextHeight() - design.messageHeight);
+  message.SetHeight(design.messageHeight + more);
+  for (const auto& [control, top] : design.below) control->SetTop(top + more);
+  dialog.SetHeight(design.dialogHeight + more);
 }
 }  // namespace MessageFit

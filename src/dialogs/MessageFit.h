@@ -1,18 +1,22 @@
 #pragma once
 // A message longer than the lines its dialog's design holds (a file's path, what a replacement would lose) is shown
-// whole: the dialog grows down by what the text needs beyond its design, and the buttons below it move with it.
+// whole: the dialog grows down by what the text needs beyond its design, and the controls below it move with it.
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 class Control;
 class StaticText;
 class Window;
 
 namespace MessageFit {
-// A control below the message, at its design's top.
-struct Below {
-  Control* control;
-  int top;
+// The dialog as its design rows placed it, taken once they are made.
+struct Design {
+  int dialogHeight = 0;
+  int messageHeight = 0;
+  std::vector<std::pair<Control*, int>> below;  // each control below the message, with its design top
 };
-// Sized from the design's heights each time, so that a dialog shown again fits its new message.
-void Fit(Window& dialog, int dialogHeight, StaticText& message, int messageHeight, std::initializer_list<Below> below);
+Design Taken(const Window& dialog, const StaticText& message, std::initializer_list<Control*> below);
+// Sized from the design each time, so that a dialog shown again fits its new message.
+void Fit(Window& dialog, StaticText& message, const Design& design);
 }  // namespace MessageFit

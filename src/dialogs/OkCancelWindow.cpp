@@ -5,15 +5,11 @@
 #include "ui/DesignRows.h"
 #include "ui/Graphics.h"
 
-namespace {
-constexpr int kHeight = 120, kMessageHeight = 40, kButtonTop = 80;
-}  // namespace
-
 void OkCancelWindow::Layout() {
   SetFrame(FrameType::ModalDialog);
   SetTitle("");
   SetWidth(380);
-  SetHeight(kHeight);
+  SetHeight(120);
   SetCloseButton(false);
   SetResizeable(false);
   SetVisible(false);
@@ -23,12 +19,13 @@ void OkCancelWindow::CreateControls() {
   DesignRows rows{*this};
   DOVIX_ROW(rows, NoteIconCanvas, {12, 12, 46, 46});
   DOVIX_BIND(NoteIconCanvas, Paint);
-  DOVIX_ROW(rows, Message, {70, 16, 290, kMessageHeight}, {.MultiLine = true, .TextSize = 14});
+  DOVIX_ROW(rows, Message, {70, 16, 290, 40}, {.MultiLine = true, .TextSize = 14});
   // Neither button is the default or the cancel button: only a click answers.
-  DOVIX_ROW(rows, OkButton, {259, kButtonTop, 80, 20}, {.Caption = "OK", .TextSize = 14});
+  DOVIX_ROW(rows, OkButton, {259, 80, 80, 20}, {.Caption = "OK", .TextSize = 14});
   DOVIX_BIND(OkButton, Action);
-  DOVIX_ROW(rows, CancelButton, {136, kButtonTop, 80, 20}, {.Caption = "キャンセル"});
+  DOVIX_ROW(rows, CancelButton, {136, 80, 80, 20}, {.Caption = "キャンセル"});
   DOVIX_BIND(CancelButton, Action);
+  design_ = MessageFit::Taken(*this, *Message, {OkButton, CancelButton});
 }
 
 void OkCancelWindow::Event_Open() { Beep(); }
@@ -42,8 +39,7 @@ bool OkCancelWindow::Ask(const std::string& question) {
   OkCancelWindow* confirm = ImplicitInstance();
   confirm->ButtonPressed.clear();
   confirm->Message->SetText(question);
-  MessageFit::Fit(*confirm, kHeight, *confirm->Message, kMessageHeight,
-                  {{confirm->OkButton, kButtonTop}, {confirm->CancelButton, kButtonTop}});
+  MessageFit::Fit(*confirm, *confirm->Message, confirm->design_);
   confirm->ShowModal();
   return confirm->ButtonPressed == "OK";
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "dialogs/MessageFit.h"
 #include "ui/WindowClass.h"
 
 class Canvas;
@@ -36,4 +37,7 @@ class OkCancelWindow : public WindowClass<OkCancelWindow> {
   void NoteIconCanvas_Paint(Graphics& g);
   void OkButton_Action();
   void CancelButton_Action();
+
+  // Where the design placed the message and what is below it, from which a long message grows the dialog.
+  MessageFit::Design design_;
 };
