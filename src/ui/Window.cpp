@@ -332,6 +332,12 @@ QMargins FrameMargins(const QWidget& frame) {
           outer.bottom() - inner.bottom()};
 }
 
+// A window's frame, taken to be as wide as `framed`'s until it has one of its own.
+QMargins FrameOr(const QWidget& frame, const QWidget& framed) {
+  const QMargins own = FrameMargins(frame);
+  return own.isNull() ? FrameMargins(framed) : own;
+}
+
 // A screen's area without its panels and docks.
 ScreenRect AreaOf(const QScreen& screen) {
   const QRect area = screen.availableGeometry();
@@ -362,11 +368,9 @@ void Window::ApplyPlacement() {
 }
 
 // A dialog of default placement appears centred over the window that asked for it, wholly on that window's screen.
-// Its frame is taken to be as wide as the asking window's until it has one of its own.
 void Window::PlaceOver(Window* asker) {
   if (placement_ != PlacementType::Default || placedByCode_ || !asker) return;
-  QMargins frame = FrameMargins(*window_);
-  if (frame.isNull()) frame = FrameMargins(*asker->window_);
+  const QMargins frame = FrameOr(*window_, *asker->window_);
   QRect placed(QPoint(0, 0), window_->size().grownBy(frame));
   placed.moveCenter(asker->window_->frameGeometry().center());
   const ScreenRect moved =
@@ -381,8 +385,7 @@ ScreenRect Window::AvailableScreenArea() const {
 }
 
 void Window::PlaceOnScreenOf(const Window& anchor, int left, int top) {
-  QMargins frame = FrameMargins(*window_);
-  if (frame.isNull()) frame = FrameMargins(*anchor.window_);
+  const QMargins frame = FrameOr(*window_, *anchor.window_);
   const QSize outer = window_->size().grownBy(frame);  // the menu bar and the content area, framed
   const ScreenRect wanted{left - frame.left(), top - MenuBarHeight() - frame.top(), outer.width(), outer.height()};
   const ScreenRect placed = MovedInto(wanted, anchor.AvailableScreenArea());
