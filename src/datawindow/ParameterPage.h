@@ -235,6 +235,8 @@ class ParameterPage {
   void ShowSets(const ParameterSets& sets);
   // Both lists and their stores emptied and given `sets`.
   void ReplaceSets(const ParameterSets& sets);
+  // What a write of the file needs of the lists: their sets, and their taking of the file's.
+  ParameterSetFileKeeper::Lists FileLists();
 
   ClearanceTabs& clearance_;
   std::function<void()> committed_;

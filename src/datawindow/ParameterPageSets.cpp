@@ -228,13 +228,12 @@ bool ShowChosenAsFileHolds(ParameterPage& w, const SetPage<V>& page) {
   const auto before = *page.chosen;
   const std::vector<typename SetPage<V>::Named> sets = w.StoredSets().*page.stored;
   const std::string name = before.set.Name;
-  int row = -1;
-  for (int i = 0; i < int(sets.size()) && row < 0; ++i)
-    if (sets[std::size_t(i)].Name == name) row = i;
-  if (row < 0) {
+  const auto found = std::find_if(sets.begin(), sets.end(), [&](const auto& set) { return set.Name == name; });
+  if (found == sets.end()) {
     page.chosen.reset();
     return false;
   }
+  const int row = int(found - sets.begin());
   const std::string typedName = page.name->Text();
   const V typed = page.PageValues();
   page.list->SetListIndex(row);
@@ -260,8 +259,7 @@ void ParameterPage::CommitShownPage() {
 }
 
 bool ParameterPage::WriteSetsForCommit() {
-  if (SetFile.WriteForCommit({[this] { return StoredSets(); }, [this](const ParameterSets& sets) { ReplaceSets(sets); }}))
-    return true;
+  if (SetFile.WriteForCommit(FileLists())) return true;
   const bool one = ShowChosenAsFileHolds(*this, OneCompartmentPage(*this));
   const bool two = ShowChosenAsFileHolds(*this, TwoCompartmentPage(*this));
   if (!one || !two) ChosenSetGone();
@@ -305,8 +303,11 @@ void ParameterPage::ReplaceSets(const ParameterSets& sets) {
 }
 
 bool ParameterPage::WriteSets(const ParameterSetFileKeeper::Change& change, const std::function<void()>& written) {
-  return SetFile.WriteFile(
-      {[this] { return StoredSets(); }, [this](const ParameterSets& sets) { ReplaceSets(sets); }}, change, written);
+  return SetFile.WriteFile(FileLists(), change, written);
+}
+
+ParameterSetFileKeeper::Lists ParameterPage::FileLists() {
+  return {[this] { return StoredSets(); }, [this](const ParameterSets& sets) { ReplaceSets(sets); }};
 }
 
 ParameterSets ParameterPage::StoredSets() const {
