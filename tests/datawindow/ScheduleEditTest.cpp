@@ -912,13 +912,27 @@ TEST_F(ScheduleEditTest, DeletingOrInsertingADoseInDateModeKeepsEachLevelWithIts
 }
 
 // In interval mode the later doses move with the deleted or inserted interval, and the levels with them; a level on
-// the deleted dose keeps its moment after the dose before.
+// the deleted dose keeps its moment after the dose before. The estimates are those of the doses left (or of all
+// of them with the new one), at the levels' moments.
 TEST_F(ScheduleEditTest, DeletingOrInsertingADoseInIntervalModeRenumbersTheLevelsAfterIt) {
-  const std::vector<std::vector<std::string>> schedule = {{kNoDate, "経　　口", "0", "100", "---", "---"},
-                                                          {kNoDate, "経　　口", "12", "100", "---", "---"},
-                                                          {kNoDate, "経　　口", "8", "100", "---", "---"}};
+  const std::vector<std::vector<std::string>> schedule = {{kNoDate, "急速静注", "0", "100", "---", "---"},
+                                                          {kNoDate, "急速静注", "12", "100", "---", "---"},
+                                                          {kNoDate, "急速静注", "8", "100", "---", "---"}};
   const std::vector<std::vector<std::string>> levels = {
       {"1", "1", "1", "5"}, {"2", "2", ".5", "6"}, {"3", "3", "2", "7"}, {"4", "2", "3", "8"}};
+  const auto expectEstimates = [&](const std::vector<double>& given, const std::vector<double>& moments) {
+    const Estimates::SampleEstimates estimates = Estimates::EstimateSamples(DMdl::CommittedInput(), 1);
+    ASSERT_EQ(estimates.samples.size(), moments.size());
+    double sum = 0;
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+      const double expected = Boluses(given, moments[i]);
+      EXPECT_NEAR(estimates.samples[i].estimate, expected, 1e-12) << i;
+      sum += std::pow(Val(levels[i][3]) - expected, 2);
+    }
+    EXPECT_NEAR(estimates.sumOfSquares, sum, 1e-12);
+  };
+  CommitBolusSet();
+
   Load(schedule);
   Levels(levels);
   Mode(false);
@@ -928,6 +942,7 @@ TEST_F(ScheduleEditTest, DeletingOrInsertingADoseInIntervalModeRenumbersTheLevel
   EXPECT_EQ(LevelRows(), ListRowValues::Samples({{"1", "1", "1", "5"}, {"2", "1", "12.5", "6"}, {"3", "2", "2", "7"},
                                                  {"4", "1", "15", "8"}}));
   EXPECT_EQ(LevelMoments(), (std::vector<double>{1, 12.5, 10, 15}));
+  expectEstimates({0, 8}, {1, 12.5, 10, 15});
   ExpectChangedAndInAddMode();
 
   Load(schedule);
@@ -939,6 +954,7 @@ TEST_F(ScheduleEditTest, DeletingOrInsertingADoseInIntervalModeRenumbersTheLevel
   EXPECT_EQ(LevelRows(), ListRowValues::Samples({{"1", "1", "1", "5"}, {"2", "2", ".5", "6"}, {"3", "4", "2", "7"},
                                                  {"4", "2", "3", "8"}}));
   EXPECT_EQ(LevelMoments(), (std::vector<double>{1, 12.5, 26, 15}));
+  expectEstimates({0, 12, 16, 24}, {1, 12.5, 26, 15});
   ExpectChangedAndInAddMode();
 }
 
