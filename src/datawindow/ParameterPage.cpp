@@ -640,9 +640,9 @@ void ParameterPage::NewButton2_Action() {
 // list has already been written to the parameter-set file, yet the commit writes both lists again, because that is
 // what still makes the file where the preferences name it when it was missing at the window's opening, and what
 // offers again to replace one read damaged. It replaces nothing unread: a file that holds sets the lists did not
-// read is taken by the lists first (and the user told), and then nothing is committed: the commit is made over the
-// sets as the file holds them, or not at all. A file that cannot be read or written, or that was read damaged and
-// the user would not have replaced, keeps its old content, while the commit to the model stands.
+// read is taken by the lists first, and the commit is made over the chosen set as the file holds it, or not at all.
+// A file that cannot be read or written, or that was read damaged and the user would not have replaced, keeps its
+// old content, while the commit to the model stands.
 void ParameterPage::PkPrmSetEndBtn_Action() {
   if (const auto refusal = Check(false)) return Warn(*refusal);
   if (ShownModel() == 0) {
@@ -651,8 +651,9 @@ void ParameterPage::PkPrmSetEndBtn_Action() {
     if (const auto refusal = ModelRefusal<Parameter2>()) return Warn(*refusal);
   }
   // A name heads only the values of the set the file holds under it at the commit, so the file is read again
-  // first: when another copy changed it, nothing is committed, and the page shows what the next commit would take.
-  if (!WriteSetsForCommit()) return;
+  // first: when another writer changed or removed the chosen set, nothing is committed, and the page shows what the
+  // next commit would take.
+  if (WriteSetsForCommit() != ParameterSetFileKeeper::ChosenInFile::Unchanged) return;
   CommitShownPage();
   DMdl::PKSetFlag = true;
   PkPrmSetEndBtn->SetEnabled(false);

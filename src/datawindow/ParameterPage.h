@@ -195,14 +195,15 @@ class ParameterPage {
   // Writes both lists' sets, `change` made to them, to the parameter-set file as it is now: when it holds sets the
   // lists did not read (another file named in the preferences since, or the file written by another copy of the
   // program), the lists take them (no chosen set stays chosen) and the change is made to them. `written` runs once
-  // the file holds the change, before the user is told anything. False when nothing was written: the user has been
-  // told why, but for a change that could not be made to the file's sets, which its caller tells.
-  bool WriteSets(const ParameterSetFileKeeper::Change& change = nullptr,
-                 const std::function<void()>& written = nullptr);
-  // The commit's rewrite of both lists (WriteSets without a change): false, writing nothing, when the file holds
-  // sets the lists did not read; the lists have then taken them, and each page that held a chosen set shows it as
-  // the file holds it now, the values typed over it kept.
-  bool WriteSetsForCommit();
+  // the file holds the change, before the user is told anything. NotWritten: the user has been told why, but for a
+  // change that could not be made to the file's sets, which its caller tells.
+  ParameterSetFileKeeper::WriteResult WriteSets(const ParameterSetFileKeeper::Change& change = nullptr,
+                                                const std::function<void()>& written = nullptr);
+  // The commit's rewrite of both lists (WriteSets without a change), and how the file holds the shown page's chosen
+  // set. When the file holds sets the lists did not read, the lists take them and each page's chosen set stays
+  // chosen where the file holds it, the values typed over it kept. Unless the chosen set is as it was, nothing is
+  // written, the user is told what the page shows, and the commit is not to be made.
+  ParameterSetFileKeeper::ChosenInFile WriteSetsForCommit();
   // The shown page becomes the committed set, under its set name, marked when typed over the stored set of that name.
   void CommitShownPage();
 
@@ -235,8 +236,6 @@ class ParameterPage {
   void ShowSets(const ParameterSets& sets);
   // Both lists and their stores emptied and given `sets`.
   void ReplaceSets(const ParameterSets& sets);
-  // What a write of the file needs of the lists: their sets, and their taking of the file's.
-  ParameterSetFileKeeper::Lists FileLists();
 
   ClearanceTabs& clearance_;
   std::function<void()> committed_;

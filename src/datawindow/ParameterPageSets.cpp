@@ -127,9 +127,10 @@ std::optional<::Refusal> TooLongRefusal(const SetPage<V>& page) {
 // The file takes the model's sets as `change` leaves them, or the change is not made: the lists hold what the file
 // holds, so that no set is lost when the window closes, and none deleted comes back with the next one. The change
 // is made to the file as it is now: when it holds sets the lists did not read, the lists take them first, so that no
-// write replaces a set the lists never held. `stored` makes the change to the lists once the file holds it. A
-// change that cannot be made to the file's sets (`change` returns false) is the caller's to tell; a failed write, or
-// a damaged file that the user would not have replaced, has been told of; either changes nothing.
+// write replaces a set the lists never held. `change` runs under the file's lock, so it reads no control: what it
+// stores is read from the page before. `stored` makes the change to the lists once the file holds it. A change that
+// cannot be made to the file's sets (`change` returns false) is the caller's to tell; a failed write, or a damaged
+// file that the user would not have replaced, has been told of; either changes nothing.
 template <class V, class Change, class Stored>
 void FileTakes(ParameterPage& w, const SetPage<V>& page, Change change, Stored stored) {
   w.WriteSets([&](ParameterSets& sets) { return change(sets.*page.stored); }, stored);
@@ -155,13 +156,14 @@ void EditSet(ParameterPage& w, const SetPage<V>& page) {
   if (const auto refusal = TooLongRefusal(page)) return Tell(*refusal);
   if (!OkCancelWindow::Ask("パラメータセットの既定値を書き換えますが、よろしいですか？")) return;
   const auto set = page.sets(chosen);
+  const typename SetPage<V>::Named edited{page.name->Text(), page.PageValues()};
   int row = -1;
   bool gone = false;
   FileTakes(
       w, page,
       [&](auto& sets) {
         row = RowNow(sets, set, chosen);
-        if (row >= 0) sets[std::size_t(row)] = {page.name->Text(), page.PageValues()};
+        if (row >= 0) sets[std::size_t(row)] = edited;
         gone = row < 0;
         return !gone;
       },
@@ -202,13 +204,14 @@ void AppendSet(ParameterPage& w, const SetPage<V>& page) {
   // The entry checks with the list's own capacity (the other model's list does not count).
   if (const auto refusal = w.Check(true)) return Tell(*refusal);
   if (const auto refusal = w.ModelRefusal<V>()) return Tell(*refusal);
+  const typename SetPage<V>::Named appended{page.name->Text(), page.PageValues()};
   bool full = false;
   FileTakes(
       w, page,
       [&](auto& sets) {
         // The file, read again, may hold more sets than the list did when the entry check counted them.
         full = sets.size() >= std::size_t(ParameterSets::kMaxSets);
-        if (!full) sets.push_back({page.name->Text(), page.PageValues()});
+        if (!full) sets.push_back(appended);
         return !full;
       },
       [&] {
@@ -218,29 +221,33 @@ void AppendSet(ParameterPage& w, const SetPage<V>& page) {
   if (full) MsgBox("これ以上パラメータセットを追加できません");
 }
 
-// The page's set chosen before the lists took the file again, as the file holds it now: found by its name, at the
-// first row that holds the name. The page shows it as choosing it would; the name and the values the user typed over
-// the set as chosen before stay as typed (a field the page's mode computes is computed again from them). False when
-// the file holds no set of that name.
+// The page's chosen set, once the lists took the file's sets, chosen again where the file holds it: at the row that
+// holds it as it was chosen, else at the first row of its name, which the page then shows as choosing it would;
+// either way the name and the values the user typed over the set as chosen stay as typed (a field the page's mode
+// computes is computed again from them). A set the file no longer holds under its name stays the page's chosen
+// set, the page as it was, so that a commit of it is not headed by a name no stored set holds. Whether the page
+// keeps values the user typed.
 template <class V>
-bool ShowChosenAsFileHolds(ParameterPage& w, const SetPage<V>& page) {
-  if (!page.chosen) return true;
+bool KeepChosen(ParameterPage& w, const SetPage<V>& page) {
+  if (!page.chosen) return false;
   const auto before = *page.chosen;
-  const std::vector<typename SetPage<V>::Named> sets = w.StoredSets().*page.stored;
-  const std::string name = before.set.Name;
-  const auto found = std::find_if(sets.begin(), sets.end(), [&](const auto& set) { return set.Name == name; });
-  if (found == sets.end()) {
-    page.chosen.reset();
-    return false;
-  }
-  const int row = int(found - sets.begin());
   const std::string typedName = page.name->Text();
   const V typed = page.PageValues();
-  page.list->SetListIndex(row);
-  if (typedName != name) page.name->SetText(typedName);
+  const auto typedOver = [&](std::string V::*value, const EditField* field) {
+    return typed.*value != before.shown.*value && !field->ReadOnly();
+  };
+  bool typedKept = typedName != before.set.Name;
+  for (const auto& [value, field] : page.fields) typedKept = typedKept || typedOver(value, field);
+  const std::vector<typename SetPage<V>::Named> sets = w.StoredSets().*page.stored;
+  auto found = std::find(sets.begin(), sets.end(), before.set);
+  if (found == sets.end())
+    found = std::find_if(sets.begin(), sets.end(), [&](const auto& set) { return set.Name == before.set.Name; });
+  if (found == sets.end()) return typedKept;
+  page.list->SetListIndex(int(found - sets.begin()));
+  if (typedName != page.name->Text()) page.name->SetText(typedName);
   for (const auto& [value, field] : page.fields)
-    if (typed.*value != before.shown.*value && !field->ReadOnly()) field->SetText(typed.*value);
-  return true;
+    if (typedOver(value, field)) field->SetText(typed.*value);
+  return typedKept;
 }
 
 template <class V>
@@ -258,12 +265,23 @@ void ParameterPage::CommitShownPage() {
   CommitPage(*this, TwoCompartmentPage(*this));
 }
 
-bool ParameterPage::WriteSetsForCommit() {
-  if (SetFile.WriteForCommit(FileLists())) return true;
-  const bool one = ShowChosenAsFileHolds(*this, OneCompartmentPage(*this));
-  const bool two = ShowChosenAsFileHolds(*this, TwoCompartmentPage(*this));
-  if (!one || !two) ChosenSetGone();
-  return false;
+ParameterSetFileKeeper::ChosenInFile ParameterPage::WriteSetsForCommit() {
+  const bool one = ShownModel() == 0;
+  ParameterSetFileKeeper::ChosenSet chosen;
+  std::string name;
+  if (one && ChosenOne) chosen = ChosenOne->set, name = ChosenOne->set.Name;
+  if (!one && ChosenTwo) chosen = ChosenTwo->set, name = ChosenTwo->set.Name;
+  bool typedKept = false;
+  const ParameterSetFileKeeper::Lists lists{StoredSets(), [&](const ParameterSets& sets) {
+                                              ReplaceSets(sets);
+                                              const bool keptOne = KeepChosen(*this, OneCompartmentPage(*this));
+                                              const bool keptTwo = KeepChosen(*this, TwoCompartmentPage(*this));
+                                              typedKept = one ? keptOne : keptTwo;
+                                            }};
+  const ParameterSetFileKeeper::CommitWrite write = SetFile.WriteForCommit(lists, chosen);
+  if (write.chosen != ParameterSetFileKeeper::ChosenInFile::Unchanged)
+    MsgBox(ParameterSetFileKeeper::ChosenSetNotCommitted(write, name, typedKept));
+  return write.chosen;
 }
 
 void ParameterPage::ParameterList1_Change() { ChooseSet(*this, OneCompartmentPage(*this)); }
@@ -302,12 +320,9 @@ void ParameterPage::ReplaceSets(const ParameterSets& sets) {
   ShowSets(sets);
 }
 
-bool ParameterPage::WriteSets(const ParameterSetFileKeeper::Change& change, const std::function<void()>& written) {
-  return SetFile.WriteFile(FileLists(), change, written);
-}
-
-ParameterSetFileKeeper::Lists ParameterPage::FileLists() {
-  return {[this] { return StoredSets(); }, [this](const ParameterSets& sets) { ReplaceSets(sets); }};
+ParameterSetFileKeeper::WriteResult ParameterPage::WriteSets(const ParameterSetFileKeeper::Change& change,
+                                                             const std::function<void()>& written) {
+  return SetFile.WriteFile({StoredSets(), [this](const ParameterSets& sets) { ReplaceSets(sets); }}, change, written);
 }
 
 ParameterSets ParameterPage::StoredSets() const {

@@ -2,6 +2,8 @@
 // the lock that every copy of the program takes, after it is read again there.
 #include "datawindow/ParameterSetFileKeeper.h"
 
+#include <algorithm>
+
 #include "base/FileBytes.h"
 #include "base/LockedRewrite.h"
 #include "base/SpecialFolder.h"
@@ -24,20 +26,44 @@ std::string Named(const std::string& path) { return "薬物動態パラメータ
 std::string AnotherFile(const std::string& path) { return "環境設定で別の" + Named(path) + "が指定されています。"; }
 
 // The file named, so that after the preferences chose another one the user knows which now holds the sets.
-std::string ChangedSince(const std::string& path, bool another, bool changing, bool written, bool committing) {
+std::string ChangedSince(const std::string& path, bool another, bool changing, bool written) {
   const std::string changed = another ? AnotherFile(path) : Named(path) + "が、読み込んだ後に変更されていました。";
-  if (committing) return changed + "パラメータセットは設定せずに、ファイルの今のパラメータセットを表示します。";
   if (!changing) return changed + "ファイルの今のパラメータセットを表示します。";
   if (written) return changed + "ファイルの今のパラメータセットに変更を加えて保存しました。";
   return changed + "変更は保存せずに、ファイルの今のパラメータセットを表示します。";
 }
 
 // A file found damaged by a write, whose sets the lists took, and which the write left as it was.
-std::string DamagedSince(const std::string& path, bool another, bool changing, bool committing) {
+std::string DamagedSince(const std::string& path, bool another, bool changing) {
   const std::string damaged = another ? "環境設定で別の" + Named(path) + "が指定されていて、そのファイルは壊れています。"
                                       : Named(path) + "が、読み込んだ後に変更されていて、壊れています。";
-  const char* const notMade = changing ? "変更は保存せずに、" : committing ? "パラメータセットは設定せずに、" : "";
-  return damaged + notMade + "ファイルの今の読み込めたパラメータセットを表示します。";
+  return damaged + (changing ? "変更は保存せずに、" : "") + "ファイルの今の読み込めたパラメータセットを表示します。";
+}
+
+template <class Named>
+bool Holds(const std::vector<Named>& sets, const Named& set) {
+  return std::find(sets.begin(), sets.end(), set) != sets.end();
+}
+
+// The chosen set, held by the lists as they were read, against the file as it is now: still there as it was, there
+// under its name with other values, or not there by its name. A set the lists no longer held was said gone when
+// they took the file without it: no change since.
+template <class Named>
+ParameterSetFileKeeper::ChosenInFile ChosenIn(const Named& chosen, const std::vector<Named>& listed,
+                                              const std::vector<Named>& file) {
+  using In = ParameterSetFileKeeper::ChosenInFile;
+  if (!Holds(listed, chosen) || Holds(file, chosen)) return In::Unchanged;
+  const bool named = std::any_of(file.begin(), file.end(), [&](const Named& set) { return set.Name == chosen.Name; });
+  return named ? In::Changed : In::Gone;
+}
+
+ParameterSetFileKeeper::ChosenInFile ChosenIn(const ParameterSetFileKeeper::ChosenSet& chosen,
+                                              const ParameterSets& listed, const ParameterSets& file) {
+  if (const auto* one = std::get_if<NamedParameter>(&chosen))
+    return ChosenIn(*one, listed.OneCompartment, file.OneCompartment);
+  if (const auto* two = std::get_if<NamedParameter2>(&chosen))
+    return ChosenIn(*two, listed.TwoCompartment, file.TwoCompartment);
+  return ParameterSetFileKeeper::ChosenInFile::Unchanged;
 }
 }  // namespace
 
@@ -82,95 +108,142 @@ void ParameterSetFileKeeper::ReadSets(const FolderItem& file,
   if (!Take(content, show)) MsgBox(kDamaged);
 }
 
-bool ParameterSetFileKeeper::WriteFile(const Lists& lists, const Change& change,
-                                         const std::function<void()>& written) {
-  return Write(lists, change, written, change ? Purpose::Change : Purpose::Rewrite).written;
+ParameterSetFileKeeper::WriteResult ParameterSetFileKeeper::WriteFile(const Lists& lists, const Change& change,
+                                                                      const std::function<void()>& written) {
+  const Request request{.purpose = change ? Purpose::Change : Purpose::Rewrite,
+                        .listed = lists.sets,
+                        .change = change,
+                        .chosen = {},
+                        .agreed = std::nullopt};
+  return Write(lists, written, request).done == Done::Written ? WriteResult::Written : WriteResult::NotWritten;
 }
 
-bool ParameterSetFileKeeper::WriteForCommit(const Lists& lists) {
-  return !Write(lists, nullptr, nullptr, Purpose::Commit).readAgain;
+ParameterSetFileKeeper::CommitWrite ParameterSetFileKeeper::WriteForCommit(const Lists& lists,
+                                                                         const ChosenSet& chosen) {
+  const Request request{
+      .purpose = Purpose::Commit, .listed = lists.sets, .change = nullptr, .chosen = chosen, .agreed = std::nullopt};
+  const Outcome outcome = Write(lists, nullptr, request);
+  const Decision& decision = outcome.decision;
+  CommitWrite write{.path = outcome.path, .another = outcome.another, .damaged = !decision.fileSound};
+  if (decision.verdict == Verdict::ChosenChanged) write.chosen = ChosenInFile::Changed;
+  if (decision.verdict == Verdict::ChosenGone) write.chosen = ChosenInFile::Gone;
+  return write;
 }
 
-ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::Write(const Lists& lists, const Change& change,
+ParameterSetFileKeeper::Decision ParameterSetFileKeeper::Decide(const std::optional<Content>& now,
+                                                                const Request& request) const {
+  Decision decision;
+  ParameterSets sets = request.listed;
+  // No file there holds no set to lose: the write makes it.
+  if (now) {
+    bool damaged = ReadDamaged;
+    // The write's comparison: the file holds what the lists were read from, or other sets, which they take.
+    if (!listed_ || !(*listed_ == *now)) {
+      if (!now->bytes) {
+        decision.verdict = Verdict::Unreadable;
+        return decision;
+      }
+      const ParameterSetsRead read = ReadParameterSets(*now->bytes, now->more);
+      decision.fileSets = read.sets;
+      decision.content = *now;
+      decision.fileSound = read.sound;
+      damaged = !read.sound;
+      sets = read.sets;
+      // The commit's comparison: a change elsewhere in the file is no reason to refuse it.
+      if (request.purpose == Purpose::Commit) {
+        switch (ChosenIn(request.chosen, request.listed, read.sets)) {
+          case ChosenInFile::Unchanged: break;
+          case ChosenInFile::Changed: decision.verdict = Verdict::ChosenChanged; return decision;
+          case ChosenInFile::Gone: decision.verdict = Verdict::ChosenGone; return decision;
+        }
+      }
+    }
+    // A damaged file is replaced only once the user has agreed to replace it as it is now; asked only about a change
+    // that can be made, and only once: a file that changed since the user agreed is left as it is, and the user told.
+    if (damaged && !(request.agreed && *request.agreed == *now)) {
+      ParameterSets changed = sets;
+      if (request.agreed) {
+        decision.verdict = Verdict::LeftDamaged;
+      } else if (request.change && !request.change(changed)) {
+        decision.verdict = Verdict::Refused;
+      } else {
+        decision.verdict = Verdict::Ask;
+        decision.damage = Damage{.content = *now, .unreadable = !now->bytes, .unread = std::nullopt};
+        if (now->bytes) decision.damage->unread = ReadParameterSets(*now->bytes, now->more).unread;
+      }
+      return decision;
+    }
+  }
+  if (request.change && !request.change(sets)) {
+    decision.verdict = Verdict::Refused;
+    return decision;
+  }
+  decision.text = ParameterSetText(sets);
+  return decision;
+}
+
+ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::Write(const Lists& lists,
                                                               const std::function<void()>& written,
-                                                              Purpose purpose) {
-  Outcome outcome = WriteLocked(lists, change, std::nullopt, purpose);
-  if (outcome.ask) {
+                                                              const Request& request) {
+  Outcome outcome = WriteLocked(lists, request);
+  if (outcome.decision.verdict == Verdict::Ask) {
     // Asked with the lock let go: while the user thinks, another copy may write, which the read under the lock
     // taken again sees; the agreement is to replace the file as asked about, and no other.
-    if (!OkCancelWindow::Ask(Question(outcome, purpose))) return {};
-    outcome = WriteLocked(lists, change, outcome.ask->content, purpose);
+    if (!OkCancelWindow::Ask(Question(outcome, request.purpose))) {
+      outcome.declined = true;
+      return outcome;
+    }
+    Request agreed = request;
+    agreed.agreed = outcome.decision.damage->content;
+    // The lists hold the file's sets, if they took them.
+    if (outcome.decision.fileSets) agreed.listed = *outcome.decision.fileSets;
+    outcome = WriteLocked(lists, agreed);
   }
-  if (outcome.written && written) written();
-  Tell(outcome, purpose);
+  if (outcome.done == Done::Written && written) written();
+  Tell(outcome, request.purpose);
   return outcome;
 }
 
-ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteLocked(const Lists& lists, const Change& change,
-                                                                    const std::optional<Content>& agreed,
-                                                                    Purpose purpose) {
+ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteLocked(const Lists& lists, const Request& request) {
   Outcome outcome;
   const auto file = GetFolderItem(DMdl::DefaultParamFile);
   // Without an item the file's folder is not there.
   if (!file) {
+    outcome.done = Done::Failed;
     outcome.failure = WriteFailure::FolderMissing;
     return outcome;
   }
   outcome.path = file->AbsolutePath();
   outcome.another = named_ && *named_ != outcome.path;
-  std::string text;
+  // Under the lock: read, decide, write; nothing else.
   const LockedRewrite::Outcome rewrite = LockedRewrite::Rewrite(
       outcome.path, {.wait = LockWait, .maxBytes = kMaxParameterFileBytes},
       [&](const LockedRewrite::Found& found) -> std::optional<std::string> {
-        // No file there holds no set to lose: the write makes it.
-        if (found.there) {
-          const Content now{found.bytes, found.more};
-          bool damaged = ReadDamaged;
-          if (!listed_ || !(*listed_ == now)) {
-            if (!now.bytes) {
-              outcome.unreadable = true;
-              return std::nullopt;
-            }
-            outcome.readAgain = true;
-            named_ = outcome.path;
-            damaged = !Take(now, lists.take);
-            // A commit's page was checked against the sets as read: the file's are the user's to see first.
-            if (purpose == Purpose::Commit) {
-              outcome.damaged = damaged;
-              return std::nullopt;
-            }
-          }
-          // A damaged file is replaced only once the user has agreed to replace it as it is now.
-          if (damaged && !(agreed && *agreed == now)) {
-            // Asked only about a change that can be made, and only once: a file that changed since the user agreed
-            // is left as it is, and the user told.
-            ParameterSets sets = lists.sets();
-            if (agreed || (change && !change(sets))) {
-              outcome.damaged = outcome.readAgain;
-              return std::nullopt;
-            }
-            Damage damage{.content = now, .unreadable = !now.bytes, .unread = std::nullopt};
-            if (now.bytes) damage.unread = ReadParameterSets(*now.bytes, now.more).unread;
-            outcome.ask = damage;
-            return std::nullopt;
-          }
-        }
-        ParameterSets sets = lists.sets();
-        if (change && !change(sets)) return std::nullopt;
-        return text = ParameterSetText(sets);
+        outcome.decision = Decide(found.there ? std::optional<Content>(Content{found.bytes, found.more}) : std::nullopt,
+                                  request);
+        if (outcome.decision.verdict != Verdict::Write) return std::nullopt;
+        return outcome.decision.text;
       });
+  // The lock let go, the lists take the file's sets, which the change, when written, was made to.
+  if (const Decision& decision = outcome.decision; decision.fileSets) {
+    listed_ = decision.content;
+    named_ = outcome.path;
+    ReadDamaged = !decision.fileSound;
+    lists.take(*decision.fileSets);
+  }
   switch (rewrite.result) {
     case LockedRewrite::Result::Written:
       ReadDamaged = false;
-      listed_ = Content{text, false};
+      listed_ = Content{outcome.decision.text, false};
       named_ = outcome.path;
-      outcome.written = true;
+      outcome.done = Done::Written;
       break;
     case LockedRewrite::Result::Busy:
-      outcome.busy = true;
+      outcome.done = Done::Busy;
       break;
     case LockedRewrite::Result::NotCreated:
     case LockedRewrite::Result::WriteFailed:
+      outcome.done = Done::Failed;
       outcome.failure = rewrite.failure;
       break;
     case LockedRewrite::Result::Declined:
@@ -181,41 +254,80 @@ ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteLocked(const Lists&
 
 // One question, naming the file, what happened to it, and what its replacement would lose, as far as it is known.
 std::string ParameterSetFileKeeper::Question(const Outcome& outcome, Purpose purpose) {
-  const Damage& damage = *outcome.ask;
+  const Damage& damage = *outcome.decision.damage;
+  const bool readAgain = outcome.decision.fileSets.has_value();
   const char* const state = damage.unreadable ? "読み込めません。" : "壊れています。";
   std::string question;
   if (outcome.another) {
     question = "環境設定で別の" + Named(outcome.path) + "が指定されていて、そのファイルは" + state;
-  } else if (outcome.readAgain) {
+  } else if (readAgain) {
     question = Named(outcome.path) + "が、読み込んだ後に変更されていて、" + state;
   } else {
     question = Named(outcome.path) + "は" + state;
   }
-  if (outcome.readAgain) question += "ファイルの今の読み込めたパラメータセットを表示します。";
+  if (readAgain) question += "ファイルの今の読み込めたパラメータセットを表示します。";
   if (damage.unreadable) {
     question += "書き換えると、ファイルにあるパラメータセットはすべて失われます。";
   } else if (!damage.unread) {
     question += "書き換えると、読み込めなかった部分が失われます。そこにパラメータセットがいくつあったかはわかりません。";
   } else if (*damage.unread == 0) {
-    question += "パラメータセットはすべて読み込めたので、書き換えても失われません。";
+    // Every line placed, but not as the writer lays them out: what the file meant is not known beyond the sets read.
+    question += "ファイルの行はすべて読み込めたパラメータセットに当てはまりましたが、ファイルの形は正しくありません。"
+                "書き換えると、ファイルは読み込めたパラメータセットだけになります。";
   } else {
     question += "書き換えると、読み込めなかったパラメータセット" + std::to_string(*damage.unread) + "個が失われます。";
   }
+  if (purpose == Purpose::Commit)
+    question += "パラメータセットは、この答えにかかわらず設定します。答えで決まるのは、ファイルを書き換えるかどうかだけです。";
   return question + (purpose == Purpose::Change ? "変更を加えて" : "") + "ファイルを書き換えますが、よろしいですか？";
 }
 
 void ParameterSetFileKeeper::Tell(const Outcome& outcome, Purpose purpose) {
-  const bool changing = purpose == Purpose::Change, committing = purpose == Purpose::Commit;
-  if (outcome.busy)
+  const bool changing = purpose == Purpose::Change;
+  const Decision& decision = outcome.decision;
+  if (outcome.done == Done::Busy)
     AlartWindow::Warn("薬物動態パラメータファイルを、ほかのDovixが書き込み中のため保存できませんでした。"
                       "もう一度操作して下さい。");
-  if (outcome.unreadable) MsgBox(kCannotRead);
-  if (outcome.damaged) {
-    MsgBox(DamagedSince(outcome.path, outcome.another, changing, committing));
-  } else if (outcome.readAgain) {
-    MsgBox(ChangedSince(outcome.path, outcome.another, changing, outcome.written, committing));
+  switch (decision.verdict) {
+    case Verdict::Unreadable: MsgBox(kCannotRead); break;
+    // The commit's caller tells, once the page shows what it shows.
+    case Verdict::ChosenChanged:
+    case Verdict::ChosenGone: break;
+    case Verdict::Write:
+    case Verdict::Refused:
+    case Verdict::LeftDamaged:
+    case Verdict::Ask:
+      if (!decision.fileSets) break;
+      if (!decision.fileSound && decision.verdict != Verdict::Write) {
+        MsgBox(DamagedSince(outcome.path, outcome.another, changing));
+      } else if (purpose != Purpose::Commit || outcome.another) {
+        // A commit over a file changed elsewhere is made without a word; the lists show the file's sets.
+        MsgBox(ChangedSince(outcome.path, outcome.another, changing, outcome.done == Done::Written));
+      }
+      break;
   }
   if (outcome.failure) AlartWindow::Warn(WithWriteFailure(kCannotSave, *outcome.failure));
+}
+
+std::string ParameterSetFileKeeper::ChosenSetNotCommitted(const CommitWrite& write, const std::string& name,
+                                                          bool typedKept) {
+  const std::string set = "選択したパラメータセット「" + name + "」";
+  const bool gone = write.chosen == ChosenInFile::Gone;
+  std::string text;
+  if (write.another) {
+    text = AnotherFile(write.path) + set + (gone ? "は、そのファイルにありません。" : "は、そのファイルでは値が違います。");
+  } else if (write.damaged) {
+    text = Named(write.path) + "が、読み込んだ後に変更されていて、壊れています。" + set +
+           (gone ? "は、読み込めたパラメータセットの中にありません。" : "は、読み込めたパラメータセットでは値が変わっています。");
+  } else {
+    text = set + "は、読み込んだ後に、ほかのDovixか別のプログラムによって" + Named(write.path) +
+           (gone ? "から削除されたか、名前を変えられていました。" : "の中で変更されていました。");
+  }
+  text += "パラメータセットは設定していません。";
+  if (gone) return text + "ページには、選択したときの「" + name + "」の値" + (typedKept ? "と入力した値" : "") +
+                   "をそのまま表示しています。";
+  return text + "ページには、ファイルの今の「" + name + "」の値を表示しています。" +
+         (typedKept ? "入力した値は、その上にそのまま残しています。" : "");
 }
 
 std::optional<FolderItem> ParameterSetFileKeeper::ChooseInsteadOfMissing() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "base/FolderItem.h"
 #include "base/WriteFailure.h"
@@ -29,30 +30,51 @@ class ParameterSetFileKeeper {
   // cannot be opened is reported and `show` is not called.
   void ReadSets(const FolderItem& file, const std::function<void(const ParameterSets&)>& show);
 
-  // What a write needs of the page's lists: the sets they hold, and their taking of the file's sets instead.
+  // What a write needs of the page's lists: the sets they hold, and their taking of the file's sets instead, which
+  // comes once the lock is let go.
   struct Lists {
-    std::function<ParameterSets()> sets;
+    ParameterSets sets;
     std::function<void(const ParameterSets&)> take;
   };
   // A change of the sets, made to them as the file holds them; false when it cannot be made to them (its caller
-  // then says why).
+  // then says why). It runs under the lock, so it reads nothing but the sets.
   using Change = std::function<bool(ParameterSets&)>;
+
+  enum class WriteResult { Written, NotWritten };
   // Replaces the file at DMdl::DefaultParamFile (read from the preferences now: they may name another file since the
   // lists were read) with the lists' sets, `change` made to them. Another copy of the program may have written the
   // file since, so under the lock that every copy takes the file is read first: when it holds other bytes than the
-  // lists were read from, the lists take its sets and the change is made to those; a file that cannot be read is
+  // lists were read from, the change is made to its sets, and the lists take them; a file that cannot be read is
   // not written over. A damaged file (read so, or found so there) is replaced only when the user agrees, asked
   // once, by the file's name and what its replacement would lose. Nothing waits on the user while the lock is held:
   // the question comes after it is let go, and an agreement holds for the file only while it keeps the bytes asked
   // about, which the lock taken again checks; what the user is told comes after it is let go (after `written`,
-  // which runs once the file holds the change). False when nothing was written: the user declined, was told why,
-  // or `change` refused.
-  bool WriteFile(const Lists& lists, const Change& change = nullptr, const std::function<void()>& written = nullptr);
-  // The commit's rewrite of the lists' sets, as WriteFile without a change; but a commit is made only over the sets
-  // as the file holds them, so when the file holds other sets than the lists read, the lists take them, nothing is
-  // written and the user is told that nothing was committed: false then, and true otherwise (a write that failed
-  // or was declined has been told of, and the commit stands).
-  bool WriteForCommit(const Lists& lists);
+  // which runs once the file holds the change and the lists took the file's sets). NotWritten when the user
+  // declined, was told why, or `change` refused.
+  WriteResult WriteFile(const Lists& lists, const Change& change = nullptr,
+                        const std::function<void()>& written = nullptr);
+
+  // The set the commit is made under, as the user chose it from its list; none when the page chose none.
+  using ChosenSet = std::variant<std::monostate, NamedParameter, NamedParameter2>;
+  // How the file that a commit reads again holds the chosen set.
+  enum class ChosenInFile { Unchanged, Changed, Gone };
+  struct CommitWrite {
+    ChosenInFile chosen = ChosenInFile::Unchanged;
+    std::string path;      // the file read
+    bool another = false;  // the preferences named another file than the lists were read from
+    bool damaged = false;  // the file read was not sound
+  };
+  // The commit's rewrite of the lists' sets, as WriteFile without a change. A commit is made over the chosen set as
+  // the file holds it: when the file read again no longer holds it as the lists did, nothing is written, the lists
+  // take the file's sets and the commit is not to be made (`chosen` says how), which its caller tells, once the
+  // page shows what it then shows (ChosenSetNotCommitted). A change elsewhere in the file is taken by the lists
+  // without a word. Otherwise the commit stands, whether the file was written or not (a failure or a declined
+  // question about a damaged file has been told of).
+  CommitWrite WriteForCommit(const Lists& lists, const ChosenSet& chosen);
+  // What the user is told of a commit not made for the chosen set `name`: the file, the set, that another writer
+  // changed it, and what the page now shows (`typedKept`: values the user typed kept over the file's).
+  static std::string ChosenSetNotCommitted(const CommitWrite& write, const std::string& name, bool typedKept);
+
  private:
   // Asks the user for a file in place of the missing one.
   static std::optional<FolderItem> ChooseInsteadOfMissing();
@@ -67,30 +89,54 @@ class ParameterSetFileKeeper {
   // Hands `show` the sets of `content`, which the lists then hold; whether they were read whole.
   bool Take(const Content& content, const std::function<void(const ParameterSets&)>& show);
 
+  // What a write is for, in what is decided, asked and told.
+  enum class Purpose { Rewrite, Change, Commit };
   // A damaged file that the write would replace, as the user is asked about it.
   struct Damage {
     Content content;
-    bool unreadable = false;             // nothing of it could be read
-    std::optional<std::size_t> unread;   // the sets it holds that were not read; none when that is not known
+    bool unreadable = false;            // nothing of it could be read
+    std::optional<std::size_t> unread;  // the sets it holds that were not read; none when that is not known
   };
-  // What a write met under the lock, told or asked about once it is let go.
+  // What the file read under the lock decides, and nothing else happens there.
+  enum class Verdict {
+    Write,          // write `text`
+    ChosenChanged,  // the commit's chosen set is not the file's any more: nothing written
+    ChosenGone,
+    Refused,        // the change cannot be made to the file's sets
+    LeftDamaged,    // changed since the user agreed to replace it, or found damaged by a change: left as it is
+    Ask,            // damaged: written only once the user agrees to replace it as `damage`
+    Unreadable,     // the file there cannot be read
+  };
+  struct Decision {
+    Verdict verdict = Verdict::Write;
+    std::string text;
+    // The file's sets, when it held others than the lists were read from: the lists take them.
+    std::optional<ParameterSets> fileSets;
+    Content content;  // the file as read, when fileSets
+    bool fileSound = true;
+    std::optional<Damage> damage;
+  };
+  // What the lists hold and what the write is to do: all the locked decision reads.
+  struct Request {
+    Purpose purpose;
+    ParameterSets listed;
+    Change change;
+    ChosenSet chosen;
+    std::optional<Content> agreed;  // the file's content that the user agreed to replace
+  };
+  Decision Decide(const std::optional<Content>& now, const Request& request) const;
+
+  enum class Done { Written, NotWritten, Busy, Failed };
   struct Outcome {
     std::string path;
-    bool another = false;     // the preferences name another file than the one the lists took
-    bool written = false;
-    bool busy = false;        // another copy held the lock past the wait
-    bool unreadable = false;  // the file now there cannot be read
-    bool readAgain = false;   // the lists took the file's other sets
-    bool damaged = false;     // and they were not read whole, so it was not replaced
-    std::optional<Damage> ask;  // not written until the user agrees to replace this damaged file
-    std::optional<WriteFailure> failure;  // the lock or the write failed, and why
+    bool another = false;  // the preferences name another file than the one the lists took
+    Done done = Done::NotWritten;
+    Decision decision;
+    std::optional<WriteFailure> failure;  // the folder, the lock or the write failed, and why
+    bool declined = false;  // the user would not have the damaged file replaced
   };
-  // What a write is for, in what the user is asked and told.
-  enum class Purpose { Rewrite, Change, Commit };
-  Outcome Write(const Lists& lists, const Change& change, const std::function<void()>& written, Purpose purpose);
-  // `agreed`: the file's content that the user agreed to replace.
-  Outcome WriteLocked(const Lists& lists, const Change& change, const std::optional<Content>& agreed,
-                      Purpose purpose);
+  Outcome Write(const Lists& lists, const std::function<void()>& written, const Request& request);
+  Outcome WriteLocked(const Lists& lists, const Request& request);
   static std::string Question(const Outcome& outcome, Purpose purpose);
   static void Tell(const Outcome& outcome, Purpose purpose);
 

@@ -51,7 +51,8 @@ bool TypedOverSet(const V& page, const std::string& name, const std::vector<Name
     if (SameCommitted(page, set.Values)) return false;
     named = true;
   }
-  if (!named) return false;
+  // No stored set holds the values under the name any more, when the set chosen was stored under it.
+  if (!named) return chosen && chosen->set.Name == name;
   const bool chosenStored =
       chosen && chosen->set.Name == name && std::find(stored.begin(), stored.end(), chosen->set) != stored.end();
   return !(chosenStored && SameCommitted(page, chosen->shown));

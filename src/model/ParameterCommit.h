@@ -34,8 +34,9 @@ void CommitToModel(const Parameter2& page, const std::string& name = {}, bool ed
 
 // Whether the page, committed under `name`, is typed over the stored set of that name, so that the name must not
 // head it bare: some set of `stored` (the model's sets as the file holds them) is named so, and none of them holds
-// the page's values, each compared as the commit takes it. `chosen` is the set last chosen from the list with the
-// page as choosing it left it (its recomputations may have rewritten a field the set holds): while that set is still
+// the page's values, each compared as the commit takes it; or none is named so any more, while the set last chosen
+// was (another writer deleted or renamed it). `chosen` is the set last chosen from the list with the page as
+// choosing it left it (its recomputations may have rewritten a field the set holds): while that set is still
 // stored under `name`, a page unchanged since is that set's too.
 template <class Named, class V>
 struct ChosenSet {

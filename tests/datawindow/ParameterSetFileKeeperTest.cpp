@@ -91,7 +91,8 @@ TEST_F(ParameterSetFileKeeperTest, AWriteReadsTheFileNamedNowWhenItHoldsWhatTheL
       {"a set appended", false, "2\n" + OneSet("A") + OneSet("B"), true, 2, true, {}, false},
       {"damaged, agreed to", false, "-1\n" + OneSet("A") + OneSet("B"), true, 2, false,
        {"」が、読み込んだ後に変更されていて、壊れています。ファイルの今の読み込めたパラメータセットを表示します。"
-        "パラメータセットはすべて読み込めたので、書き換えても失われません。ファイルを書き換えますが、よろしいですか？"},
+        "ファイルの行はすべて読み込めたパラメータセットに当てはまりましたが、ファイルの形は正しくありません。"
+        "書き換えると、ファイルは読み込めたパラメータセットだけになります。ファイルを書き換えますが、よろしいですか？"},
        false},
       {"a folder in its place", false, "/", false, std::nullopt, false, {cannotRead}, false},
       {"still the folder it was", true, "/", false, std::nullopt, false,
@@ -135,11 +136,14 @@ TEST_F(ParameterSetFileKeeperTest, AWriteReadsTheFileNamedNowWhenItHoldsWhatTheL
       if (m.starts_with("AlartWindow")) Harness::PressButton("AlartWindow", "OKButton");
     }
     std::optional<std::size_t> ones;
-    const ParameterSetFileKeeper::Lists lists = {[&] { return held; }, [&](const ParameterSets& sets) {
-                                                   ones = sets.OneCompartment.size();
-                                                   held = sets;
-                                                 }};
-    EXPECT_EQ(keeper.WriteFile(lists), c.written);
+    const auto lists = [&] {
+      return ParameterSetFileKeeper::Lists{held, [&](const ParameterSets& sets) {
+                                             ones = sets.OneCompartment.size();
+                                             held = sets;
+                                           }};
+    };
+    using Result = ParameterSetFileKeeper::WriteResult;
+    EXPECT_EQ(keeper.WriteFile(lists()), c.written ? Result::Written : Result::NotWritten);
     EXPECT_EQ(ones, c.ones);
     EXPECT_EQ(Shown(), messages);
     EXPECT_EQ(keeper.ReadDamaged, c.damaged);
@@ -151,36 +155,49 @@ TEST_F(ParameterSetFileKeeperTest, AWriteReadsTheFileNamedNowWhenItHoldsWhatTheL
     // Once read, the file is as the lists hold it: the next write says nothing.
     Harness::Reset();
     if (c.written) {
-      EXPECT_TRUE(keeper.WriteFile(lists));
+      EXPECT_EQ(keeper.WriteFile(lists()), Result::Written);
       EXPECT_TRUE(Shown().empty());
     }
   }
 }
 
-// The commit's write: a file that holds other sets than the lists read is taken by the lists and not written, and
-// the commit is not made (false), damaged or not, with one message and no question; a file read damaged and still
-// so asks once, and a commit the user would not have written the file for still stands (true).
-TEST_F(ParameterSetFileKeeperTest, ACommitIsNotMadeOverAFileThatChangedSinceItWasRead) {
+// The commit's write against the set the page chose: a file that holds other sets than the lists read is taken by
+// the lists; the commit is refused (nothing written, nothing said here: the page says it) only when the chosen set
+// is changed or gone in it, and made without a word otherwise. A damaged file asks once whether to rewrite it,
+// saying that the set is committed whatever the answer; declined, the file stays as it is and the commit stands.
+TEST_F(ParameterSetFileKeeperTest, ACommitIsRefusedOnlyWhenTheChosenSetChangedInTheFile) {
+  using In = ParameterSetFileKeeper::ChosenInFile;
   struct Case {
     const char* what;
     std::string read, now;
-    bool answer;  // to the question, where one is asked
-    bool committed;
+    std::optional<std::string> chosen;  // the one-compartment set chosen, by name, as read
+    In in;
     std::size_t ones;  // the sets the lists hold after
-    std::string message;
+    std::string message;  // with the question's answer: Cancel
+    bool written;
   };
   const std::string sound = "1\n" + OneSet("A"), two = "2\n" + OneSet("A") + OneSet("B"),
                     damaged = "-1\n" + OneSet("A") + OneSet("B");
+  const std::string correctedA = "2\nA\n70\n1.2\n0.05\n0.7\n0.0714\n1\n9.7\n" + OneSet("B");
+  const std::string commitsWhatever =
+      "パラメータセットは、この答えにかかわらず設定します。答えで決まるのは、ファイルを書き換えるかどうかだけです。"
+      "ファイルを書き換えますが、よろしいですか？";
+  const std::string allPlaced =
+      "ファイルの行はすべて読み込めたパラメータセットに当てはまりましたが、ファイルの形は正しくありません。"
+      "書き換えると、ファイルは読み込めたパラメータセットだけになります。";
   const std::vector<Case> cases = {
-      {"changed", sound, two, false, false, 2,
-       "MsgBox: 」が、読み込んだ後に変更されていました。パラメータセットは設定せずに、ファイルの今のパラメータセットを"
-       "表示します。"},
-      {"changed and damaged", sound, damaged, false, false, 2,
-       "MsgBox: 」が、読み込んだ後に変更されていて、壊れています。パラメータセットは設定せずに、"
-       "ファイルの今の読み込めたパラメータセットを表示します。"},
-      {"read damaged, declined", damaged, damaged, false, true, 2,
-       "OkCancelWindow: 」は壊れています。パラメータセットはすべて読み込めたので、書き換えても失われません。"
-       "ファイルを書き換えますが、よろしいですか？"},
+      {"changed, no set chosen", sound, two, std::nullopt, In::Unchanged, 2, "", true},
+      {"a set appended after the chosen one", sound, two, "A", In::Unchanged, 2, "", true},
+      {"the chosen set corrected", two, correctedA, "A", In::Changed, 2, "", false},
+      {"the other set corrected", two, correctedA, "B", In::Unchanged, 2, "", true},
+      {"the chosen set deleted", two, "1\n" + OneSet("B"), "A", In::Gone, 1, "", false},
+      {"changed and damaged, the chosen set in it", sound, damaged, "A", In::Unchanged, 2,
+       "OkCancelWindow: 」が、読み込んだ後に変更されていて、壊れています。ファイルの今の読み込めたパラメータセットを"
+       "表示します。" + allPlaced + commitsWhatever,
+       false},
+      {"changed and damaged, the chosen set not in it", two, "-1\n" + OneSet("B"), "A", In::Gone, 1, "", false},
+      {"read damaged, declined", damaged, damaged, "A", In::Unchanged, 2,
+       "OkCancelWindow: 」は壊れています。" + allPlaced + commitsWhatever, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -194,18 +211,27 @@ TEST_F(ParameterSetFileKeeperTest, ACommitIsNotMadeOverAFileThatChangedSinceItWa
     keeper.ReadSets(*GetFolderItem(path), [&](const ParameterSets& sets) { held = sets; });
     Harness::Reset();
     TempFolder::Put(path, c.now);
-    const std::size_t named = c.message.find("」");
-    const std::string message = c.message.substr(0, named) + "薬物動態パラメータファイル「" +
-                                GetFolderItem(path)->AbsolutePath() + c.message.substr(named);
-    if (message.starts_with("MsgBox")) Harness::AcknowledgeMsgBox();
-    if (message.starts_with("OkCancelWindow"))
-      Harness::PressButton("OkCancelWindow", c.answer ? "OkButton" : "CancelButton");
-    const bool committed = keeper.WriteForCommit(
-        {[&] { return held; }, [&](const ParameterSets& sets) { held = sets; }});
-    EXPECT_EQ(committed, c.committed);
+    ParameterSetFileKeeper::ChosenSet chosen;
+    for (const NamedParameter& set : held.OneCompartment)
+      if (c.chosen && set.Name == *c.chosen) chosen = set;
+    std::vector<std::string> messages;
+    if (!c.message.empty()) {
+      const std::size_t named = c.message.find("」");
+      messages.push_back(c.message.substr(0, named) + "薬物動態パラメータファイル「" +
+                         GetFolderItem(path)->AbsolutePath() + c.message.substr(named));
+      Harness::PressButton("OkCancelWindow", "CancelButton");
+    }
+    const ParameterSetFileKeeper::CommitWrite write =
+        keeper.WriteForCommit({held, [&](const ParameterSets& sets) { held = sets; }}, chosen);
+    EXPECT_EQ(write.chosen, c.in);
+    EXPECT_EQ(write.path, GetFolderItem(path)->AbsolutePath());
     EXPECT_EQ(held.OneCompartment.size(), c.ones);
-    EXPECT_EQ(Shown(), std::vector<std::string>{message});
-    EXPECT_EQ(TempFolder::Get(path), c.now) << "not written over";
+    EXPECT_EQ(Shown(), messages);
+    if (c.written) {
+      EXPECT_EQ(TempFolder::Get(path), ParameterSetText(held));
+    } else {
+      EXPECT_EQ(TempFolder::Get(path), c.now) << "not written over";
+    }
   }
 }
 

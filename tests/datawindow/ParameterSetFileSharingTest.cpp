@@ -27,9 +27,9 @@ namespace {
 class ParameterSetFileSharingTest : public ParameterSetListTest {
  protected:
   // What the user is told once the lists took the file at `path` as it is now, after the write: the file named, and
-  // whether the change went into it (saved), could not be made to its sets (not saved), or there was none (a commit).
-  // When the preferences name another file than the lists were read from, that is said instead.
-  enum class Since { Saved, NotSaved, NotCommitted };
+  // whether the change went into it (saved), could not be made to its sets (not saved), or there was none (a commit,
+  // said only when the preferences name another file than the lists were read from, which is then said instead).
+  enum class Since { Saved, NotSaved, Shown };
   static std::string ChangedSince(const std::string& path, Since since, bool another = false) {
     const std::string changed =
         another ? "MsgBox: 環境設定で別の薬物動態パラメータファイル「" + path + "」が指定されています。"
@@ -37,9 +37,9 @@ class ParameterSetFileSharingTest : public ParameterSetListTest {
     switch (since) {
       case Since::Saved: return changed + "ファイルの今のパラメータセットに変更を加えて保存しました。";
       case Since::NotSaved: return changed + "変更は保存せずに、ファイルの今のパラメータセットを表示します。";
-      case Since::NotCommitted: break;
+      case Since::Shown: break;
     }
-    return changed + "パラメータセットは設定せずに、ファイルの今のパラメータセットを表示します。";
+    return changed + "ファイルの今のパラメータセットを表示します。";
   }
   // Said when the file, changed since the question was asked, is damaged: it is left as it is.
   static std::string DamagedSince(const std::string& path) {
@@ -168,7 +168,8 @@ TEST_F(ParameterSetFileSharingTest, AChangeAfterAnotherFileIsChosenIsMadeToThatF
        {kAskEdit, notSaved, kChosenSetGone}},
       {"deletion of a set the other file lacks", SetChange::Delete, 2, other, {"X", "Y", "B"},
        {kAskDelete, notSaved, kChosenSetGone}},
-      {"commit", SetChange::Commit, 1, other, {"X", "Y", "B"}, {ChangedSince(second, Since::NotCommitted, true)}},
+      {"commit of a set the other file holds elsewhere", SetChange::Commit, 1, other, {"X", "Y", "B"},
+       {ChangedSince(second, Since::Shown, true)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -226,8 +227,7 @@ TEST_F(ParameterSetFileSharingTest, AChangeAfterAnotherCopyWroteTheFileKeepsWhat
        AbcWith(kA + kC, 2, kT, 1), {"A", "C"},
        {kAskDelete, ChangedSince(DMdl::DefaultParamFile, Since::NotSaved), kChosenSetGone}},
       {"the other copy appended, this one commits", AbcWith(kA + kB + kC + kD, 4, kT, 1), SetChange::Commit, 1,
-       AbcWith(kA + kB + kC + kD, 4, kT, 1), {"A", "B", "C", "D"},
-       {ChangedSince(DMdl::DefaultParamFile, Since::NotCommitted)}},
+       AbcWith(kA + kB + kC + kD, 4, kT, 1), {"A", "B", "C", "D"}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -298,7 +298,6 @@ TEST_F(ParameterSetFileSharingTest, ASetAnotherCopyAppendsWhileTheMessageIsUpIsK
       {"append", SetChange::Append, kA + kB + kC + kD + b2, 5, {ChangedSince(path, Since::Saved)}},
       {"correction", SetChange::Edit, kA + b2 + kC + kD, 4, {kAskEdit, ChangedSince(path, Since::Saved)}},
       {"deletion", SetChange::Delete, kA + kC + kD, 3, {kAskDelete, ChangedSince(path, Since::Saved)}},
-      {"commit", SetChange::Commit, kA + kB + kC + kD, 4, {ChangedSince(path, Since::NotCommitted)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -355,8 +354,7 @@ TEST_F(ParameterSetFileSharingTest, AFileReplacedWhileTheDamagedFilesQuestionIsU
        {"C", "A", "B2"}, {ChangedSince(path, Since::Saved)}, false},
       {"deletion from a sound file", SetChange::Delete, Other::Sound, AbcWith(kC + kA, 2, kT, 1), {"C", "A"},
        {ChangedSince(path, Since::Saved)}, false},
-      {"commit to a sound file", SetChange::Commit, Other::Sound, sound, {"C", "A", "B"},
-       {ChangedSince(path, Since::NotCommitted)}, false},
+      {"commit to a sound file", SetChange::Commit, Other::Sound, sound, {"C", "A", "B"}, {}, false},
       {"append to a damaged file", SetChange::Append, Other::Damaged, otherDamaged, {"A", "D"},
        {DamagedSince(path)}, true},
       {"correction in a damaged file", SetChange::Edit, Other::Damaged, otherDamaged, {"A", "D"},
@@ -392,7 +390,7 @@ TEST_F(ParameterSetFileSharingTest, AFileReplacedWhileTheDamagedFilesQuestionIsU
     Texts asked = MessagesSince(shown);
     if (c.change == SetChange::Edit || c.change == SetChange::Delete) asked.erase(asked.begin());
     ASSERT_FALSE(asked.empty());
-    EXPECT_EQ(asked.front(), AskReplacing(path, Found::AsRead, 0, c.change != SetChange::Commit)) << "asked first";
+    EXPECT_EQ(asked.front(), AskReplacing(path, Found::AsRead, 0, c.change == SetChange::Commit ? Asking::Commit : Asking::Change)) << "asked first";
     EXPECT_EQ(Texts(asked.begin() + 1, asked.end()), c.messages);
     if (c.file) {
       EXPECT_EQ(File(), *c.file);
@@ -552,27 +550,83 @@ TEST_F(ParameterSetFileSharingTest, AChangeWhileAnotherCopyHoldsTheLockIsNotWrit
   }
 }
 
-// ================================================================ a commit over a corrected set
+// ================================================================ a commit over a file changed elsewhere
 
-// Another copy corrected the chosen set after this window read the file: the commit is not made, the lists and the
-// page show the set as the file holds it (the value typed over it stays), the message says so, and the next commit
-// draws and prints the file's values.
-TEST_F(ParameterSetFileSharingTest, ACommitAfterAnotherCopyCorrectedTheChosenSetIsNotMade) {
+// What the user is told of a commit not made because another writer changed the chosen set `name`, or deleted or
+// renamed it: the set and the file named, and what the page shows, with the values typed over it where they were.
+std::string ChosenSetChanged(const std::string& name, bool typed) {
+  return "MsgBox: 選択したパラメータセット「" + name + "」は、読み込んだ後に、ほかのDovixか別のプログラムによって" +
+         "薬物動態パラメータファイル「" + DMdl::DefaultParamFile + "」の中で変更されていました。" +
+         "パラメータセットは設定していません。ページには、ファイルの今の「" + name + "」の値を表示しています。" +
+         (typed ? "入力した値は、その上にそのまま残しています。" : "");
+}
+std::string ChosenSetGone(const std::string& name, bool typed) {
+  return "MsgBox: 選択したパラメータセット「" + name + "」は、読み込んだ後に、ほかのDovixか別のプログラムによって" +
+         "薬物動態パラメータファイル「" + DMdl::DefaultParamFile + "」から削除されたか、名前を変えられていました。" +
+         "パラメータセットは設定していません。ページには、選択したときの「" + name + "」の値" +
+         (typed ? "と入力した値" : "") + "をそのまま表示しています。";
+}
+
+// Another writer changed the file elsewhere than the chosen set: a set appended, another corrected or deleted, the
+// other model's set corrected. The commit is made at the first press without a word, the chosen set drawn and
+// printed under its name (marked where typed over); the lists show the file's sets, the chosen set still chosen at
+// its row, and the page keeps what it showed.
+TEST_F(ParameterSetFileSharingTest, ACommitAfterAnotherWriterChangedAnotherSetIsMadeWithoutAWord) {
+  struct Case {
+    const char* what;
+    std::string written;
+    Texts ones;
+    int row;  // B's, after
+  };
+  const std::vector<Case> cases = {
+      {"a set appended", AbcWith(kA + kB + kC + OneSetLines("D", "90", "0.8"), 4, kT, 1), {"A", "B", "C", "D"}, 1},
+      {"another set corrected", AbcWith(kA + kB + OneSetLines("C", "85", "0.7"), 3, kT, 1), {"A", "B", "C"}, 1},
+      {"the set before it deleted", AbcWith(kB + kC, 2, kT, 1), {"B", "C"}, 0},
+      {"the other model's set corrected", AbcWith(kA + kB + kC, 3, TwoSetLines("T", "55"), 1), {"A", "B", "C"}, 1},
+  };
+  for (const Case& c : cases) {
+    for (const bool typed : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (typed ? ", the weight typed over" : ", as chosen"));
+      Open(kABC);
+      DMdl::PKSetFlag = false;
+      w->Parameters.ParameterList1->SetListIndex(1);
+      if (typed) w->Parameters.BodyWeight1->SetText("72");
+      AnotherCopyWrites(DMdl::DefaultParamFile, [&] { TempFolder::Put(DMdl::DefaultParamFile, c.written); });
+      const std::size_t shown = MessageTexts().size();
+      ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+      EXPECT_EQ(MessagesSince(shown), Texts{});
+      EXPECT_TRUE(DMdl::PKSetFlag);
+      EXPECT_EQ(DMdl::Committed.one.BWght, typed ? 72 : 70);
+      EXPECT_EQ(GatherReport(nullptr, 640, 400).SetName, typed ? "B (edited)" : "B");
+      EXPECT_EQ(File(), c.written);
+      EXPECT_EQ(Rows(w->Parameters.ParameterList1), c.ones);
+      EXPECT_EQ(w->Parameters.ParameterList1->ListIndex(), c.row);
+      Texts page = kPageB;
+      if (typed) page[1] = "72";
+      EXPECT_EQ(OnePage(), page);
+      EXPECT_EQ(Buttons1(), "10110");
+      EXPECT_EQ(Harness::PendingAnswers(), 0u);
+    }
+  }
+}
+
+// Another writer corrected the chosen set after this window read the file: the commit is not made, the lists and
+// the page show the set as the file holds it (the value typed over it stays), one message says so, and the next
+// commit draws and prints the file's values, marked where typed over.
+TEST_F(ParameterSetFileSharingTest, ACommitAfterAnotherWriterCorrectedTheChosenSetIsNotMade) {
   const std::string corrected = "3\nA\n60\n1.2\n0.1\n0.5\n0.2\n0.8\n3.47\n" + kB + kC + "1\n" + kT;
-  const std::string notCommitted = "MsgBox: 薬物動態パラメータファイル「" + DMdl::DefaultParamFile +
-                                   "」が、読み込んだ後に変更されていました。"
-                                   "パラメータセットは設定せずに、ファイルの今のパラメータセットを表示します。";
   for (const bool typed : {false, true}) {
     SCOPED_TRACE(typed ? "the weight typed over" : "as chosen");
     Open(kABC);
     DMdl::Committed = {};
+    DMdl::PKSetFlag = false;
     w->Parameters.ParameterList1->SetListIndex(0);
     if (typed) w->Parameters.BodyWeight1->SetText("72");
     AnotherCopyWrites(DMdl::DefaultParamFile, [&] { TempFolder::Put(DMdl::DefaultParamFile, corrected); });
     const std::size_t shown = MessageTexts().size();
     Harness::AcknowledgeMsgBox();
     ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
-    EXPECT_EQ(MessagesSince(shown), Texts{notCommitted});
+    EXPECT_EQ(MessagesSince(shown), Texts{ChosenSetChanged("A", typed)});
     EXPECT_FALSE(DMdl::PKSetFlag);
     EXPECT_EQ(DMdl::Committed.one.Clr, 0);
     EXPECT_EQ(File(), corrected);
@@ -581,7 +635,7 @@ TEST_F(ParameterSetFileSharingTest, ACommitAfterAnotherCopyCorrectedTheChosenSet
     EXPECT_EQ(Buttons1(), "10111");
 
     ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
-    EXPECT_EQ(MessagesSince(shown), Texts{notCommitted});
+    EXPECT_EQ(MessagesSince(shown), Texts{ChosenSetChanged("A", typed)});
     EXPECT_TRUE(DMdl::PKSetFlag);
     EXPECT_EQ(DMdl::Committed.one.Clr, 0.1);
     EXPECT_EQ(DMdl::Committed.one.Kel, 0.2);
@@ -589,21 +643,75 @@ TEST_F(ParameterSetFileSharingTest, ACommitAfterAnotherCopyCorrectedTheChosenSet
     EXPECT_EQ(report.SetName, typed ? "A (edited)" : "A");
     EXPECT_EQ(report.Parameters[1].LeftValue, "0.1");
   }
-  // A page that chose no set keeps what it shows; the set it chose gone from the file is said too.
-  Open(kABC);
-  w->Parameters.ParameterList1->SetListIndex(1);
-  AnotherCopyWrites(DMdl::DefaultParamFile, [&] { TempFolder::Put(DMdl::DefaultParamFile, AbcWith(kA + kC, 2, kT, 1)); });
-  const std::size_t shown = MessageTexts().size();
-  Harness::AcknowledgeMsgBox();
-  Harness::AcknowledgeMsgBox();
-  ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
-  EXPECT_EQ(MessagesSince(shown), (Texts{notCommitted, kChosenSetGone}));
-  EXPECT_FALSE(DMdl::PKSetFlag);
-  EXPECT_EQ(OnePage(), kPageB);
-  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "C"}));
-  ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
-  EXPECT_TRUE(DMdl::PKSetFlag);
-  EXPECT_EQ(GatherReport(nullptr, 640, 400).SetName, "B");
+}
+
+// Another writer deleted or renamed the chosen set: one message names it and says it is no longer in the file,
+// nothing is committed and the page keeps what it showed. The next press commits those values, which no stored set
+// holds under that name any more, so they are drawn and printed marked as edited.
+TEST_F(ParameterSetFileSharingTest, ACommitAfterAnotherWriterDeletedOrRenamedTheChosenSetIsNotMadeUnderItsBareName) {
+  struct Case {
+    const char* what;
+    std::string written;
+    Texts ones;
+  };
+  const std::vector<Case> cases = {
+      {"deleted", AbcWith(kA + kC, 2, kT, 1), {"A", "C"}},
+      {"renamed", AbcWith(kA + OneSetLines("B old", "70", "0.6") + kC, 3, kT, 1), {"A", "B old", "C"}},
+  };
+  for (const Case& c : cases) {
+    for (const bool typed : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (typed ? ", the weight typed over" : ", as chosen"));
+      Open(kABC);
+      DMdl::PKSetFlag = false;
+      w->Parameters.ParameterList1->SetListIndex(1);
+      if (typed) w->Parameters.BodyWeight1->SetText("72");
+      AnotherCopyWrites(DMdl::DefaultParamFile, [&] { TempFolder::Put(DMdl::DefaultParamFile, c.written); });
+      const std::size_t shown = MessageTexts().size();
+      Harness::AcknowledgeMsgBox();
+      ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+      EXPECT_EQ(MessagesSince(shown), Texts{ChosenSetGone("B", typed)});
+      EXPECT_FALSE(DMdl::PKSetFlag);
+      Texts page = kPageB;
+      if (typed) page[1] = "72";
+      EXPECT_EQ(OnePage(), page);
+      EXPECT_EQ(Rows(w->Parameters.ParameterList1), c.ones);
+      EXPECT_EQ(w->Parameters.ParameterList1->ListIndex(), -1);
+
+      ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+      EXPECT_EQ(MessagesSince(shown), Texts{ChosenSetGone("B", typed)});
+      EXPECT_TRUE(DMdl::PKSetFlag);
+      EXPECT_EQ(DMdl::Committed.one.BWght, typed ? 72 : 70);
+      EXPECT_EQ(GatherReport(nullptr, 640, 400).SetName, "B (edited)");
+      EXPECT_EQ(File(), c.written);
+      EXPECT_EQ(Harness::PendingAnswers(), 0u);
+    }
+  }
+}
+
+// A file damaged by another writer after the read, the chosen set still in it: the commit asks once whether to
+// rewrite the file, saying that the set is committed whatever the answer. Cancelled, the file stays as it is;
+// agreed, it holds the sets read; either way the set is committed and printed under its name.
+TEST_F(ParameterSetFileSharingTest, ACommitOverAFileDamagedSinceItWasReadIsMadeWhateverTheQuestionsAnswer) {
+  const std::string damaged = "-1\n" + kA + kB + kC;
+  for (const bool agreed : {false, true}) {
+    SCOPED_TRACE(agreed ? "agreed" : "cancelled");
+    Open(kABC);
+    DMdl::PKSetFlag = false;
+    w->Parameters.ParameterList1->SetListIndex(1);
+    TempFolder::Put(DMdl::DefaultParamFile, damaged);
+    const std::size_t shown = MessageTexts().size();
+    Harness::PressButton("OkCancelWindow", agreed ? "OkButton" : "CancelButton");
+    ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+    EXPECT_EQ(MessagesSince(shown),
+              Texts{AskReplacing(DMdl::DefaultParamFile, Found::Changed, 0, Asking::Commit)});
+    EXPECT_TRUE(DMdl::PKSetFlag);
+    EXPECT_EQ(DMdl::Committed.one.BWght, 70);
+    EXPECT_EQ(GatherReport(nullptr, 640, 400).SetName, "B");
+    EXPECT_EQ(File(), agreed ? AbcWith(kA + kB + kC, 3, "", 0) : damaged);
+    EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C"}));
+    EXPECT_EQ(w->Parameters.ParameterList1->ListIndex(), 1);
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+  }
 }
 
 }  // namespace

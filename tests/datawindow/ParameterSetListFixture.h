@@ -47,10 +47,13 @@ inline const std::string kAskEdit = "OkCancelWindow: パラメータセットの
 inline const std::string kAskDelete = "OkCancelWindow: 既定のパラメータセットから削除しますが、よろしいですか？";
 
 // The one question before a damaged parameter file is replaced: the file named, how the write found it, and how many
-// sets its replacement would lose (none when that is not known); with "変更を加えて" when a change of a list asks.
+// sets its replacement would lose (none when that is not known; nothing claimed of what is lost when every line was
+// placed but not as the writer lays them out); with "変更を加えて" when a change of a list asks, and the commit's
+// word that it is made whatever the answer when the commit asks.
 enum class Found { AsRead, Changed, Another };
+enum class Asking { Change, Commit };
 inline std::string AskReplacing(const std::string& path, Found found, std::optional<std::size_t> unread,
-                                bool changing = true) {
+                                Asking asking = Asking::Change) {
   const std::string named = "薬物動態パラメータファイル「" + path + "」";
   std::string question = "OkCancelWindow: ";
   switch (found) {
@@ -66,11 +69,16 @@ inline std::string AskReplacing(const std::string& path, Found found, std::optio
   if (!unread) {
     question += "書き換えると、読み込めなかった部分が失われます。そこにパラメータセットがいくつあったかはわかりません。";
   } else if (*unread == 0) {
-    question += "パラメータセットはすべて読み込めたので、書き換えても失われません。";
+    question += "ファイルの行はすべて読み込めたパラメータセットに当てはまりましたが、ファイルの形は正しくありません。"
+                "書き換えると、ファイルは読み込めたパラメータセットだけになります。";
   } else {
     question += "書き換えると、読み込めなかったパラメータセット" + std::to_string(*unread) + "個が失われます。";
   }
-  return question + (changing ? "変更を加えて" : "") + "ファイルを書き換えますが、よろしいですか？";
+  if (asking == Asking::Commit)
+    return question +
+           "パラメータセットは、この答えにかかわらず設定します。答えで決まるのは、ファイルを書き換えるかどうかだけです。"
+           "ファイルを書き換えますが、よろしいですか？";
+  return question + "変更を加えてファイルを書き換えますが、よろしいですか？";
 }
 
 // A set name typed on a page, and what is then done with it.

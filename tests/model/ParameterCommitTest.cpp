@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,56 @@ TEST_F(ParameterCommitTest, CommittingATwoCompartmentPageFormsTheCentralVolumeAn
   EXPECT_EQ((std::vector<double>{c.one.BWght, c.one.Clr, c.one.Kab, c.one.VolD, c.one.Kel, c.one.BioA, c.one.Thalf,
                                  c.one.Vd}),
             (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+// Whether a page committed under a name is typed over the stored set of that name, so that the name is marked:
+// the stored sets as the file holds them, and the set last chosen with the page as choosing it left it.
+TEST(TypedOverTest, ANameHeadsBareOnlyTheValuesAStoredSetOfThatNameHolds) {
+  Parameter a = OnePage();
+  Parameter typed = a;
+  typed.BW = "72";
+  Parameter rewritten = a;
+  rewritten.Ke = "0.100";  // a recomputation's text of the same value
+  const NamedParameter storedA{"A", a};
+  Parameter corrected = a;
+  corrected.CL = "0.1";
+  const NamedParameter correctedA{"A", corrected};
+  using Chosen = std::optional<ChosenSet<NamedParameter, Parameter>>;
+  struct Case {
+    const char* what;
+    Parameter page;
+    std::string name;
+    std::vector<NamedParameter> stored;
+    Chosen chosen;
+    bool typedOver;
+  };
+  const std::vector<Case> cases = {
+      {"the stored set as chosen", a, "A", {storedA}, Chosen{{storedA, a}}, false},
+      {"the stored set's values, none chosen", a, "A", {storedA}, std::nullopt, false},
+      {"the same value in another text", rewritten, "A", {storedA}, std::nullopt, false},
+      {"a value typed over the chosen set", typed, "A", {storedA}, Chosen{{storedA, a}}, true},
+      {"a value typed over a set of the name, none chosen", typed, "A", {storedA}, std::nullopt, true},
+      {"a second set of the name holds the page", typed, "A", {storedA, {"A", typed}}, std::nullopt, false},
+      {"a name no set has ever had", typed, "New", {storedA}, std::nullopt, false},
+      {"a new name over the chosen set", typed, "New", {storedA}, Chosen{{storedA, a}}, false},
+      {"the chosen set deleted by another writer", a, "A", {}, Chosen{{storedA, a}}, true},
+      {"the chosen set renamed by another writer", a, "A", {{"A old", a}}, Chosen{{storedA, a}}, true},
+      {"the chosen set corrected by another writer, the page as chosen", a, "A", {correctedA},
+       Chosen{{storedA, a}}, true},
+      {"the corrected set chosen again, the page as it shows", corrected, "A", {correctedA},
+       Chosen{{correctedA, corrected}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(TypedOver(c.page, c.name, c.stored, c.chosen), c.typedOver);
+  }
+  // The two-compartment page by the same rule.
+  const NamedParameter2 t{"T", TwoPage()};
+  Parameter2 typed2 = TwoPage();
+  typed2.K12 = "0.6";
+  EXPECT_FALSE(TypedOver(TwoPage(), "T", {t}, std::nullopt));
+  EXPECT_TRUE(TypedOver(typed2, "T", {t}, std::nullopt));
+  EXPECT_TRUE(TypedOver(TwoPage(), "T", {}, ChosenSet<NamedParameter2, Parameter2>{t, TwoPage()}));
 }
 
 }  // namespace
