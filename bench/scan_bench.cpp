@@ -74,11 +74,11 @@ void LoadCase(Case c) {
   two.alp = (sum + root) / 2;
   two.bt = (sum - root) / 2;
   if (TwoCompartments(c)) {
-    DMdl::CommitModel(one);
-    DMdl::CommitModel(two);
+    DMdl::CommitModel(one, "bench", false);
+    DMdl::CommitModel(two, "bench", false);
   } else {
-    DMdl::CommitModel(two);
-    DMdl::CommitModel(one);
+    DMdl::CommitModel(two, "bench", false);
+    DMdl::CommitModel(one, "bench", false);
   }
   DMdl::DosageNumber = 255;
   if (Overlapping(c)) {

@@ -85,8 +85,8 @@ std::string EditedName(const std::string& name);
 
 // One model's values become the committed set's, under `name` (marked as edited when `edited`), and that model the
 // one drawn; the other model's committed values stay as they were.
-void CommitModel(const OneCompartmentValues& values, const std::string& name = {}, bool edited = false);
-void CommitModel(const TwoCompartmentValues& values, const std::string& name = {}, bool edited = false);
+void CommitModel(const OneCompartmentValues& values, const std::string& name, bool edited);
+void CommitModel(const TwoCompartmentValues& values, const std::string& name, bool edited);
 
 // Preferences (kept in the preferences file).
 extern int CScanSpeed;

@@ -29,8 +29,8 @@ std::optional<ParameterFault<Parameter2>> RefuseForModel(const Parameter2& page)
 // of the text, 0 when there is none), with the total volume = body weight × volume per kg; clearance and volume stay
 // per kg. They become the committed set's under `name` (marked as typed over a stored set when `edited`), with that
 // model the one drawn; the other model's committed values are left as they are.
-void CommitToModel(const Parameter& page, const std::string& name = {}, bool edited = false);
-void CommitToModel(const Parameter2& page, const std::string& name = {}, bool edited = false);
+void CommitToModel(const Parameter& page, const std::string& name, bool edited);
+void CommitToModel(const Parameter2& page, const std::string& name, bool edited);
 
 // Whether the page, committed under `name`, is typed over the stored set of that name, so that the name must not
 // head it bare: some set of `stored` (the model's sets as the file holds them) is named so, and none of them holds

@@ -124,7 +124,7 @@ TEST_F(ParameterCommitTest, CommittingAOneCompartmentPageFormsTheTotalVolumeAndL
   c.two.k12 = 7; c.two.k21 = 8; c.two.alp = 9; c.two.bt = 10; c.two.Vd2 = 11;
   Parameter page = OnePage();
   page.Ka = "1.2 /hr";  // the number at the start of the text
-  CommitToModel(page);
+  CommitToModel(page, "A", false);
   EXPECT_EQ((std::vector<double>{c.one.BWght, c.one.Clr, c.one.Kab, c.one.VolD, c.one.Kel, c.one.BioA, c.one.Thalf}),
             (std::vector<double>{60, 0.05, 1.2, 0.5, 0.1, 0.8, 6.93}));
   EXPECT_DOUBLE_EQ(c.one.Vd, 30);  // 60 kg × 0.5 L/kg; the clearance stays per kg
@@ -137,7 +137,7 @@ TEST_F(ParameterCommitTest, CommittingATwoCompartmentPageFormsTheCentralVolumeAn
   DMdl::ParameterSet& c = DMdl::Committed;
   c.one.BWght = 1; c.one.Clr = 2; c.one.Kab = 3; c.one.VolD = 4; c.one.Kel = 5; c.one.BioA = 6; c.one.Thalf = 7;
   c.one.Vd = 8;
-  CommitToModel(TwoPage());
+  CommitToModel(TwoPage(), "T", false);
   EXPECT_EQ((std::vector<double>{c.two.BWght2, c.two.Clr2, c.two.Kab2, c.two.VolD2, c.two.BioA2, c.two.k10,
                                  c.two.k12, c.two.k21, c.two.alp, c.two.bt}),
             (std::vector<double>{50, 0.06, 0.9, 0.2, 0.7, 0.3, 0.5, 0.3, 1.02, 0.08}));
