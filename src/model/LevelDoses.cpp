@@ -45,9 +45,11 @@ LevelsAfterChange LevelsAfter(const DoseChange& change, const std::vector<Measur
   result.levels.reserve(levels.size());
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const std::optional<MeasuredRow> after = LevelAfter(change, levels[i]);
-    if (!after) return {.levels = levels, .refused = i};
-    result.levels.push_back(*after);
+    if (after) result.levels.push_back(*after);
+    else if (!result.refused) result.refused = i;
+    else ++result.moreRefused;
   }
+  if (result.refused) result.levels = levels;
   return result;
 }
 
