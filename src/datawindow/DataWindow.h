@@ -126,7 +126,7 @@ class DataWindow : public WindowClass<DataWindow>, public DataWindowFace {
   std::string ParameterText(Scan::Row row) const override;
   void SetParameterText(Scan::Row row, const std::string& text) override;
   void RenewPeak() override;
-  void MarkSetNameScanned(bool twoCompartment) override;
+  void ShowCommittedHeading(bool twoCompartment) override;
   // The graph axis's length recomputed for the dose range the graph-settings page shows: after the end of the
   // simulation moved. The range as typed, its last dose cut back to the schedule; one that does not lie within the
   // schedule leaves the length as it is.

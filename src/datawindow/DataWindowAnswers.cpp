@@ -60,7 +60,7 @@ void DataWindow::RenewAxisLength() {
 
 void DataWindow::RenewPeak() { GraphSettings.RenewPeak(); }
 
-void DataWindow::MarkSetNameScanned(bool twoCompartment) {
+void DataWindow::ShowCommittedHeading(bool twoCompartment) {
   EditField* name = twoCompartment ? Parameters.SetNameField2 : Parameters.SetNameField1;
   if (name) name->SetText(DMdl::SetHeading());
 }

@@ -455,14 +455,8 @@ void SchedulePage::DelButton_Action() {
   // The levels stay with the doses they were counted from; a level on the first dose has no dose before it to
   // be counted from.
   const DMdl::DoseChange change = DMdl::DoseDeleted(RowsOf<DMdl::ScheduleRow>(*ScheduleListBox), k + 1);
-  {
-    const std::vector<DMdl::MeasuredRow> levels = levels_.rows();
-    if (const std::optional<std::size_t> refused = DMdl::LevelsAfter(change, levels).refused) {
-      const bool others = std::count_if(levels.begin() + std::ptrdiff_t(*refused) + 1, levels.end(),
-                                        [&](const DMdl::MeasuredRow& l) { return !DMdl::LevelAfter(change, l); }) > 0;
-      return Warn({DMdl::FirstDoseHasLevelMessage(levels[*refused], others)});
-    }
-  }
+  if (const DMdl::LevelsAfterChange after = DMdl::LevelsAfter(change, levels_.rows()); after.refused)
+    return Warn({DMdl::FirstDoseHasLevelMessage(after.levels[*after.refused], after.moreRefused > 0)});
   ScheduleListBox->RemoveRow(k);
   const int c = ScheduleListBox->ListCount();
   for (int i = k; i < c; ++i) ScheduleListBox->SetCell(i, DMdl::ScheduleColumn::Number, Str(i + 1));

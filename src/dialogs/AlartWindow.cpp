@@ -22,7 +22,7 @@ void AlartWindow::CreateControls() {
   DOVIX_ROW(rows, Canvas1, {12, 12, 46, 46});
   DOVIX_BIND(Canvas1, Paint);
   DOVIX_ROW(rows, ErrorMsg, {70, 14, 260, 52}, {.MultiLine = true});
-  design_ = MessageFit::Taken(*this, *ErrorMsg, {OKButton});
+  design_ = MessageFit::RecordDesign(*this, *ErrorMsg, {OKButton});
 }
 
 void AlartWindow::Event_Open() { Beep(); }

@@ -7,7 +7,7 @@
 #include "ui/Window.h"
 
 namespace MessageFit {
-Design Taken(const Window& dialog, const StaticText& message, std::initializer_list<Control*> below) {
+Design RecordDesign(const Window& dialog, const StaticText& message, std::initializer_list<Control*> below) {
   Design design{dialog.Height(), message.Height(), {}};
   for (Control* control : below) design.below.emplace_back(control, control->Top());
   return design;

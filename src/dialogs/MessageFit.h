@@ -16,7 +16,9 @@ struct Design {
   int messageHeight = 0;
   std::vector<std::pair<Control*, int>> below;  // each control below the message, with its design top
 };
-Design Taken(const Window& dialog, const StaticText& message, std::initializer_list<Control*> below);
+// Records the dialog's height, its message's and the design tops of the controls below the message, once the
+// design rows have made them.
+Design RecordDesign(const Window& dialog, const StaticText& message, std::initializer_list<Control*> below);
 // Sized from the design each time, so that a dialog shown again fits its new message.
 void Fit(Window& dialog, StaticText& message, const Design& design);
 }  // namespace MessageFit

@@ -25,7 +25,7 @@ void OkCancelWindow::CreateControls() {
   DOVIX_BIND(OkButton, Action);
   DOVIX_ROW(rows, CancelButton, {136, 80, 80, 20}, {.Caption = "キャンセル"});
   DOVIX_BIND(CancelButton, Action);
-  design_ = MessageFit::Taken(*this, *Message, {OkButton, CancelButton});
+  design_ = MessageFit::RecordDesign(*this, *Message, {OkButton, CancelButton});
 }
 
 void OkCancelWindow::Event_Open() { Beep(); }

@@ -33,7 +33,7 @@ class DataWindowFace {
   // The set-name field of a model's page given the committed set's heading (DMdl::SetHeading): after a copy-back of
   // values the scan stepped, the page shows them under the name they were committed under, marked, never under a
   // stored set's bare name nor under a set the page showed since.
-  virtual void MarkSetNameScanned(bool twoCompartment) = 0;
+  virtual void ShowCommittedHeading(bool twoCompartment) = 0;
   // The committed set changed (a commit, a parameter-scan step): the graph-settings page's estimated peak is found
   // again from it.
   virtual void RenewPeak() = 0;

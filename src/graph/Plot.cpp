@@ -538,8 +538,7 @@ void DrawMeasured(Graphics& g, const PlotInput& input) {
 
 void DrawGraph(Graphics& g, const PlotInput& input) {
   DrawAxes(g, input);
-  DrawCurve(g, input);
-  if (input.Measured) DrawMeasured(g, input);
+  DrawLaidOver(g, input);
 }
 
 void DrawLaidOver(Graphics& g, const PlotInput& input) {

@@ -348,7 +348,7 @@ void CopyBack(const GraphWindow& g, bool twoCompartment) {
   DataWindowFace* data = DataWindowReach::OpenOrNew();
   if (!data) return;
   for (const auto& [row, text] : texts) data->SetParameterText(row, text);
-  if (scanned) data->MarkSetNameScanned(twoCompartment);
+  if (scanned) data->ShowCommittedHeading(twoCompartment);
 }
 }  // namespace
 

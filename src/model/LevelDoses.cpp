@@ -22,18 +22,22 @@ std::optional<MeasuredRow> LevelAfter(const DoseChange& change, const MeasuredRo
   // none after.
   if (dose < change.dose || dose < 1 || dose > kCapacity) return level;
   MeasuredRow after = level;
-  if (change.kind == DoseChange::Kind::Inserted) {
-    after.DoseNum = Str(dose + 1);
-  } else if (dose > change.dose) {
-    after.DoseNum = Str(dose - 1);
-  } else {
-    if (dose == 1) return std::nullopt;
-    after.DoseNum = Str(dose - 1);
-    // The same moment after the dose before; hours typed stay as typed when nothing is added.
-    const double interval = Val(change.interval);
-    if (interval != 0) after.Time = Str(Val(level.Time) + interval);
+  // Every kind is answered here, with no default, so that the compiler asks about a kind added to the list.
+  switch (change.kind) {
+    case DoseChange::Kind::Inserted:
+      after.DoseNum = Str(dose + 1);
+      return after;
+    case DoseChange::Kind::Deleted:
+      if (dose == change.dose) {
+        if (dose == 1) return std::nullopt;
+        // The same moment after the dose before; hours typed stay as typed when nothing is added.
+        const double interval = Val(change.interval);
+        if (interval != 0) after.Time = Str(Val(level.Time) + interval);
+      }
+      after.DoseNum = Str(dose - 1);
+      return after;
   }
-  return after;
+  return level;  // no kind of the list: the level is left as it was
 }
 
 LevelsAfterChange LevelsAfter(const DoseChange& change, const std::vector<MeasuredRow>& levels) {
@@ -41,9 +45,11 @@ LevelsAfterChange LevelsAfter(const DoseChange& change, const std::vector<Measur
   result.levels.reserve(levels.size());
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const std::optional<MeasuredRow> after = LevelAfter(change, levels[i]);
-    if (!after) return {.levels = levels, .refused = i};
-    result.levels.push_back(*after);
+    if (after) result.levels.push_back(*after);
+    else if (!result.refused) result.refused = i;
+    else ++result.moreRefused;
   }
+  if (result.refused) result.levels = levels;
   return result;
 }
 

@@ -40,10 +40,11 @@ int LevelDose(const MeasuredRow& level);
 std::optional<MeasuredRow> LevelAfter(const DoseChange& change, const MeasuredRow& level);
 
 // Every level of a measured list after `change`, or, when the change cannot be followed, the index of the first
-// level counted from the deleted first dose and the levels unchanged.
+// level counted from the deleted first dose, how many later levels count from it too, and the levels unchanged.
 struct LevelsAfterChange {
   std::vector<MeasuredRow> levels;
   std::optional<std::size_t> refused;
+  std::size_t moreRefused = 0;
 };
 LevelsAfterChange LevelsAfter(const DoseChange& change, const std::vector<MeasuredRow>& levels);
 

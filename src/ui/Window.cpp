@@ -6,10 +6,8 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QMargins>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
@@ -22,6 +20,7 @@
 #include "ui/qt/KeyRouter.h"
 #include "ui/MenuBar.h"
 #include "ui/PushButton.h"
+#include "ui/qt/ScreenPlacement.h"
 #include "ui/qt/Shortcut.h"
 #include "ui/qt/WindowFrame.h"
 
@@ -322,75 +321,24 @@ void Window::ApplySize() {
   window_->FitContent(width_, height_, resizeable_, minWidth_, minHeight_);
 }
 
-namespace {
-// The frame's parts around the geometry that Qt sets (title bar and borders); zero while no window manager has
-// framed the window yet.
-QMargins FrameMargins(const QWidget& frame) {
-  const QRect inner = frame.geometry();
-  const QRect outer = frame.frameGeometry();
-  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-          outer.bottom() - inner.bottom()};
-}
-
-// A window's frame, taken to be as wide as `framed`'s until it has one of its own.
-QMargins FrameOr(const QWidget& frame, const QWidget& framed) {
-  const QMargins own = FrameMargins(frame);
-  return own.isNull() ? FrameMargins(framed) : own;
-}
-
-// A screen's area without its panels and docks.
-ScreenRect AreaOf(const QScreen& screen) {
-  const QRect area = screen.availableGeometry();
-  return {area.x(), area.y(), area.width(), area.height()};
-}
-
-// The screen that holds most of the window: the one under its centre, or the one Qt gives it.
-QScreen* HoldingScreen(const QWidget& frame) {
-  if (QScreen* under = QGuiApplication::screenAt(frame.frameGeometry().center())) return under;
-  if (QScreen* own = frame.screen()) return own;
-  return QGuiApplication::primaryScreen();
-}
-}  // namespace
-
+// The placements are the screens' rules (ScreenPlacement); the window says which applies and when.
 void Window::ApplyPlacement() {
-  if (placement_ != PlacementType::MainScreen) return;
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->availableGeometry();
-  const QMargins frame = FrameMargins(*window_);
-  const QSize size = window_->size();
-  const QSize outer = size.grownBy(frame);
-  // Centred; one larger than the screen starts at its top-left, where its title bar can be reached.
-  const ScreenRect placed = MovedInto({area.x() + (area.width() - outer.width()) / 2,
-                                       area.y() + (area.height() - outer.height()) / 2, outer.width(), outer.height()},
-                                      AreaOf(*screen));
-  window_->setGeometry(placed.Left + frame.left(), placed.Top + frame.top(), size.width(), size.height());
+  if (placement_ == PlacementType::MainScreen) CentreOnMainScreen(*window_);
 }
 
 // A dialog of default placement appears centred over the window that asked for it, wholly on that window's screen.
 void Window::PlaceOver(Window* asker) {
-  if (placement_ != PlacementType::Default || placedByCode_ || !asker) return;
-  const QMargins frame = FrameOr(*window_, *asker->window_);
-  QRect placed(QPoint(0, 0), window_->size().grownBy(frame));
-  placed.moveCenter(asker->window_->frameGeometry().center());
-  const ScreenRect moved =
-      MovedInto({placed.x(), placed.y(), placed.width(), placed.height()}, asker->AvailableScreenArea());
-  window_->move(moved.Left, moved.Top);  // the frame's top-left
+  if (placement_ == PlacementType::Default && !placedByCode_ && asker)
+    CentreOver(*window_, *asker->window_, asker->AvailableScreenArea());
 }
 
 ScreenRect Window::AvailableScreenArea() const {
-  QScreen* screen = HoldingScreen(*window_);
-  if (!screen) return {Left(), Top(), Width(), Height()};
-  return AreaOf(*screen);
+  return HoldingScreenArea(*window_).value_or(ScreenRect{Left(), Top(), Width(), Height()});
 }
 
 void Window::PlaceOnScreenOf(const Window& anchor, int left, int top) {
-  const QMargins frame = FrameOr(*window_, *anchor.window_);
-  const QSize outer = window_->size().grownBy(frame);  // the menu bar and the content area, framed
-  const ScreenRect wanted{left - frame.left(), top - MenuBarHeight() - frame.top(), outer.width(), outer.height()};
-  const ScreenRect placed = MovedInto(wanted, anchor.AvailableScreenArea());
-  SetLeft(placed.Left + frame.left());
-  SetTop(placed.Top + frame.top() + MenuBarHeight());
+  placedByCode_ = built_;
+  PlaceInside(*window_, *anchor.window_, left, top - MenuBarHeight(), anchor.AvailableScreenArea());
 }
 
 Window* Window::AskingWindow() const {

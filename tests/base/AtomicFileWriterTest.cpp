@@ -20,6 +20,7 @@
 #include "base/WriteFailure.h"
 #include "support/FileSizeLimit.h"
 #include "support/DovixTest.h"
+#include "support/Nobody.h"
 #include "support/TempFolder.h"
 
 using AtomicFileWriterTest = DovixTest;
@@ -271,11 +272,12 @@ TEST_F(AtomicFileWriterTest, AFolderRemovedDuringTheSaveIsNamedAsTheReason) {
 // write is refused as read-only, though its folder would let the rename replace it; a folder it may not write in
 // gives no permission. The child reports the reason as its exit code.
 TEST_F(AtomicFileWriterTest, AFileThisUserMayNotWriteIsNeverReplaced) {
+  if (const std::optional<std::string> why = NobodyCannotReachTemp()) GTEST_SKIP() << *why;
   const bool root = ::geteuid() == 0;
   const auto reasonInChild = [root](const std::string& path) {
     const pid_t child = ::fork();
     if (child == 0) {
-      if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+      if (root && (::setgid(kNobodyGroup) != 0 || ::setuid(kNobody) != 0)) ::_exit(100);
       WriteFailure why = WriteFailure::None;
       const bool wrote = AtomicFileWriter::WriteWhole(path, "new", &why);
       ::_exit(wrote ? 101 : static_cast<int>(why));

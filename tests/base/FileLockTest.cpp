@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "base/ReplacedFile.h"
 #include "base/WriteFailure.h"
 #include "support/DovixTest.h"
+#include "support/Nobody.h"
 #include "support/TempFolder.h"
 
 using FileLockTest = DovixTest;
@@ -183,18 +185,19 @@ TEST_F(FileLockTest, ALinksLockHoldsTheFolderTheWriterRenamesIn) {
 // is the folder's owner and no superuser (the superuser's child becomes "nobody", who then owns the folder), since
 // the superuser may read any folder; the child reports the lock's error as its exit code.
 TEST_F(FileLockTest, AFolderThatMayNotBeReadGivesNoLockAndIsToldAsUnreadable) {
+  if (const std::optional<std::string> why = NobodyCannotReachTemp()) GTEST_SKIP() << *why;
   const bool root = ::geteuid() == 0;
   TempFolder tmp;
   const std::string folder = tmp.File("ward");
   std::filesystem::create_directory(folder);
   ASSERT_EQ(::chmod(tmp.Path().c_str(), 0755), 0);
   if (root) {
-    ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobodyGroup), 0);
   }
   ASSERT_EQ(::chmod(folder.c_str(), 0355), 0);
   const pid_t child = ::fork();
   if (child == 0) {
-    if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+    if (root && (::setgid(kNobodyGroup) != 0 || ::setuid(kNobody) != 0)) ::_exit(100);
     const FileLock lock(folder + "/ParameterSet", milliseconds(0));
     ::_exit(lock.Held() ? 101 : lock.Busy() ? 102 : lock.Error());
   }

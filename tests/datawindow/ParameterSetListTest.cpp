@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "graph/Report.h"
 #include "model/DMdl.h"
 #include "support/Input.h"
+#include "support/Nobody.h"
 #include "support/TempFolder.h"
 #include "ui/Harness.h"
 #include "ui/Window.h"
@@ -482,6 +484,7 @@ TEST_F(ParameterSetListTest, AFileThatMayNotBeWrittenIsKeptAndTheMessageSaysWhy)
 // and nothing changes. The superuser may read any folder, so for it the folder is the user "nobody"'s and the
 // append is made as "nobody".
 TEST_F(ParameterSetListTest, AFolderThatMayNotBeReadIsToldAsTheReasonAndNothingIsStored) {
+  if (const std::optional<std::string> why = NobodyCannotReachTemp()) GTEST_SKIP() << *why;
   const bool root = ::geteuid() == 0;
   const std::string sets = folder.File("sets");
   DMdl::DefaultParamFile = sets + "/ParameterSet";
@@ -489,7 +492,7 @@ TEST_F(ParameterSetListTest, AFolderThatMayNotBeReadIsToldAsTheReasonAndNothingI
   Open(kABC);
   ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
   if (root) {
-    ASSERT_EQ(::chown(sets.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(sets.c_str(), kNobody, kNobodyGroup), 0);
   }
   ASSERT_EQ(::chmod(sets.c_str(), 0355), 0);
   w->Parameters.ParameterList1->SetListIndex(1);
@@ -497,7 +500,7 @@ TEST_F(ParameterSetListTest, AFolderThatMayNotBeReadIsToldAsTheReasonAndNothingI
   w->Parameters.SetNameField1->SetText("B2");
   Harness::PressButton("AlartWindow", "OKButton");
   if (root) {
-    ASSERT_EQ(::seteuid(65534), 0);
+    ASSERT_EQ(::seteuid(kNobody), 0);
   }
   const bool clicked = Harness::Click(*w->Parameters.PKSet1AppendButton);
   if (root) {

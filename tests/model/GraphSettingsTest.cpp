@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,14 @@ using GraphSettings::DoseRangeFault;
 
 TEST(GraphSettingsTest, PopupRowsGiveTheirFactorsStepsAndTickCounts) {
   // The unit popup is built from the unit table, so a row always commits its own unit's factor.
-  EXPECT_EQ(DisplayUnits::PopupItems(), "μg/mL\nng/mL\nmEq/L");
+  std::vector<std::string> items;
+  std::istringstream popup(DisplayUnits::PopupItems());
+  for (std::string item; std::getline(popup, item);) items.push_back(item);
+  ASSERT_EQ(items.size(), std::size(DisplayUnits::kAll));
+  for (std::size_t row = 0; row < items.size(); ++row) {
+    EXPECT_EQ(items[row], DisplayUnits::kAll[row].name);
+    EXPECT_EQ(DisplayUnits::AtRow(int(row)), DisplayUnits::kAll[row]);
+  }
   EXPECT_EQ(DisplayUnits::AtRow(0)->factor, 1.0);
   EXPECT_EQ(DisplayUnits::AtRow(1)->factor, 1000.0);
   EXPECT_EQ(DisplayUnits::AtRow(2)->factor, 0.027);

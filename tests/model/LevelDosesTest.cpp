@@ -58,6 +58,7 @@ TEST(LevelDoses, EachLevelStaysWithItsDoseThroughADeletionOrAnInsertion) {
     std::vector<Cells> levels;
     std::vector<Cells> after;  // empty when refused
     std::optional<std::size_t> refused;
+    std::size_t moreRefused;  // the later levels on a deleted first dose, for the refusal's "and others"
   };
   const std::vector<Cells> noneOnTheFirst = Without(kLevels, 0);
   const std::vector<Case> cases = {
@@ -72,7 +73,8 @@ TEST(LevelDoses, EachLevelStaysWithItsDoseThroughADeletionOrAnInsertion) {
         {"6", "0", "3", "5"},
         {"7", "abc", "3", "5"},
         {"8", "8", "1", "1"}},
-       std::nullopt},
+       std::nullopt,
+       0},
       {"delete a dose measured from date-times: its interval to a tenth",
        DMdl::DoseDeleted(FourDoses(), 3),
        kLevels,
@@ -84,7 +86,8 @@ TEST(LevelDoses, EachLevelStaysWithItsDoseThroughADeletionOrAnInsertion) {
         {"6", "0", "3", "5"},
         {"7", "abc", "3", "5"},
         {"8", "8", "1", "1"}},
-       std::nullopt},
+       std::nullopt,
+       0},
       {"delete the last dose, given with the one before: 0 h more keeps the hours as typed",
        DMdl::DoseDeleted(FourDoses(), 4),
        kLevels,
@@ -96,12 +99,20 @@ TEST(LevelDoses, EachLevelStaysWithItsDoseThroughADeletionOrAnInsertion) {
         {"6", "0", "3", "5"},
         {"7", "abc", "3", "5"},
         {"8", "8", "1", "1"}},
-       std::nullopt},
-      {"delete the first dose while a level counts from it: refused at the first such level",
+       std::nullopt,
+       0},
+      {"delete the first dose while levels count from it: refused at the first such level, the others counted",
        DMdl::DoseDeleted(FourDoses(), 1),
-       {{"1", "2", "2", "20"}, {"2", "1", "1", "10"}, {"3", "1", "3", "8"}},
+       {{"1", "2", "2", "20"}, {"2", "1", "1", "10"}, {"3", "3", "1", "5"}, {"4", "1", "3", "8"}},
        {},
+       1,
        1},
+      {"delete the first dose while one level counts from it: refused at it, with no others",
+       DMdl::DoseDeleted(FourDoses(), 1),
+       {{"1", "1", "1", "10"}, {"2", "2", "2", "20"}},
+       {},
+       0,
+       0},
       {"delete the first dose with no level on it: every later one follows",
        DMdl::DoseDeleted(FourDoses(), 1),
        noneOnTheFirst,
@@ -112,7 +123,8 @@ TEST(LevelDoses, EachLevelStaysWithItsDoseThroughADeletionOrAnInsertion) {
         {"6", "0", "3", "5"},
         {"7", "abc", "3", "5"},
         {"8", "8", "1", "1"}},
-       std::nullopt},
+       std::nullopt,
+       0},
       {"insert before the first dose",
        DMdl::DoseInserted(1),
        kLevels,
@@ -124,7 +136,8 @@ TEST(LevelDoses, EachLevelStaysWithItsDoseThroughADeletionOrAnInsertion) {
         {"6", "0", "3", "5"},
         {"7", "abc", "3", "5"},
         {"8", "10", "1", "1"}},
-       std::nullopt},
+       std::nullopt,
+       0},
       {"insert before a middle dose",
        DMdl::DoseInserted(3),
        kLevels,
@@ -136,7 +149,8 @@ TEST(LevelDoses, EachLevelStaysWithItsDoseThroughADeletionOrAnInsertion) {
         {"6", "0", "3", "5"},
         {"7", "abc", "3", "5"},
         {"8", "10", "1", "1"}},
-       std::nullopt},
+       std::nullopt,
+       0},
       {"a dose added after the last: only a number past the schedule moves, and stays past it",
        DMdl::DoseInserted(5),
        kLevels,
@@ -148,12 +162,14 @@ TEST(LevelDoses, EachLevelStaysWithItsDoseThroughADeletionOrAnInsertion) {
         {"6", "0", "3", "5"},
         {"7", "abc", "3", "5"},
         {"8", "10", "1", "1"}},
-       std::nullopt},
+       std::nullopt,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const DMdl::LevelsAfterChange result = DMdl::LevelsAfter(c.change, Samples(c.levels));
     EXPECT_EQ(result.refused, c.refused);
+    EXPECT_EQ(result.moreRefused, c.moreRefused);
     EXPECT_EQ(result.levels, c.refused ? Samples(c.levels) : Samples(c.after));
   }
 }
