@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/ActionSteps.h"
 #include "ui/DesignLines.h"
 #include "ui/RowOrder.h"
 
@@ -193,6 +194,7 @@ std::string Listbox::Cell(int row, int column) const {
 
 void Listbox::SetCell(int row, int column, const std::string& text) {
   if (!IsCell(row, column)) return;
+  const ActionSteps::Step step("the lists");
   if (QTableWidgetItem* item = table_->item(row, column)) item->setText(QString::fromStdString(text));
   else table_->setItem(row, column, NewItem(column, text));
 }
@@ -200,6 +202,7 @@ void Listbox::SetCell(int row, int column, const std::string& text) {
 void Listbox::AddRow(const std::string& text) { InsertRow(ListCount(), text); }
 
 void Listbox::InsertRow(int row, const std::string& text) {
+  const ActionSteps::Step step("the lists");
   row = std::clamp(row, 0, ListCount());
   choice_.Insert(row, [&] {
     table_->insertRow(row);
@@ -209,10 +212,12 @@ void Listbox::InsertRow(int row, const std::string& text) {
 
 void Listbox::RemoveRow(int row) {
   if (row < 0 || row >= ListCount()) return;
+  const ActionSteps::Step step("the lists");
   choice_.Remove(row, [&] { table_->removeRow(row); });
 }
 
 void Listbox::DeleteAllRows() {
+  const ActionSteps::Step step("the lists");
   choice_.Clear([&] { table_->setRowCount(0); });
 }
 
