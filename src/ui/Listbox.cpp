@@ -210,6 +210,20 @@ void Listbox::InsertRow(int row, const std::string& text) {
   });
 }
 
+void Listbox::AddRows(const std::vector<std::vector<std::string>>& rows) {
+  if (rows.empty()) return;
+  const ActionSteps::Step step("the lists");
+  const int first = ListCount(), columns = ColumnCount();
+  choice_.Insert(first, [&] {
+    table_->setRowCount(first + int(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      const std::vector<std::string>& cells = rows[r];
+      for (int c = 0; c < columns; ++c)
+        table_->setItem(first + int(r), c, NewItem(c, std::size_t(c) < cells.size() ? cells[std::size_t(c)] : ""));
+    }
+  });
+}
+
 void Listbox::RemoveRow(int row) {
   if (row < 0 || row >= ListCount()) return;
   const ActionSteps::Step step("the lists");
