@@ -1,5 +1,6 @@
 #pragma once
-// The benchmarks' figures beside a saved baseline: each benchmark's CPU time per iteration, in milliseconds, and the
+// The benchmarks' figures beside a saved baseline: each benchmark's CPU time per iteration, in milliseconds (that of
+// the action alone where a benchmark times one apart from what makes it ready, as its "of_frame" counter), and the
 // baseline's figure for it with their ratio, so that a loss shows in the run that brings it. The baseline is a text
 // file of lines "name milliseconds" ('#' starts a comment), written by a run with --save-baseline; its figures are
 // those of the machine that wrote it, and the ratios mean something on that machine only. With repetitions, the
@@ -18,6 +19,8 @@
 namespace Baseline {
 // A ratio above this is marked as slower: well above the noise of a run on a quiet machine.
 constexpr double kSlower = 1.15;
+// One 60 Hz frame, in which the "of_frame" counters count.
+constexpr double kFrameMs = 1000.0 / 60;
 
 using Figures = std::map<std::string, double>;  // name → ms per iteration
 
@@ -68,7 +71,11 @@ class Reporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.error_occurred) continue;
-      const double ms = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+      // A benchmark that times a user's action itself, apart from what makes it ready, gives it as "of_frame".
+      const auto action = run.counters.find("of_frame");
+      const double ms = action != run.counters.end()
+                            ? double(action->second) * kFrameMs
+                            : run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
       const std::string name = run.run_name.str();
       if (run.run_type == Run::RT_Aggregate) {
         if (run.aggregate_name == "median") medians_[name] = ms;
