@@ -8,8 +8,12 @@
 // infusions that all run to the end): the peak that the graph settings show and a full redraw, each of which must
 // not hold the window longer than half a second.
 // --smoke keeps to the daily and the longest schedules, --longest to the longest; --no-summary prints the library's
-// table only.
+// table only. Every benchmark's CPU time is printed beside the saved baseline's (Baseline.h): --baseline=<file>
+// compares with another file than bench/baseline.txt, --no-baseline with none, and --save-baseline=<file> writes
+// this run's figures into the file, over those of the same benchmarks.
 #include <benchmark/benchmark.h>
+
+#include "Baseline.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -22,12 +26,15 @@
 #include <string>
 #include <vector>
 
+#include "core/Startup.h"
 #include "graph/Plot.h"
 #include "model/ConcentrationInput.h"
+#include "model/DMdl.h"
 #include "model/Equations.h"
 #include "model/Estimates.h"
 #include "model/ScheduleConcentration.h"
 #include "model/ScheduleConcentrationFast.h"
+#include "ui/Harness.h"
 #include "ui/Picture.h"
 
 namespace {
@@ -280,9 +287,16 @@ const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   bool smoke = false, summary = true, longest = false;
+  std::string baseline = DOVIX_BENCH_BASELINE, saveBaseline;
   std::vector<char*> args;
   for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--smoke") == 0)
+    if (std::strncmp(argv[i], "--baseline=", 11) == 0)
+      baseline = argv[i] + 11;
+    else if (std::strcmp(argv[i], "--no-baseline") == 0)
+      baseline.clear();
+    else if (std::strncmp(argv[i], "--save-baseline=", 16) == 0)
+      saveBaseline = argv[i] + 16;
+    else if (std::strcmp(argv[i], "--smoke") == 0)
       smoke = true;
     else if (std::strcmp(argv[i], "--no-summary") == 0)
       summary = false;
@@ -293,6 +307,14 @@ int main(int argc, char** argv) {
   }
   int count = int(args.size());
   QApplication app(count, args.data());
+  // The windows reach one another as in the program; a file dialog takes the path the benchmark scripts, and any
+  // other modal window is a fault of the benchmark.
+  InstallWindowHooks();
+  Harness::SetFailureHook([](const std::string& what) {
+    std::fprintf(stderr, "unexpected modal window: %s\n", what.c_str());
+    std::abort();
+  });
+  if (DMdl::releaseNo.empty()) DMdl::releaseNo = "2.0";
   for (const Schedule& s : kSchedules) {
     // The smoke run keeps to the daily schedules: the direct weekly ones take seconds each.
     if ((smoke && s.interval > 24) || longest) continue;
@@ -309,8 +331,15 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::Initialize(&count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
+  Baseline::Reporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  // Beside the baseline, to show a loss when it happens; the figures depend on the machine, so nothing fails here.
+  if (!baseline.empty()) Baseline::Compare(reporter.Measured(), Baseline::Read(baseline), baseline);
+  if (!saveBaseline.empty() && !Baseline::Save(saveBaseline, reporter.Measured())) {
+    std::fprintf(stderr, "could not write the baseline %s\n", saveBaseline.c_str());
+    return 1;
+  }
   if (!summary) return 0;
 
   // The summary: speed-up, redraw and axes times and worst error per schedule, each timed once more on one core,

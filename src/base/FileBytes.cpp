@@ -1,5 +1,6 @@
 #include "base/FileBytes.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -17,11 +18,21 @@ std::optional<std::string> ReadFileBytes(const FolderItem& item, std::size_t max
   if (item.AbsolutePath().empty() || item.Directory()) return std::nullopt;
   std::ifstream in(item.AbsolutePath(), std::ios::binary);
   if (!in) return std::nullopt;
-  // One byte past the limit tells whether there is more.
-  std::string bytes(maxBytes + 1, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  // One byte past the limit tells whether there is more. The bytes are read in pieces that grow with the file, not
+  // into a buffer of the limit's size: a file of ours is far smaller than its limit, and every page of a buffer
+  // that large costs the kernel a fault to hand out.
+  const std::size_t wanted = maxBytes + 1;
+  std::string bytes;
+  std::size_t piece = 64 << 10;
+  while (bytes.size() < wanted && in) {
+    const std::size_t had = bytes.size();
+    const std::size_t size = std::min(piece, wanted - had);
+    bytes.resize(had + size);
+    in.read(bytes.data() + had, static_cast<std::streamsize>(size));
+    bytes.resize(had + static_cast<std::size_t>(in.gcount()));
+    piece *= 2;
+  }
   if (in.bad()) return std::nullopt;
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
   if (bytes.size() > maxBytes) {
     more = true;
     bytes.resize(maxBytes);

@@ -1,6 +1,7 @@
 // Opening a schedule data file into the data window: the window's File Open.
 #include "datawindow/DataWindow.h"
 
+#include "base/ActionSteps.h"
 #include "base/Numbers.h"
 #include "base/TextInputStream.h"
 #include "dialogs/AlartWindow.h"
@@ -25,6 +26,7 @@ std::optional<FolderItem> AskForFile() {
 
 // The whole file, checked; nothing when it was refused, the user having been told why.
 std::optional<ScheduleDataFile::Contents> ReadChecked(const FolderItem& file) {
+  const ActionSteps::Step step("reading");
   // Never more than a file of ours can hold: a huge file is refused at once, not read whole first.
   auto in = TextInputStream::Open(file, ScheduleDataFile::kMaxFileBytes);
   if (!in) {
@@ -47,6 +49,7 @@ std::optional<ScheduleDataFile::Contents> ReadChecked(const FolderItem& file) {
 // Outside overlay mode the file gets a fresh data window; in overlay mode the open window keeps everything but its
 // lists. Null when the open window would not close.
 DataWindow* MakeRoom() {
+  const ActionSteps::Step step("the window");
   if (!DMdl::OverWriteFlag) {
     if (DataWindow* data = DataWindow::Existing(); data && !data->Close()) return nullptr;
   }
@@ -70,7 +73,10 @@ void Load(const FolderItem& file, const ScheduleDataFile::Contents& contents) {
   // The levels keep the unit they were typed in, which becomes the committed one, shown on the graph settings
   // page; overlay mode opens only a file in the unit it holds fixed.
   if (!DMdl::OverWriteFlag) data->GraphSettings.CommitUnit(contents.unit);
-  data->LoadScheduleFile(contents);
+  {
+    const ActionSteps::Step step("the lists");
+    data->LoadScheduleFile(contents);
+  }
   // Outside overwrite mode the graph steps aside; in it the window stays, but its scans read the lists just
   // replaced.
   GraphWindow::DocumentEnded(DMdl::OverWriteFlag ? GraphWindow::DocumentEnd::ReplacedInOverlay

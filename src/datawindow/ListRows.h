@@ -32,11 +32,11 @@ void SetRow(Listbox& list, int row, const Row& value) {
   for (int c = 0; c < Row::kColumns; ++c) list.SetCell(row, c, cells[std::size_t(c)]);
 }
 
-// Each of `rows` added at the end of `list`.
+// Each of `rows` added at the end of `list`, laid out once.
 template <class Row>
 void AddRows(Listbox& list, const std::vector<Row>& rows) {
-  for (const Row& row : rows) {
-    list.AddRow(row.Number);
-    SetRow(list, list.ListCount() - 1, row);
-  }
+  std::vector<std::vector<std::string>> cells;
+  cells.reserve(rows.size());
+  for (const Row& row : rows) cells.push_back(row.Cells());
+  list.AddRows(cells);
 }

@@ -1,5 +1,6 @@
 #include "graph/GraphWindow.h"
 
+#include "base/ActionSteps.h"
 #include "base/WriteFailure.h"
 #include "dialogs/AlartWindow.h"
 #include "dialogs/DocumentMenuItems.h"
@@ -72,6 +73,7 @@ void GraphWindow::Event_Activate() {
     // for the report to draw again.
     if (redrawing_ || !OffBuff) return;
     Running running(redrawing_);
+    const ActionSteps::Step step("the redraw");
     const bool measured = ModuleGW::PlotFlag && DMdl::MsrDataNum != 0;
     const PlotInput curve = CurrentPlotInput(measured);
     DrawLaidOver(OffBuff->Graphics(), curve);
@@ -248,6 +250,7 @@ GraphWindow::Redraw GraphWindow::FullRedraw(bool measured) {
   // out rather than replacing the picture under the drawing.
   if (redrawing_) return Redraw::Busy;
   Running running(redrawing_);
+  const ActionSteps::Step step("the redraw");
   OffBuff = NewPicture(Canvas1->Width(), Canvas1->Height(), 32);
   if (!OffBuff) return Redraw::NoPicture;
   // The picture is kept by this call, whatever a step does to the window's reference.

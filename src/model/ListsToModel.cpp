@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/ActionSteps.h"
 #include "base/Numbers.h"
 #include "model/DMdl.h"
 #include "model/Route.h"
@@ -28,6 +29,7 @@ Measure SampleOf(const MeasuredRow& row) {
 }
 
 void CopySchedule(const std::vector<ScheduleRow>& rows) {
+  const ActionSteps::Step step("the model");
   const int n = std::min<int>(int(rows.size()), kCapacity);
   for (int k = 1; k <= n; ++k) {
     schedule dose = DoseOf(rows[std::size_t(k - 1)]);
@@ -55,6 +57,7 @@ bool ScheduleFitsTimeGrid(const std::vector<ScheduleRow>& rows) {
 }
 
 void CopyMeasured(const std::vector<MeasuredRow>& rows) {
+  const ActionSteps::Step step("the model");
   const int m = std::min<int>(int(rows.size()), kCapacity);
   for (int k = 1; k <= m; ++k) {
     MsrData(k) = SampleOf(rows[std::size_t(k - 1)]);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <unordered_map>
 
 #include "ui/BevelButton.h"
 #include "ui/CheckBox.h"
@@ -140,8 +141,20 @@ QString NameOf(const FieldNaming& naming) {
   return name;
 }
 
+// Marks a label or unit that names a field, so that a change of its text looks for the fields it names: the look
+// goes through every object of the window, and most labels name none.
+constexpr const char* kNamesFields = "dovixNamesFields";
+void MarkNaming(QWidget* label) {
+  if (label && !label->property(kNamesFields).toBool()) label->setProperty(kNamesFields, true);
+}
+
 void ApplyName(QWidget* field) {
-  if (FieldNaming* naming = NamingOf(field, false)) field->setAccessibleName(NameOf(*naming));
+  FieldNaming* naming = NamingOf(field, false);
+  if (!naming) return;
+  MarkNaming(naming->label);
+  MarkNaming(naming->unit);
+  for (const QPointer<QWidget>& each : naming->labels) MarkNaming(each);
+  field->setAccessibleName(NameOf(*naming));
 }
 
 // An edit field's line: its name and description as every control's, its text as its value, read-only when the
@@ -319,10 +332,6 @@ std::pair<const Control*, int> PlaceOf(const Control& control) {
   return {at->Container(), at->Container() ? at->Page() : -1};
 }
 
-bool SameParent(const Control& a, const Control& b) {
-  return a.Widget() && b.Widget() && PlaceOf(a) == PlaceOf(b);
-}
-
 bool MiddleBeside(const Control& label, const Control& field) {
   const int middle = label.Top() + label.Height() / 2;
   return middle >= field.Top() && middle <= field.Top() + field.Height();
@@ -459,12 +468,20 @@ void NameFields(const Window& window) {
       arrows.push_back(control.get());
     }
   }
+  // Each control's page, found once: the search below asks it for every pair of a field and a label.
+  std::unordered_map<const Control*, std::pair<const Control*, int>> places;
+  for (const auto& control : window.Controls())
+    if (control->Widget()) places.emplace(control.get(), PlaceOf(*control));
+  const auto sameParent = [&places](const Control& a, const Control& b) {
+    const auto placeA = places.find(&a), placeB = places.find(&b);
+    return placeA != places.end() && placeB != places.end() && placeA->second == placeB->second;
+  };
   // The nearest control of `from` that `distance` finds (>= 0) for the control, in its group or page.
-  auto nearest = [](const std::vector<const Control*>& from, const Control& control, auto distance) {
+  auto nearest = [&sameParent](const std::vector<const Control*>& from, const Control& control, auto distance) {
     const Control* best = nullptr;
     int bestDistance = std::numeric_limits<int>::max();
     for (const Control* each : from) {
-      if (!SameParent(*each, control)) continue;
+      if (!sameParent(*each, control)) continue;
       const int d = distance(*each, control);
       if (d >= 0 && d < bestDistance) {
         best = each;
@@ -508,7 +525,7 @@ void NameFields(const Window& window) {
     if (!label)
       for (const auto& [before, unit] : unitOf) {
         const int gap = field->Left() - (unit->Left() + unit->Width());
-        if (before != field && labelOf.count(before) && SameParent(*unit, *field) && MiddleBeside(*unit, *field) &&
+        if (before != field && labelOf.count(before) && sameParent(*unit, *field) && MiddleBeside(*unit, *field) &&
             gap >= -2 && gap <= kNear * 2)
           label = labelOf[before];
       }
@@ -565,7 +582,7 @@ void NameFields(const Window& window) {
 void LabelChanged(const Control& label) {
   QWidget* changed = label.Widget();
   QWidget* frame = changed ? changed->window() : nullptr;
-  if (!frame) return;
+  if (!frame || !changed->property(kNamesFields).toBool()) return;
   for (QObject* each : frame->findChildren<QObject*>(FieldNaming::kName))
     if (auto* naming = dynamic_cast<FieldNaming*>(each);
         naming && (naming->label == changed || naming->unit == changed || naming->labels.contains(changed)))

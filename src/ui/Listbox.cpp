@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/ActionSteps.h"
 #include "ui/DesignLines.h"
 #include "ui/RowOrder.h"
 
@@ -193,6 +194,7 @@ std::string Listbox::Cell(int row, int column) const {
 
 void Listbox::SetCell(int row, int column, const std::string& text) {
   if (!IsCell(row, column)) return;
+  const ActionSteps::Step step("the lists");
   if (QTableWidgetItem* item = table_->item(row, column)) item->setText(QString::fromStdString(text));
   else table_->setItem(row, column, NewItem(column, text));
 }
@@ -200,6 +202,7 @@ void Listbox::SetCell(int row, int column, const std::string& text) {
 void Listbox::AddRow(const std::string& text) { InsertRow(ListCount(), text); }
 
 void Listbox::InsertRow(int row, const std::string& text) {
+  const ActionSteps::Step step("the lists");
   row = std::clamp(row, 0, ListCount());
   choice_.Insert(row, [&] {
     table_->insertRow(row);
@@ -207,12 +210,28 @@ void Listbox::InsertRow(int row, const std::string& text) {
   });
 }
 
+void Listbox::AddRows(const std::vector<std::vector<std::string>>& rows) {
+  if (rows.empty()) return;
+  const ActionSteps::Step step("the lists");
+  const int first = ListCount(), columns = ColumnCount();
+  choice_.Insert(first, [&] {
+    table_->setRowCount(first + int(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      const std::vector<std::string>& cells = rows[r];
+      for (int c = 0; c < columns; ++c)
+        table_->setItem(first + int(r), c, NewItem(c, std::size_t(c) < cells.size() ? cells[std::size_t(c)] : ""));
+    }
+  });
+}
+
 void Listbox::RemoveRow(int row) {
   if (row < 0 || row >= ListCount()) return;
+  const ActionSteps::Step step("the lists");
   choice_.Remove(row, [&] { table_->removeRow(row); });
 }
 
 void Listbox::DeleteAllRows() {
+  const ActionSteps::Step step("the lists");
   choice_.Clear([&] { table_->setRowCount(0); });
 }
 

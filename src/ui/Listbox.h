@@ -52,6 +52,9 @@ class Listbox : public Control {
   // A new row with `text` in its first column, at the end or in front of `row` (clamped to the rows).
   void AddRow(const std::string& text);
   void InsertRow(int row, const std::string& text);
+  // Rows added at the end, each given its cells in column order (a cell past the columns is dropped, a missing one
+  // is empty): the same rows as AddRow and SetCell make one by one, laid out once.
+  void AddRows(const std::vector<std::vector<std::string>>& rows);
   void RemoveRow(int row);
   void DeleteAllRows();
   int ListIndex() const { return choice_.Value(); }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "support/TempFolder.h"
+#include "base/FileBytes.h"
 #include "base/AtomicFileWriter.h"
 #include "base/FolderItem.h"
 #include "base/TextInputStream.h"
@@ -87,6 +89,25 @@ TEST_F(TextStreamsTest, AStreamOverTheFirstPartOfAFileSaysWhetherTheFileGoesOn) 
   EXPECT_FALSE(TextInputStream::Open(file)->Truncated());
   EXPECT_EQ(TextInputStream::Open(FolderItem(tmp.File("missing")), 100), nullptr);
   EXPECT_EQ(TextInputStream::Open(FolderItem(tmp.Path()), 100), nullptr);
+}
+
+// The bytes are read in pieces that grow with the file: a limit or a file end on either side of a piece's end
+// reads the same bytes as one read of the limit would.
+TEST_F(TextStreamsTest, ALimitedReadOfALargeFileKeepsEveryByteUpToTheLimit) {
+  TempFolder tmp;
+  const FolderItem file(tmp.File("large"));
+  std::string bytes(300000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = char(i * 7919 % 251);
+  TempFolder::Put(file.AbsolutePath(), bytes);
+  const std::size_t piece = 64 << 10;
+  for (const std::size_t max : {std::size_t(1), piece - 1, piece, piece + 1, 3 * piece - 2, 3 * piece - 1,
+                                3 * piece, bytes.size() - 1, bytes.size(), bytes.size() + 1, std::size_t(4) << 20}) {
+    bool more = true;
+    const std::optional<std::string> read = ReadFileBytes(file, max, more);
+    ASSERT_TRUE(read) << max;
+    EXPECT_EQ(*read, bytes.substr(0, max)) << max;
+    EXPECT_EQ(more, max < bytes.size()) << max;
+  }
 }
 
 TEST_F(TextStreamsTest, RoundTripThroughAFile) {

@@ -143,3 +143,37 @@ TEST_F(ListboxTest, ChangeFiresOnceForCodeAndClicksAndStructuralChangesKeepTheSe
   EXPECT_EQ(list.ListCount(), 0);
   EXPECT_EQ(w->fired, (std::vector<std::string>{"List:1", "List:0", "List:-1", "List:0", "List:-1"}));
 }
+
+// Rows added together are the rows that AddRow and SetCell make one by one: their cells (one past the columns
+// dropped, a missing one empty) and each column's alignment; the selected row stays selected, and nothing fires.
+TEST_F(ListboxTest, RowsAddedTogetherAreTheRowsAddedOneByOne) {
+  Lists* w = Lists::ImplicitInstance();
+  Listbox& list = *w->List;
+  list.SetColumnAlignment(1, Align::Right);
+  list.SetListIndex(1);
+  w->fired.clear();
+  auto* table = qobject_cast<QTableWidget*>(list.Widget());
+  ASSERT_NE(table, nullptr);
+  const auto shown = [&] {
+    std::vector<std::pair<std::string, int>> cells;
+    for (int r = 0; r < table->rowCount(); ++r)
+      for (int c = 0; c < table->columnCount(); ++c) {
+        const QTableWidgetItem* item = table->item(r, c);
+        cells.emplace_back(item ? item->text().toStdString() : "<none>", item ? int(item->textAlignment()) : -1);
+      }
+    return cells;
+  };
+  const std::vector<std::vector<std::string>> rows = {{"3", "c", "z"}, {"4", "d"}, {"5", "e", "w", "past"}, {}};
+  for (const auto& row : rows) {
+    list.AddRow(row.empty() ? "" : row[0]);
+    for (std::size_t c = 1; c < row.size(); ++c) list.SetCell(list.ListCount() - 1, int(c), row[c]);
+  }
+  const auto oneByOne = shown();
+  while (list.ListCount() > 2) list.RemoveRow(2);
+  list.AddRows(rows);
+  EXPECT_EQ(shown(), oneByOne);
+  EXPECT_EQ(list.ListCount(), 6);
+  EXPECT_EQ(list.ListIndex(), 1);
+  EXPECT_TRUE(table->item(1, 0)->isSelected());
+  EXPECT_TRUE(w->fired.empty());
+}

@@ -1,0 +1,326 @@
+// Times the data window's actions on the largest cases as the user meets them, the data window in front and the
+// graph shown before each: Open Data of the case's file, a commit (the parameter page's パラメータ・セット button), 設定
+// (the graph settings page's set button) and a dose deleted under five measured levels; and, in the same run and on
+// the same schedule, a step of the parameter scan (the concentration scan running with a read-out). Each is the main
+// thread's CPU time from the click until the windows have painted what it changed, as scan_bench times a step.
+// The cases: 255 two-compartment infusions of 10 mg/hr for 10^6 h each, an hour apart, and 255 doses 100,000 h
+// apart (oral, bolus and a 2 h infusion in turn), each with five measured levels; their files are written by the
+// program's own writers and opened through its Open Data.
+//
+// The counters: "of_frame", an action's time as a fraction of one 60 Hz frame (16.7 ms); beside Open Data,
+// "scan_ms", the scan step's time, and "of_scan", Open Data as a multiple of it; "faults", the pages the kernel handed
+// the thread during an action (each a fault that the CPU time includes); and each named step's share of the
+// action (ActionSteps.h): "reading" the file, "window" the data window closed and built anew, "lists" the list
+// controls filled, "model" the lists copied into the model, "redraw" the graph's picture and what follows it,
+// "paint" what the windows paint afterwards, and "other" the rest.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <sys/resource.h>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/ActionSteps.h"
+#include "base/Numbers.h"
+#include "datawindow/DataWindow.h"
+#include "graph/GraphWindow.h"
+#include "model/DMdl.h"
+#include "model/ModuleGW.h"
+#include "model/ParameterSetFile.h"
+#include "model/Route.h"
+#include "model/ScheduleDataFile.h"
+#include "ui/Harness.h"
+
+namespace {
+constexpr double kFrameSeconds = 1.0 / 60;
+
+enum class Case { OverlappingInfusions, DosesFarApart };
+enum class Action { OpenData, Commit, Set, Delete };
+
+// The pages the kernel has handed this thread so far: each costs a fault, which the thread's CPU time includes.
+long PageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_minflt + usage.ru_majflt;
+}
+
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The steps' shares are taken on the monotonic clock, which costs far less to read: within one action the thread
+// runs throughout, so its shares are those of the CPU time.
+double Now() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The time of each named step of the actions timed, the rest under "other".
+class StepTimes {
+ public:
+  StepTimes() {
+    ActionSteps::SetObserver([this](const char* step) { Enter(step ? step : outer_); });
+  }
+  ~StepTimes() { ActionSteps::SetObserver(nullptr); }
+  StepTimes(const StepTimes&) = delete;
+  StepTimes& operator=(const StepTimes&) = delete;
+
+  // What runs from now on, outside every named step, is counted under `name`; null stops counting.
+  void Outside(const char* name) {
+    Enter(name);
+    outer_ = name;
+  }
+  // Each step's share of the time counted.
+  void Report(benchmark::State& state) const {
+    double total = 0;
+    for (const auto& [name, seconds] : seconds_) total += seconds;
+    if (!(total > 0)) return;
+    for (const auto& [name, seconds] : seconds_) state.counters[name] = seconds / total;
+  }
+
+ private:
+  void Enter(const char* step) {
+    const double now = Now();
+    // Nothing is counted outside the actions timed.
+    if (current_ && outer_) seconds_[Counter(current_)] += now - since_;
+    current_ = step;
+    since_ = now;
+  }
+  static std::string Counter(const char* step) {
+    static const std::map<std::string, std::string> names = {{"reading", "reading"},   {"the window", "window"},
+                                                             {"the lists", "lists"},   {"the model", "model"},
+                                                             {"the redraw", "redraw"}, {"painting", "paint"}};
+    const auto named = names.find(step);
+    return named != names.end() ? named->second : step;
+  }
+
+  std::map<std::string, double> seconds_;
+  const char* outer_ = nullptr;
+  const char* current_ = nullptr;
+  double since_ = 0;
+};
+
+// Whatever the action left for the event loop: the windows' layout and painting, and the windows closed, which the
+// event loop deletes once the handlers have returned.
+void Paint() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+DMdl::ScheduleRow Dose(int k, Case c) {
+  using DMdl::Route;
+  DMdl::ScheduleRow row;
+  row.Number = Str(k);
+  row.DateTime = "- - - - - - - ";
+  if (c == Case::OverlappingInfusions) {
+    row.Route = DMdl::RouteName(Route::Infusion);
+    row.Interval = k == 1 ? "0" : "1";
+    row.Dose = "---";
+    row.Rate = "10";
+    row.Duration = "1000000";
+    return row;
+  }
+  const Route route = Route(1 + (k - 1) % 3);
+  const bool infusion = route == Route::Infusion;
+  row.Route = DMdl::RouteName(route);
+  row.Interval = k == 1 ? "0" : "100000";
+  row.Dose = infusion ? "---" : "100";
+  row.Rate = infusion ? "50" : "---";
+  row.Duration = infusion ? "2" : "---";
+  return row;
+}
+
+// A folder with the case's schedule file and a parameter-set file of one set of each model (that of the other
+// benchmarks), removed at the end.
+class CaseFiles {
+ public:
+  explicit CaseFiles(Case c) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dovix-open-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    folder_ = pattern;
+    std::vector<DMdl::ScheduleRow> doses;
+    for (int k = 1; k <= 255; ++k) doses.push_back(Dose(k, c));
+    // Levels 2 h after doses 50, 100, ..., 250.
+    std::vector<DMdl::MeasuredRow> levels;
+    for (int i = 1; i <= 5; ++i) {
+      DMdl::MeasuredRow level;
+      level.Number = Str(i);
+      level.DoseNum = Str(50 * i);
+      level.Time = "2";
+      level.Conc = "2";
+      levels.push_back(level);
+    }
+    schedule_ = folder_ + "/case.dxs";
+    std::ofstream(schedule_, std::ios::binary)
+        << ScheduleDataFile::Text(DMdl::releaseNo, DisplayUnits::kMicrogramsPerMl, doses, levels);
+    ParameterSets sets;
+    sets.OneCompartment.push_back({"one", {"40", "0.8", "0.05", "1", "0.1", Str(std::log(2) / 0.1), "0.5"}});
+    const double k10 = 0.3, k12 = 0.5, k21 = 0.2, sum = k10 + k12 + k21;
+    const double root = std::sqrt(sum * sum - 4 * k21 * k10);
+    sets.TwoCompartment.push_back({"two",
+                                   {"40", "0.15", "0.5", "0.5", "0.2", "0.3", Str((sum + root) / 2),
+                                    Str((sum - root) / 2), "1.2", "0.8"}});
+    parameters_ = folder_ + "/ParameterSet";
+    std::ofstream(parameters_, std::ios::binary) << ParameterSetText(sets);
+    DMdl::DefaultParamFile = parameters_;
+    DMdl::DefaultSchDataFolder = folder_;
+  }
+  ~CaseFiles() {
+    DMdl::ClearUnsaved();
+    if (DataWindow* w = DataWindow::Existing()) w->Close();
+    if (GraphWindow* g = GraphWindow::Existing()) g->Close();
+    Paint();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  CaseFiles(const CaseFiles&) = delete;
+  CaseFiles& operator=(const CaseFiles&) = delete;
+  const std::string& Schedule() const { return schedule_; }
+
+ private:
+  std::string folder_, schedule_, parameters_;
+};
+
+// The two-compartment set chosen on its page, which offers it for a commit.
+void ChooseSet(DataWindow& w) {
+  w.DataSetPanel->SetValue(2);
+  w.Parameters.TwoCompButton->Push();
+  w.Parameters.ParameterList2->SetListIndex(-1);
+  w.Parameters.ParameterList2->SetListIndex(0);
+}
+
+// The case opened, its set committed and the graph settings committed on page 4: the graph in front, drawn, and
+// nothing left to paint.
+DataWindow& Ready(const CaseFiles& files) {
+  // What an action before left unsaved is given up, not asked about.
+  DMdl::ClearUnsaved();
+  Harness::ChoosePath(files.Schedule());
+  DataWindow::FileOpen();
+  DataWindow& w = *DataWindow::Existing();
+  ChooseSet(w);
+  w.Parameters.PkPrmSetEndBtn->Push();
+  w.DataSetPanel->SetValue(3);
+  w.GraphSettings.Yaxis->SetText("20");
+  w.GraphSettings.GrpSetEndBtn->Push();
+  Paint();
+  return w;
+}
+
+bool GraphShown() {
+  const GraphWindow* graph = GraphWindow::Existing();
+  return graph && graph->Visible() && DMdl::GraphHasOpn && graph->Conc;
+}
+
+// The mean time of a parameter-scan step on the case, up and down in turn, painted: a two-compartment k12 arrow
+// clicked with the concentration scan running and a read-out at the middle of the axis.
+double ScanStepSeconds(const CaseFiles& files, int steps) {
+  Ready(files);
+  GraphWindow& graph = *GraphWindow::Existing();
+  graph.CncScnTriangle->SetValue(true);
+  graph.ScanToggleButton_Action();
+  graph.ScanCpCalc(ModuleGW::XaxisMaxsize * 12.0);
+  // Two steps untimed, as an action is done once before it is timed.
+  graph.PrmScnK12Arw->PushUp();
+  graph.PrmScnK12Arw->PushDown();
+  Paint();
+  double seconds = 0;
+  for (int n = 0; n < steps; ++n) {
+    const double start = ThreadSeconds();
+    if (n % 2 == 0)
+      graph.PrmScnK12Arw->PushUp();
+    else
+      graph.PrmScnK12Arw->PushDown();
+    Paint();
+    seconds += ThreadSeconds() - start;
+  }
+  graph.ScanToggleButton_Action();
+  return seconds / steps;
+}
+
+// The windows made ready for the action, and what the user does before it.
+DataWindow& Before(const CaseFiles& files, Action action) {
+  DataWindow* w = &Ready(files);
+  switch (action) {
+    case Action::OpenData: Harness::ChoosePath(files.Schedule()); break;
+    case Action::Commit: ChooseSet(*w); break;
+    case Action::Set: break;
+    case Action::Delete:
+      // Dose 171, between the doses of the third and fourth levels: the later levels are counted again.
+      w->DataSetPanel->SetValue(0);
+      w->Schedule.ScheduleListBox->SetListIndex(170);
+      break;
+  }
+  // The user's click in the data window brings it to the front.
+  w->Show();
+  Paint();
+  return *w;
+}
+
+void Act(DataWindow& w, Action action) {
+  switch (action) {
+    case Action::OpenData: DataWindow::FileOpen(); break;
+    case Action::Commit: w.Parameters.PkPrmSetEndBtn->Push(); break;
+    case Action::Set: w.GraphSettings.GrpSetEndBtn->Push(); break;
+    case Action::Delete: w.Schedule.DelButton->Push(); break;
+  }
+}
+
+void BM_Action(benchmark::State& state, Case c, Action action) {
+  const CaseFiles files(c);
+  // Once untimed, so that what is done once in a run (fonts and glyphs met for the first time) is not timed.
+  Act(Before(files, action), action);
+  Paint();
+  StepTimes steps;
+  double seconds = 0, faults = 0;
+  for (auto _ : state) {
+    DataWindow& w = Before(files, action);
+    if (!GraphShown()) return state.SkipWithError("the graph is not shown before the action");
+    const long faultsBefore = PageFaults();
+    const double start = ThreadSeconds();
+    steps.Outside("other");
+    Act(w, action);
+    steps.Outside("painting");
+    Paint();
+    steps.Outside(nullptr);
+    seconds += ThreadSeconds() - start;
+    faults += double(PageFaults() - faultsBefore);
+  }
+  // An action that did nothing would be timed for less than the user waits for.
+  const bool done = action == Action::OpenData ? DMdl::DosageNumber == 255 && DMdl::MsrDataNum == 5
+                    : action == Action::Delete ? DMdl::DosageNumber == 254
+                                               : DMdl::PKSetFlag && DMdl::GraphSetFlag;
+  if (!done) return state.SkipWithError("the action did not do what it does");
+  if (action == Action::Set && !GraphShown()) return state.SkipWithError("設定 left the graph hidden");
+  const double mean = state.iterations() > 0 ? seconds / double(state.iterations()) : 0;
+  state.counters["of_frame"] = mean / kFrameSeconds;
+  state.counters["faults"] = faults / double(state.iterations());
+  steps.Report(state);
+  if (action == Action::OpenData) {
+    const double scan = ScanStepSeconds(files, 20);
+    state.counters["scan_ms"] = scan * 1e3;
+    state.counters["of_scan"] = mean / scan;
+  }
+}
+
+struct Registered {
+  Registered() {
+    for (const auto& [c, name] : {std::pair{Case::OverlappingInfusions, "overlapping_infusions_2comp"},
+                                  std::pair{Case::DosesFarApart, "doses_1e5h_apart_2comp"}})
+      for (const auto& [a, what] : {std::pair{Action::OpenData, "open_data"}, std::pair{Action::Commit, "commit"},
+                                    std::pair{Action::Set, "set"}, std::pair{Action::Delete, "delete"}})
+        benchmark::RegisterBenchmark((std::string("action/") + what + "/" + name).c_str(), BM_Action, c, a)
+            ->Unit(benchmark::kMillisecond);
+  }
+} registered;
+}  // namespace
