@@ -44,7 +44,7 @@ TEST_F(ParameterSetFileKeeperTest, AReadHandsOverWhatItReadBeforeSayingTheFileIs
                               "ファイルは書き換える前に確認します。";
   const std::vector<Case> cases = {
       {"sound", "2\n" + OneSet("A") + OneSet("B"), 2, {}, false},
-      {"count -1 before two sets", "-1\n" + OneSet("A") + OneSet("B"), 2, {damaged}, true},
+      {"count 1 before two sets", "1\n" + OneSet("A") + OneSet("B"), 2, {damaged}, true},
       {"a folder", std::nullopt, std::nullopt, {"MsgBox: 薬物動態パラメータファイルを読み込めませんでした。"}, true},
   };
   for (const Case& c : cases) {
@@ -89,7 +89,7 @@ TEST_F(ParameterSetFileKeeperTest, AWriteReadsTheFileNamedNowWhenItHoldsWhatTheL
       {"removed", false, std::nullopt, true, std::nullopt, false, {}, false},
       {"the same sets in other bytes", false, "1\r\n" + OneSet("A"), true, 1, true, {}, false},
       {"a set appended", false, "2\n" + OneSet("A") + OneSet("B"), true, 2, true, {}, false},
-      {"damaged, agreed to", false, "-1\n" + OneSet("A") + OneSet("B"), true, 2, false,
+      {"damaged, agreed to", false, "1\n" + OneSet("A") + OneSet("B"), true, 2, false,
        {"」が、読み込んだ後に変更されていて、壊れています。ファイルの今の読み込めたパラメータセットを表示します。"
         "パラメータセットはすべて読み込めたので、書き換えても失われません。ファイルを書き換えますが、よろしいですか？"},
        false},
@@ -170,7 +170,7 @@ TEST_F(ParameterSetFileKeeperTest, ACommitIsNotMadeOverAFileThatChangedSinceItWa
     std::string message;
   };
   const std::string sound = "1\n" + OneSet("A"), two = "2\n" + OneSet("A") + OneSet("B"),
-                    damaged = "-1\n" + OneSet("A") + OneSet("B");
+                    damaged = "1\n" + OneSet("A") + OneSet("B");
   const std::vector<Case> cases = {
       {"changed", sound, two, false, false, 2,
        "MsgBox: 」が、読み込んだ後に変更されていました。パラメータセットは設定せずに、ファイルの今のパラメータセットを"

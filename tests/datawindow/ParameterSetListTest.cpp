@@ -609,7 +609,7 @@ TEST_F(ParameterSetListTest, ADeletedSetLeavesTheFileAtOnce) {
 // keep what the user typed, and the user has been told by the write's warning. Agreed to, the damaged file is
 // replaced with the change.
 TEST_F(ParameterSetListTest, AChangeTheFileDoesNotTakeLeavesTheListAsTheFileHasIt) {
-  const std::string damaged = "-1\n" + kA + kB;
+  const std::string damaged = "1\n" + kA + kB;
   const std::string kNoFolder = "AlartWindow: 薬物動態パラメータファイルを保存できませんでした。\n保存先のフォルダがありません。";
   const std::string kReadOnlyFile = "AlartWindow: 薬物動態パラメータファイルを保存できませんでした。\nファイルが読み取り専用です。";
   const std::string kDiskFull = "AlartWindow: 薬物動態パラメータファイルを保存できませんでした。\nディスクの空き容量が足りません。";
