@@ -161,7 +161,8 @@ class ParameterPage {
   // `appending` (the Append buttons) also asks for room in the page's list.
   std::optional<Refusal> Check(bool appending);
   // Why the shown model's page cannot be stored as a set: its name or a value longer than a line of the
-  // parameter-set file, which the next window could not read back. Part of Check; Edit asks it alone.
+  // parameter-set file, which the next window could not read back. Part of Check; Edit asks it, and the model's
+  // refusal, without the rest of Check.
   std::optional<Refusal> TooLong();
 
   // The recomputations among the fields of each model.

@@ -402,6 +402,46 @@ TEST_F(ParameterSetListTest, AnAppendTheModelCouldNotTakeIsRefusedInAMessageBox)
   EXPECT_EQ(w->Parameters.OneCompartmentSets(3).Values, Parameter{});
 }
 
+// Edit stores only what the model could take and the file's reader reads back: a page the model refuses is refused
+// with the model's own message before the question, its field takes the focus, and nothing is stored.
+TEST_F(ParameterSetListTest, AnEditTheModelCouldNotTakeIsRefusedBeforeItsQuestionAndNothingIsStored) {
+  struct Case {
+    const char* what;
+    bool twoCompartment;
+    EditField* ParameterPage::*field;
+    const char* text;
+    const char* message;
+  };
+  using W = ParameterPage;
+  const std::vector<Case> cases = {
+      {"absorption rate not a number", false, &W::Kabsorb1, "abc", "吸収速度定数には半角の数値を入力して下さい"},
+      {"bioavailability empty", false, &W::BioAvail1, "", "生物学的利用率を入力して下さい"},
+      {"weight 0", false, &W::BodyWeight1, "0", "体重には0より大きい値を入力して下さい。"},
+      {"elimination rate not computed", false, &W::Keliminate1, "---", "消失速度定数の値が計算できません。入力を確認して下さい。"},
+      {"k12 beyond every number", true, &W::Rc12, "1e400", "K12には半角の数値を入力して下さい"},
+      {"absorption rate of blanks, two compartments", true, &W::Kabsorb2, "  ", "吸収速度定数には半角の数値を入力して下さい"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(kABC);
+    if (c.twoCompartment) {
+      ASSERT_TRUE(Harness::Click(*w->Parameters.TwoCompButton));
+    }
+    (c.twoCompartment ? w->Parameters.ParameterList2 : w->Parameters.ParameterList1)->SetListIndex(0);
+    (w->Parameters.*c.field)->SetText(c.text);
+    const ParameterSets before = w->Parameters.StoredSets();
+    const std::size_t shown = MessageTexts().size();
+    Harness::AcknowledgeMsgBox();
+    ASSERT_TRUE(Harness::Click(*(c.twoCompartment ? w->Parameters.PKSet2EditButton : w->Parameters.PKSet1EditButton)));
+    EXPECT_EQ(MessagesSince(shown), Texts{std::string("MsgBox: ") + c.message}) << "no question";
+    w->Show();
+    EXPECT_TRUE((w->Parameters.*c.field)->HasFocus());
+    EXPECT_EQ(w->Parameters.StoredSets().OneCompartment, before.OneCompartment);
+    EXPECT_EQ(w->Parameters.StoredSets().TwoCompartment, before.TwoCompartment);
+    EXPECT_EQ(File(), kABC);
+  }
+}
+
 TEST_F(ParameterSetListTest, AFileThatCannotBeWrittenIsReportedAndTheCommitAndTheSetsStand) {
   Open(kABC);
   w->Parameters.ParameterList1->SetListIndex(2);
