@@ -152,7 +152,7 @@ template <class V>
 void EditSet(ParameterPage& w, const SetPage<V>& page) {
   const int chosen = page.ChosenRow();
   if (chosen < 0) return;
-  if (const auto refusal = ParameterPage::NameRefusal(page.name)) return Tell(*refusal);
+  if (const auto refusal = ParameterPage::NameRefusal(page.name, true)) return Tell(*refusal);
   if (const auto refusal = TooLongRefusal(page)) return Tell(*refusal);
   // The file's reader passes over a set whose values are no numbers: Edit stores none the model could not take.
   if (const auto refusal = w.ModelRefusal<V>()) return Tell(*refusal);

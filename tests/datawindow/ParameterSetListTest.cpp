@@ -830,6 +830,55 @@ TEST_F(ParameterSetListTest, ASetNameWithAControlCharacterIsRefusedAndNothingIsS
   for (const NameCase& c : cases) ExpectNameRefused(c, "セット名にタブなどの制御文字は使えません。");
 }
 
+// The marks 「(edited)」 and 「(scanned)」 are the program's, printed after a committed name whose values are no
+// stored set's: Append and Edit refuse a name that ends in one (blanks after it still show it), as they refuse a
+// name with a control character, so that no stored set's name reads as marked values. A name with the mark
+// elsewhere is stored as typed.
+TEST_F(ParameterSetListTest, ASetNameEndingInTheProgramsMarkIsRefusedByAppendAndEditAndNothingIsStored) {
+  const std::string edited(DMdl::kEditedMark.substr(1)), scanned(DMdl::kScannedMark.substr(1));
+  const std::vector<std::pair<NameCase, std::string>> cases = {
+      {{"edited, appended", false, NameOp::Append, "VCM fit scan 70M (edited)"}, edited},
+      {{"scanned, two compartments, appended", true, NameOp::Append, "T (scanned)"}, scanned},
+      {{"edited, a space after it, corrected", false, NameOp::Edit, "A (edited) "}, edited},
+      {{"scanned, an ideographic space after it, two compartments, corrected", true, NameOp::Edit,
+        "T (scanned)\u3000"},
+       scanned},
+      {{"the mark alone, appended", false, NameOp::Append, "(scanned)"}, scanned},
+      {{"the mark with no space before it, corrected", false, NameOp::Edit, "A(edited)"}, edited},
+      {{"both marks, corrected", false, NameOp::Edit, "A (edited) (scanned)"}, scanned},
+  };
+  for (const auto& [c, mark] : cases)
+    ExpectNameRefused(c, "セット名の末尾の「" + mark + "」は、プログラムが付ける印のため使えません。");
+
+  Open(kABC);
+  w->Parameters.ParameterList1->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
+  w->Parameters.SetNameField1->SetText("A (edited) 2");
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "A (edited) 2"}));
+}
+
+// A set of a marked name that the file already holds is listed and committed as any other: the commit refuses no
+// name the file gave, and prints it as it is.
+TEST_F(ParameterSetListTest, ASetOfAMarkedNameFromTheFileIsListedAndCommitted) {
+  Open(AbcWith(kA + OneSetLines("VCM fit scan 70M (edited)", "70", "0.5"), 2, TwoSetLines("T (scanned)", "50"), 1));
+  EXPECT_TRUE(MessageTexts().empty());
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "VCM fit scan 70M (edited)"}));
+  w->Parameters.ParameterList1->SetListIndex(1);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+  EXPECT_TRUE(MessageTexts().empty());
+  EXPECT_TRUE(DMdl::PKSetFlag);
+  EXPECT_EQ(DMdl::SetHeading(), "VCM fit scan 70M (edited)");
+  EXPECT_DOUBLE_EQ(DMdl::Committed.one.BWght, 70);
+
+  ASSERT_TRUE(Harness::Click(*w->Parameters.TwoCompButton));
+  w->Parameters.ParameterList2->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+  EXPECT_TRUE(MessageTexts().empty());
+  EXPECT_EQ(DMdl::SetHeading(), "T (scanned)");
+  EXPECT_EQ(DMdl::Committed.CompMdl, 1);
+}
+
 // ================================================================ entries the file could not hold
 
 namespace {
