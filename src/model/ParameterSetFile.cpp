@@ -6,6 +6,7 @@
 
 #include "base/Numbers.h"
 #include "base/TextInputStream.h"
+#include "model/ParameterFields.h"
 
 namespace {
 // The order of the values inside a set is the file's own, not the records' or the page's.
@@ -14,6 +15,27 @@ constexpr std::array<std::string Parameter::*, 7> kOneCompartmentLines = {
 constexpr std::array<std::string Parameter2::*, 10> kTwoCompartmentLines = {
     &Parameter2::BW2, &Parameter2::Ka2, &Parameter2::CL2,   &Parameter2::VolD2, &Parameter2::K10,
     &Parameter2::K12, &Parameter2::K21, &Parameter2::alpha, &Parameter2::beta,  &Parameter2::BA2};
+
+// Whether a set's lines hold exactly the fields of its page's table: as many, each line a field of the table and each
+// field of the table a line, once. A field added to a table is then written and read, or the build stops here.
+template <class Record, std::size_t N, class Field, std::size_t M>
+constexpr bool HoldsExactly(const std::array<std::string Record::*, N>& lines, const std::array<Field, M>& fields) {
+  if (N != M) return false;
+  for (const auto line : lines) {
+    std::size_t found = 0;
+    for (const Field& field : fields) found += field.text == line ? 1 : 0;
+    if (found != 1) return false;
+  }
+  for (const Field& field : fields) {
+    std::size_t found = 0;
+    for (const auto line : lines) found += field.text == line ? 1 : 0;
+    if (found != 1) return false;
+  }
+  return true;
+}
+static_assert(HoldsExactly(kOneCompartmentLines, kOneCompartmentFields));
+static_assert(HoldsExactly(kTwoCompartmentLines, kTwoCompartmentFields));
+
 constexpr std::size_t kOneSetLines = kOneCompartmentLines.size() + 1;
 constexpr std::size_t kTwoSetLines = kTwoCompartmentLines.size() + 1;
 // The most lines a file of ours has: the two counts and each model's sets, its name and values.
