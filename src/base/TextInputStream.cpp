@@ -86,6 +86,7 @@ std::string TextInputStream::ReadLine() {
   std::size_t end = text_.find('\n', position_);
   if (end == std::string::npos) end = text_.size();
   std::string line = text_.substr(position_, end - position_);
+  lineEnded_ = end < text_.size();
   position_ = std::min(end + 1, text_.size());
   return line;
 }

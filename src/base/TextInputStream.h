@@ -20,6 +20,8 @@ class TextInputStream {
 
   // The next line without its ending; an empty text at the end.
   std::string ReadLine();
+  // Whether the line last read ended with a line ending: the last line of a file cut short may itself be cut.
+  bool LineEnded() const { return lineEnded_; }
   // The rest of the text, line endings given as "\n".
   std::string ReadAll();
   // True when nothing is left to read (the framework's EOF; that name is the C library's macro).
@@ -32,5 +34,6 @@ class TextInputStream {
   TextInputStream() = default;
   std::string text_;  // valid UTF-8, line endings already "\n"
   std::size_t position_ = 0;
+  bool lineEnded_ = false;
   bool truncated_ = false;
 };

@@ -225,9 +225,11 @@ void ParameterPage::Open() {
 
 // ================================================================ the entry check
 
-std::optional<::Refusal> ParameterPage::NameRefusal(EditField* name) {
+std::optional<::Refusal> ParameterPage::NameRefusal(EditField* name, bool storing) {
   if (EntryChecks::ShowsNothing(name->Text())) return ::Refusal{"セット名を入力して下さい。", name};
   if (EntryChecks::HasControl(name->Text())) return ::Refusal{"セット名にタブなどの制御文字は使えません。", name};
+  if (const auto mark = DMdl::EndingMark(name->Text()); mark && storing)
+    return ::Refusal{"セット名の末尾の「" + std::string(*mark) + "」は、プログラムが付ける印のため使えません。", name};
   return std::nullopt;
 }
 
@@ -258,7 +260,7 @@ std::optional<::Refusal> ParameterPage::Check(bool appending) {
   const std::vector<Field> after =
       one ? std::vector<Field>{{HalfLife1, "半減期を入力して下さい。"}}
           : std::vector<Field>{{alpha, "αを入力して下さい。"}, {beta, "βを入力して下さい。"}};
-  if (auto refusal = NameRefusal(one ? SetNameField1 : SetNameField2)) return refusal;
+  if (auto refusal = NameRefusal(one ? SetNameField1 : SetNameField2, appending)) return refusal;
   // A value of spaces alone is refused as no number where the model takes the page.
   for (const Field& f : before)
     if (f.field->Text().empty()) return ::Refusal{f.missing, f.field};

@@ -155,13 +155,15 @@ class ParameterPage {
   // in their starting state, the one-compartment model shown.
   void Open();
   // A set name that shows nothing (empty, or spaces alone, which would be a blank row in the list) is asked for;
-  // one with a control character (a tab would list as a wide gap) is refused.
-  static std::optional<Refusal> NameRefusal(EditField* name);
+  // one with a control character (a tab would list as a wide gap) is refused. `storing` (Append and Edit) also
+  // refuses a name that ends in one of the program's marks; the commit takes any name a stored set has.
+  static std::optional<Refusal> NameRefusal(EditField* name, bool storing);
   // Why the shown model's page cannot be committed or appended, if it cannot, with the field to mend.
-  // `appending` (the Append buttons) also asks for room in the page's list.
+  // `appending` (the Append buttons) also asks for room in the page's list, and a name without the program's marks.
   std::optional<Refusal> Check(bool appending);
   // Why the shown model's page cannot be stored as a set: its name or a value longer than a line of the
-  // parameter-set file, which the next window could not read back. Part of Check; Edit asks it alone.
+  // parameter-set file, which the next window could not read back. Part of Check; Edit asks it, and the model's
+  // refusal, without the rest of Check.
   std::optional<Refusal> TooLong();
 
   // The recomputations among the fields of each model.

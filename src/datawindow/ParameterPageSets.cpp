@@ -8,7 +8,8 @@
 // Append, Edit and Delete write the parameter-set file at once and change a list only when the file took the
 // change, so the lists always hold what the file holds; a file that holds other sets than the lists read (another
 // file named in the preferences, another copy of the program) is read again first, and the change made to its
-// sets. No name that shows nothing, and no name or value longer than a line the file's reader takes, enters a set.
+// sets. No name that shows nothing, no name or value longer than a line the file's reader takes, and no value the
+// model could not take, enters a set.
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -152,8 +153,10 @@ template <class V>
 void EditSet(ParameterPage& w, const SetPage<V>& page) {
   const int chosen = page.ChosenRow();
   if (chosen < 0) return;
-  if (const auto refusal = ParameterPage::NameRefusal(page.name)) return Tell(*refusal);
+  if (const auto refusal = ParameterPage::NameRefusal(page.name, true)) return Tell(*refusal);
   if (const auto refusal = TooLongRefusal(page)) return Tell(*refusal);
+  // The file's reader passes over a set whose values are no numbers: Edit stores none the model could not take.
+  if (const auto refusal = w.ModelRefusal<V>()) return Tell(*refusal);
   if (!OkCancelWindow::Ask("パラメータセットの既定値を書き換えますが、よろしいですか？")) return;
   const auto set = page.sets(chosen);
   const typename SetPage<V>::Named edited{page.name->Text(), page.PageValues()};

@@ -72,6 +72,22 @@ void CommitModel(const TwoCompartmentValues& values, const std::string& name, bo
 std::string ScannedName(const std::string& name) { return Marked(name, kScannedMark); }
 std::string EditedName(const std::string& name) { return Marked(name, kEditedMark); }
 
+std::optional<std::string_view> EndingMark(std::string_view name) {
+  constexpr std::string_view kIdeographicSpace = "\u3000";
+  while (true) {
+    if (name.ends_with(' ') || name.ends_with('\t')) {
+      name.remove_suffix(1);
+    } else if (name.ends_with(kIdeographicSpace)) {
+      name.remove_suffix(kIdeographicSpace.size());
+    } else {
+      break;
+    }
+  }
+  for (const std::string_view mark : {kEditedMark, kScannedMark})
+    if (name.ends_with(mark.substr(1))) return mark.substr(1);
+  return std::nullopt;
+}
+
 // Typed over first, then stepped: the marks in the order the values left the stored set.
 std::string SetHeading() {
   std::string heading = CommittedEdited ? EditedName(CommittedName) : CommittedName;

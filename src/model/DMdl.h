@@ -82,6 +82,10 @@ std::string SetHeading();
 // A set name with the mark, once.
 std::string ScannedName(const std::string& name);
 std::string EditedName(const std::string& name);
+// The mark a set name ends in, blanks after it aside ("A (edited) " shows it), without the space put before it
+// ("(edited)", which also marks an empty name); none when the name ends in neither. A stored set of such a name
+// would read as marked values, so no set is stored under one.
+std::optional<std::string_view> EndingMark(std::string_view name);
 
 // One model's values become the committed set's, under `name` (marked as edited when `edited`), and that model the
 // one drawn; the other model's committed values stay as they were.

@@ -6,6 +6,7 @@
 
 #include "base/Numbers.h"
 #include "base/TextInputStream.h"
+#include "model/ParameterFields.h"
 
 namespace {
 // The order of the values inside a set is the file's own, not the records' or the page's.
@@ -14,6 +15,27 @@ constexpr std::array<std::string Parameter::*, 7> kOneCompartmentLines = {
 constexpr std::array<std::string Parameter2::*, 10> kTwoCompartmentLines = {
     &Parameter2::BW2, &Parameter2::Ka2, &Parameter2::CL2,   &Parameter2::VolD2, &Parameter2::K10,
     &Parameter2::K12, &Parameter2::K21, &Parameter2::alpha, &Parameter2::beta,  &Parameter2::BA2};
+
+// Whether a set's lines hold exactly the fields of its page's table: as many, each line a field of the table and each
+// field of the table a line, once. A field added to a table is then written and read, or the build stops here.
+template <class Record, std::size_t N, class Field, std::size_t M>
+constexpr bool HoldsExactly(const std::array<std::string Record::*, N>& lines, const std::array<Field, M>& fields) {
+  if (N != M) return false;
+  for (const auto line : lines) {
+    std::size_t found = 0;
+    for (const Field& field : fields) found += field.text == line ? 1 : 0;
+    if (found != 1) return false;
+  }
+  for (const Field& field : fields) {
+    std::size_t found = 0;
+    for (const auto line : lines) found += field.text == line ? 1 : 0;
+    if (found != 1) return false;
+  }
+  return true;
+}
+static_assert(HoldsExactly(kOneCompartmentLines, kOneCompartmentFields));
+static_assert(HoldsExactly(kTwoCompartmentLines, kTwoCompartmentFields));
+
 constexpr std::size_t kOneSetLines = kOneCompartmentLines.size() + 1;
 constexpr std::size_t kTwoSetLines = kTwoCompartmentLines.size() + 1;
 // The most lines a file of ours has: the two counts and each model's sets, its name and values.
@@ -32,8 +54,8 @@ void AddLine(std::string& text, const std::string& value) {
 
 bool Blank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
-// The count a line holds as the writer writes it: digits alone, blanks around them allowed. Counts far past
-// what any file can hold are kept at a bound that still tells them too large.
+// The count a line holds as the writer writes it: digits alone, blanks around them allowed, and no more than the
+// lines of any file the reader reads on, so that no set count could be larger. None for any other line.
 std::optional<std::size_t> CountIn(const std::string& line) {
   const auto first = line.find_first_not_of(" \t");
   if (first == std::string::npos) return std::nullopt;
@@ -41,7 +63,8 @@ std::optional<std::size_t> CountIn(const std::string& line) {
   std::size_t count = 0;
   for (std::size_t i = first; i <= last; ++i) {
     if (line[i] < '0' || line[i] > '9') return std::nullopt;
-    count = std::min<std::size_t>(count * 10 + std::size_t(line[i] - '0'), 1u << 30);
+    count = count * 10 + std::size_t(line[i] - '0');
+    if (count > kMaxLines) return std::nullopt;
   }
   return count;
 }
@@ -50,14 +73,31 @@ std::optional<std::size_t> CountIn(const std::string& line) {
 struct Layout {
   std::size_t ones = 0;
   std::optional<std::size_t> twos;
+  // The counts place more sets than the lines hold whole: the file ends inside a set.
+  bool cut = false;
+};
+
+// How a set's lines read where a layout places them.
+enum class SetLines {
+  Fields,   // its name and its values, each a number
+  TooLong,  // a line longer than any of ours, every other value a number: the set is lost, and it alone
+  Shifted,  // a value that is no number: the lines may be other sets', shifted out of place
+  Pushed,   // shifted, its first value a text: a line put in before it may have pushed its name there
 };
 
 // A line longer than any of ours stands in the lines as an unreadable line: it holds its place, so that the sets
 // after it are still found, but it is no count and no blank, and no set is read from it.
+//
+// A line put in or left out shifts every line after it, and a line read in the wrong place shows only where it
+// is read as what it cannot be: a count that is no whole number, a value that is no number (a set's name, or a
+// blank line). So a layout places the lines only where every count line holds a count and every value line a
+// number; what a rewrite would lose is known only where such a layout places every line of the file, and where no
+// count says more sets than follow it (a file cut short after a set's last line looks whole).
 class Reader {
  public:
-  Reader(std::vector<std::string> lines, std::vector<bool> unreadable)
-      : lines_(std::move(lines)), unreadable_(std::move(unreadable)) {
+  // `ended`: whether the last line ended with a line ending, as the writer ends every line.
+  Reader(std::vector<std::string> lines, std::vector<bool> unreadable, bool ended)
+      : lines_(std::move(lines)), unreadable_(std::move(unreadable)), ended_(ended) {
     used_ = lines_.size();
     while (used_ > 0 && !unreadable_[used_ - 1] && Blank(lines_[used_ - 1])) --used_;
   }
@@ -66,38 +106,41 @@ class Reader {
     ParameterSetsRead read;
     if (used_ == 0) return read;  // an empty file holds no sets
     const std::optional<std::size_t> announced = CountAt(0);
-    std::optional<Layout> layout = announced ? Fits(*announced, false) : std::nullopt;
+    std::optional<Layout> layout = announced ? Placing(Fits(*announced, false)) : std::nullopt;
     if (!layout) {
       read.sound = false;
       layout = OnlyFit(false);
-      if (!layout && announced) layout = Fits(*announced, true);
+      if (!layout && announced) layout = Placing(Fits(*announced, true));
       if (!layout) layout = OnlyFit(true);
     }
-    std::size_t at = 1;
-    std::size_t passed = 0;
-    if (layout) {
-      passed += TakeSets(at, layout->ones, kOneCompartmentLines, read.sets.OneCompartment, read.sound);
-      if (layout->twos) {
-        ++at;  // the count line
-        passed += TakeSets(at, *layout->twos, kTwoCompartmentLines, read.sets.TwoCompartment, read.sound);
-      }
+    if (!layout) {
+      // No layout places the lines: the sets where the counts place them, as far as they are whole, and nothing
+      // after them, where any number of sets may stand.
+      read.unread.reset();
+      if (announced) Take(AsCounted(*announced), false, read.sets);
+      return read;
+    }
+    // A count below the sets that follow it lacks no line; one above them may lack the lines of whole sets.
+    const std::optional<std::size_t> twos = layout->twos ? CountAt(CountLine(*layout)) : std::nullopt;
+    const bool counted =
+        announced && *announced <= layout->ones && (!layout->twos || (twos && *twos <= *layout->twos));
+    const std::size_t passed = Take(*layout, counted, read.sets);
+    if (passed > 0) read.sound = false;
+    if (counted) {
       read.unread = passed;
     } else {
-      // Nothing places the whole file: the announced sets as far as they are whole, and nothing after them, where
-      // any number of sets may stand.
       read.unread.reset();
-      if (announced) {
-        const std::size_t whole = std::min(*announced, (lines_.size() - 1) / kOneSetLines);
-        TakeSets(at, whole, kOneCompartmentLines, read.sets.OneCompartment, read.sound);
-      }
     }
     return read;
   }
 
  private:
-  // The layout with `ones` one-compartment sets that places every line up to the last that is not blank (blank
-  // lines after it may be the last set's empty values, or nothing), the two-compartment block as its count line
-  // says. Loosely, with as many whole two-compartment sets as the lines after a count line that is wrong hold.
+  static std::size_t CountLine(const Layout& layout) { return 1 + layout.ones * kOneSetLines; }
+
+  // The layout with `ones` one-compartment sets that places every line up to the last that is not blank (the last
+  // set may reach into blank lines after it, which Placing then finds no numbers), the two-compartment block as its
+  // count line says. Loosely, with as many whole two-compartment sets as the lines after a count line that is wrong
+  // hold. The lines are placed by their number alone: Placing reads them.
   std::optional<Layout> Fits(std::size_t ones, bool loosely) const {
     if (ones > lines_.size()) return std::nullopt;
     const std::size_t countLine = 1 + ones * kOneSetLines;
@@ -108,7 +151,8 @@ class Reader {
       return end >= used_ && end <= lines_.size();
     };
     const std::optional<std::size_t> twos = CountAt(countLine);
-    if (twos && *twos <= lines_.size() && ends(*twos)) return Layout{ones, twos};
+    if (!twos) return std::nullopt;
+    if (ends(*twos)) return Layout{ones, twos};
     if (loosely) {
       const std::size_t whole = (lines_.size() - countLine - 1) / kTwoSetLines;
       if (ends(whole)) return Layout{ones, whole};
@@ -116,11 +160,19 @@ class Reader {
     return std::nullopt;
   }
 
+  // The layout, where each set it places reads as a set (or holds a line too long to read).
+  std::optional<Layout> Placing(const std::optional<Layout>& layout) const {
+    if (!layout) return std::nullopt;
+    for (const SetLines set : SetsOf(*layout))
+      if (set == SetLines::Shifted || set == SetLines::Pushed) return std::nullopt;
+    return layout;
+  }
+
   // The one layout that places every line, or none when no layout or more than one does.
   std::optional<Layout> OnlyFit(bool loosely) const {
     std::optional<Layout> found;
     for (std::size_t ones = 0; 1 + ones * kOneSetLines <= lines_.size(); ++ones) {
-      const std::optional<Layout> layout = Fits(ones, loosely);
+      const std::optional<Layout> layout = Placing(Fits(ones, loosely));
       if (!layout) continue;
       if (found) return std::nullopt;
       found = layout;
@@ -128,37 +180,97 @@ class Reader {
     return found;
   }
 
+  // The sets where the counts place them, as far as the lines hold them whole: the two-compartment block only
+  // after every one-compartment set the first count gives, and when the line after them is a count.
+  Layout AsCounted(std::size_t announced) const {
+    Layout layout{std::min(announced, (lines_.size() - 1) / kOneSetLines), std::nullopt};
+    layout.cut = layout.ones < announced;
+    const std::size_t countLine = CountLine(layout);
+    if (layout.cut || countLine >= lines_.size()) return layout;
+    if (const std::optional<std::size_t> twos = CountAt(countLine)) {
+      layout.twos = std::min(*twos, (lines_.size() - countLine - 1) / kTwoSetLines);
+      layout.cut = *layout.twos < *twos;
+    }
+    return layout;
+  }
+
   std::optional<std::size_t> CountAt(std::size_t line) const {
     return unreadable_[line] ? std::nullopt : CountIn(lines_[line]);
   }
 
-  // The sets passed over.
-  template <class Named, std::size_t N, class Record>
-  std::size_t TakeSets(std::size_t& at, std::size_t count, const std::array<std::string Record::*, N>& fields,
-                       std::vector<Named>& into, bool& sound) const {
+  // The first line of each set the layout places, one-compartment sets first.
+  std::vector<std::size_t> Starts(const Layout& layout) const {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < layout.ones; ++i) starts.push_back(1 + i * kOneSetLines);
+    for (std::size_t i = 0; i < layout.twos.value_or(0); ++i)
+      starts.push_back(CountLine(layout) + 1 + i * kTwoSetLines);
+    return starts;
+  }
+
+  // How each set the layout places reads, in the order of Starts.
+  std::vector<SetLines> SetsOf(const Layout& layout) const {
+    std::vector<SetLines> sets;
+    for (const std::size_t at : Starts(layout)) {
+      const std::size_t values = sets.size() < layout.ones ? kOneCompartmentLines.size() : kTwoCompartmentLines.size();
+      bool tooLong = unreadable_[at];
+      std::optional<SetLines> shifted;
+      for (std::size_t k = at + 1; k <= at + values && !shifted; ++k) {
+        if (unreadable_[k]) {
+          tooLong = true;
+        } else if (!TypedNumber(lines_[k])) {
+          shifted = k == at + 1 && !Blank(lines_[k]) ? SetLines::Pushed : SetLines::Shifted;
+        }
+      }
+      sets.push_back(shifted ? *shifted : tooLong ? SetLines::TooLong : SetLines::Fields);
+    }
+    return sets;
+  }
+
+  // Lists the sets the layout places that read as sets, at most 64 a model; the sets passed over that hold no line
+  // of another set (a line too long, or past the 64) are counted. A line put in among a set's values that is a
+  // number leaves the set reading as one, and shows only in the set after it, whose name it pushes among the
+  // values; so that set's place is not trusted either, nor that of the last one-compartment set where the line
+  // after it, which should be a count, is none. Unless the counts place every line (`counted`), a last line that
+  // did not end may have been cut short, and its set is not listed either.
+  std::size_t Take(const Layout& layout, bool counted, ParameterSets& into) const {
+    const std::vector<std::size_t> starts = Starts(layout);
+    const std::vector<SetLines> sets = SetsOf(layout);
+    const std::size_t countLine = CountLine(layout);
     std::size_t passed = 0;
-    for (std::size_t i = 0; i < count; ++i, at += N + 1) {
-      if (into.size() == std::size_t(ParameterSets::kMaxSets)) {
-        sound = false;  // more than the stores hold: the surplus is passed over, and said
-        ++passed;
-        continue;
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+      const bool one = i < layout.ones;
+      const std::size_t size = one ? kOneSetLines : kTwoSetLines;
+      bool pushed = false;
+      if (i + 1 < sets.size()) {
+        pushed = sets[i + 1] == SetLines::Pushed;
+      } else if (!layout.cut) {
+        pushed = one ? countLine < used_ && !CountAt(countLine) : starts[i] + size < used_;
       }
-      const auto first = unreadable_.begin() + std::ptrdiff_t(at);
-      if (std::find(first, first + std::ptrdiff_t(N + 1), true) != first + std::ptrdiff_t(N + 1)) {
-        sound = false;  // a set with a line that could not be read is passed over, and said
-        ++passed;
-        continue;
+      const bool cut = !counted && !ended_ && starts[i] + size == lines_.size();
+      if (sets[i] == SetLines::Shifted || sets[i] == SetLines::Pushed || pushed || cut) continue;
+      const std::size_t listed = one ? into.OneCompartment.size() : into.TwoCompartment.size();
+      if (sets[i] == SetLines::TooLong || listed == std::size_t(ParameterSets::kMaxSets)) {
+        ++passed;  // said, and counted
+      } else if (one) {
+        into.OneCompartment.push_back(SetAt<NamedParameter>(starts[i], kOneCompartmentLines));
+      } else {
+        into.TwoCompartment.push_back(SetAt<NamedParameter2>(starts[i], kTwoCompartmentLines));
       }
-      Named set;
-      set.Name = lines_[at];
-      for (std::size_t k = 0; k < N; ++k) set.Values.*fields[k] = lines_[at + 1 + k];
-      into.push_back(std::move(set));
     }
     return passed;
   }
 
+  template <class Named, std::size_t N, class Record>
+  Named SetAt(std::size_t at, const std::array<std::string Record::*, N>& fields) const {
+    Named set;
+    set.Name = lines_[at];
+    for (std::size_t k = 0; k < N; ++k) set.Values.*fields[k] = lines_[at + 1 + k];
+    return set;
+  }
+
   std::vector<std::string> lines_;
   std::vector<bool> unreadable_;  // by line
+  bool ended_ = true;
   std::size_t used_ = 0;  // the lines up to the last that is not blank
 };
 }  // namespace
@@ -184,6 +296,7 @@ namespace {
 ParameterSetsRead ReadLines(TextInputStream& in, bool more) {
   std::vector<std::string> lines;
   std::vector<bool> unreadable;
+  bool ended = true;
   bool cut = false;
   while (!in.Eof()) {
     std::string line = in.ReadLine();
@@ -196,8 +309,9 @@ ParameterSetsRead ReadLines(TextInputStream& in, bool more) {
     const bool tooLong = line.size() > kMaxParameterLineBytes;
     lines.push_back(tooLong ? std::string() : std::move(line));
     unreadable.push_back(tooLong);
+    ended = in.LineEnded();
   }
-  ParameterSetsRead read = Reader(std::move(lines), std::move(unreadable)).Read();
+  ParameterSetsRead read = Reader(std::move(lines), std::move(unreadable), ended).Read();
   if (cut) {
     read.sound = false;
     read.unread.reset();

@@ -55,13 +55,14 @@ bool RemoveSet(ParameterSetSlots<Named>& sets, int count, int row) {
 struct ParameterSetsRead {
   ParameterSets sets;
   // False when the file is not as the writer makes it: a count that is no count or does not match the sets that
-  // follow, a set cut short, a line longer than any of ours, more sets than the stores hold, lines after the last
-  // set, or a file larger than any of ours. Some of what the file holds may then be missing from `sets`, and
-  // writing `sets` over the file would lose it.
+  // follow, a set cut short, a value that is no number, a line longer than any of ours, more sets than the stores
+  // hold, lines after the last set, or a file larger than any of ours. Some of what the file holds may then be
+  // missing from `sets`, and writing `sets` over the file would lose it.
   bool sound = true;
   // How many of the file's sets `sets` lacks (past the 64 a model holds, or with a line that could not be read),
-  // where the reading placed every line of the file; none where lines were left unplaced or unread, which may hold
-  // any number of sets more.
+  // where the reading placed every line of the file: every count line a count no smaller than the sets after it,
+  // every value line a number or a line too long to read. None where lines were left unplaced, unread or read as
+  // what they cannot be, which may hold any number of sets more.
   std::optional<std::size_t> unread = 0;
 };
 
@@ -73,12 +74,14 @@ inline constexpr std::size_t kMaxParameterFileBytes = 2u << 20;
 // The whole file's text. Line breaks inside a value would shift every later line, so they are left out.
 std::string ParameterSetText(const ParameterSets& sets);
 
-// Reads a file's lines as far as they are sound. When the counts do not match the lines that follow, the one
-// layout of sets that the lines fit is taken, where there is exactly one; otherwise the sets that the counts
-// place whole, up to the first that is cut short. A line longer than any of ours keeps its place in the layout:
-// the set that holds it is passed over, and the sets after it are read. Only whole sets are read, at most 64 per
-// model; a file that holds more, a set passed over, or lines the reading could not place, is reported as not
-// sound. Never fails.
+// Reads a file's lines as far as they are sound. A line read as a count must be a whole number, and a line read as a
+// value a number (TypedNumber): a line put in or left out shifts the lines after it, and a set's name then stands
+// where a number should. When the counts do not place the lines so, the one layout of sets that does is taken,
+// where there is exactly one; otherwise the sets that the counts place whole, up to the first that is cut short,
+// each only where its lines read as its fields and the lines after it do not show it shifted. A line longer than
+// any of ours keeps its place in the layout: the set that holds it is passed over, and the sets after it are read.
+// Only whole sets are read, at most 64 per model; a file that holds more, a set passed over, or lines the reading
+// could not place, is reported as not sound. Never fails.
 ParameterSetsRead ReadParameterSets(TextInputStream& in);
 // The same, of a file's first bytes as they were read; `more` when the file went on past them.
 ParameterSetsRead ReadParameterSets(const std::string& bytes, bool more);

@@ -33,21 +33,27 @@ TEST_F(TextInputStreamTest, LineEndingsReadAlikeAndNoPhantomLastLine) {
   struct Case {
     std::string bytes;
     LineList lines;
+    bool lastEnded;  // the last line read ended with a line ending
   };
   const Case cases[] = {
-      {"a\nb\n", {"a", "b"}},
-      {"a\r\nb\r\n", {"a", "b"}},
-      {"a\rb\r", {"a", "b"}},
-      {"a\nb", {"a", "b"}},
-      {"a\r\n\r\nb", {"a", "", "b"}},
-      {"a\n\n", {"a", ""}},
-      {"\n", {""}},
-      {"", {}},
-      {"\xEF\xBB\xBFv2.0\n", {"v2.0"}},
-      {"\xEF\xBB\xBF\xEF\xBB\xBFv", {"\xEF\xBB\xBFv"}},  // only one leading mark is dropped
-      {"v\xEF\xBB\xBF", {"v\xEF\xBB\xBF"}},
+      {"a\nb\n", {"a", "b"}, true},
+      {"a\r\nb\r\n", {"a", "b"}, true},
+      {"a\rb\r", {"a", "b"}, true},
+      {"a\nb", {"a", "b"}, false},
+      {"a\r\n\r\nb", {"a", "", "b"}, false},
+      {"a\n\n", {"a", ""}, true},
+      {"\n", {""}, true},
+      {"", {}, false},
+      {"\xEF\xBB\xBFv2.0\n", {"v2.0"}, true},
+      {"\xEF\xBB\xBF\xEF\xBB\xBFv", {"\xEF\xBB\xBFv"}, false},  // only one leading mark is dropped
+      {"v\xEF\xBB\xBF", {"v\xEF\xBB\xBF"}, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(Lines(c.bytes), c.lines) << c.bytes;
+  for (const Case& c : cases) {
+    EXPECT_EQ(Lines(c.bytes), c.lines) << c.bytes;
+    auto in = TextInputStream::FromBytes(c.bytes);
+    while (!in->Eof()) in->ReadLine();
+    EXPECT_EQ(in->LineEnded(), c.lastEnded) << c.bytes;
+  }
 }
 
 TEST_F(TextInputStreamTest, ReadsPastTheEndAndReadAll) {

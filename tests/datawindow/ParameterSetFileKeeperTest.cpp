@@ -44,7 +44,7 @@ TEST_F(ParameterSetFileKeeperTest, AReadHandsOverWhatItReadBeforeSayingTheFileIs
                               "ファイルは書き換える前に確認します。";
   const std::vector<Case> cases = {
       {"sound", "2\n" + OneSet("A") + OneSet("B"), 2, {}, false},
-      {"count -1 before two sets", "-1\n" + OneSet("A") + OneSet("B"), 2, {damaged}, true},
+      {"count 1 before two sets", "1\n" + OneSet("A") + OneSet("B"), 2, {damaged}, true},
       {"a folder", std::nullopt, std::nullopt, {"MsgBox: 薬物動態パラメータファイルを読み込めませんでした。"}, true},
   };
   for (const Case& c : cases) {
@@ -89,7 +89,7 @@ TEST_F(ParameterSetFileKeeperTest, AWriteReadsTheFileNamedNowWhenItHoldsWhatTheL
       {"removed", false, std::nullopt, true, std::nullopt, false, {}, false},
       {"the same sets in other bytes", false, "1\r\n" + OneSet("A"), true, 1, true, {}, false},
       {"a set appended", false, "2\n" + OneSet("A") + OneSet("B"), true, 2, true, {}, false},
-      {"damaged, agreed to", false, "-1\n" + OneSet("A") + OneSet("B"), true, 2, false,
+      {"damaged, agreed to", false, "1\n" + OneSet("A") + OneSet("B"), true, 2, false,
        {"」が、読み込んだ後に変更されていて、壊れています。ファイルの今の読み込めたパラメータセットを表示します。"
         "ファイルの行はすべて読み込めたパラメータセットに当てはまりましたが、ファイルの形は正しくありません。"
         "書き換えると、ファイルは読み込めたパラメータセットだけになります。ファイルを書き換えますが、よろしいですか？"},
@@ -177,7 +177,7 @@ TEST_F(ParameterSetFileKeeperTest, ACommitIsRefusedOnlyWhenTheChosenSetChangedIn
     bool written;
   };
   const std::string sound = "1\n" + OneSet("A"), two = "2\n" + OneSet("A") + OneSet("B"),
-                    damaged = "-1\n" + OneSet("A") + OneSet("B");
+                    damaged = "1\n" + OneSet("A") + OneSet("B");
   const std::string correctedA = "2\nA\n70\n1.2\n0.05\n0.7\n0.0714\n1\n9.7\n" + OneSet("B");
   const std::string commitsWhatever =
       "パラメータセットは、この答えにかかわらず設定します。答えで決まるのは、ファイルを書き換えるかどうかだけです。"

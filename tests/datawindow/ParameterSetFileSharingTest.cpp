@@ -329,7 +329,7 @@ TEST_F(ParameterSetFileSharingTest, ASetAnotherCopyAppendsWhileTheMessageIsUpIsK
 // the other copy wrote and the change is not made, the user told once and not asked again. A file still as the
 // user was asked about is replaced.
 TEST_F(ParameterSetFileSharingTest, AFileReplacedWhileTheDamagedFilesQuestionIsUpIsNotWrittenOverUnread) {
-  const std::string damaged = "-1\n" + kA + kB;
+  const std::string damaged = "1\n" + kA + kB;
   const std::string kD = OneSetLines("D", "90", "0.8");
   const std::string b2 = OneSetLines("B2", "72", "0.6");
   const std::string path = DMdl::DefaultParamFile;
@@ -344,7 +344,7 @@ TEST_F(ParameterSetFileSharingTest, AFileReplacedWhileTheDamagedFilesQuestionIsU
     bool damagedAfter;
   };
   const std::string sound = AbcWith(kC + kA + kB, 3, kT, 1);
-  const std::string otherDamaged = "-1\n" + kA + kD;
+  const std::string otherDamaged = "1\n" + kA + kD;
   const std::vector<Case> cases = {
       {"append to the file asked about", SetChange::Append, Other::Nothing, AbcWith(kA + kB + b2, 3, "", 0),
        {"A", "B", "B2"}, {}, false},
@@ -426,11 +426,11 @@ TEST_F(ParameterSetFileSharingTest, ADamagedFileIsAskedAboutOnceByNameAndOnePres
     Texts ones;
   };
   const std::vector<Case> cases = {
-      {"a count that is no count from the start, append", "-1\n" + kA + kB, std::nullopt, false, SetChange::Append,
+      {"a count of fewer sets from the start, append", "1\n" + kA + kB, std::nullopt, false, SetChange::Append,
        Found::AsRead, 0, AbcWith(kA + kB + b2, 3, "", 0), {"A", "B", "B2"}},
       {"70 sets from the start, correction", SeventySets(), std::nullopt, false, SetChange::Edit, Found::AsRead, 6,
        SixtyFourOf(kA + b2 + kC, 64), SixtyFourNames({"A", "B2", "C"})},
-      {"a hand edit after the read, deletion", kABC, "-1\n" + kA + kB + kC + "1\n" + kT, false, SetChange::Delete,
+      {"a hand edit after the read, deletion", kABC, "1\n" + kA + kB + kC + "1\n" + kT, false, SetChange::Delete,
        Found::Changed, 0, AbcWith(kA + kC, 2, kT, 1), {"A", "C"}},
       {"70 sets another writer left after the read, correction", kABC, SeventySets(), false, SetChange::Edit,
        Found::Changed, 6, SixtyFourOf(kA + b2 + kC, 64), SixtyFourNames({"A", "B2", "C"})},
@@ -692,7 +692,7 @@ TEST_F(ParameterSetFileSharingTest, ACommitAfterAnotherWriterDeletedOrRenamedThe
 // rewrite the file, saying that the set is committed whatever the answer. Cancelled, the file stays as it is;
 // agreed, it holds the sets read; either way the set is committed and printed under its name.
 TEST_F(ParameterSetFileSharingTest, ACommitOverAFileDamagedSinceItWasReadIsMadeWhateverTheQuestionsAnswer) {
-  const std::string damaged = "-1\n" + kA + kB + kC;
+  const std::string damaged = "1\n" + kA + kB;
   for (const bool agreed : {false, true}) {
     SCOPED_TRACE(agreed ? "agreed" : "cancelled");
     Open(kABC);
@@ -707,8 +707,8 @@ TEST_F(ParameterSetFileSharingTest, ACommitOverAFileDamagedSinceItWasReadIsMadeW
     EXPECT_TRUE(DMdl::PKSetFlag);
     EXPECT_EQ(DMdl::Committed.one.BWght, 70);
     EXPECT_EQ(GatherReport(nullptr, 640, 400).SetName, "B");
-    EXPECT_EQ(File(), agreed ? AbcWith(kA + kB + kC, 3, "", 0) : damaged);
-    EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C"}));
+    EXPECT_EQ(File(), agreed ? AbcWith(kA + kB, 2, "", 0) : damaged);
+    EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B"}));
     EXPECT_EQ(w->Parameters.ParameterList1->ListIndex(), 1);
     EXPECT_EQ(Harness::PendingAnswers(), 0u);
   }

@@ -404,6 +404,46 @@ TEST_F(ParameterSetListTest, AnAppendTheModelCouldNotTakeIsRefusedInAMessageBox)
   EXPECT_EQ(w->Parameters.OneCompartmentSets(3).Values, Parameter{});
 }
 
+// Edit stores only what the model could take and the file's reader reads back: a page the model refuses is refused
+// with the model's own message before the question, its field takes the focus, and nothing is stored.
+TEST_F(ParameterSetListTest, AnEditTheModelCouldNotTakeIsRefusedBeforeItsQuestionAndNothingIsStored) {
+  struct Case {
+    const char* what;
+    bool twoCompartment;
+    EditField* ParameterPage::*field;
+    const char* text;
+    const char* message;
+  };
+  using W = ParameterPage;
+  const std::vector<Case> cases = {
+      {"absorption rate not a number", false, &W::Kabsorb1, "abc", "吸収速度定数には半角の数値を入力して下さい"},
+      {"bioavailability empty", false, &W::BioAvail1, "", "生物学的利用率を入力して下さい"},
+      {"weight 0", false, &W::BodyWeight1, "0", "体重には0より大きい値を入力して下さい。"},
+      {"elimination rate not computed", false, &W::Keliminate1, "---", "消失速度定数の値が計算できません。入力を確認して下さい。"},
+      {"k12 beyond every number", true, &W::Rc12, "1e400", "K12には半角の数値を入力して下さい"},
+      {"absorption rate of blanks, two compartments", true, &W::Kabsorb2, "  ", "吸収速度定数には半角の数値を入力して下さい"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(kABC);
+    if (c.twoCompartment) {
+      ASSERT_TRUE(Harness::Click(*w->Parameters.TwoCompButton));
+    }
+    (c.twoCompartment ? w->Parameters.ParameterList2 : w->Parameters.ParameterList1)->SetListIndex(0);
+    (w->Parameters.*c.field)->SetText(c.text);
+    const ParameterSets before = w->Parameters.StoredSets();
+    const std::size_t shown = MessageTexts().size();
+    Harness::AcknowledgeMsgBox();
+    ASSERT_TRUE(Harness::Click(*(c.twoCompartment ? w->Parameters.PKSet2EditButton : w->Parameters.PKSet1EditButton)));
+    EXPECT_EQ(MessagesSince(shown), Texts{std::string("MsgBox: ") + c.message}) << "no question";
+    w->Show();
+    EXPECT_TRUE((w->Parameters.*c.field)->HasFocus());
+    EXPECT_EQ(w->Parameters.StoredSets().OneCompartment, before.OneCompartment);
+    EXPECT_EQ(w->Parameters.StoredSets().TwoCompartment, before.TwoCompartment);
+    EXPECT_EQ(File(), kABC);
+  }
+}
+
 TEST_F(ParameterSetListTest, AFileThatCannotBeWrittenIsReportedAndTheCommitAndTheSetsStand) {
   Open(kABC);
   w->Parameters.ParameterList1->SetListIndex(2);
@@ -612,7 +652,7 @@ TEST_F(ParameterSetListTest, ADeletedSetLeavesTheFileAtOnce) {
 // keep what the user typed, and the user has been told by the write's warning. Agreed to, the damaged file is
 // replaced with the change.
 TEST_F(ParameterSetListTest, AChangeTheFileDoesNotTakeLeavesTheListAsTheFileHasIt) {
-  const std::string damaged = "-1\n" + kA + kB;
+  const std::string damaged = "1\n" + kA + kB;
   const std::string kNoFolder = "AlartWindow: 薬物動態パラメータファイルを保存できませんでした。\n保存先のフォルダがありません。";
   const std::string kReadOnlyFile = "AlartWindow: 薬物動態パラメータファイルを保存できませんでした。\nファイルが読み取り専用です。";
   const std::string kDiskFull = "AlartWindow: 薬物動態パラメータファイルを保存できませんでした。\nディスクの空き容量が足りません。";
@@ -791,6 +831,55 @@ TEST_F(ParameterSetListTest, ASetNameWithAControlCharacterIsRefusedAndNothingIsS
       {"a tab at the end, two compartments, committed", true, NameOp::Commit, "LI 70kg\t"},
   };
   for (const NameCase& c : cases) ExpectNameRefused(c, "セット名にタブなどの制御文字は使えません。");
+}
+
+// The marks 「(edited)」 and 「(scanned)」 are the program's, printed after a committed name whose values are no
+// stored set's: Append and Edit refuse a name that ends in one (blanks after it still show it), as they refuse a
+// name with a control character, so that no stored set's name reads as marked values. A name with the mark
+// elsewhere is stored as typed.
+TEST_F(ParameterSetListTest, ASetNameEndingInTheProgramsMarkIsRefusedByAppendAndEditAndNothingIsStored) {
+  const std::string edited(DMdl::kEditedMark.substr(1)), scanned(DMdl::kScannedMark.substr(1));
+  const std::vector<std::pair<NameCase, std::string>> cases = {
+      {{"edited, appended", false, NameOp::Append, "VCM fit scan 70M (edited)"}, edited},
+      {{"scanned, two compartments, appended", true, NameOp::Append, "T (scanned)"}, scanned},
+      {{"edited, a space after it, corrected", false, NameOp::Edit, "A (edited) "}, edited},
+      {{"scanned, an ideographic space after it, two compartments, corrected", true, NameOp::Edit,
+        "T (scanned)\u3000"},
+       scanned},
+      {{"the mark alone, appended", false, NameOp::Append, "(scanned)"}, scanned},
+      {{"the mark with no space before it, corrected", false, NameOp::Edit, "A(edited)"}, edited},
+      {{"both marks, corrected", false, NameOp::Edit, "A (edited) (scanned)"}, scanned},
+  };
+  for (const auto& [c, mark] : cases)
+    ExpectNameRefused(c, "セット名の末尾の「" + mark + "」は、プログラムが付ける印のため使えません。");
+
+  Open(kABC);
+  w->Parameters.ParameterList1->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
+  w->Parameters.SetNameField1->SetText("A (edited) 2");
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "B", "C", "A (edited) 2"}));
+}
+
+// A set of a marked name that the file already holds is listed and committed as any other: the commit refuses no
+// name the file gave, and prints it as it is.
+TEST_F(ParameterSetListTest, ASetOfAMarkedNameFromTheFileIsListedAndCommitted) {
+  Open(AbcWith(kA + OneSetLines("VCM fit scan 70M (edited)", "70", "0.5"), 2, TwoSetLines("T (scanned)", "50"), 1));
+  EXPECT_TRUE(MessageTexts().empty());
+  EXPECT_EQ(Rows(w->Parameters.ParameterList1), (Texts{"A", "VCM fit scan 70M (edited)"}));
+  w->Parameters.ParameterList1->SetListIndex(1);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+  EXPECT_TRUE(MessageTexts().empty());
+  EXPECT_TRUE(DMdl::PKSetFlag);
+  EXPECT_EQ(DMdl::SetHeading(), "VCM fit scan 70M (edited)");
+  EXPECT_DOUBLE_EQ(DMdl::Committed.one.BWght, 70);
+
+  ASSERT_TRUE(Harness::Click(*w->Parameters.TwoCompButton));
+  w->Parameters.ParameterList2->SetListIndex(0);
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+  EXPECT_TRUE(MessageTexts().empty());
+  EXPECT_EQ(DMdl::SetHeading(), "T (scanned)");
+  EXPECT_EQ(DMdl::Committed.CompMdl, 1);
 }
 
 // ================================================================ entries the file could not hold

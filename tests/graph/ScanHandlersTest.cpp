@@ -535,6 +535,13 @@ TEST_F(ScanUnitTest, TheReportNamesAStoredSetOnlyOverItsOwnValues) {
   g.ScanValSet1_Action();
   EXPECT_EQ(w.Parameters.SetNameField1->Text(), "A (scanned)");
   w.DataSetPanel->SetValue(2);
+  // Stored under the marked name, the stepped values would print as a stored set's: Append refuses it.
+  ASSERT_TRUE(Harness::Click(*w.Parameters.NewButton1));
+  const int sets = w.Parameters.ParameterList1->ListCount();
+  Harness::AcknowledgeMsgBox();
+  ASSERT_TRUE(Harness::Click(*w.Parameters.PKSet1AppendButton));
+  EXPECT_EQ(Harness::Messages().back().Text, "セット名の末尾の「(scanned)」は、プログラムが付ける印のため使えません。");
+  EXPECT_EQ(w.Parameters.ParameterList1->ListCount(), sets);
   ASSERT_TRUE(Harness::Click(*w.Parameters.PkPrmSetEndBtn));
   EXPECT_EQ(g.PrintedReport().SetName, "A (scanned)");
   w.Parameters.ParameterList1->SetListIndex(-1);

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "base/Numbers.h"
 #include "base/TextInputStream.h"
 #include "model/ParameterSetFile.h"
 
@@ -74,12 +76,12 @@ TEST(ParameterSetFileTest, WritesTheLinesOfEachModelInTheFilesOrder) {
   }
 }
 
-TEST(ParameterSetFileTest, JapaneseNamesAndEmptyValuesReadBackInPlace) {
+TEST(ParameterSetFileTest, JapaneseAndEmptyNamesAndValuesAsTypedReadBackInPlace) {
   ParameterSets sets;
-  sets.OneCompartment = {OneSet("バンコマイシン（成人）"), {"", {}}, OneSet("ジゴキシン")};
-  sets.OneCompartment[2].Values.Ka = "";
-  sets.TwoCompartment = {TwoSet("テイコプラニン"), {"空", {}}};
-  sets.TwoCompartment[0].Values.K12 = "";
+  sets.OneCompartment = {OneSet("バンコマイシン（成人）"), OneSet(""), OneSet("ジゴキシン")};
+  sets.OneCompartment[2].Values.Ka = " +1.5e-1 ";
+  sets.TwoCompartment = {TwoSet("テイコプラニン"), TwoSet("空")};
+  sets.TwoCompartment[0].Values.K12 = ".5";
   const std::string text = ParameterSetText(sets);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 8 * 3 + 1 + 11 * 2);
   const ParameterSets back = Read(text);
@@ -139,16 +141,22 @@ TEST(ParameterSetFileTest, ADamagedFileIsReadAsFarAsItIsSoundAndSaidToBeDamaged)
   for (int i = 0; i < 64; ++i) allSixtyFour += "s" + std::to_string(i) + " ";
 
   const std::vector<DamagedCase> cases = {
-      {"count -1 before two sets", "-1\n" + OneSetNamed("A") + OneSetNamed("B"), "A B ", 0, 0},
-      {"count -1 before a set of each model", "-1\n" + OneSetNamed("A") + "1\n" + kTwoSetLines, "A ", 1, 0},
-      {"count 1,000,000,000 with one set", "1000000000\n" + OneSetNamed("A"), "A ", 0, 0},
+      // A count that is no count, or says more sets than follow it (as a file cut short after a set's last line
+      // does), leaves the number lost unknown; one that says fewer lacks no line.
+      {"count -1 before two sets", "-1\n" + OneSetNamed("A") + OneSetNamed("B"), "A B ", 0, std::nullopt},
+      {"count -1 before a set of each model", "-1\n" + OneSetNamed("A") + "1\n" + kTwoSetLines, "A ", 1,
+       std::nullopt},
+      {"count 1,000,000,000 with one set", "1000000000\n" + OneSetNamed("A"), "A ", 0, std::nullopt},
       {"count 65 with 65 sets: 64 fit, the second block stays in place", sixtyFive, allSixtyFour, 1, 1},
       {"count 1 with two sets", "1\n" + OneSetNamed("A") + OneSetNamed("B"), "A B ", 0, 0},
-      {"count 3 with two sets", "3\n" + OneSetNamed("A") + OneSetNamed("B"), "A B ", 0, 0},
-      {"a fraction", "1.6\n" + OneSetNamed("A"), "A ", 0, 0},
-      {"no number", "abc\n" + OneSetNamed("A") + OneSetNamed("B") + OneSetNamed("C"), "A B C ", 0, 0},
-      {"a second count that is wrong", "1\n" + OneSetNamed("A") + "x\n" + kTwoSetLines, "A ", 1, 0},
-      {"a second count with nothing after it", "1\n" + OneSetNamed("A") + "3\n", "A ", 0, 0},
+      {"count 0 with a set of each model", "0\n" + OneSetNamed("A") + "1\n" + kTwoSetLines, "A ", 1, 0},
+      {"count 3 with two sets", "3\n" + OneSetNamed("A") + OneSetNamed("B"), "A B ", 0, std::nullopt},
+      {"a fraction", "1.6\n" + OneSetNamed("A"), "A ", 0, std::nullopt},
+      {"no number", "abc\n" + OneSetNamed("A") + OneSetNamed("B") + OneSetNamed("C"), "A B C ", 0, std::nullopt},
+      {"a second count of fewer sets than follow", "1\n" + OneSetNamed("A") + "0\n" + kTwoSetLines, "A ", 1, 0},
+      // The line after the first block's last set is no count: that set's own lines may have pushed it there.
+      {"a second count that is no count", "1\n" + OneSetNamed("A") + "x\n" + kTwoSetLines, "", 0, std::nullopt},
+      {"a second count with nothing after it", "1\n" + OneSetNamed("A") + "3\n", "A ", 0, std::nullopt},
       {"a set cut short, nothing placed whole after it", "2\nA\n60\n1.2\n0.05\n0.7\n0.0714\n1\n9.7\nB\n60\n", "A ", 0, std::nullopt},
       {"a file that is only cut short", "2\nA\n60\n1.2\n", "", 0, std::nullopt},
   };
@@ -190,10 +198,10 @@ TEST(ParameterSetFileTest, FilesAsTheWriterMakesThemAreSound) {
   // A second count of no sets, and blank lines after the last set.
   EXPECT_EQ(Read(std::string("1\n") + kOneSetLines + "0\n").OneCompartment.size(), 1u);
   EXPECT_EQ(Read(std::string("1\n") + kOneSetLines + "\n\n").OneCompartment.size(), 1u);
-  // The last values empty: their lines are blank, yet belong to the set.
-  const ParameterSets sets = Read("0\n1\nB\n\n\n\n\n\n\n\n\n\n\n");
-  ASSERT_EQ(sets.TwoCompartment.size(), 1u);
-  EXPECT_EQ(sets.TwoCompartment[0], (NamedParameter2{"B", {}}));
+  // Counts with blanks around them, and a last line with no line ending.
+  EXPECT_EQ(Read(std::string(" 0 \n1\t\n") + kTwoSetLines).TwoCompartment.size(), 1u);
+  const std::string unended = std::string("1\n") + kOneSetLines;
+  EXPECT_EQ(Read(unended.substr(0, unended.size() - 1)).OneCompartment, std::vector<NamedParameter>{OneSet("A")});
 }
 
 TEST(ParameterSetFileTest, ReadsEveryLineEnding) {
@@ -283,4 +291,237 @@ TEST(ParameterSetFileTest, AFullStoreLosesItsFirstSetAndFreesTheLastSlot) {
   EXPECT_EQ(sets(62).Values.K12, "63");
   EXPECT_EQ(sets(63).Name, "");
   EXPECT_EQ(sets(63).Values, Parameter2{});
+}
+
+// ================================================================ damaged files, randomly
+
+namespace {
+// A file as the writer makes it, read with no reader of ours: the counts right, every set whole, every value a
+// number, nothing after the last set but blank lines; none for any other text. A damaged file that is still one is
+// well formed by accident, and its own sets are what a reader must give back.
+std::optional<ParameterSets> WellFormed(const std::string& text) {
+  std::vector<std::string> lines;
+  auto in = TextInputStream::FromBytes(text);
+  while (!in->Eof()) lines.push_back(in->ReadLine());
+  while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string::npos) lines.pop_back();
+  std::size_t at = 0;
+  const auto count = [&]() -> std::optional<std::size_t> {
+    if (at >= lines.size()) return std::nullopt;
+    std::string digits = lines[at++];
+    digits.erase(0, digits.find_first_not_of(" \t"));
+    digits.erase(digits.find_last_not_of(" \t") + 1);
+    if (digits.empty() || digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string::npos)
+      return std::nullopt;
+    return std::stoul(digits);
+  };
+  const auto line = [&](std::string& into) {
+    if (at >= lines.size() || lines[at].size() > kMaxParameterLineBytes) return false;
+    into = lines[at++];
+    return true;
+  };
+  const auto value = [&](std::string& into) { return line(into) && TypedNumber(into).has_value(); };
+  ParameterSets sets;
+  if (lines.empty()) return sets;
+  const auto ones = count();
+  if (!ones) return std::nullopt;
+  for (std::size_t i = 0; i < *ones; ++i) {
+    NamedParameter set;
+    if (!line(set.Name)) return std::nullopt;
+    for (auto field : {&Parameter::BW, &Parameter::Ka, &Parameter::CL, &Parameter::Vdst, &Parameter::Ke,
+                       &Parameter::BA, &Parameter::Thlf})
+      if (!value(set.Values.*field)) return std::nullopt;
+    sets.OneCompartment.push_back(set);
+  }
+  if (at == lines.size()) return sets;
+  const auto twos = count();
+  if (!twos) return std::nullopt;
+  for (std::size_t i = 0; i < *twos; ++i) {
+    NamedParameter2 set;
+    if (!line(set.Name)) return std::nullopt;
+    for (auto field : {&Parameter2::BW2, &Parameter2::Ka2, &Parameter2::CL2, &Parameter2::VolD2, &Parameter2::K10,
+                       &Parameter2::K12, &Parameter2::K21, &Parameter2::alpha, &Parameter2::beta, &Parameter2::BA2})
+      if (!value(set.Values.*field)) return std::nullopt;
+    sets.TwoCompartment.push_back(set);
+  }
+  if (at != lines.size()) return std::nullopt;
+  return sets;
+}
+
+class RandomSets {
+ public:
+  explicit RandomSets(unsigned seed) : rng_(seed) {}
+
+  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+
+  // A name is never a number: a set whose name is one may be read in its neighbour's place without a sign.
+  std::string Name() {
+    static const std::vector<std::string> words = {"VCM", "バンコマイシン", "成人", "fit", "ジゴキシン", "A", "x(1)",
+                                                   "腎機能低下", "70kg", "scan"};
+    std::string name = words[std::size_t(Below(int(words.size())))];
+    for (int more = Below(3); more > 0; --more) name += " " + words[std::size_t(Below(int(words.size())))];
+    if (Below(3) == 0) name += " " + std::to_string(Below(100));
+    return name;
+  }
+  // Values as they are typed: whole numbers (which could pass for a count), decimals, an exponent, a sign, blanks.
+  std::string Value() {
+    switch (Below(8)) {
+      case 0: return std::to_string(Below(4));
+      case 1: return std::to_string(Below(200));
+      case 2: return "0." + std::to_string(Below(1000));
+      case 3: return std::to_string(Below(90)) + "." + std::to_string(Below(100));
+      case 4: return std::to_string(1 + Below(9)) + "e-" + std::to_string(Below(4));
+      case 5: return "+" + std::to_string(Below(10));
+      case 6: return " " + std::to_string(Below(50)) + ".5 ";
+      default: return ".0" + std::to_string(Below(10));
+    }
+  }
+  ParameterSets Sets() {
+    ParameterSets sets;
+    const auto count = [&] { return Below(4) == 0 ? 60 + Below(11) : Below(4) == 0 ? 0 : Below(71); };
+    for (int i = count(); i > 0; --i) {
+      NamedParameter set{Name(), {}};
+      for (auto field : {&Parameter::BW, &Parameter::Ka, &Parameter::CL, &Parameter::Vdst, &Parameter::Ke,
+                         &Parameter::BA, &Parameter::Thlf})
+        set.Values.*field = Value();
+      sets.OneCompartment.push_back(set);
+    }
+    for (int i = Below(3) == 0 ? 0 : count(); i > 0; --i) {
+      NamedParameter2 set{Name(), {}};
+      for (auto field : {&Parameter2::BW2, &Parameter2::Ka2, &Parameter2::CL2, &Parameter2::VolD2, &Parameter2::K10,
+                         &Parameter2::K12, &Parameter2::K21, &Parameter2::alpha, &Parameter2::beta, &Parameter2::BA2})
+        set.Values.*field = Value();
+      sets.TwoCompartment.push_back(set);
+    }
+    return sets;
+  }
+
+  enum Damage { kInsert, kInsertBlank, kDouble, kDelete, kCutShort, kTooLong, kDamages };
+  static constexpr const char* kDamageNames[] = {"a line inserted", "a blank line inserted", "a line doubled",
+                                                 "a line deleted",  "cut short",             "a line too long"};
+  // The text damaged, and the line the damage is at.
+  std::pair<std::string, std::size_t> Damaged(const std::string& text, Damage damage) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+      lines.push_back(text.substr(start, end - start));
+    const std::size_t at = std::size_t(Below(int(lines.size()) + (damage == kInsert || damage == kInsertBlank)));
+    switch (damage) {
+      case kInsert: {
+        const std::string inserted[] = {Value(), Name(), std::to_string(Below(70)), "0"};
+        lines.insert(lines.begin() + std::ptrdiff_t(at), inserted[Below(4)]);
+        break;
+      }
+      case kInsertBlank: lines.insert(lines.begin() + std::ptrdiff_t(at), Below(2) ? "" : " "); break;
+      case kDouble: lines.insert(lines.begin() + std::ptrdiff_t(at), lines[at]); break;
+      case kDelete: lines.erase(lines.begin() + std::ptrdiff_t(at)); break;
+      case kTooLong: lines[at] = std::string(kMaxParameterLineBytes + 1, '7'); break;
+      case kCutShort: return {text.substr(0, std::size_t(Below(int(text.size())))), 0};
+      case kDamages: break;
+    }
+    std::string damaged;
+    for (const std::string& line : lines) damaged += line + "\n";
+    return {damaged, at};
+  }
+
+ private:
+  std::mt19937 rng_;
+};
+
+// The sets of `truth` that `listed` gives back, each listed set matched to one of them with all its values; the
+// listed sets that match none are counted in `wrong`.
+template <class Named>
+std::size_t Matched(std::vector<Named> truth, const std::vector<Named>& listed, std::size_t& wrong) {
+  std::size_t matched = 0;
+  for (const Named& set : listed) {
+    const auto found = std::find(truth.begin(), truth.end(), set);
+    if (found == truth.end()) {
+      ++wrong;
+    } else {
+      truth.erase(found);
+      ++matched;
+    }
+  }
+  return matched;
+}
+}  // namespace
+
+// Sound files of both models, up to 70 sets each, damaged in one line: where the read gives a number of sets that a
+// rewrite would lose, writing back what it lists loses exactly that many of the file's sets, and every set it lists
+// is one of them with its own values. A file that the damage left well formed (a cut after a set's last line, a
+// last value cut to a shorter number) is a file of other sets, which it must give back as any sound file.
+TEST(ParameterSetFileTest, ADamagedFileGivesANumberOfSetsLostOnlyWhereItIsTheNumberLost) {
+  RandomSets random(20240611);
+  struct Tally {
+    int files = 0, miscounted = 0;
+    std::string first;  // the first file miscounted
+  };
+  Tally tally[RandomSets::kDamages];
+  int files = 0;
+  std::size_t listedWrong = 0;  // where the number is not known
+  for (; files < 3000; ++files) {
+    const ParameterSets original = random.Sets();
+    const auto damage = RandomSets::Damage(files % RandomSets::kDamages);
+    const auto [text, line] = random.Damaged(ParameterSetText(original), damage);
+    const ParameterSetsRead read = ReadWhole(text);
+    const std::optional<ParameterSets> accident = WellFormed(text);
+    const ParameterSets& truth = accident ? *accident : original;
+    std::size_t wrong = 0;
+    const std::size_t kept = Matched(truth.OneCompartment, read.sets.OneCompartment, wrong) +
+                             Matched(truth.TwoCompartment, read.sets.TwoCompartment, wrong);
+    const std::size_t lost = truth.OneCompartment.size() + truth.TwoCompartment.size() - kept;
+    // A line too long in a set keeps the number known; in a count line it is no count.
+    const bool inASet = line != 0 && (original.TwoCompartment.empty() || line != 1 + 8 * original.OneCompartment.size());
+    const bool miscounted = (read.sound && !accident) || (read.unread && (wrong != 0 || lost != *read.unread)) ||
+                            (damage == RandomSets::kTooLong && inASet && !read.unread);
+    Tally& t = tally[damage];
+    ++t.files;
+    if (miscounted && t.miscounted++ == 0) t.first = text;
+    if (!read.unread) listedWrong += wrong;
+  }
+  for (int d = 0; d < RandomSets::kDamages; ++d) {
+    const Tally& t = tally[d];
+    EXPECT_EQ(t.miscounted, 0) << RandomSets::kDamageNames[d] << ", of " << t.files << " files; the first:\n" << t.first;
+  }
+  // Where the number is not known, the sets listed are still nearly always the file's own: a set is not listed
+  // where the set after it shows its lines shifted.
+  EXPECT_LE(listedWrong * 1000, std::size_t(files));
+}
+
+// The file of the report: two one-compartment sets, the first with its body weight written twice. No set is read
+// from lines shifted out of place, and the question cannot say that nothing would be lost.
+TEST(ParameterSetFileTest, SetsReadFromLinesShiftedOutOfPlaceAreNotCountedAsRead) {
+  const std::string a = "one A\n60\n1.2\n0.05\n0.5\n0.1\n0.8\n6.93\n";
+  const std::string b = "one B\n70\n1.2\n0.05\n0.6\n0.1\n0.8\n6.93\n";
+  const std::string doubled = "one A\n60\n60\n1.2\n0.05\n0.5\n0.1\n0.8\n6.93\n";
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string ones;
+    std::optional<std::size_t> unread;
+  } cases[] = {
+      {"the first set's body weight doubled", "2\n" + doubled + b, "", std::nullopt},
+      {"the same with a two-compartment count of 0 after it", "2\n" + doubled + b + "0\n", "", std::nullopt},
+      {"a line deleted from the first set", "2\n" + a.substr(a.find('\n') + 1) + b, "", std::nullopt},
+      // The blank line might as well be a number put in among one A's values, which then reads as a set.
+      {"a blank line between the sets", "2\n" + a + "\n" + b, "", std::nullopt},
+      {"a set cut off whole: the count says more sets", "3\n" + a + b, "one A one B ", std::nullopt},
+      {"a value that is no number", "2\n" + a + "one B\n70\nabc\n0.05\n0.6\n0.1\n0.8\n6.93\n", "one A ",
+       std::nullopt},
+      {"an empty value", "2\n" + a + "one B\n70\n\n0.05\n0.6\n0.1\n0.8\n6.93\n", "one A ", std::nullopt},
+      {"a count that is no whole number", "2.0\n" + a + b, "one A one B ", std::nullopt},
+      {"a count beyond any file", "99999\n" + a + b, "one A one B ", std::nullopt},
+      {"a line after the last set that is no count", "2\n" + a + b + "6.93\n", "one A ", std::nullopt},
+      {"the last values empty", "2\n" + a + "one B\n70\n1.2\n0.05\n\n\n\n\n", "one A ", std::nullopt},
+      // Cut inside a value: "6.93" read as "6.", the file having held a third set.
+      {"the last line cut inside a value", "3\n" + a + b.substr(0, b.size() - 3), "one A ", std::nullopt},
+      // A count below the sets that follow lacks no line: every line is placed, and nothing would be lost.
+      {"a count of fewer sets than follow", "1\n" + a + b, "one A one B ", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ParameterSetsRead read = ReadWhole(c.bytes);
+    EXPECT_FALSE(read.sound);
+    EXPECT_EQ(Names(read.sets.OneCompartment), c.ones);
+    EXPECT_EQ(read.unread, c.unread);
+  }
 }
