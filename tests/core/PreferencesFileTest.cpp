@@ -354,3 +354,53 @@ TEST_F(PreferencesFileTest, AFileAnotherCopyKeepsLockedIsNotWrittenAndSaysSo) {
   ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
   EXPECT_EQ(TempFolder::Get(FilePath()), PrefImage(100, "/f", "/other", 72, 24, 500, 0));
 }
+
+// ---------------------------------------------------------------- files of the previous release
+
+namespace {
+std::string Repeated(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
+}  // namespace
+
+// Files written by the previous release (committed as they came): each reads to the settings it was written from,
+// and those settings write it again to the byte, whether into no file or over the file itself.
+TEST_F(PreferencesFileTest, FilesOfThePreviousReleaseReadAndWriteToTheByte) {
+  struct Case {
+    const char* file;
+    Settings settings;
+  };
+  const Case cases[] = {
+      {"defaults",
+       {100, "/home/user/.local/share/Dovix", "/home/user/.local/share/Dovix/ParameterSet", 48, 24, 500, false}},
+      {"changed", {250, "/home/nurse/Schedules", "/home/nurse/Ward 3/Vancomycin.prm", 72, 36, 800, true}},
+      {"long-paths", {0, "/" + std::string(254, 'x'), "/data/" + std::string(249, 'p'), 1, 1000000, 1, true}},
+      {"japanese-paths",
+       {120, "/home/薬剤部/スケジュール", "/home/薬剤部/パラメータ/バンコマイシン.prm", 24, 1000, 100, false}},
+      {"japanese-long-paths",
+       {1000000, "/" + Repeated("あ", 84) + "ab", "/" + Repeated("薬", 84) + ".p", 999, 1, 1000000, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string bytes = TempFolder::Get(std::string(DOVIX_PREFERENCES_FILES_DIR) + "/" + c.file);
+    ASSERT_FALSE(bytes.empty());
+    const Settings& s = c.settings;
+    EXPECT_EQ(bytes, PrefImage(s.scanSpeed, s.folder, s.file, s.simEnd, s.simEndDiv, s.scanMax, s.autoSet))
+        << "the layout as spelt out by hand";
+
+    TempFolder::Put(FilePath(), bytes);
+    Apply({0, "", "", 0, 0, 0, false});
+    EXPECT_EQ(PreferencesFile::Load(), LoadResult::Read);
+    EXPECT_EQ(Current(), s);
+    ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
+    EXPECT_EQ(TempFolder::Get(FilePath()), bytes) << "saved over itself unchanged";
+
+    std::filesystem::remove(FilePath());
+    DMdl::PreferencesFiled = std::nullopt;
+    Apply(s);
+    ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
+    EXPECT_EQ(TempFolder::Get(FilePath()), bytes) << "written into no file";
+  }
+}
