@@ -4,10 +4,11 @@
 
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
+#include "model/Preferences.h"
 #include "ui/Beep.h"
 #include "ui/DesignRows.h"
-#include "base/BinaryStream.h"
 #include "base/Numbers.h"
+#include "ui/MsgBox.h"
 #include "ui/OpenDialog.h"
 #include "ui/SelectFolderDialog.h"
 
@@ -104,7 +105,11 @@ void PrefWindow::ScanMaxArrows_Down() { StepDown(*ScanMax, kScanStep, kScanFloor
 
 // ---------------------------------------------------------------- choosers
 
-bool PrefWindow::Storable(const std::string& path) { return path.size() <= BinaryStream::kMaxPStringBytes; }
+bool PrefWindow::Kept(const FolderItem& chosen, std::string_view what) {
+  if (DMdl::PreferencePathKept(chosen.AbsolutePath())) return true;
+  MsgBox(DMdl::PreferencePathTooLongMessage(what));
+  return false;
+}
 
 void PrefWindow::SchFolderSet_Action() {
   SelectFolderDialog dialog;
@@ -112,11 +117,7 @@ void PrefWindow::SchFolderSet_Action() {
   dialog.InitialDirectory = GetFolderItem(DMdl::DefaultSchDataFolder);
   dialog.Title = "スケジュールデータ・フォルダ選択";
   const std::optional<FolderItem> folder = dialog.ShowModal();
-  if (!folder) return;
-  if (!Storable(folder->AbsolutePath())) {
-    Beep();
-    return;
-  }
+  if (!folder || !Kept(*folder, "フォルダ")) return;
   DMdl::DefaultSchDataFolder = folder->AbsolutePath();
   DefSchFolder->SetText(DMdl::DefaultSchDataFolder);
 }
@@ -134,11 +135,7 @@ void PrefWindow::PrmFileSet_Action() {
   dialog.Title = "薬物動態パラメータファイル選択";
   dialog.Filter = "prmt";
   const std::optional<FolderItem> file = dialog.ShowModal();
-  if (!file) return;
-  if (!Storable(file->AbsolutePath())) {
-    Beep();
-    return;
-  }
+  if (!file || !Kept(*file, "ファイル")) return;
   DMdl::DefaultParamFile = file->AbsolutePath();
   DefPrmFile->SetText(DMdl::DefaultParamFile);
 }

@@ -4,6 +4,7 @@
 // setting, which only OK stores.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ui/CheckBox.h"
 #include "ui/EditField.h"
@@ -61,8 +62,9 @@ class PrefWindow : public WindowClass<PrefWindow> {
   static void StepDown(EditField& field, int step, int floor);
   // The parameter-set chooser's starting place: the file itself, or its folder while the file does not exist.
   static std::optional<FolderItem> ParamFileStart();
-  // Whether a path fits the preferences file, which keeps each path behind a one-byte length.
-  static bool Storable(const std::string& path);
+  // Whether the preferences file can keep the path of the folder or file (`what`) chosen; when it cannot, the
+  // user is told so and the choice goes no further.
+  static bool Kept(const FolderItem& chosen, std::string_view what);
   // Renews the data window's x-axis length over its dose range, when there is a data window.
   static void RenewDataWindowXaxis();
 };

@@ -1,0 +1,17 @@
+#include "model/Preferences.h"
+
+#include "base/Numbers.h"
+
+namespace DMdl {
+namespace {
+// A Japanese character takes three bytes of a path.
+std::string Limit() {
+  return "（パスは半角" + Str(static_cast<int>(kMaxPreferencePathBytes)) + "文字、日本語ではおよそ" +
+         Str(static_cast<int>(kMaxPreferencePathBytes / 3)) + "文字まで）";
+}
+}  // namespace
+
+std::string PreferencePathTooLongMessage(std::string_view what) {
+  return "選択した" + std::string(what) + "のパスが長過ぎるため、環境設定に保存できません" + Limit();
+}
+}  // namespace DMdl
