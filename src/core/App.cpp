@@ -6,6 +6,7 @@
 #include "core/VersionTexts.h"
 #include "dialogs/DocumentMenuItems.h"
 #include "dialogs/aboutWindow.h"
+#include "model/Preferences.h"
 #include "ui/MsgBox.h"
 
 App::App() {
@@ -34,6 +35,9 @@ void App::Event_Close() {
   WriteFailure why = WriteFailure::None;
   switch (PreferencesFile::Save(&why)) {
     case PreferencesFile::SaveResult::Written:
+      break;
+    case PreferencesFile::SaveResult::PathTooLong:
+      MsgBox(DMdl::PreferencePathNotKeptMessage());
       break;
     case PreferencesFile::SaveResult::NotCreated:
       // The beep tells it; a reason the user can act on (a read-only file, a folder that may not be written)

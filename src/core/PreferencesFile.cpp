@@ -6,6 +6,7 @@
 #include "base/SpecialFolder.h"
 #include "core/SmartPrefClass.h"
 #include "model/DMdl.h"
+#include "model/Preferences.h"
 #include "ui/Beep.h"
 
 namespace PreferencesFile {
@@ -121,24 +122,51 @@ T Merged(const T& now, const T* filedBefore, const std::optional<T>& filedNow) {
   return filedBefore && now == *filedBefore && filedNow ? *filedNow : now;
 }
 
-Values Merge(const Values& now, const std::optional<Values>& before, const Filed& file) {
-  const Values* b = before ? &*before : nullptr;
-  return {Merged(now.CScanSpeed, b ? &b->CScanSpeed : nullptr, file.CScanSpeed),
-          Merged(now.DefaultSchDataFolder, b ? &b->DefaultSchDataFolder : nullptr, file.DefaultSchDataFolder),
-          Merged(now.DefaultParamFile, b ? &b->DefaultParamFile : nullptr, file.DefaultParamFile),
-          Merged(now.SimEndPnt, b ? &b->SimEndPnt : nullptr, file.SimEndPnt),
-          Merged(now.SimEndDIVPnt, b ? &b->SimEndDIVPnt : nullptr, file.SimEndDIVPnt),
-          Merged(now.ScanMaxValue, b ? &b->ScanMaxValue : nullptr, file.ScanMaxValue),
-          Merged(now.IntAutoSet, b ? &b->IntAutoSet : nullptr, file.IntAutoSet)};
+// What goes into the file; what this run has as filed once it is written (its own settings, but for a path the
+// file did not keep: what the file holds for it, so that it stays this run's change); and whether a path this run
+// chose could not go in.
+struct Merge {
+  Values written;
+  Values filed;
+  bool pathNotKept = false;
+};
+
+// A path the file cannot keep never replaces the file's: the file's own stays, or where it holds none the default
+// goes in (the empty text when even that does not fit, from which the reader takes the default again). Only this
+// run's change is reported: a default too long to keep was never the user's choice.
+std::string MergedPath(const std::string& now, const std::string* filedBefore,
+                       const std::optional<std::string>& filedNow, std::optional<std::string> (*fallback)(),
+                       std::string& filed, bool& notKept) {
+  std::string merged = Merged(now, filedBefore, filedNow);
+  if (DMdl::PreferencePathKept(merged)) return merged;
+  if (filedNow) {
+    merged = *filedNow;
+  } else {
+    auto other = fallback();
+    merged = other && DMdl::PreferencePathKept(*other) ? *other : std::string();
+  }
+  if (!filedBefore || now != *filedBefore) {
+    notKept = true;
+    filed = merged;
+  }
+  return merged;
 }
 
-// A path that does not fit its length byte is replaced by the default, so that no wrapped length
-// ever reaches the file. When even that does not fit, the empty text makes the reader take the default.
-std::string StorablePath(const std::string& path, std::optional<std::string> (*fallback)()) {
-  if (path.size() <= BinaryStream::kMaxPStringBytes) return path;
-  auto other = fallback();
-  if (other && other->size() <= BinaryStream::kMaxPStringBytes) return *other;
-  return {};
+Merge Merged(const Values& now, const std::optional<Values>& before, const Filed& file) {
+  const Values* b = before ? &*before : nullptr;
+  Merge merge;
+  merge.filed = now;
+  merge.written = {
+      Merged(now.CScanSpeed, b ? &b->CScanSpeed : nullptr, file.CScanSpeed),
+      MergedPath(now.DefaultSchDataFolder, b ? &b->DefaultSchDataFolder : nullptr, file.DefaultSchDataFolder,
+                 DefaultSchDataFolder, merge.filed.DefaultSchDataFolder, merge.pathNotKept),
+      MergedPath(now.DefaultParamFile, b ? &b->DefaultParamFile : nullptr, file.DefaultParamFile, DefaultParamFile,
+                 merge.filed.DefaultParamFile, merge.pathNotKept),
+      Merged(now.SimEndPnt, b ? &b->SimEndPnt : nullptr, file.SimEndPnt),
+      Merged(now.SimEndDIVPnt, b ? &b->SimEndDIVPnt : nullptr, file.SimEndDIVPnt),
+      Merged(now.ScanMaxValue, b ? &b->ScanMaxValue : nullptr, file.ScanMaxValue),
+      Merged(now.IntAutoSet, b ? &b->IntAutoSet : nullptr, file.IntAutoSet)};
+  return merge;
 }
 
 // The file's whole text for the settings.
@@ -147,8 +175,8 @@ std::string Image(const Values& values) {
   pref.B = BinaryStream::Writing();
   int status = SmartPrefClass::kDone;
   pref.WriteSmartPrefByInteger(status, values.CScanSpeed);
-  pref.WriteSmartPrefByString(status, StorablePath(values.DefaultSchDataFolder, DefaultSchDataFolder));
-  pref.WriteSmartPrefByString(status, StorablePath(values.DefaultParamFile, DefaultParamFile));
+  pref.WriteSmartPrefByString(status, values.DefaultSchDataFolder);
+  pref.WriteSmartPrefByString(status, values.DefaultParamFile);
   pref.WriteSmartPrefByInteger(status, values.SimEndPnt);
   pref.WriteSmartPrefByInteger(status, values.SimEndDIVPnt);
   pref.WriteSmartPrefByInteger(status, values.ScanMaxValue);
@@ -211,18 +239,20 @@ SaveResult Save(WriteFailure* why, std::chrono::milliseconds wait) {
   const Values now = InModel();
   // Read again under the lock every copy takes: another copy may have written its own choices since this one read
   // the file. A file that cannot be read holds nothing to keep, as at the start.
+  Merge merge;
   const LockedRewrite::Outcome outcome = LockedRewrite::Rewrite(
       item->AbsolutePath(), {.wait = wait, .maxBytes = kMaxFileBytes},
       [&](const LockedRewrite::Found& found) -> std::optional<std::string> {
-        return Image(Merge(now, DMdl::PreferencesFiled, Parse(found.bytes)));
+        merge = Merged(now, DMdl::PreferencesFiled, Parse(found.bytes));
+        return Image(merge.written);
       });
   failure = outcome.failure;
   switch (outcome.result) {
     case LockedRewrite::Result::Written:
       // The settings taken from the file stay as this run has them: they are not this run's changes, and the
       // next save takes them from the file again.
-      DMdl::PreferencesFiled = now;
-      return SaveResult::Written;
+      DMdl::PreferencesFiled = merge.filed;
+      return merge.pathNotKept ? SaveResult::PathTooLong : SaveResult::Written;
     case LockedRewrite::Result::Busy:
       return SaveResult::Busy;
     case LockedRewrite::Result::NotCreated:

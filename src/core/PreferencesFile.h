@@ -34,6 +34,7 @@ bool SetDefaults();
 
 enum class SaveResult {
   Written,
+  PathTooLong,  // written, but for a path this run chose that the file cannot keep the file keeps its own value
   NotCreated,   // the file could not be created (a beep has sounded); the old file stays
   WriteFailed,  // writing or replacing failed (a beep has sounded); the old file stays
   NoFolder,     // no place for the file; nothing was tried
@@ -43,7 +44,8 @@ enum class SaveResult {
 constexpr std::chrono::milliseconds kLockWait{3000};
 // Replaces the file, atomically, under the lock every copy of the program takes: it is read again there, and the
 // settings of DMdl that differ from those last read or written (changed in this run) replace the file's; the
-// others keep what the file holds now, where it holds a usable value. DMdl itself is left as it is. When it is
-// not written, `why` says why.
+// others keep what the file holds now, where it holds a usable value. A path this run chose that the file cannot
+// keep replaces nothing: the file keeps its own (PathTooLong). DMdl itself is left as it is. When it is not
+// written, `why` says why.
 SaveResult Save(WriteFailure* why = nullptr, std::chrono::milliseconds wait = kLockWait);
 }  // namespace PreferencesFile

@@ -14,4 +14,8 @@ std::string Limit() {
 std::string PreferencePathTooLongMessage(std::string_view what) {
   return "選択した" + std::string(what) + "のパスが長過ぎるため、環境設定に保存できません" + Limit();
 }
+
+std::string PreferencePathNotKeptMessage() {
+  return "パスが長過ぎるため、初期設定ファイルに保存できなかった設定があります" + Limit() + "。ほかの設定は保存しました。";
+}
 }  // namespace DMdl

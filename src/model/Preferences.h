@@ -13,4 +13,6 @@ inline bool PreferencePathKept(std::string_view path) { return path.size() <= kM
 
 // A folder or file (`what`) chosen in the preferences dialog whose path the file cannot keep.
 std::string PreferencePathTooLongMessage(std::string_view what);
+// A save that kept the file's path for one this run chose that the file cannot keep.
+std::string PreferencePathNotKeptMessage();
 }  // namespace DMdl

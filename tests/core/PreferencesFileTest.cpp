@@ -191,14 +191,73 @@ TEST_F(PreferencesFileTest, UnreadableFileGivesAllDefaults) {
   EXPECT_EQ(Current(), Defaults());
 }
 
-TEST_F(PreferencesFileTest, PathTooLongForItsLengthByteIsWrittenAsTheDefault) {
+// A path too long for its length byte never replaces what the file holds: the file keeps its own value for that
+// setting, or where it holds none the default, which the reader would take; this run's other changes are written,
+// and the save says that the path was not kept. The path stays this run's change, so the next save says so again.
+TEST_F(PreferencesFileTest, APathTooLongToKeepLeavesTheFilesValueAndIsReported) {
   const std::string longPath = "/" + std::string(299, 'x');  // 300 bytes: a wrapped length would be 44
-  Apply({100, longPath, "/p", 48, 24, 500, false});
+  struct Case {
+    const char* what;
+    std::optional<std::string> file;  // none: no file
+    std::string written;
+  };
+  const Case cases[] = {
+      {"the file holds a folder", PrefImage(100, "/ward", "/ward/A.prm", 48, 24, 500, 0),
+       PrefImage(100, "/ward", "/p", 72, 24, 500, 0)},
+      {"no file", std::nullopt, PrefImage(100, app.Path(), "/p", 72, 24, 500, 0)},
+      {"the file holds no usable folder", PrefImage(100, "relative", "/ward/A.prm", 48, 24, 500, 0),
+       PrefImage(100, app.Path(), "/p", 72, 24, 500, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(FilePath());
+    if (c.file) TempFolder::Put(FilePath(), *c.file);
+    PreferencesFile::Load();
+    Apply({100, longPath, "/p", 72, 24, 500, false});
+    ResetBeepCount();
+    EXPECT_EQ(PreferencesFile::Save(), SaveResult::PathTooLong);
+    EXPECT_EQ(TempFolder::Get(FilePath()), c.written);
+    EXPECT_EQ(DMdl::DefaultSchDataFolder, longPath) << "this run's setting is left as it is";
+    EXPECT_EQ(BeepCount(), 0);
+
+    EXPECT_EQ(PreferencesFile::Save(), SaveResult::PathTooLong) << "still not kept";
+    EXPECT_EQ(TempFolder::Get(FilePath()), c.written);
+  }
+}
+
+// Two copies: one chooses a schedule folder and quits; the other, whose folder is too long to keep, quits after it.
+// The first copy's choice stays in the file, with the second's other change.
+TEST_F(PreferencesFileTest, APathTooLongToKeepLeavesAnotherCopysChoice) {
+  TempFolder::Put(FilePath(), PrefImage(100, "/ward", "/ward/A.prm", 48, 24, 500, 0));
+  ASSERT_EQ(PreferencesFile::Load(), LoadResult::Read);
+  Copy first = ThisCopy();
+  ASSERT_EQ(PreferencesFile::Load(), LoadResult::Read);
+  Copy second = ThisCopy();
+
+  first.settings.folder = "/ward/B";
+  second.settings.folder = "/" + std::string(300, 'y');
+  second.settings.scanMax = 600;
+  Become(first);
   ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
-  EXPECT_EQ(TempFolder::Get(FilePath()), PrefImage(100, app.Path(), "/p", 48, 24, 500, 0));
-  PreferencesFile::Load();
-  EXPECT_EQ(DMdl::DefaultSchDataFolder, app.Path());
-  EXPECT_EQ(DMdl::DefaultParamFile, "/p");
+  Become(second);
+  EXPECT_EQ(PreferencesFile::Save(), SaveResult::PathTooLong);
+  EXPECT_EQ(TempFolder::Get(FilePath()), PrefImage(100, "/ward/B", "/ward/A.prm", 48, 24, 600, 0));
+}
+
+// A default path too long for the file (an application folder deep in the tree) is no change of this run: it is
+// written as the empty text, from which the reader takes the default again, and nothing is said.
+TEST_F(PreferencesFileTest, ADefaultPathTooLongToKeepIsWrittenAsNoneWithoutAWord) {
+  std::string deep = app.Path();
+  while (deep.size() <= 300) deep += "/" + std::string(100, 'd');
+  SpecialFolder::SetApplicationFolderForTests(deep);
+  ASSERT_EQ(PreferencesFile::Load(), LoadResult::Absent);
+  ASSERT_EQ(DMdl::DefaultSchDataFolder, deep);
+  DMdl::SimEndPnt = 72;
+  EXPECT_EQ(PreferencesFile::Save(), SaveResult::Written);
+  EXPECT_EQ(TempFolder::Get(FilePath()), PrefImage(100, "", "", 72, 24, 500, 0));
+  EXPECT_EQ(PreferencesFile::Load(), LoadResult::ReadWithDefaults);
+  EXPECT_EQ(DMdl::DefaultSchDataFolder, deep);
+  EXPECT_EQ(DMdl::DefaultParamFile, deep + "/ParameterSet");
 }
 
 TEST_F(PreferencesFileTest, FailedWriteKeepsTheOldFileAndIsReported) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "StartupFixture.h"
+#include "core/PrefBytes.h"
 #include "base/FileLock.h"
 #include "core/App.h"
 #include "core/Startup.h"
@@ -252,4 +253,24 @@ TEST_F(StartupTest, AQuitWhileAnotherCopyKeepsThePreferencesLockedSaysSo) {
   EXPECT_EQ(Shown("MsgBox"), std::vector<std::string>{"初期設定ファイルを、ほかのDovixが書き込み中のため書き込めませんでした"});
   EXPECT_EQ(BeepCount(), 0);
   EXPECT_EQ(TempFolder::Get(PrefsFile()), before);
+}
+
+// A path this run holds that the file cannot keep (longer than its length byte): the quit writes the other changes,
+// keeps the file's path, which another copy chose meanwhile, and says in words what was not kept.
+TEST_F(StartupTest, AQuitWithAPathTooLongToKeepKeepsTheFilesPathAndSaysSo) {
+  RunOnce();
+  TempFolder ward;
+  Harness::Reset();
+  Harness::SetVersion({2, 0, 3, 0, 0});
+  RunOnce([&] {
+    TempFolder::Put(PrefsFile(), PrefImage(100, appFolder.Path(), ward.File("WardB.prm"), 48, 24, 500, 0));
+    DMdl::DefaultParamFile = "/" + std::string(300, 'z');
+    DMdl::SimEndPnt = 72;
+    Harness::AcknowledgeMsgBox();
+  });
+  EXPECT_EQ(Shown("MsgBox"), std::vector<std::string>{
+                                 "パスが長過ぎるため、初期設定ファイルに保存できなかった設定があります"
+                                 "（パスは半角255文字、日本語ではおよそ85文字まで）。ほかの設定は保存しました。"});
+  EXPECT_EQ(TempFolder::Get(PrefsFile()), PrefImage(100, appFolder.Path(), ward.File("WardB.prm"), 72, 24, 500, 0));
+  EXPECT_EQ(Harness::PendingAnswers(), 0u);
 }
