@@ -116,6 +116,7 @@ TEST_F(LockedRewriteTest, WhatKeepsTheOldFileIsSaid) {
   const auto folder = LockedRewrite::Rewrite(path, Waiting(milliseconds(0)),
                                              [](const Found&) { return std::optional<std::string>("new\n"); });
   EXPECT_EQ(folder.result, Result::NotCreated);
+  EXPECT_EQ(folder.failure, WriteFailure::FolderInPlace);
   EXPECT_TRUE(std::filesystem::is_directory(path));
   std::filesystem::remove(path);
 

@@ -291,7 +291,9 @@ TEST_F(PreferencesFileTest, AWriteThatFailsOnTheDeviceKeepsTheOldFileAndIsReport
 
 TEST_F(PreferencesFileTest, FileThatCannotBeCreatedIsReported) {
   std::filesystem::create_directory(FilePath());
-  EXPECT_EQ(PreferencesFile::Save(), SaveResult::NotCreated);
+  WriteFailure why = WriteFailure::None;
+  EXPECT_EQ(PreferencesFile::Save(&why), SaveResult::NotCreated);
+  EXPECT_EQ(why, WriteFailure::FolderInPlace);
   EXPECT_EQ(BeepCount(), 1);
 }
 
