@@ -238,7 +238,7 @@ SaveResult Save(WriteFailure* why, std::chrono::milliseconds wait) {
   if (!item) return SaveResult::NoFolder;
   const Values now = InModel();
   // Read again under the lock every copy takes: another copy may have written its own choices since this one read
-  // the file. A file that cannot be read holds nothing to keep, as at the start.
+  // the file. A file that cannot be read holds nothing to keep, as at the start. The whole file is always written.
   Merge merge;
   const LockedRewrite::Outcome outcome = LockedRewrite::Rewrite(
       item->AbsolutePath(), {.wait = wait, .maxBytes = kMaxFileBytes},
@@ -249,20 +249,23 @@ SaveResult Save(WriteFailure* why, std::chrono::milliseconds wait) {
   failure = outcome.failure;
   switch (outcome.result) {
     case LockedRewrite::Result::Written:
+    // Left as it is by this save's own decision, which declines only a file that holds what it would write (today
+    // it never declines): as good as written.
+    case LockedRewrite::Result::Declined:
       // The settings taken from the file stay as this run has them: they are not this run's changes, and the
       // next save takes them from the file again.
       DMdl::PreferencesFiled = merge.filed;
       return merge.pathNotKept ? SaveResult::PathTooLong : SaveResult::Written;
     case LockedRewrite::Result::Busy:
       return SaveResult::Busy;
+    case LockedRewrite::Result::LockFailed:
     case LockedRewrite::Result::NotCreated:
       Beep();
       return SaveResult::NotCreated;
     case LockedRewrite::Result::WriteFailed:
-    case LockedRewrite::Result::Declined:
-      break;
+      Beep();
+      return SaveResult::WriteFailed;
   }
-  Beep();
   return SaveResult::WriteFailed;
 }
 }  // namespace PreferencesFile

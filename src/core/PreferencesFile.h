@@ -35,7 +35,7 @@ bool SetDefaults();
 enum class SaveResult {
   Written,
   PathTooLong,  // written, but for a path this run chose that the file cannot keep the file keeps its own value
-  NotCreated,   // the file could not be created (a beep has sounded); the old file stays
+  NotCreated,   // the lock every copy takes, or the file, could not be made (a beep has sounded); the old file stays
   WriteFailed,  // writing or replacing failed (a beep has sounded); the old file stays
   NoFolder,     // no place for the file; nothing was tried
   Busy,         // another copy of the program kept the file locked past the wait; the old file stays

@@ -169,6 +169,7 @@ ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteLocked(const Lists&
     case LockedRewrite::Result::Busy:
       outcome.busy = true;
       break;
+    case LockedRewrite::Result::LockFailed:
     case LockedRewrite::Result::NotCreated:
     case LockedRewrite::Result::WriteFailed:
       outcome.failure = rewrite.failure;
