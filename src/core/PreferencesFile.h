@@ -1,7 +1,7 @@
 #pragma once
-// PreferencesFile: where the seven preference settings of DMdl are kept between runs, and their
-// loading at start-up and saving at the end of a run. Copies of the program share the file: each writes into it
-// only the settings it changed, so that one copy's quitting never undoes another's choice.
+// PreferencesFile: where the preference settings of DMdl (model/Preferences.h, in the file's order) are kept
+// between runs, and their loading at start-up and saving at the end of a run. Copies of the program share the file:
+// each writes into it only the settings it changed, so that one copy's quitting never undoes another's choice.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -10,9 +10,6 @@
 #include "base/WriteFailure.h"
 
 namespace PreferencesFile {
-// Highest value a stored number may hold; anything above is taken as damage.
-constexpr int kMaxSetting = 1'000'000;
-
 // "Dovix <releaseNo> Preferences".
 std::string Name();
 // The file in the Preferences folder, else in the application's folder; empty when neither exists.
@@ -28,7 +25,7 @@ enum class LoadResult {
 // number and flag holds a usable value; the paths are left as they were only with NoFolder.
 LoadResult Load();
 
-// The defaults of all seven settings. False when the application's folder cannot be formed:
+// The defaults of every setting. False when the application's folder cannot be formed:
 // the numbers and the flag are set, the paths are left as they were.
 bool SetDefaults();
 

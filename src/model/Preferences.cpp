@@ -1,6 +1,7 @@
 #include "model/Preferences.h"
 
 #include "base/Numbers.h"
+#include "base/SpecialFolder.h"
 
 namespace DMdl {
 namespace {
@@ -10,6 +11,24 @@ std::string Limit() {
          Str(static_cast<int>(kMaxPreferencePathBytes / 3)) + "文字まで）";
 }
 }  // namespace
+
+std::optional<std::string> ApplicationFolderPath() {
+  auto folder = SpecialFolder::ApplicationFolder();
+  if (!folder) return std::nullopt;
+  return folder->AbsolutePath();
+}
+
+std::optional<std::string> ApplicationParameterSetFile() {
+  auto folder = SpecialFolder::ApplicationFolder();
+  if (!folder) return std::nullopt;
+  return folder->Child("ParameterSet").AbsolutePath();
+}
+
+PreferenceValues PreferencesNow() {
+  PreferenceValues values;
+  ForEachPreference([&](const auto& row, auto i) { std::get<i>(values) = *row.setting; });
+  return values;
+}
 
 std::string PreferencePathTooLongMessage(std::string_view what) {
   return "選択した" + std::string(what) + "のパスが長過ぎるため、環境設定に保存できません" + Limit();

@@ -1,6 +1,8 @@
 #include "shell/PrefWindow.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
@@ -71,12 +73,14 @@ void PrefWindow::CreateControls() {
   DOVIX_ROW(rows, Separator1, {15, 307, 420, 4});
 }
 
+std::array<std::pair<EditField*, int*>, 3> PrefWindow::NumberFields() const {
+  return {{{SimEnd, &DMdl::SimEndPnt}, {SimEndDIV, &DMdl::SimEndDIVPnt}, {ScanMax, &DMdl::ScanMaxValue}}};
+}
+
 void PrefWindow::Event_Open() {
   DefSchFolder->SetText(DMdl::DefaultSchDataFolder);
   DefPrmFile->SetText(DMdl::DefaultParamFile);
-  SimEnd->SetText(Str(DMdl::SimEndPnt));
-  SimEndDIV->SetText(Str(DMdl::SimEndDIVPnt));
-  ScanMax->SetText(Str(DMdl::ScanMaxValue));
+  for (const auto& [field, setting] : NumberFields()) field->SetText(Str(*setting));
   IntAutoSetCheckBox->SetValue(DMdl::IntAutoSet);
 }
 
@@ -143,9 +147,7 @@ void PrefWindow::PrmFileSet_Action() {
 // ---------------------------------------------------------------- OK and cancel
 
 void PrefWindow::OK_Action() {
-  DMdl::SimEndPnt = IntegerIn(*SimEnd);
-  DMdl::SimEndDIVPnt = IntegerIn(*SimEndDIV);
-  DMdl::ScanMaxValue = IntegerIn(*ScanMax);
+  for (const auto& [field, setting] : NumberFields()) *setting = IntegerIn(*field);
   DMdl::IntAutoSet = IntAutoSetCheckBox->Value();
   if (DMdl::DosageNumber != 0 && DMdl::SimEnP()) RenewDataWindowXaxis();
   Close();

@@ -32,13 +32,9 @@ TEST_F(StartupTest, AFirstStartTakesTheDefaultsAndTheQuitWritesThemForTheNextSta
               main = DovixMain::Existing();
               EXPECT_EQ(main->Left(), 10);
               EXPECT_EQ(main->Top(), 45);
-              EXPECT_EQ(DMdl::CScanSpeed, 100);
-              EXPECT_EQ(DMdl::SimEndPnt, 48);
-              EXPECT_EQ(DMdl::SimEndDIVPnt, 24);
-              EXPECT_EQ(DMdl::ScanMaxValue, 500);
-              EXPECT_FALSE(DMdl::IntAutoSet);
-              EXPECT_EQ(DMdl::DefaultSchDataFolder, appFolder.Path());
-              EXPECT_EQ(DMdl::DefaultParamFile, appFolder.File("ParameterSet"));
+              EXPECT_EQ(DMdl::PreferencesNow(), (DMdl::PreferenceValues{100, appFolder.Path(),
+                                                                        appFolder.File("ParameterSet"), 48, 24, 500,
+                                                                        false}));
               DMdl::SimEndPnt = 72;  // as the preferences dialog would
             }),
             0);
