@@ -4,6 +4,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "PreferencesChecks.h"
 #include "base/SpecialFolder.h"
 #include "core/PreferencesFile.h"
 #include "model/DMdl.h"
@@ -20,17 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(item);
   PutFile(item->AbsolutePath(), data, size);
 
-  DMdl::DefaultSchDataFolder.clear();
-  DMdl::DefaultParamFile.clear();
+  ClearPreferences();
   const auto result = PreferencesFile::Load();
   FUZZ_CHECK(result == PreferencesFile::LoadResult::Read || result == PreferencesFile::LoadResult::ReadWithDefaults);
 
-  using PreferencesFile::kMaxSetting;
-  FUZZ_CHECK(DMdl::CScanSpeed >= 0 && DMdl::CScanSpeed <= kMaxSetting);
-  FUZZ_CHECK(DMdl::SimEndPnt >= 1 && DMdl::SimEndPnt <= kMaxSetting);
-  FUZZ_CHECK(DMdl::SimEndDIVPnt >= 1 && DMdl::SimEndDIVPnt <= kMaxSetting);
-  FUZZ_CHECK(DMdl::ScanMaxValue >= 1 && DMdl::ScanMaxValue <= kMaxSetting);
-  FUZZ_CHECK(!DMdl::DefaultSchDataFolder.empty() && DMdl::DefaultSchDataFolder.front() == '/');
-  FUZZ_CHECK(!DMdl::DefaultParamFile.empty() && DMdl::DefaultParamFile.front() == '/');
+  CheckPreferencesUsable();
   return 0;
 }

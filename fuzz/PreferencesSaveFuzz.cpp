@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "PreferencesChecks.h"
 #include "base/SpecialFolder.h"
 #include "core/PreferencesFile.h"
 #include "model/DMdl.h"
@@ -29,15 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   PutFile(item->AbsolutePath(), data, size);
   FUZZ_CHECK(PreferencesFile::Save() == PreferencesFile::SaveResult::Written);
 
-  DMdl::DefaultSchDataFolder.clear();
-  DMdl::DefaultParamFile.clear();
+  ClearPreferences();
   FUZZ_CHECK(PreferencesFile::Load() == PreferencesFile::LoadResult::Read);
   FUZZ_CHECK(DMdl::ScanMaxValue == kChosen);
-  using PreferencesFile::kMaxSetting;
-  FUZZ_CHECK(DMdl::CScanSpeed >= 0 && DMdl::CScanSpeed <= kMaxSetting);
-  FUZZ_CHECK(DMdl::SimEndPnt >= 1 && DMdl::SimEndPnt <= kMaxSetting);
-  FUZZ_CHECK(DMdl::SimEndDIVPnt >= 1 && DMdl::SimEndDIVPnt <= kMaxSetting);
-  FUZZ_CHECK(!DMdl::DefaultSchDataFolder.empty() && DMdl::DefaultSchDataFolder.front() == '/');
-  FUZZ_CHECK(!DMdl::DefaultParamFile.empty() && DMdl::DefaultParamFile.front() == '/');
+  CheckPreferencesUsable();
   return 0;
 }

@@ -143,11 +143,18 @@ std::unique_ptr<AtomicFileWriter> AtomicFileWriter::Open(const std::string& abso
   failure = WriteFailure::Other;
   if (absolutePath.empty() || absolutePath.back() == '/') return nullptr;
   const std::optional<std::string> replaced = ReplacedFile(absolutePath);
-  if (!replaced) return nullptr;
+  if (!replaced) {
+    failure = WriteFailure::BrokenLink;
+    return nullptr;
+  }
   const std::string& target = *replaced;
   struct stat st {};
   const bool exists = ::stat(target.c_str(), &st) == 0;
-  if (exists && !S_ISREG(st.st_mode)) return nullptr;  // never replace a folder or a device
+  // Never replace a folder or a device.
+  if (exists && !S_ISREG(st.st_mode)) {
+    if (S_ISDIR(st.st_mode)) failure = WriteFailure::FolderInPlace;
+    return nullptr;
+  }
   // The rename needs only the folder's permission: the file's own is checked here, before anything is written.
   if (exists && !MayWrite(target, st)) {
     failure = WriteFailure::ReadOnly;

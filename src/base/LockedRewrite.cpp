@@ -31,8 +31,7 @@ Outcome Rewrite(const std::string& path, const Options& options, const Decide& d
     return outcome;
   }
   if (!lock.Held() && lock.Error() != ENOENT) {
-    outcome.result = Result::NotCreated;
-    outcome.lockError = lock.Error();
+    outcome.result = Result::LockFailed;
     outcome.failure = LockFailureOf(lock.Error());
     if (outcome.failure == WriteFailure::None) outcome.failure = WriteFailure::Other;
     return outcome;

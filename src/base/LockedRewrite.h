@@ -36,14 +36,14 @@ enum class Result {
   Written,      // the file holds what the caller decided
   Declined,     // the caller decided to write nothing
   Busy,         // another copy held the lock past the wait; nothing was read
-  NotCreated,   // the lock could not be taken, or the new file not begun beside the old one: `failure` says why
+  LockFailed,   // the lock could not be taken; nothing was read: `failure` says why
+  NotCreated,   // the new file could not be begun beside the old one: `failure` says why
   WriteFailed,  // the new file could not be written whole or put in place: `failure` says why
 };
 
 struct Outcome {
   Result result = Result::Declined;
-  WriteFailure failure = WriteFailure::None;  // with NotCreated and WriteFailed
-  int lockError = 0;  // the error of taking the lock, when that is why nothing was created
+  WriteFailure failure = WriteFailure::None;  // with LockFailed, NotCreated and WriteFailed
 };
 
 // Replaces the file at the absolute `path` with what `decide` makes of it as it is now. `decide` is called once,

@@ -42,6 +42,10 @@ std::string_view WriteFailureText(WriteFailure failure) {
       return "ディスクの空き容量が足りません。";
     case WriteFailure::SizeLimit:
       return "ファイルの大きさが上限を超えます。";
+    case WriteFailure::FolderInPlace:
+      return "保存先に同じ名前のフォルダがあります。";
+    case WriteFailure::BrokenLink:
+      return "ファイルのリンク先がありません。";
     case WriteFailure::None:
     case WriteFailure::Other:
       break;

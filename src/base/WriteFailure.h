@@ -12,6 +12,8 @@ enum class WriteFailure {
   ReadOnly,       // the file itself may not be written
   DiskFull,       // no room left on the disk, or the user's quota is used up
   SizeLimit,      // the file would grow past the process's file-size limit
+  FolderInPlace,  // a folder stands where the file would go
+  BrokenLink,     // the file is a link whose file is gone (removed or moved), or a loop of links
   Other,
 };
 

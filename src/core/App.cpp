@@ -6,6 +6,7 @@
 #include "core/VersionTexts.h"
 #include "dialogs/DocumentMenuItems.h"
 #include "dialogs/aboutWindow.h"
+#include "model/Preferences.h"
 #include "ui/MsgBox.h"
 
 App::App() {
@@ -35,16 +36,15 @@ void App::Event_Close() {
   switch (PreferencesFile::Save(&why)) {
     case PreferencesFile::SaveResult::Written:
       break;
+    case PreferencesFile::SaveResult::PathTooLong:
+      MsgBox(DMdl::PreferencePathNotKeptMessage());
+      break;
     case PreferencesFile::SaveResult::NotCreated:
-      // The beep tells it; a reason the user can act on (a read-only file, a folder that may not be written)
-      // is said as well.
-      if (why != WriteFailure::Other) MsgBox(WithWriteFailure("初期設定ファイルを書き込めませんでした", why));
-      break;
-    case PreferencesFile::SaveResult::NoFolder:
-      MsgBox("初期設定ファイルが作れませんでした");
-      break;
     case PreferencesFile::SaveResult::WriteFailed:
       MsgBox(WithWriteFailure("初期設定ファイルを書き込めませんでした", why));
+      break;
+    case PreferencesFile::SaveResult::NoFolder:
+      MsgBox(WithWriteFailure("初期設定ファイルが作れませんでした", WriteFailure::FolderMissing));
       break;
     case PreferencesFile::SaveResult::Busy:
       MsgBox("初期設定ファイルを、ほかのDovixが書き込み中のため書き込めませんでした");

@@ -6,139 +6,136 @@
 #include "base/SpecialFolder.h"
 #include "core/SmartPrefClass.h"
 #include "model/DMdl.h"
+#include "model/Preferences.h"
 #include "ui/Beep.h"
 
 namespace PreferencesFile {
 namespace {
-constexpr int kDefaultCScanSpeed = 100;
-constexpr int kDefaultSimEndPnt = 48;
-constexpr int kDefaultSimEndDIVPnt = 24;
-constexpr int kDefaultScanMaxValue = 500;
-constexpr bool kDefaultIntAutoSet = false;
-// The longest file the seven fields make: four doubles, a flag and two texts of a length byte and up to 255 bytes.
-constexpr std::size_t kMaxFileBytes = 4 * 8 + 1 + 2 * (1 + BinaryStream::kMaxPStringBytes);
-
+using DMdl::FlagPreference;
+using DMdl::NumberPreference;
+using DMdl::PathPreference;
 using Values = DMdl::PreferenceValues;
 
-std::optional<std::string> DefaultSchDataFolder() {
-  auto folder = SpecialFolder::ApplicationFolder();
-  if (!folder) return std::nullopt;
-  return folder->AbsolutePath();
-}
+// How the file keeps each kind: a number as an 8-byte double, a path behind a length byte, a flag as a byte.
+constexpr std::size_t MostBytes(const NumberPreference&) { return sizeof(double); }
+constexpr std::size_t MostBytes(const PathPreference&) { return 1 + DMdl::kMaxPreferencePathBytes; }
+constexpr std::size_t MostBytes(const FlagPreference&) { return 1; }
 
-std::optional<std::string> DefaultParamFile() {
-  auto folder = SpecialFolder::ApplicationFolder();
-  if (!folder) return std::nullopt;
-  return folder->Child("ParameterSet").AbsolutePath();
-}
+// The longest file the settings make.
+constexpr std::size_t kMaxFileBytes = [] {
+  std::size_t bytes = 0;
+  DMdl::ForEachPreference([&](const auto& row, auto) { bytes += MostBytes(row); });
+  return bytes;
+}();
 
-Values InModel() {
-  return {DMdl::CScanSpeed,   DMdl::DefaultSchDataFolder, DMdl::DefaultParamFile, DMdl::SimEndPnt,
-          DMdl::SimEndDIVPnt, DMdl::ScanMaxValue,         DMdl::IntAutoSet};
-}
-
-// What a preferences file holds of each setting: none where it holds no value the program can use.
-struct Filed {
-  std::optional<int> CScanSpeed;
-  std::optional<std::string> DefaultSchDataFolder;
-  std::optional<std::string> DefaultParamFile;
-  std::optional<int> SimEndPnt;
-  std::optional<int> SimEndDIVPnt;
-  std::optional<int> ScanMaxValue;
-  std::optional<bool> IntAutoSet;
-};
-
-std::optional<int> Number(SmartPrefClass& pref, int lowest) {
+std::optional<int> Read(SmartPrefClass& pref, const NumberPreference& row) {
   int status = SmartPrefClass::kDone;
   const int value = pref.ReadSmartPrefByInteger(status);
-  if (status != SmartPrefClass::kDone || value < lowest || value > kMaxSetting) return std::nullopt;
+  if (status != SmartPrefClass::kDone || value < row.lowest || value > row.highest) return std::nullopt;
   return value;
 }
 
-// An empty or relative path names no folder or file.
-std::optional<std::string> Path(SmartPrefClass& pref) {
+std::optional<std::string> Read(SmartPrefClass& pref, const PathPreference&) {
   int status = SmartPrefClass::kDone;
   std::string value = pref.ReadSmartPrefByString(status);
   if (status != SmartPrefClass::kDone || value.empty() || value.front() != '/') return std::nullopt;
   return value;
 }
 
-std::optional<bool> Flag(SmartPrefClass& pref) {
+std::optional<bool> Read(SmartPrefClass& pref, const FlagPreference&) {
   int status = SmartPrefClass::kDone;
   const bool value = pref.ReadSmartPrefByBoolean(status);
   if (status != SmartPrefClass::kDone) return std::nullopt;
   return value;
 }
 
+void Write(SmartPrefClass& pref, int& status, const NumberPreference&, int value) {
+  pref.WriteSmartPrefByInteger(status, value);
+}
+void Write(SmartPrefClass& pref, int& status, const PathPreference&, const std::string& value) {
+  pref.WriteSmartPrefByString(status, value);
+}
+void Write(SmartPrefClass& pref, int& status, const FlagPreference&, bool value) {
+  pref.WriteSmartPrefByBoolean(status, value);
+}
+
+template <class... Value>
+std::tuple<std::optional<Value>...> Unfilled(const std::tuple<Value...>&);
+// What a preferences file holds of each setting, in the file's order: none where it holds no value the program can
+// use.
+using Filed = decltype(Unfilled(std::declval<Values>()));
+
 // The settings of a file's bytes, in the file's order; none of them without bytes.
 Filed Parse(const std::optional<std::string>& bytes) {
   SmartPrefClass pref;
   if (bytes) pref.B = BinaryStream::Reading(*bytes);
   Filed filed;
-  filed.CScanSpeed = Number(pref, 0);
-  filed.DefaultSchDataFolder = Path(pref);
-  filed.DefaultParamFile = Path(pref);
-  filed.SimEndPnt = Number(pref, 1);
-  filed.SimEndDIVPnt = Number(pref, 1);
-  filed.ScanMaxValue = Number(pref, 1);
-  filed.IntAutoSet = Flag(pref);
+  DMdl::ForEachPreference([&](const auto& row, auto i) { std::get<i>(filed) = Read(pref, row); });
   return filed;
 }
 
 // Takes the settings a file holds into DMdl, and the defaults for those it does not.
 LoadResult Take(const Filed& filed) {
   bool defaultsTaken = false;
-  bool defaultPathMissing = false;
-  const auto number = [&](int& setting, const std::optional<int>& value, int fallback) {
-    setting = value.value_or(fallback);
-    defaultsTaken |= !value;
-  };
-  const auto path = [&](std::string& setting, const std::optional<std::string>& value,
-                        std::optional<std::string> (*fallback)()) {
-    defaultsTaken |= !value;
-    if (auto taken = value ? value : fallback()) {
-      setting = *taken;
-    } else {
-      defaultPathMissing = true;
+  bool defaultMissing = false;
+  DMdl::ForEachPreference([&](const auto& row, auto i) {
+    if (const auto& value = std::get<i>(filed)) {
+      *row.setting = *value;
+      return;
     }
-  };
-  number(DMdl::CScanSpeed, filed.CScanSpeed, kDefaultCScanSpeed);
-  path(DMdl::DefaultSchDataFolder, filed.DefaultSchDataFolder, DefaultSchDataFolder);
-  path(DMdl::DefaultParamFile, filed.DefaultParamFile, DefaultParamFile);
-  number(DMdl::SimEndPnt, filed.SimEndPnt, kDefaultSimEndPnt);
-  number(DMdl::SimEndDIVPnt, filed.SimEndDIVPnt, kDefaultSimEndDIVPnt);
-  number(DMdl::ScanMaxValue, filed.ScanMaxValue, kDefaultScanMaxValue);
-  DMdl::IntAutoSet = filed.IntAutoSet.value_or(kDefaultIntAutoSet);
-  defaultsTaken |= !filed.IntAutoSet;
-  if (defaultPathMissing) return LoadResult::NoFolder;
+    defaultsTaken = true;
+    if (const auto fallback = row.Default()) {
+      *row.setting = *fallback;
+    } else {
+      defaultMissing = true;
+    }
+  });
+  if (defaultMissing) return LoadResult::NoFolder;
   return defaultsTaken ? LoadResult::ReadWithDefaults : LoadResult::Read;
 }
 
+// What goes into the file; what this run has as filed once it is written (its own settings, but for a value the
+// file did not keep: what the file holds for it, so that it stays this run's change); and whether a value this run
+// chose could not go in.
+struct Merge {
+  Values written;
+  Values filed;
+  bool notKept = false;
+};
+
 // A setting this run changed goes in as it is now; any other is the file's as it is now (another copy may have
-// chosen it since), or where the file holds no usable value, this run's.
-template <class T>
-T Merged(const T& now, const T* filedBefore, const std::optional<T>& filedNow) {
-  return filedBefore && now == *filedBefore && filedNow ? *filedNow : now;
+// chosen it since), or where the file holds no usable value, this run's. A value the file cannot keep never
+// replaces the file's: the file's own stays, or where it holds none the default goes in (the empty value when even
+// that cannot be kept, from which the reader takes the default again). Only this run's change is reported: a
+// default too long to keep was never the user's choice.
+template <class Row>
+typename Row::Value Merged(const Row& row, const typename Row::Value& now, const typename Row::Value* filedBefore,
+                           const std::optional<typename Row::Value>& filedNow, typename Row::Value& filed,
+                           bool& notKept) {
+  using Value = typename Row::Value;
+  const bool changed = !filedBefore || now != *filedBefore;
+  Value merged = !changed && filedNow ? *filedNow : now;
+  if (row.Kept(merged)) return merged;
+  if (filedNow) {
+    merged = *filedNow;
+  } else {
+    const auto fallback = row.Default();
+    merged = fallback && row.Kept(*fallback) ? *fallback : Value{};
+  }
+  if (changed) {
+    notKept = true;
+    filed = merged;
+  }
+  return merged;
 }
 
-Values Merge(const Values& now, const std::optional<Values>& before, const Filed& file) {
-  const Values* b = before ? &*before : nullptr;
-  return {Merged(now.CScanSpeed, b ? &b->CScanSpeed : nullptr, file.CScanSpeed),
-          Merged(now.DefaultSchDataFolder, b ? &b->DefaultSchDataFolder : nullptr, file.DefaultSchDataFolder),
-          Merged(now.DefaultParamFile, b ? &b->DefaultParamFile : nullptr, file.DefaultParamFile),
-          Merged(now.SimEndPnt, b ? &b->SimEndPnt : nullptr, file.SimEndPnt),
-          Merged(now.SimEndDIVPnt, b ? &b->SimEndDIVPnt : nullptr, file.SimEndDIVPnt),
-          Merged(now.ScanMaxValue, b ? &b->ScanMaxValue : nullptr, file.ScanMaxValue),
-          Merged(now.IntAutoSet, b ? &b->IntAutoSet : nullptr, file.IntAutoSet)};
-}
-
-// A path that does not fit its length byte is replaced by the default, so that no wrapped length
-// ever reaches the file. When even that does not fit, the empty text makes the reader take the default.
-std::string StorablePath(const std::string& path, std::optional<std::string> (*fallback)()) {
-  if (path.size() <= BinaryStream::kMaxPStringBytes) return path;
-  auto other = fallback();
-  if (other && other->size() <= BinaryStream::kMaxPStringBytes) return *other;
-  return {};
+Merge Merged(const Values& now, const std::optional<Values>& before, const Filed& file) {
+  Merge merge{.written = now, .filed = now};
+  DMdl::ForEachPreference([&](const auto& row, auto i) {
+    std::get<i>(merge.written) = Merged(row, std::get<i>(now), before ? &std::get<i>(*before) : nullptr,
+                                        std::get<i>(file), std::get<i>(merge.filed), merge.notKept);
+  });
+  return merge;
 }
 
 // The file's whole text for the settings.
@@ -146,13 +143,7 @@ std::string Image(const Values& values) {
   SmartPrefClass pref;
   pref.B = BinaryStream::Writing();
   int status = SmartPrefClass::kDone;
-  pref.WriteSmartPrefByInteger(status, values.CScanSpeed);
-  pref.WriteSmartPrefByString(status, StorablePath(values.DefaultSchDataFolder, DefaultSchDataFolder));
-  pref.WriteSmartPrefByString(status, StorablePath(values.DefaultParamFile, DefaultParamFile));
-  pref.WriteSmartPrefByInteger(status, values.SimEndPnt);
-  pref.WriteSmartPrefByInteger(status, values.SimEndDIVPnt);
-  pref.WriteSmartPrefByInteger(status, values.ScanMaxValue);
-  pref.WriteSmartPrefByBoolean(status, values.IntAutoSet);
+  DMdl::ForEachPreference([&](const auto& row, auto i) { Write(pref, status, row, std::get<i>(values)); });
   return pref.B->Bytes();
 }
 }  // namespace
@@ -173,17 +164,15 @@ std::optional<FolderItem> Item() {
 }
 
 bool SetDefaults() {
-  DMdl::CScanSpeed = kDefaultCScanSpeed;
-  DMdl::SimEndPnt = kDefaultSimEndPnt;
-  DMdl::SimEndDIVPnt = kDefaultSimEndDIVPnt;
-  DMdl::ScanMaxValue = kDefaultScanMaxValue;
-  DMdl::IntAutoSet = kDefaultIntAutoSet;
-  auto folder = DefaultSchDataFolder();
-  auto file = DefaultParamFile();
-  if (!folder || !file) return false;
-  DMdl::DefaultSchDataFolder = *folder;
-  DMdl::DefaultParamFile = *file;
-  return true;
+  bool all = true;
+  DMdl::ForEachPreference([&](const auto& row, auto) {
+    if (const auto value = row.Default()) {
+      *row.setting = *value;
+    } else {
+      all = false;
+    }
+  });
+  return all;
 }
 
 LoadResult Load() {
@@ -198,7 +187,7 @@ LoadResult Load() {
     result = Take(Parse(ReadFileBytes(*item, kMaxFileBytes, more)));
   }
   // What this run starts from: a setting that differs from it at the end was changed here.
-  DMdl::PreferencesFiled = InModel();
+  DMdl::PreferencesFiled = DMdl::PreferencesNow();
   return result;
 }
 
@@ -208,31 +197,36 @@ SaveResult Save(WriteFailure* why, std::chrono::milliseconds wait) {
   failure = WriteFailure::None;
   auto item = Item();
   if (!item) return SaveResult::NoFolder;
-  const Values now = InModel();
+  const Values now = DMdl::PreferencesNow();
   // Read again under the lock every copy takes: another copy may have written its own choices since this one read
-  // the file. A file that cannot be read holds nothing to keep, as at the start.
+  // the file. A file that cannot be read holds nothing to keep, as at the start. The whole file is always written.
+  Merge merge;
   const LockedRewrite::Outcome outcome = LockedRewrite::Rewrite(
       item->AbsolutePath(), {.wait = wait, .maxBytes = kMaxFileBytes},
       [&](const LockedRewrite::Found& found) -> std::optional<std::string> {
-        return Image(Merge(now, DMdl::PreferencesFiled, Parse(found.bytes)));
+        merge = Merged(now, DMdl::PreferencesFiled, Parse(found.bytes));
+        return Image(merge.written);
       });
   failure = outcome.failure;
   switch (outcome.result) {
     case LockedRewrite::Result::Written:
+    // Left as it is by this save's own decision, which declines only a file that holds what it would write (today
+    // it never declines): as good as written.
+    case LockedRewrite::Result::Declined:
       // The settings taken from the file stay as this run has them: they are not this run's changes, and the
       // next save takes them from the file again.
-      DMdl::PreferencesFiled = now;
-      return SaveResult::Written;
+      DMdl::PreferencesFiled = merge.filed;
+      return merge.notKept ? SaveResult::PathTooLong : SaveResult::Written;
     case LockedRewrite::Result::Busy:
       return SaveResult::Busy;
+    case LockedRewrite::Result::LockFailed:
     case LockedRewrite::Result::NotCreated:
       Beep();
       return SaveResult::NotCreated;
     case LockedRewrite::Result::WriteFailed:
-    case LockedRewrite::Result::Declined:
-      break;
+      Beep();
+      return SaveResult::WriteFailed;
   }
-  Beep();
   return SaveResult::WriteFailed;
 }
 }  // namespace PreferencesFile

@@ -1,7 +1,7 @@
 #pragma once
-// PreferencesFile: where the seven preference settings of DMdl are kept between runs, and their
-// loading at start-up and saving at the end of a run. Copies of the program share the file: each writes into it
-// only the settings it changed, so that one copy's quitting never undoes another's choice.
+// PreferencesFile: where the preference settings of DMdl (model/Preferences.h, in the file's order) are kept
+// between runs, and their loading at start-up and saving at the end of a run. Copies of the program share the file:
+// each writes into it only the settings it changed, so that one copy's quitting never undoes another's choice.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -10,9 +10,6 @@
 #include "base/WriteFailure.h"
 
 namespace PreferencesFile {
-// Highest value a stored number may hold; anything above is taken as damage.
-constexpr int kMaxSetting = 1'000'000;
-
 // "Dovix <releaseNo> Preferences".
 std::string Name();
 // The file in the Preferences folder, else in the application's folder; empty when neither exists.
@@ -28,13 +25,14 @@ enum class LoadResult {
 // number and flag holds a usable value; the paths are left as they were only with NoFolder.
 LoadResult Load();
 
-// The defaults of all seven settings. False when the application's folder cannot be formed:
+// The defaults of every setting. False when the application's folder cannot be formed:
 // the numbers and the flag are set, the paths are left as they were.
 bool SetDefaults();
 
 enum class SaveResult {
   Written,
-  NotCreated,   // the file could not be created (a beep has sounded); the old file stays
+  PathTooLong,  // written, but for a path this run chose that the file cannot keep the file keeps its own value
+  NotCreated,   // the lock every copy takes, or the file, could not be made (a beep has sounded); the old file stays
   WriteFailed,  // writing or replacing failed (a beep has sounded); the old file stays
   NoFolder,     // no place for the file; nothing was tried
   Busy,         // another copy of the program kept the file locked past the wait; the old file stays
@@ -43,7 +41,8 @@ enum class SaveResult {
 constexpr std::chrono::milliseconds kLockWait{3000};
 // Replaces the file, atomically, under the lock every copy of the program takes: it is read again there, and the
 // settings of DMdl that differ from those last read or written (changed in this run) replace the file's; the
-// others keep what the file holds now, where it holds a usable value. DMdl itself is left as it is. When it is
-// not written, `why` says why.
+// others keep what the file holds now, where it holds a usable value. A path this run chose that the file cannot
+// keep replaces nothing: the file keeps its own (PathTooLong). DMdl itself is left as it is. When it is not
+// written, `why` says why.
 SaveResult Save(WriteFailure* why = nullptr, std::chrono::milliseconds wait = kLockWait);
 }  // namespace PreferencesFile

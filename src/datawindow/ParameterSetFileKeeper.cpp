@@ -241,6 +241,7 @@ ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteLocked(const Lists&
     case LockedRewrite::Result::Busy:
       outcome.done = Done::Busy;
       break;
+    case LockedRewrite::Result::LockFailed:
     case LockedRewrite::Result::NotCreated:
     case LockedRewrite::Result::WriteFailed:
       outcome.done = Done::Failed;

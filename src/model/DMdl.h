@@ -3,13 +3,15 @@
 // the parameter set last committed, the two graph settings kept here by name (the x axis's minor ticks and the log
 // scale; the rest are ModuleGW's), the preferences and the version texts. The windows' own working values (the
 // pages' recomputed numbers and stored sets, the graph's picture, estimates and scan) live in the windows. A change
-// here takes effect when a reader next runs; the README names who writes what.
+// here takes effect when a reader next runs; the README names who writes what. The preferences are declared with
+// their table (Preferences.h).
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "model/FixedArray.h"
 #include "model/Limits.h"
+#include "model/Preferences.h"
 #include "model/Records.h"
 #include "base/FolderItem.h"
 
@@ -91,31 +93,6 @@ std::optional<std::string_view> EndingMark(std::string_view name);
 // one drawn; the other model's committed values stay as they were.
 void CommitModel(const OneCompartmentValues& values, const std::string& name, bool edited);
 void CommitModel(const TwoCompartmentValues& values, const std::string& name, bool edited);
-
-// Preferences (kept in the preferences file).
-extern int CScanSpeed;
-extern int ScanMaxValue;
-extern int SimEndPnt;     // hours simulated after a last dose that is not an infusion
-extern int SimEndDIVPnt;  // hours simulated after the end of a last infusion
-extern bool IntAutoSet;
-extern std::string DefaultSchDataFolder;
-extern std::string DefaultParamFile;
-
-// The seven preferences together, in the preferences file's order.
-struct PreferenceValues {
-  int CScanSpeed = 0;
-  std::string DefaultSchDataFolder;
-  std::string DefaultParamFile;
-  int SimEndPnt = 0;
-  int SimEndDIVPnt = 0;
-  int ScanMaxValue = 0;
-  bool IntAutoSet = false;
-  friend bool operator==(const PreferenceValues&, const PreferenceValues&) = default;
-};
-// The preferences as this run last read them from the preferences file (with the defaults it took where the file
-// gave none) or wrote them there; none before. A preference that differs from it was changed in this run: only such
-// a one is written over what another copy of the program may have written since.
-extern std::optional<PreferenceValues> PreferencesFiled;
 
 // Version texts, set once at start-up.
 extern std::string releaseNo;

@@ -1,13 +1,16 @@
 #include "shell/PrefWindow.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
+#include "model/Preferences.h"
 #include "ui/Beep.h"
 #include "ui/DesignRows.h"
-#include "base/BinaryStream.h"
 #include "base/Numbers.h"
+#include "ui/MsgBox.h"
 #include "ui/OpenDialog.h"
 #include "ui/SelectFolderDialog.h"
 
@@ -70,12 +73,14 @@ void PrefWindow::CreateControls() {
   DOVIX_ROW(rows, Separator1, {15, 307, 420, 4});
 }
 
+std::array<std::pair<EditField*, int*>, 3> PrefWindow::NumberFields() const {
+  return {{{SimEnd, &DMdl::SimEndPnt}, {SimEndDIV, &DMdl::SimEndDIVPnt}, {ScanMax, &DMdl::ScanMaxValue}}};
+}
+
 void PrefWindow::Event_Open() {
   DefSchFolder->SetText(DMdl::DefaultSchDataFolder);
   DefPrmFile->SetText(DMdl::DefaultParamFile);
-  SimEnd->SetText(Str(DMdl::SimEndPnt));
-  SimEndDIV->SetText(Str(DMdl::SimEndDIVPnt));
-  ScanMax->SetText(Str(DMdl::ScanMaxValue));
+  for (const auto& [field, setting] : NumberFields()) field->SetText(Str(*setting));
   IntAutoSetCheckBox->SetValue(DMdl::IntAutoSet);
 }
 
@@ -104,7 +109,11 @@ void PrefWindow::ScanMaxArrows_Down() { StepDown(*ScanMax, kScanStep, kScanFloor
 
 // ---------------------------------------------------------------- choosers
 
-bool PrefWindow::Storable(const std::string& path) { return path.size() <= BinaryStream::kMaxPStringBytes; }
+bool PrefWindow::Kept(const FolderItem& chosen, std::string_view what) {
+  if (DMdl::PreferencePathKept(chosen.AbsolutePath())) return true;
+  MsgBox(DMdl::PreferencePathTooLongMessage(what));
+  return false;
+}
 
 void PrefWindow::SchFolderSet_Action() {
   SelectFolderDialog dialog;
@@ -112,11 +121,7 @@ void PrefWindow::SchFolderSet_Action() {
   dialog.InitialDirectory = GetFolderItem(DMdl::DefaultSchDataFolder);
   dialog.Title = "スケジュールデータ・フォルダ選択";
   const std::optional<FolderItem> folder = dialog.ShowModal();
-  if (!folder) return;
-  if (!Storable(folder->AbsolutePath())) {
-    Beep();
-    return;
-  }
+  if (!folder || !Kept(*folder, "フォルダ")) return;
   DMdl::DefaultSchDataFolder = folder->AbsolutePath();
   DefSchFolder->SetText(DMdl::DefaultSchDataFolder);
 }
@@ -134,11 +139,7 @@ void PrefWindow::PrmFileSet_Action() {
   dialog.Title = "薬物動態パラメータファイル選択";
   dialog.Filter = "prmt";
   const std::optional<FolderItem> file = dialog.ShowModal();
-  if (!file) return;
-  if (!Storable(file->AbsolutePath())) {
-    Beep();
-    return;
-  }
+  if (!file || !Kept(*file, "ファイル")) return;
   DMdl::DefaultParamFile = file->AbsolutePath();
   DefPrmFile->SetText(DMdl::DefaultParamFile);
 }
@@ -146,9 +147,7 @@ void PrefWindow::PrmFileSet_Action() {
 // ---------------------------------------------------------------- OK and cancel
 
 void PrefWindow::OK_Action() {
-  DMdl::SimEndPnt = IntegerIn(*SimEnd);
-  DMdl::SimEndDIVPnt = IntegerIn(*SimEndDIV);
-  DMdl::ScanMaxValue = IntegerIn(*ScanMax);
+  for (const auto& [field, setting] : NumberFields()) *setting = IntegerIn(*field);
   DMdl::IntAutoSet = IntAutoSetCheckBox->Value();
   if (DMdl::DosageNumber != 0 && DMdl::SimEnP()) RenewDataWindowXaxis();
   Close();

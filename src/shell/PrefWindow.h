@@ -2,8 +2,11 @@
 // PrefWindow: the preferences dialog. It shows the schedule folder and the parameter-set file, which its two
 // choosers store in the model at once, and the two simulation-end spans, the scan maximum and the interval
 // setting, which only OK stores.
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "ui/CheckBox.h"
 #include "ui/EditField.h"
@@ -57,12 +60,15 @@ class PrefWindow : public WindowClass<PrefWindow> {
   void Event_Open() override;
 
  private:
+  // The number fields and the settings they show, which OK stores.
+  std::array<std::pair<EditField*, int*>, 3> NumberFields() const;
   static void StepUp(EditField& field, int step);
   static void StepDown(EditField& field, int step, int floor);
   // The parameter-set chooser's starting place: the file itself, or its folder while the file does not exist.
   static std::optional<FolderItem> ParamFileStart();
-  // Whether a path fits the preferences file, which keeps each path behind a one-byte length.
-  static bool Storable(const std::string& path);
+  // Whether the preferences file can keep the path of the folder or file (`what`) chosen; when it cannot, the
+  // user is told so and the choice goes no further.
+  static bool Kept(const FolderItem& chosen, std::string_view what);
   // Renews the data window's x-axis length over its dose range, when there is a data window.
   static void RenewDataWindowXaxis();
 };

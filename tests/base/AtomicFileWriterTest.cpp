@@ -203,6 +203,26 @@ TEST_F(AtomicFileWriterTest, EveryWriterSaysWhyItFailed) {
          return tmp.File("gone/data");
        },
        WriteFailure::FolderMissing},
+      {"a folder in the file's place",
+       [](TempFolder& tmp) {
+         std::filesystem::create_directory(tmp.File("place"));
+         return tmp.File("place");
+       },
+       WriteFailure::FolderInPlace},
+      {"a link whose file is gone",
+       [](TempFolder& tmp) {
+         TempFolder::Put(tmp.File("gone"), kOld);
+         std::filesystem::create_symlink(tmp.File("gone"), tmp.File("link"));
+         std::filesystem::remove(tmp.File("gone"));
+         return tmp.File("link");
+       },
+       WriteFailure::BrokenLink},
+      {"a link that leads to itself",
+       [](TempFolder& tmp) {
+         std::filesystem::create_symlink(tmp.File("link"), tmp.File("link"));
+         return tmp.File("link");
+       },
+       WriteFailure::BrokenLink},
       {"a read-only file",
        [](TempFolder& tmp) {
          TempFolder::Put(tmp.File("data"), kOld);

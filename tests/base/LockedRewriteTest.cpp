@@ -87,9 +87,9 @@ TEST_F(LockedRewriteTest, TheCallerDecidesUnderTheLockFromTheFileAsItIsNow) {
   }
 }
 
-// What keeps the file as it was, each said apart: another copy holding the lock past the wait (the caller is then
-// asked nothing), a folder in the file's place, a folder that is not there, a write that fails part way, a
-// read-only file.
+// What keeps the file as it was, each said apart: another copy holding the lock past the wait or a lock that cannot
+// be taken (the caller is then asked nothing), a folder in the file's place, a folder that is not there, a write
+// that fails part way, a read-only file.
 TEST_F(LockedRewriteTest, WhatKeepsTheOldFileIsSaid) {
   TempFolder tmp;
   const std::string path = tmp.File("shared");
@@ -116,6 +116,7 @@ TEST_F(LockedRewriteTest, WhatKeepsTheOldFileIsSaid) {
   const auto folder = LockedRewrite::Rewrite(path, Waiting(milliseconds(0)),
                                              [](const Found&) { return std::optional<std::string>("new\n"); });
   EXPECT_EQ(folder.result, Result::NotCreated);
+  EXPECT_EQ(folder.failure, WriteFailure::FolderInPlace);
   EXPECT_TRUE(std::filesystem::is_directory(path));
   std::filesystem::remove(path);
 
@@ -131,7 +132,21 @@ TEST_F(LockedRewriteTest, WhatKeepsTheOldFileIsSaid) {
     EXPECT_EQ(missing.failure, WriteFailure::FolderMissing);
   }
 
+  // The lock cannot be taken where a file stands in the folder's place: the caller is asked nothing.
   TempFolder::Put(path, old);
+  {
+    int asked = 0;
+    const auto unlocked =
+        LockedRewrite::Rewrite(tmp.File("shared/inside"), Waiting(milliseconds(0)), [&](const Found&) {
+          ++asked;
+          return std::optional<std::string>("new\n");
+        });
+    EXPECT_EQ(unlocked.result, Result::LockFailed);
+    EXPECT_EQ(unlocked.failure, WriteFailure::FolderMissing);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(TempFolder::Get(path), old);
+  }
+
   AtomicFileWriter::SimulateDiskFullForTests(true);
   const auto full = LockedRewrite::Rewrite(path, Waiting(milliseconds(0)),
                                            [](const Found&) { return std::optional<std::string>("new\n"); });

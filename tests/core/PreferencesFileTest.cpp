@@ -8,6 +8,7 @@
 
 #include "base/FileLock.h"
 #include "core/PrefBytes.h"
+#include "core/PrefValues.h"
 #include "core/PreferencesFile.h"
 #include "model/DMdl.h"
 #include "support/FileSizeLimit.h"
@@ -21,31 +22,10 @@ using PreferencesFile::LoadResult;
 using PreferencesFile::SaveResult;
 
 namespace {
-struct Settings {
-  int scanSpeed;
-  std::string folder;
-  std::string file;
-  int simEnd;
-  int simEndDiv;
-  int scanMax;
-  bool autoSet;
-  friend bool operator==(const Settings&, const Settings&) = default;
-};
+using Settings = DMdl::PreferenceValues;
 
-Settings Current() {
-  return {DMdl::CScanSpeed, DMdl::DefaultSchDataFolder, DMdl::DefaultParamFile, DMdl::SimEndPnt,
-          DMdl::SimEndDIVPnt, DMdl::ScanMaxValue,        DMdl::IntAutoSet};
-}
-
-void Apply(const Settings& s) {
-  DMdl::CScanSpeed = s.scanSpeed;
-  DMdl::DefaultSchDataFolder = s.folder;
-  DMdl::DefaultParamFile = s.file;
-  DMdl::SimEndPnt = s.simEnd;
-  DMdl::SimEndDIVPnt = s.simEndDiv;
-  DMdl::ScanMaxValue = s.scanMax;
-  DMdl::IntAutoSet = s.autoSet;
-}
+Settings Current() { return DMdl::PreferencesNow(); }
+void Apply(const Settings& s) { ApplyPreferences(s); }
 
 // One copy of the program's preferences: its settings and what it last read from the file or wrote there. Two
 // copies on one home are simulated in one process by taking turns.
@@ -57,11 +37,6 @@ Copy ThisCopy() { return {Current(), DMdl::PreferencesFiled}; }
 void Become(const Copy& copy) {
   Apply(copy.settings);
   DMdl::PreferencesFiled = copy.filed;
-}
-
-std::ostream& operator<<(std::ostream& os, const Settings& s) {
-  return os << s.scanSpeed << " '" << s.folder << "' '" << s.file << "' " << s.simEnd << " " << s.simEndDiv << " "
-            << s.scanMax << " " << s.autoSet;
 }
 
 class PreferencesFileTest : public DovixTest {
@@ -139,6 +114,7 @@ TEST_F(PreferencesFileTest, EmptyPathsTakeTheirDefaultPaths) {
 TEST_F(PreferencesFileTest, ShortFileGivesDefaultsForTheValuesNotReadInFull) {
   const std::string full = PrefImage(7, "/f", "/p", 30, 40, 120, 1);
   const Settings d = Defaults();
+  const std::string folder = app.Path(), file = app.File("ParameterSet");
   struct Case {
     std::size_t length;
     Settings expected;
@@ -146,9 +122,9 @@ TEST_F(PreferencesFileTest, ShortFileGivesDefaultsForTheValuesNotReadInFull) {
   const Case cases[] = {
       {0, d},
       {5, d},
-      {8, {7, d.folder, d.file, 48, 24, 500, false}},
-      {10, {7, d.folder, d.file, 48, 24, 500, false}},  // the folder's length byte says 2, only 1 is there
-      {13, {7, "/f", d.file, 48, 24, 500, false}},
+      {8, {7, folder, file, 48, 24, 500, false}},
+      {10, {7, folder, file, 48, 24, 500, false}},  // the folder's length byte says 2, only 1 is there
+      {13, {7, "/f", file, 48, 24, 500, false}},
       {14, {7, "/f", "/p", 48, 24, 500, false}},
       {21, {7, "/f", "/p", 48, 24, 500, false}},
       {22, {7, "/f", "/p", 30, 24, 500, false}},
@@ -165,7 +141,6 @@ TEST_F(PreferencesFileTest, ShortFileGivesDefaultsForTheValuesNotReadInFull) {
 }
 
 TEST_F(PreferencesFileTest, UnusableValuesTakeTheirDefaultsAlone) {
-  const Settings d = Defaults();
   struct Case {
     std::string bytes;
     Settings expected;
@@ -176,12 +151,13 @@ TEST_F(PreferencesFileTest, UnusableValuesTakeTheirDefaultsAlone) {
       {PrefImage(0, "/f", "/p", 0, 1e300, 0, 1), {0, "/f", "/p", 48, 24, 500, true}},
       {PrefImage(5, "/f", "/p", 1, 1, 1, 0), {5, "/f", "/p", 1, 1, 1, false}},
       {PrefImage(5, "/f", "/p", 1000001, 29.5, 1000000, 0), {5, "/f", "/p", 48, 30, 1000000, false}},
-      {PrefImage(5, "relative", "\x01\xFF", 30, 40, 120, 2), {5, d.folder, d.file, 30, 40, 120, false}},
+      {PrefImage(5, "relative", "\x01\xFF", 30, 40, 120, 2),
+       {5, app.Path(), app.File("ParameterSet"), 30, 40, 120, false}},
   };
   for (const Case& c : cases) {
     TempFolder::Put(FilePath(), c.bytes);
     PreferencesFile::Load();
-    EXPECT_EQ(Current(), c.expected) << c.expected;
+    EXPECT_EQ(Current(), c.expected) << testing::PrintToString(c.expected);
   }
 }
 
@@ -191,14 +167,73 @@ TEST_F(PreferencesFileTest, UnreadableFileGivesAllDefaults) {
   EXPECT_EQ(Current(), Defaults());
 }
 
-TEST_F(PreferencesFileTest, PathTooLongForItsLengthByteIsWrittenAsTheDefault) {
+// A path too long for its length byte never replaces what the file holds: the file keeps its own value for that
+// setting, or where it holds none the default, which the reader would take; this run's other changes are written,
+// and the save says that the path was not kept. The path stays this run's change, so the next save says so again.
+TEST_F(PreferencesFileTest, APathTooLongToKeepLeavesTheFilesValueAndIsReported) {
   const std::string longPath = "/" + std::string(299, 'x');  // 300 bytes: a wrapped length would be 44
-  Apply({100, longPath, "/p", 48, 24, 500, false});
+  struct Case {
+    const char* what;
+    std::optional<std::string> file;  // none: no file
+    std::string written;
+  };
+  const Case cases[] = {
+      {"the file holds a folder", PrefImage(100, "/ward", "/ward/A.prm", 48, 24, 500, 0),
+       PrefImage(100, "/ward", "/p", 72, 24, 500, 0)},
+      {"no file", std::nullopt, PrefImage(100, app.Path(), "/p", 72, 24, 500, 0)},
+      {"the file holds no usable folder", PrefImage(100, "relative", "/ward/A.prm", 48, 24, 500, 0),
+       PrefImage(100, app.Path(), "/p", 72, 24, 500, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(FilePath());
+    if (c.file) TempFolder::Put(FilePath(), *c.file);
+    PreferencesFile::Load();
+    Apply({100, longPath, "/p", 72, 24, 500, false});
+    ResetBeepCount();
+    EXPECT_EQ(PreferencesFile::Save(), SaveResult::PathTooLong);
+    EXPECT_EQ(TempFolder::Get(FilePath()), c.written);
+    EXPECT_EQ(DMdl::DefaultSchDataFolder, longPath) << "this run's setting is left as it is";
+    EXPECT_EQ(BeepCount(), 0);
+
+    EXPECT_EQ(PreferencesFile::Save(), SaveResult::PathTooLong) << "still not kept";
+    EXPECT_EQ(TempFolder::Get(FilePath()), c.written);
+  }
+}
+
+// Two copies: one chooses a schedule folder and quits; the other, whose folder is too long to keep, quits after it.
+// The first copy's choice stays in the file, with the second's other change.
+TEST_F(PreferencesFileTest, APathTooLongToKeepLeavesAnotherCopysChoice) {
+  TempFolder::Put(FilePath(), PrefImage(100, "/ward", "/ward/A.prm", 48, 24, 500, 0));
+  ASSERT_EQ(PreferencesFile::Load(), LoadResult::Read);
+  Copy first = ThisCopy();
+  ASSERT_EQ(PreferencesFile::Load(), LoadResult::Read);
+  Copy second = ThisCopy();
+
+  SettingOf<&DMdl::DefaultSchDataFolder>(first.settings) = "/ward/B";
+  SettingOf<&DMdl::DefaultSchDataFolder>(second.settings) = "/" + std::string(300, 'y');
+  SettingOf<&DMdl::ScanMaxValue>(second.settings) = 600;
+  Become(first);
   ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
-  EXPECT_EQ(TempFolder::Get(FilePath()), PrefImage(100, app.Path(), "/p", 48, 24, 500, 0));
-  PreferencesFile::Load();
-  EXPECT_EQ(DMdl::DefaultSchDataFolder, app.Path());
-  EXPECT_EQ(DMdl::DefaultParamFile, "/p");
+  Become(second);
+  EXPECT_EQ(PreferencesFile::Save(), SaveResult::PathTooLong);
+  EXPECT_EQ(TempFolder::Get(FilePath()), PrefImage(100, "/ward/B", "/ward/A.prm", 48, 24, 600, 0));
+}
+
+// A default path too long for the file (an application folder deep in the tree) is no change of this run: it is
+// written as the empty text, from which the reader takes the default again, and nothing is said.
+TEST_F(PreferencesFileTest, ADefaultPathTooLongToKeepIsWrittenAsNoneWithoutAWord) {
+  std::string deep = app.Path();
+  while (deep.size() <= 300) deep += "/" + std::string(100, 'd');
+  SpecialFolder::SetApplicationFolderForTests(deep);
+  ASSERT_EQ(PreferencesFile::Load(), LoadResult::Absent);
+  ASSERT_EQ(DMdl::DefaultSchDataFolder, deep);
+  DMdl::SimEndPnt = 72;
+  EXPECT_EQ(PreferencesFile::Save(), SaveResult::Written);
+  EXPECT_EQ(TempFolder::Get(FilePath()), PrefImage(100, "", "", 72, 24, 500, 0));
+  EXPECT_EQ(PreferencesFile::Load(), LoadResult::ReadWithDefaults);
+  EXPECT_EQ(DMdl::DefaultSchDataFolder, deep);
+  EXPECT_EQ(DMdl::DefaultParamFile, deep + "/ParameterSet");
 }
 
 TEST_F(PreferencesFileTest, FailedWriteKeepsTheOldFileAndIsReported) {
@@ -232,7 +267,9 @@ TEST_F(PreferencesFileTest, AWriteThatFailsOnTheDeviceKeepsTheOldFileAndIsReport
 
 TEST_F(PreferencesFileTest, FileThatCannotBeCreatedIsReported) {
   std::filesystem::create_directory(FilePath());
-  EXPECT_EQ(PreferencesFile::Save(), SaveResult::NotCreated);
+  WriteFailure why = WriteFailure::None;
+  EXPECT_EQ(PreferencesFile::Save(&why), SaveResult::NotCreated);
+  EXPECT_EQ(why, WriteFailure::FolderInPlace);
   EXPECT_EQ(BeepCount(), 1);
 }
 
@@ -269,10 +306,10 @@ TEST_F(PreferencesFileTest, CopiesQuittingInEitherOrderKeepEachOthersChanges) {
     ASSERT_EQ(PreferencesFile::Load(), LoadResult::Read);
     Copy second = ThisCopy();
 
-    first.settings.file = wardB;  // the preferences dialog's parameter file
-    first.settings.scanMax = 700;
-    second.settings.simEnd = 72;
-    second.settings.scanMax = 600;
+    SettingOf<&DMdl::DefaultParamFile>(first.settings) = wardB;  // the preferences dialog's parameter file
+    SettingOf<&DMdl::ScanMaxValue>(first.settings) = 700;
+    SettingOf<&DMdl::SimEndPnt>(second.settings) = 72;
+    SettingOf<&DMdl::ScanMaxValue>(second.settings) = 600;
     // A third copy quits in between, having changed the scan speed and the interval setting alone.
     TempFolder::Put(FilePath(), PrefImage(250, "/ward", wardA, 48, 24, 500, 1));
 
@@ -283,8 +320,9 @@ TEST_F(PreferencesFileTest, CopiesQuittingInEitherOrderKeepEachOthersChanges) {
     }
     EXPECT_EQ(TempFolder::Get(FilePath()),
               PrefImage(250, "/ward", wardB, 72, 24, firstQuitsFirst ? 600 : 700, 1));
-    EXPECT_EQ(first.settings.scanSpeed, 100) << "a copy's own settings stay as its user left them";
-    EXPECT_EQ(second.settings.file, wardA);
+    EXPECT_EQ(SettingOf<&DMdl::CScanSpeed>(first.settings), 100)
+        << "a copy's own settings stay as its user left them";
+    EXPECT_EQ(SettingOf<&DMdl::DefaultParamFile>(second.settings), wardA);
   }
 }
 
@@ -308,7 +346,6 @@ TEST_F(PreferencesFileTest, ASecondSaveStillTakesTheOtherCopysSettingsFromTheFil
 // copy's file written since keeps them; a file that is still damaged at the quit gets this copy's settings where
 // it holds none, as before.
 TEST_F(PreferencesFileTest, SettingsTakenAsDefaultsAreNoChangeOfThisCopy) {
-  const Settings d = Defaults();
   const std::string sound = PrefImage(7, "/f", "/p", 30, 40, 120, 1);
   struct Case {
     const char* what;
@@ -322,7 +359,7 @@ TEST_F(PreferencesFileTest, SettingsTakenAsDefaultsAreNoChangeOfThisCopy) {
       {"damaged, and still at the quit", sound.substr(0, 14), sound.substr(0, 14),
        PrefImage(7, "/f", "/p", 48, 24, 500, 0)},
       {"missing, and damaged at the quit", std::nullopt, sound.substr(0, 14),
-       PrefImage(7, "/f", "/p", d.simEnd, d.simEndDiv, d.scanMax, 0)},
+       PrefImage(7, "/f", "/p", 48, 24, 500, 0)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -353,4 +390,54 @@ TEST_F(PreferencesFileTest, AFileAnotherCopyKeepsLockedIsNotWrittenAndSaysSo) {
   TempFolder::Put(FilePath(), PrefImage(100, "/f", "/other", 48, 24, 500, 0));
   ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
   EXPECT_EQ(TempFolder::Get(FilePath()), PrefImage(100, "/f", "/other", 72, 24, 500, 0));
+}
+
+// ---------------------------------------------------------------- files of the previous release
+
+namespace {
+std::string Repeated(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
+}  // namespace
+
+// Files written by the previous release (committed as they came): each reads to the settings it was written from,
+// and those settings write it again to the byte, whether into no file or over the file itself.
+TEST_F(PreferencesFileTest, FilesOfThePreviousReleaseReadAndWriteToTheByte) {
+  struct Case {
+    const char* file;
+    Settings settings;
+  };
+  const Case cases[] = {
+      {"defaults",
+       {100, "/home/user/.local/share/Dovix", "/home/user/.local/share/Dovix/ParameterSet", 48, 24, 500, false}},
+      {"changed", {250, "/home/nurse/Schedules", "/home/nurse/Ward 3/Vancomycin.prm", 72, 36, 800, true}},
+      {"long-paths", {0, "/" + std::string(254, 'x'), "/data/" + std::string(249, 'p'), 1, 1000000, 1, true}},
+      {"japanese-paths",
+       {120, "/home/薬剤部/スケジュール", "/home/薬剤部/パラメータ/バンコマイシン.prm", 24, 1000, 100, false}},
+      {"japanese-long-paths",
+       {1000000, "/" + Repeated("あ", 84) + "ab", "/" + Repeated("薬", 84) + ".p", 999, 1, 1000000, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string bytes = TempFolder::Get(std::string(DOVIX_PREFERENCES_FILES_DIR) + "/" + c.file);
+    ASSERT_FALSE(bytes.empty());
+    const Settings& s = c.settings;
+    EXPECT_EQ(bytes, std::apply([](const auto&... value) { return PrefImage(value...); }, s))
+        << "the layout as spelt out by hand";
+
+    TempFolder::Put(FilePath(), bytes);
+    Apply({0, "", "", 0, 0, 0, false});
+    EXPECT_EQ(PreferencesFile::Load(), LoadResult::Read);
+    EXPECT_EQ(Current(), s);
+    ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
+    EXPECT_EQ(TempFolder::Get(FilePath()), bytes) << "saved over itself unchanged";
+
+    std::filesystem::remove(FilePath());
+    DMdl::PreferencesFiled = std::nullopt;
+    Apply(s);
+    ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
+    EXPECT_EQ(TempFolder::Get(FilePath()), bytes) << "written into no file";
+  }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "StartupFixture.h"
 #include "base/FileLock.h"
 #include "core/PrefBytes.h"
@@ -64,6 +67,48 @@ TEST_F(PreferencesRestartTest, AQuitKeepsTheParameterFileAnotherCopyChoseMeanwhi
     WithPreferencesDialog([&](PrefWindow& dialog) {
       EXPECT_EQ(dialog.DefPrmFile->Text(), ward.File("WardB.prm"));
       EXPECT_EQ(dialog.SimEnd->Text(), "49");
+      Harness::Click(*dialog.cancel);
+    });
+  });
+}
+
+// Whatever the dialog lets the user change is kept by the preferences file: every arrow stepped up, every box
+// turned over and every chooser given a new place, then OK; after a restart every field and box shows the same.
+// The controls are found by their kinds, so a setting added to the dialog is checked here without a word, and fails
+// when the file does not keep it.
+TEST_F(PreferencesRestartTest, EverySettingTheDialogChangesIsKeptByTheFile) {
+  TempFolder chosen;
+  std::map<std::string, std::string> before, after;
+  const auto shown = [](PrefWindow& dialog) {
+    std::map<std::string, std::string> values;
+    for (const auto& control : dialog.Controls()) {
+      if (auto* field = dynamic_cast<EditField*>(control.get())) values[field->Name()] = field->Text();
+      if (auto* box = dynamic_cast<CheckBox*>(control.get())) values[box->Name()] = box->Value() ? "on" : "off";
+    }
+    return values;
+  };
+  RunOnce([&] {
+    WithPreferencesDialog([&](PrefWindow& dialog) {
+      before = shown(dialog);
+      for (const auto& control : dialog.Controls()) {
+        if (auto* arrows = dynamic_cast<UpDownArrows*>(control.get())) arrows->PushUp();
+        if (auto* box = dynamic_cast<CheckBox*>(control.get())) box->SetValue(!box->Value());
+        auto* button = dynamic_cast<PushButton*>(control.get());
+        if (button && button != dialog.OK && button != dialog.cancel) {
+          Harness::ChoosePath(chosen.File(button->Name()));
+          button->Push();
+        }
+      }
+      after = shown(dialog);
+      Harness::Click(*dialog.OK);
+    });
+  });
+  for (const auto& [name, value] : after) EXPECT_NE(value, before[name]) << name << " was changed";
+
+  DMdl::Reset();  // as a new process starts: nothing but the file carries a setting over
+  RunOnce([&] {
+    WithPreferencesDialog([&](PrefWindow& dialog) {
+      EXPECT_EQ(shown(dialog), after);
       Harness::Click(*dialog.cancel);
     });
   });

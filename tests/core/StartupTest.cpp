@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "StartupFixture.h"
+#include "core/PrefBytes.h"
 #include "base/FileLock.h"
 #include "core/App.h"
 #include "core/Startup.h"
@@ -31,13 +32,9 @@ TEST_F(StartupTest, AFirstStartTakesTheDefaultsAndTheQuitWritesThemForTheNextSta
               main = DovixMain::Existing();
               EXPECT_EQ(main->Left(), 10);
               EXPECT_EQ(main->Top(), 45);
-              EXPECT_EQ(DMdl::CScanSpeed, 100);
-              EXPECT_EQ(DMdl::SimEndPnt, 48);
-              EXPECT_EQ(DMdl::SimEndDIVPnt, 24);
-              EXPECT_EQ(DMdl::ScanMaxValue, 500);
-              EXPECT_FALSE(DMdl::IntAutoSet);
-              EXPECT_EQ(DMdl::DefaultSchDataFolder, appFolder.Path());
-              EXPECT_EQ(DMdl::DefaultParamFile, appFolder.File("ParameterSet"));
+              EXPECT_EQ(DMdl::PreferencesNow(), (DMdl::PreferenceValues{100, appFolder.Path(),
+                                                                        appFolder.File("ParameterSet"), 48, 24, 500,
+                                                                        false}));
               DMdl::SimEndPnt = 72;  // as the preferences dialog would
             }),
             0);
@@ -153,15 +150,49 @@ TEST_F(StartupTest, WithoutAnyFolderForThePreferencesBothEndsSaySo) {
     Harness::ChooseMenuItem(*DovixMain::Existing(), "FileQuit");
   });
   app.Run();
-  EXPECT_EQ(Shown("MsgBox"), (std::vector<std::string>{"原因不明のエラー", "初期設定ファイルが作れませんでした"}));
+  EXPECT_EQ(Shown("MsgBox"), (std::vector<std::string>{"原因不明のエラー",
+                                                      "初期設定ファイルが作れませんでした\n保存先のフォルダがありません。"}));
   EXPECT_TRUE(Shown("Window").empty());  // no splash
 }
 
-TEST_F(StartupTest, APreferencesFileThatCannotBeCreatedBeepsWithoutAMessage) {
-  std::filesystem::create_directory(PrefsFile());  // a folder stands where the file would go
-  RunOnce();
-  EXPECT_EQ(BeepCount(), 1);
-  EXPECT_TRUE(Shown("MsgBox").empty());
+// What keeps the quit from making the preferences file, said in words after the beep: a folder standing where the
+// file would go, and the file a link whose file is gone (removed or moved), which the quit does not make again. The
+// link stays a link.
+TEST_F(StartupTest, APreferencesFileThatCannotBeCreatedSaysWhy) {
+  TempFolder elsewhere;
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"a folder in the file's place", [&] { std::filesystem::create_directory(PrefsFile()); },
+       "初期設定ファイルを書き込めませんでした\n保存先に同じ名前のフォルダがあります。"},
+      {"a link whose file is gone",
+       [&] {
+         TempFolder::Put(elsewhere.File("Dovix Preferences"), "");
+         std::filesystem::create_symlink(elsewhere.File("Dovix Preferences"), PrefsFile());
+         std::filesystem::remove(elsewhere.File("Dovix Preferences"));
+       },
+       "初期設定ファイルを書き込めませんでした\nファイルのリンク先がありません。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(PrefsFile());
+    c.prepare();
+    Harness::Reset();
+    Harness::SetVersion({2, 0, 3, 0, 0});
+    RunOnce([] {
+      DMdl::SimEndPnt = 96;  // a change that would have to be written
+      Harness::AcknowledgeMsgBox();
+    });
+    EXPECT_EQ(Shown("MsgBox"), std::vector<std::string>{c.said});
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+    EXPECT_EQ(BeepCount(), 1);
+    EXPECT_EQ(EntriesIn(prefs.Path()), 1) << "nothing is made beside it";
+    EXPECT_EQ(EntriesIn(elsewhere.Path()), 0) << "nothing is made where the link leads";
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(PrefsFile()));
 }
 
 // The quit writes the preferences onto a device that fails at once or part way: the old file stays byte for
@@ -252,4 +283,24 @@ TEST_F(StartupTest, AQuitWhileAnotherCopyKeepsThePreferencesLockedSaysSo) {
   EXPECT_EQ(Shown("MsgBox"), std::vector<std::string>{"初期設定ファイルを、ほかのDovixが書き込み中のため書き込めませんでした"});
   EXPECT_EQ(BeepCount(), 0);
   EXPECT_EQ(TempFolder::Get(PrefsFile()), before);
+}
+
+// A path this run holds that the file cannot keep (longer than its length byte): the quit writes the other changes,
+// keeps the file's path, which another copy chose meanwhile, and says in words what was not kept.
+TEST_F(StartupTest, AQuitWithAPathTooLongToKeepKeepsTheFilesPathAndSaysSo) {
+  RunOnce();
+  TempFolder ward;
+  Harness::Reset();
+  Harness::SetVersion({2, 0, 3, 0, 0});
+  RunOnce([&] {
+    TempFolder::Put(PrefsFile(), PrefImage(100, appFolder.Path(), ward.File("WardB.prm"), 48, 24, 500, 0));
+    DMdl::DefaultParamFile = "/" + std::string(300, 'z');
+    DMdl::SimEndPnt = 72;
+    Harness::AcknowledgeMsgBox();
+  });
+  EXPECT_EQ(Shown("MsgBox"), std::vector<std::string>{
+                                 "パスが長過ぎるため、初期設定ファイルに保存できなかった設定があります"
+                                 "（パスは半角255文字、日本語ではおよそ85文字まで）。ほかの設定は保存しました。"});
+  EXPECT_EQ(TempFolder::Get(PrefsFile()), PrefImage(100, appFolder.Path(), ward.File("WardB.prm"), 72, 24, 500, 0));
+  EXPECT_EQ(Harness::PendingAnswers(), 0u);
 }

@@ -98,7 +98,7 @@ TEST_F(ParameterSetFileKeeperTest, AWriteReadsTheFileNamedNowWhenItHoldsWhatTheL
       {"still the folder it was", true, "/", false, std::nullopt, false,
        {"」は読み込めません。書き換えると、ファイルにあるパラメータセットはすべて失われます。"
         "ファイルを書き換えますが、よろしいですか？",
-        "AlartWindow: 薬物動態パラメータファイルを保存できませんでした。"},
+        "AlartWindow: 薬物動態パラメータファイルを保存できませんでした。\n保存先に同じ名前のフォルダがあります。"},
        true},
   };
   for (const Case& c : cases) {

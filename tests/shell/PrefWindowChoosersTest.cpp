@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../support/TempFolder.h"
 #include "model/DMdl.h"
@@ -9,6 +10,7 @@
 #include "ui/Beep.h"
 #include "ui/Harness.h"
 #include "support/DovixTest.h"
+#include "support/Shown.h"
 
 namespace {
 class PrefWindowChoosersTest : public DovixTest {
@@ -91,8 +93,9 @@ TEST_F(PrefWindowChoosersTest, CancelledChoosersChangeNothing) {
   EXPECT_EQ(w->DefPrmFile->Text(), folder_.File("ParameterSet"));
 }
 
-// The preferences file keeps a path behind a one-byte length, so a longer path could not be kept.
-TEST_F(PrefWindowChoosersTest, PathsLongerThan255BytesAreRefusedWithABeep) {
+// The preferences file keeps a path behind a one-byte length, so a longer path could not be kept: the chooser
+// refuses it in words, naming the limit, and the field and the setting stay as they were.
+TEST_F(PrefWindowChoosersTest, PathsTooLongForThePreferencesAreRefusedWithAMessage) {
   std::string japanese;
   for (int i = 0; i < 85; ++i) japanese += "あ";  // 255 bytes in 85 characters
   struct Row {
@@ -115,12 +118,22 @@ TEST_F(PrefWindowChoosersTest, PathsLongerThan255BytesAreRefusedWithABeep) {
       stored = "/old";
       shown.SetText("/old");
       ResetBeepCount();
+      const std::size_t messages = Shown("MsgBox").size();
       Harness::ChoosePath(row.path);
+      if (!row.stored) Harness::AcknowledgeMsgBox();
       chooser->Push();
+      EXPECT_EQ(Harness::PendingAnswers(), 0u) << chooser->Name();
       const std::string expected = row.stored ? row.path : "/old";
       EXPECT_EQ(stored, expected) << chooser->Name();
       EXPECT_EQ(shown.Text(), expected) << chooser->Name();
-      EXPECT_EQ(BeepCount(), row.stored ? 0 : 1) << chooser->Name();
+      EXPECT_EQ(BeepCount(), 0) << chooser->Name();
+      const std::vector<std::string> said = Shown("MsgBox");
+      ASSERT_EQ(said.size(), messages + (row.stored ? 0 : 1)) << chooser->Name();
+      if (!row.stored) {
+        EXPECT_EQ(said.back(), std::string("選択した") + (folder ? "フォルダ" : "ファイル") +
+                                   "のパスが長過ぎるため、環境設定に保存できません"
+                                   "（パスは半角255文字、日本語ではおよそ85文字まで）");
+      }
     }
   }
 }

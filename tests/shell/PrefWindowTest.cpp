@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../support/TempFolder.h"
+#include "core/PrefValues.h"
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
 #include "shell/PrefWindow.h"
@@ -17,26 +18,6 @@
 #include "support/Input.h"
 
 namespace {
-struct Prefs {
-  int SimEndPnt, SimEndDIVPnt, ScanMaxValue;
-  bool IntAutoSet;
-  std::string DefaultSchDataFolder, DefaultParamFile;
-
-  static Prefs Now() {
-    return {DMdl::SimEndPnt,      DMdl::SimEndDIVPnt,         DMdl::ScanMaxValue,
-            DMdl::IntAutoSet,     DMdl::DefaultSchDataFolder, DMdl::DefaultParamFile};
-  }
-  void Store() const {
-    DMdl::SimEndPnt = SimEndPnt;
-    DMdl::SimEndDIVPnt = SimEndDIVPnt;
-    DMdl::ScanMaxValue = ScanMaxValue;
-    DMdl::IntAutoSet = IntAutoSet;
-    DMdl::DefaultSchDataFolder = DefaultSchDataFolder;
-    DMdl::DefaultParamFile = DefaultParamFile;
-  }
-  friend bool operator==(const Prefs&, const Prefs&) = default;
-};
-
 void ClearSchedule() {
   DMdl::Sch.Renew();
   DMdl::DosageNumber = 0;
@@ -59,20 +40,20 @@ class PrefWindowTest : public DovixTest {
  protected:
   void SetUp() override {
     DovixTest::SetUp();
-    saved_ = Prefs::Now();
-    Prefs{48, 24, 500, false, folder_.Path(), folder_.File("ParameterSet")}.Store();
+    saved_ = DMdl::PreferencesNow();
+    ApplyPreferences({100, folder_.Path(), folder_.File("ParameterSet"), 48, 24, 500, false});
     DMdl::OverWriteFlag = false;
     ClearSchedule();
   }
   void TearDown() override {
     Harness::Reset();
-    saved_.Store();
+    ApplyPreferences(saved_);
     ClearSchedule();
     DovixTest::TearDown();
   }
 
   TempFolder folder_;
-  Prefs saved_{};
+  DMdl::PreferenceValues saved_;
 };
 }  // namespace
 
@@ -143,7 +124,7 @@ TEST_F(PrefWindowTest, OpenShowsTheStoredValues) {
   w->Close();
 
   // A stored value below a floor is shown as it is.
-  Prefs{10, 30, 90, true, "/日本語/フォルダ", "/p/ParameterSet"}.Store();
+  ApplyPreferences({100, "/日本語/フォルダ", "/p/ParameterSet", 10, 30, 90, true});
   w = PrefWindow::ImplicitInstance();
   EXPECT_EQ(w->SimEnd->Text(), "10");
   EXPECT_EQ(w->SimEndDIV->Text(), "30");
