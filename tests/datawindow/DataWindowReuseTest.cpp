@@ -1,0 +1,217 @@
+// Open Data with a data window open (outside overlay mode) leaves the window exactly as a window built afresh for
+// the same file would be: every control, the window itself, the model and the messages shown. Each case is a window
+// used for a while, by a seeded random walk over its controls after a few fixed steps; the reference is the same use
+// followed by the window closed and then Open Data, which builds a new window.
+#include <gtest/gtest.h>
+
+#include <QPalette>
+#include <QWidget>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/Numbers.h"
+#include "core/FileTypes.h"
+#include "datawindow/DataWindow.h"
+#include "graph/GraphWindow.h"
+#include "model/DMdl.h"
+#include "model/ModuleGW.h"
+#include "model/ParameterSetFile.h"
+#include "support/DovixTest.h"
+#include "support/ScheduleExample.h"
+#include "support/TempFolder.h"
+#include "ui/Harness.h"
+
+namespace {
+// One line per control, in the window's own order: its name and every state a person or the program can read.
+std::string Snapshot(const DataWindow& w) {
+  std::ostringstream out;
+  out << "window " << w.Title() << " at " << w.Left() << "," << w.Top() << " " << w.Width() << "x" << w.Height()
+      << (w.Visible() ? " shown" : " hidden") << "\n";
+  for (const auto& owned : w.Controls()) {
+    const Control& c = *owned;
+    out << c.FullName() << ": place " << c.Left() << "," << c.Top() << "," << c.Width() << "," << c.Height()
+        << " enabled " << c.Enabled() << " visible " << c.Visible() << " font " << c.TextFont() << "/"
+        << c.TextSize() << c.Bold() << c.Italic() << c.Underline() << " help " << c.HelpTag() << " focus "
+        << c.HasFocus();
+    if (const QWidget* widget = c.Widget())
+      out << " widget " << widget->isVisible() << widget->isEnabled() << " "
+          << widget->palette().color(QPalette::WindowText).name().toStdString() << " "
+          << widget->palette().color(QPalette::Text).name().toStdString();
+    if (auto* t = dynamic_cast<const StaticText*>(&c))
+      out << " text " << t->Text() << " align " << int(t->TextAlign()) << " colour " << t->TextColor().Red << "/"
+          << t->TextColor().Green << "/" << t->TextColor().Blue;
+    if (auto* e = dynamic_cast<const EditField*>(&c))
+      out << " text " << e->Text() << " readonly " << e->ReadOnly() << " align " << int(e->Alignment())
+          << " limit " << e->LimitText() << " sel " << e->SelStart() << "+" << e->SelLength();
+    if (auto* b = dynamic_cast<const PushButton*>(&c)) out << " caption " << b->Caption() << b->Default();
+    if (auto* b = dynamic_cast<const BevelButton*>(&c)) out << " caption " << b->Caption() << " value " << b->Value();
+    if (auto* b = dynamic_cast<const CheckBox*>(&c)) out << " caption " << b->Caption() << " value " << b->Value();
+    if (auto* b = dynamic_cast<const RadioButton*>(&c)) out << " caption " << b->Caption() << " value " << b->Value();
+    if (auto* g = dynamic_cast<const GroupBox*>(&c)) out << " caption " << g->Caption();
+    if (auto* p = dynamic_cast<const PopupMenu*>(&c)) {
+      out << " index " << p->ListIndex() << " items";
+      for (int i = 0; i < p->ListCount(); ++i) out << " [" << p->List(i) << "]";
+    }
+    if (auto* l = dynamic_cast<const Listbox*>(&c)) {
+      out << " index " << l->ListIndex() << " heading " << l->HasHeading() << " columns " << l->ColumnCount();
+      for (int col = 0; col < l->ColumnCount(); ++col)
+        out << " {" << l->Heading(col) << "|" << int(l->ColumnAlignment(col)) << "}";
+      for (int row = 0; row < l->ListCount(); ++row) {
+        out << "\n  row";
+        for (int col = 0; col < l->ColumnCount(); ++col) out << " [" << l->Cell(row, col) << "]";
+      }
+    }
+    if (auto* t = dynamic_cast<const TabPanel*>(&c)) {
+      out << " page " << t->Value() << " tabs";
+      for (int i = 0; i < t->TabCount(); ++i) out << " [" << t->Caption(i) << "]";
+    }
+    if (auto* p = dynamic_cast<const PagePanel*>(&c)) out << " page " << p->Value() << " of " << p->PanelCount();
+    out << "\n";
+  }
+  return out.str();
+}
+
+// What the model holds of the document, the committed set and the graph settings.
+std::string ModelSnapshot() {
+  std::ostringstream out;
+  out << "document " << (DMdl::Document ? DMdl::Document->AbsolutePath() : "-") << " " << DMdl::SchFileName
+      << " open " << DMdl::FileHasOpen << " changed " << DMdl::DataHasChange << " overwrite " << DMdl::OverWriteFlag
+      << " graph " << DMdl::GraphHasOpn << " pk " << DMdl::PKSetFlag << " set " << DMdl::GraphSetFlag << " init "
+      << DMdl::InitValSetFlag << " doses " << DMdl::DosageNumber << " levels " << DMdl::MsrDataNum << "\n";
+  for (int i = 1; i <= DMdl::DosageNumber + 1; ++i) {
+    const auto& s = DMdl::Sch(i);
+    out << "dose " << s.Root << " " << s.DosePnt << " " << s.IntTime << " " << s.Dose << " " << s.InfRt << " "
+        << s.InfSt << " " << s.DateTime << "\n";
+  }
+  for (int i = 1; i <= DMdl::MsrDataNum; ++i)
+    out << "level " << DMdl::MsrData(i).DoseNum << " " << DMdl::MsrData(i).time << " " << DMdl::MsrData(i).conc
+        << "\n";
+  out << "committed " << DMdl::Committed.CompMdl << " " << DMdl::CommittedName << " " << DMdl::CommittedEdited
+      << DMdl::CommittedScanned << "\n";
+  out << "graph " << ModuleGW::Unit.name << " " << ModuleGW::XaxisMaxsize << " " << ModuleGW::YaxisMaxsize << " "
+      << ModuleGW::XaxisTitle << " " << ModuleGW::YaxisTitle << " " << ModuleGW::YaxisMajorCnt << " "
+      << ModuleGW::RngUpLvl << " " << ModuleGW::RngLwLvl << " " << ModuleGW::RangeSetIs << " "
+      << ModuleGW::CalcStrtDoseNum << " " << ModuleGW::CalcEndDoseNum << " " << ModuleGW::CalcTimeStep << " "
+      << ModuleGW::PointToPointIs << " " << ModuleGW::PlotFlag << " " << ModuleGW::plotphai << " "
+      << (ModuleGW::YaxisLogMinIndex ? *ModuleGW::YaxisLogMinIndex : -1) << "\n";
+  out << "graph window " << (GraphWindow::Existing() != nullptr) << "\n";
+  return out.str();
+}
+
+std::string MessagesFrom(std::size_t first) {
+  std::string text;
+  const auto& messages = Harness::Messages();
+  for (std::size_t i = first; i < messages.size(); ++i) text += messages[i].Kind + ": " + messages[i].Text + "\n";
+  return text;
+}
+
+class DataWindowReuseTest : public DovixTest {
+ protected:
+  void SetUp() override {
+    DovixTest::SetUp();
+    FileTypes::Register();
+  }
+
+  // The program as it starts, with a parameter-set file of one set of each model and two schedule files.
+  void Start() {
+    DovixTest::ResetProgramState();
+    FileTypes::Register();
+    DMdl::releaseNo = "2.0";
+    DMdl::DefaultSchDataFolder = folder.Path();
+    DMdl::DefaultParamFile = folder.File("ParameterSet");
+    ParameterSets sets;
+    sets.OneCompartment.push_back({"one", {"40", "0.8", "0.05", "1", "0.1", "6.93", "0.5"}});
+    sets.TwoCompartment.push_back({"two", {"40", "0.15", "0.5", "0.5", "0.2", "0.3", "0.9", "0.1", "1.2", "0.8"}});
+    TempFolder::Put(DMdl::DefaultParamFile, ParameterSetText(sets));
+    TempFolder::Put(folder.File("example.dxs"), ScheduleExample::kText);
+    TempFolder::Put(folder.File("other.dxs"),
+                    "v2.0\n1,- - - - - - - ,急速静注,0,250,---,---\n2,- - - - - - - ,急速静注,12,250,---,---\n"
+                    "3,- - - - - - - ,点滴静注,12,---,100,1\nMeasuredData\n1,3,0.5,8\n2,3,2,6.5\n");
+  }
+
+  // A window used for a while: a file opened, a set chosen and the graph set, then `steps` random acts on its
+  // controls (pages switched, fields typed into, buttons chosen, rows selected), all from `seed`.
+  DataWindow& Use(unsigned seed, int steps) {
+    Harness::ChoosePath(folder.File("example.dxs"));
+    DataWindow::FileOpen();
+    DataWindow& w = *DataWindow::Existing();
+    std::mt19937 random(seed);
+    const auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    if (pick(2)) {
+      w.DataSetPanel->SetValue(2);
+      w.Parameters.TwoCompButton->Push();
+      w.Parameters.ParameterList2->SetListIndex(0);
+    } else {
+      w.DataSetPanel->SetValue(2);
+      w.Parameters.ParameterList1->SetListIndex(0);
+    }
+    if (pick(2)) {
+      w.DataSetPanel->SetValue(3);
+      w.GraphSettings.OverWriteMode->Push();
+      w.GraphSettings.OverWriteMode->Push();
+    }
+    std::vector<Control*> controls;
+    for (const auto& c : w.Controls()) controls.push_back(c.get());
+    const std::vector<std::string> texts = {"", "0", "12", "3.5", "250", "abc", "-1", "1e3", "９"};
+    for (int step = 0; step < steps; ++step) {
+      Control* c = controls[std::size_t(pick(int(controls.size())))];
+      if (!c->Enabled()) continue;
+      if (auto* t = dynamic_cast<TabPanel*>(c)) {
+        t->SetValue(pick(t->TabCount()));
+      } else if (auto* p = dynamic_cast<PagePanel*>(c)) {
+        p->SetValue(pick(p->PanelCount()));
+      } else if (auto* e = dynamic_cast<EditField*>(c)) {
+        if (!e->ReadOnly()) e->SetText(texts[std::size_t(pick(int(texts.size())))]);
+      } else if (auto* r = dynamic_cast<RadioButton*>(c)) {
+        r->Press();
+      } else if (auto* b = dynamic_cast<CheckBox*>(c)) {
+        b->Press();
+      } else if (auto* l = dynamic_cast<Listbox*>(c)) {
+        if (l->ListCount() > 0) l->SetListIndex(pick(l->ListCount() + 1) - 1);
+      } else if (auto* m = dynamic_cast<PopupMenu*>(c)) {
+        if (m->ListCount() > 0) m->SetListIndex(pick(m->ListCount()));
+      }
+    }
+    return w;
+  }
+
+  struct After {
+    std::string window, model, messages;
+  };
+
+  // Open Data of `file` as the user meets it, the data window as the use left it; or closed first.
+  After OpenData(unsigned seed, int steps, const std::string& file, bool closeFirst) {
+    Start();
+    DataWindow& used = Use(seed, steps);
+    DMdl::ClearUnsaved();
+    if (closeFirst) {
+      EXPECT_TRUE(used.Close());
+    }
+    const std::size_t before = Harness::Messages().size();
+    Harness::ChoosePath(folder.File(file));
+    DataWindow::FileOpen();
+    DataWindow* w = DataWindow::Existing();
+    if (!w) return {};
+    return {Snapshot(*w), ModelSnapshot(), MessagesFrom(before)};
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(DataWindowReuseTest, OpenDataLeavesTheOpenWindowAsAFreshOne) {
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    for (const char* file : {"example.dxs", "other.dxs"}) {
+      SCOPED_TRACE("seed " + std::to_string(seed) + " file " + file);
+      const int steps = int(seed % 4) * 40;
+      const After reused = OpenData(seed, steps, file, false);
+      const After fresh = OpenData(seed, steps, file, true);
+      ASSERT_FALSE(fresh.window.empty());
+      EXPECT_EQ(reused.window, fresh.window);
+      EXPECT_EQ(reused.model, fresh.model);
+      EXPECT_EQ(reused.messages, fresh.messages);
+    }
+  }
+}
+}  // namespace
