@@ -69,6 +69,17 @@ class ParameterSetFileSharingTest : public ParameterSetListTest {
     });
   }
 
+  // The file of A, B, C and T opened, B chosen (its weight typed over when `typed`), nothing committed; then another
+  // writer leaves `written` in the file. The count of the messages shown so far.
+  std::size_t ChooseBThenAnotherWriterWrites(bool typed, const std::string& written) {
+    Open(kABC);
+    DMdl::PKSetFlag = false;
+    w->Parameters.ParameterList1->SetListIndex(1);
+    if (typed) w->Parameters.BodyWeight1->SetText("72");
+    AnotherCopyWrites(DMdl::DefaultParamFile, [&] { TempFolder::Put(DMdl::DefaultParamFile, written); });
+    return MessageTexts().size();
+  }
+
   enum class SetChange { Append, Edit, Delete, Commit };
 
   // The one-compartment row `chosen` chosen, then the change made as the user makes it: Append after New, and Append
@@ -587,12 +598,7 @@ TEST_F(ParameterSetFileSharingTest, ACommitAfterAnotherWriterChangedAnotherSetIs
   for (const Case& c : cases) {
     for (const bool typed : {false, true}) {
       SCOPED_TRACE(std::string(c.what) + (typed ? ", the weight typed over" : ", as chosen"));
-      Open(kABC);
-      DMdl::PKSetFlag = false;
-      w->Parameters.ParameterList1->SetListIndex(1);
-      if (typed) w->Parameters.BodyWeight1->SetText("72");
-      AnotherCopyWrites(DMdl::DefaultParamFile, [&] { TempFolder::Put(DMdl::DefaultParamFile, c.written); });
-      const std::size_t shown = MessageTexts().size();
+      const std::size_t shown = ChooseBThenAnotherWriterWrites(typed, c.written);
       ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
       EXPECT_EQ(MessagesSince(shown), Texts{});
       EXPECT_TRUE(DMdl::PKSetFlag);
@@ -661,12 +667,7 @@ TEST_F(ParameterSetFileSharingTest, ACommitAfterAnotherWriterDeletedOrRenamedThe
   for (const Case& c : cases) {
     for (const bool typed : {false, true}) {
       SCOPED_TRACE(std::string(c.what) + (typed ? ", the weight typed over" : ", as chosen"));
-      Open(kABC);
-      DMdl::PKSetFlag = false;
-      w->Parameters.ParameterList1->SetListIndex(1);
-      if (typed) w->Parameters.BodyWeight1->SetText("72");
-      AnotherCopyWrites(DMdl::DefaultParamFile, [&] { TempFolder::Put(DMdl::DefaultParamFile, c.written); });
-      const std::size_t shown = MessageTexts().size();
+      const std::size_t shown = ChooseBThenAnotherWriterWrites(typed, c.written);
       Harness::AcknowledgeMsgBox();
       ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
       EXPECT_EQ(MessagesSince(shown), Texts{ChosenSetGone("B", typed)});
