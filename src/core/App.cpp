@@ -33,11 +33,12 @@ void App::Event_Open() {
 
 void App::Event_Close() {
   WriteFailure why = WriteFailure::None;
-  switch (PreferencesFile::Save(&why)) {
+  DMdl::PreferenceRows notKept;
+  switch (PreferencesFile::Save(&why, PreferencesFile::kLockWait, &notKept)) {
     case PreferencesFile::SaveResult::Written:
       break;
-    case PreferencesFile::SaveResult::PathTooLong:
-      MsgBox(DMdl::PreferencePathNotKeptMessage());
+    case PreferencesFile::SaveResult::NotKept:
+      MsgBox(DMdl::PreferencesNotKeptMessage(notKept));
       break;
     case PreferencesFile::SaveResult::NotCreated:
     case PreferencesFile::SaveResult::WriteFailed:

@@ -100,14 +100,14 @@ LoadResult Take(const Filed& filed) {
 struct Merge {
   Values written;
   Values filed;
-  bool notKept = false;
+  DMdl::PreferenceRows notKept;
 };
 
 // A setting this run changed goes in as it is now; any other is the file's as it is now (another copy may have
 // chosen it since), or where the file holds no usable value, this run's. A value the file cannot keep never
 // replaces the file's: the file's own stays, or where it holds none the default goes in (the empty value when even
 // that cannot be kept, from which the reader takes the default again). Only this run's change is reported: a
-// default too long to keep was never the user's choice.
+// default the file cannot keep was never the user's choice.
 template <class Row>
 typename Row::Value Merged(const Row& row, const typename Row::Value& now, const typename Row::Value* filedBefore,
                            const std::optional<typename Row::Value>& filedNow, typename Row::Value& filed,
@@ -130,10 +130,12 @@ typename Row::Value Merged(const Row& row, const typename Row::Value& now, const
 }
 
 Merge Merged(const Values& now, const std::optional<Values>& before, const Filed& file) {
-  Merge merge{.written = now, .filed = now};
+  Merge merge{.written = now, .filed = now, .notKept = {}};
   DMdl::ForEachPreference([&](const auto& row, auto i) {
+    bool notKept = false;
     std::get<i>(merge.written) = Merged(row, std::get<i>(now), before ? &std::get<i>(*before) : nullptr,
-                                        std::get<i>(file), std::get<i>(merge.filed), merge.notKept);
+                                        std::get<i>(file), std::get<i>(merge.filed), notKept);
+    merge.notKept[i] = notKept;
   });
   return merge;
 }
@@ -191,10 +193,11 @@ LoadResult Load() {
   return result;
 }
 
-SaveResult Save(WriteFailure* why, std::chrono::milliseconds wait) {
+SaveResult Save(WriteFailure* why, std::chrono::milliseconds wait, DMdl::PreferenceRows* notKept) {
   WriteFailure unused = WriteFailure::None;
   WriteFailure& failure = why ? *why : unused;
   failure = WriteFailure::None;
+  if (notKept) notKept->reset();
   auto item = Item();
   if (!item) return SaveResult::NoFolder;
   const Values now = DMdl::PreferencesNow();
@@ -216,7 +219,8 @@ SaveResult Save(WriteFailure* why, std::chrono::milliseconds wait) {
       // The settings taken from the file stay as this run has them: they are not this run's changes, and the
       // next save takes them from the file again.
       DMdl::PreferencesFiled = merge.filed;
-      return merge.notKept ? SaveResult::PathTooLong : SaveResult::Written;
+      if (notKept) *notKept = merge.notKept;
+      return merge.notKept.any() ? SaveResult::NotKept : SaveResult::Written;
     case LockedRewrite::Result::Busy:
       return SaveResult::Busy;
     case LockedRewrite::Result::LockFailed:

@@ -8,6 +8,7 @@
 
 #include "base/FolderItem.h"
 #include "base/WriteFailure.h"
+#include "model/Preferences.h"
 
 namespace PreferencesFile {
 // "Dovix <releaseNo> Preferences".
@@ -31,7 +32,7 @@ bool SetDefaults();
 
 enum class SaveResult {
   Written,
-  PathTooLong,  // written, but for a path this run chose that the file cannot keep the file keeps its own value
+  NotKept,      // written, but for a value this run chose that the file cannot keep the file keeps its own
   NotCreated,   // the lock every copy takes, or the file, could not be made (a beep has sounded); the old file stays
   WriteFailed,  // writing or replacing failed (a beep has sounded); the old file stays
   NoFolder,     // no place for the file; nothing was tried
@@ -41,8 +42,9 @@ enum class SaveResult {
 constexpr std::chrono::milliseconds kLockWait{3000};
 // Replaces the file, atomically, under the lock every copy of the program takes: it is read again there, and the
 // settings of DMdl that differ from those last read or written (changed in this run) replace the file's; the
-// others keep what the file holds now, where it holds a usable value. A path this run chose that the file cannot
-// keep replaces nothing: the file keeps its own (PathTooLong). DMdl itself is left as it is. When it is not
-// written, `why` says why.
-SaveResult Save(WriteFailure* why = nullptr, std::chrono::milliseconds wait = kLockWait);
+// others keep what the file holds now, where it holds a usable value. A value this run chose that the file cannot
+// keep (a path too long, a number outside its row's bounds) replaces nothing: the file keeps its own (NotKept), and
+// `notKept` names the rows. DMdl itself is left as it is. When it is not written, `why` says why.
+SaveResult Save(WriteFailure* why = nullptr, std::chrono::milliseconds wait = kLockWait,
+                DMdl::PreferenceRows* notKept = nullptr);
 }  // namespace PreferencesFile

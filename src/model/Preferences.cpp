@@ -1,5 +1,7 @@
 #include "model/Preferences.h"
 
+#include <type_traits>
+
 #include "base/Numbers.h"
 #include "base/SpecialFolder.h"
 
@@ -10,6 +12,10 @@ std::string Limit() {
   return "（パスは半角" + Str(static_cast<int>(kMaxPreferencePathBytes)) + "文字、日本語ではおよそ" +
          Str(static_cast<int>(kMaxPreferencePathBytes / 3)) + "文字まで）";
 }
+
+// The values a number row keeps.
+std::string Span(const NumberPreference& row) { return Str(row.lowest) + "から" + Str(row.highest) + "まで"; }
+std::string Range(const NumberPreference& row) { return "（" + Span(row) + "）"; }
 }  // namespace
 
 std::optional<std::string> ApplicationFolderPath() {
@@ -34,7 +40,34 @@ std::string PreferencePathTooLongMessage(std::string_view what) {
   return "選択した" + std::string(what) + "のパスが長過ぎるため、環境設定に保存できません" + Limit();
 }
 
-std::string PreferencePathNotKeptMessage() {
-  return "パスが長過ぎるため、初期設定ファイルに保存できなかった設定があります" + Limit() + "。ほかの設定は保存しました。";
+const NumberPreference* NumberPreferenceOf(const int* setting) {
+  const NumberPreference* found = nullptr;
+  ForEachPreference([&](const auto& row, auto) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(row)>, NumberPreference>) {
+      if (row.setting == setting) found = &row;
+    }
+  });
+  return found;
+}
+
+std::string PreferenceNumberOutOfRangeMessage(const NumberPreference& row) {
+  return std::string(row.name) + "の値が範囲外のため、環境設定に保存できません" + Range(row);
+}
+
+std::string PreferencesNotKeptMessage(const PreferenceRows& notKept) {
+  bool path = false;
+  std::string numbers;
+  ForEachPreference([&](const auto& row, auto i) {
+    if (!notKept[i]) return;
+    if constexpr (std::is_same_v<std::decay_t<decltype(row)>, NumberPreference>) {
+      numbers += (numbers.empty() ? "" : "、") + std::string(row.name) + "は" + Span(row);
+    } else {
+      path = true;
+    }
+  });
+  std::string message;
+  if (path) message += "パスが長過ぎるため、初期設定ファイルに保存できなかった設定があります" + Limit() + "。";
+  if (!numbers.empty()) message += "値が範囲外のため、初期設定ファイルに保存できなかった設定があります（" + numbers + "）。";
+  return message + "ほかの設定は保存しました。";
 }
 }  // namespace DMdl

@@ -3,6 +3,7 @@
 // the model's variable, its kind (which says how the file keeps it), the values the file may give it and its default;
 // the file's reader and writer, the merge of what copies of the program changed, the defaults and the file's largest
 // size are loops over the rows. A setting is its variable, its row and the preferences dialog's control.
+#include <bitset>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -33,11 +34,12 @@ inline bool PreferencePathKept(std::string_view path) { return path.size() <= kM
 struct NumberPreference {
   using Value = int;
   int* setting;
+  std::string_view name;  // as the user knows it, for the messages that refuse a value the file cannot keep
   int lowest;
   int initial;
   int highest = kMaxPreferenceNumber;
   std::optional<int> Default() const { return initial; }
-  bool Kept(int) const { return true; }
+  bool Kept(int value) const { return lowest <= value && value <= highest; }
 };
 // An absolute path; an empty or relative one in the file names nothing.
 struct PathPreference {
@@ -61,12 +63,15 @@ std::optional<std::string> ApplicationParameterSetFile();
 
 // The settings, in the file's order.
 inline constexpr std::tuple kPreferences{
-    NumberPreference{.setting = &CScanSpeed, .lowest = 0, .initial = 100},
+    NumberPreference{.setting = &CScanSpeed, .name = "濃度スキャン速度", .lowest = 0, .initial = 100},
     PathPreference{.setting = &DefaultSchDataFolder, .initial = ApplicationFolderPath},
     PathPreference{.setting = &DefaultParamFile, .initial = ApplicationParameterSetFile},
-    NumberPreference{.setting = &SimEndPnt, .lowest = 1, .initial = 48},
-    NumberPreference{.setting = &SimEndDIVPnt, .lowest = 1, .initial = 24},
-    NumberPreference{.setting = &ScanMaxValue, .lowest = 1, .initial = 500},
+    NumberPreference{
+        .setting = &SimEndPnt, .name = "最終投与からのシミュレーション終了時間", .lowest = 1, .initial = 48},
+    NumberPreference{
+        .setting = &SimEndDIVPnt, .name = "点滴終了後のシミュレーション終了時間", .lowest = 1, .initial = 24},
+    NumberPreference{
+        .setting = &ScanMaxValue, .name = "濃度スキャン速度コントロール最大値", .lowest = 1, .initial = 500},
     FlagPreference{.setting = &IntAutoSet, .initial = false},
 };
 inline constexpr std::size_t kPreferenceCount = std::tuple_size_v<decltype(kPreferences)>;
@@ -97,8 +102,16 @@ PreferenceValues PreferencesNow();
 // a one is written over what another copy of the program may have written since.
 extern std::optional<PreferenceValues> PreferencesFiled;
 
+// Some of the rows, by their places in the file's order.
+using PreferenceRows = std::bitset<kPreferenceCount>;
+
+// The number row of the model's variable `setting`; none when no number row keeps it.
+const NumberPreference* NumberPreferenceOf(const int* setting);
+
 // A folder or file (`what`) chosen in the preferences dialog whose path the file cannot keep.
 std::string PreferencePathTooLongMessage(std::string_view what);
-// A save that kept the file's path for one this run chose that the file cannot keep.
-std::string PreferencePathNotKeptMessage();
+// A number chosen in the preferences dialog outside the values its row keeps.
+std::string PreferenceNumberOutOfRangeMessage(const NumberPreference& row);
+// A save that kept the file's values for those of the rows `notKept`, which this run chose and the file cannot keep.
+std::string PreferencesNotKeptMessage(const PreferenceRows& notKept);
 }  // namespace DMdl

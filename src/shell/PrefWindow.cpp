@@ -87,25 +87,36 @@ void PrefWindow::Event_Open() {
 // ---------------------------------------------------------------- arrows
 
 // Through Double, so that a step past the Integer range saturates instead of overflowing.
-void PrefWindow::StepUp(EditField& field, int step) {
-  field.SetText(Str(ToInteger(static_cast<double>(IntegerIn(field)) + step)));
+void PrefWindow::StepUp(EditField& field, const int& setting, int step) {
+  ShowIfKept(field, setting, ToInteger(static_cast<double>(IntegerIn(field)) + step));
 }
 
-void PrefWindow::StepDown(EditField& field, int step, int floor) {
+void PrefWindow::StepDown(EditField& field, const int& setting, int step, int floor) {
   int value = ToInteger(static_cast<double>(IntegerIn(field)) - step);
   if (value < floor) {
     value = floor;
     Beep();
   }
+  ShowIfKept(field, setting, value);
+}
+
+// A value the preferences file cannot keep would be read back as damage at the next start: it is refused here, in
+// words, and the field keeps the last value it showed.
+void PrefWindow::ShowIfKept(EditField& field, const int& setting, int value) {
+  const DMdl::NumberPreference* row = DMdl::NumberPreferenceOf(&setting);
+  if (row && !row->Kept(value)) {
+    MsgBox(DMdl::PreferenceNumberOutOfRangeMessage(*row));
+    return;
+  }
   field.SetText(Str(value));
 }
 
-void PrefWindow::SimEndPOArrows_Up() { StepUp(*SimEnd, kSpanStep); }
-void PrefWindow::SimEndPOArrows_Down() { StepDown(*SimEnd, kSpanStep, kSpanFloor); }
-void PrefWindow::SimEndDIVArrows_Up() { StepUp(*SimEndDIV, kSpanStep); }
-void PrefWindow::SimEndDIVArrows_Down() { StepDown(*SimEndDIV, kSpanStep, kSpanFloor); }
-void PrefWindow::ScanMaxArrows_Up() { StepUp(*ScanMax, kScanStep); }
-void PrefWindow::ScanMaxArrows_Down() { StepDown(*ScanMax, kScanStep, kScanFloor); }
+void PrefWindow::SimEndPOArrows_Up() { StepUp(*SimEnd, DMdl::SimEndPnt, kSpanStep); }
+void PrefWindow::SimEndPOArrows_Down() { StepDown(*SimEnd, DMdl::SimEndPnt, kSpanStep, kSpanFloor); }
+void PrefWindow::SimEndDIVArrows_Up() { StepUp(*SimEndDIV, DMdl::SimEndDIVPnt, kSpanStep); }
+void PrefWindow::SimEndDIVArrows_Down() { StepDown(*SimEndDIV, DMdl::SimEndDIVPnt, kSpanStep, kSpanFloor); }
+void PrefWindow::ScanMaxArrows_Up() { StepUp(*ScanMax, DMdl::ScanMaxValue, kScanStep); }
+void PrefWindow::ScanMaxArrows_Down() { StepDown(*ScanMax, DMdl::ScanMaxValue, kScanStep, kScanFloor); }
 
 // ---------------------------------------------------------------- choosers
 

@@ -62,8 +62,12 @@ class PrefWindow : public WindowClass<PrefWindow> {
  private:
   // The number fields and the settings they show, which OK stores.
   std::array<std::pair<EditField*, int*>, 3> NumberFields() const;
-  static void StepUp(EditField& field, int step);
-  static void StepDown(EditField& field, int step, int floor);
+  // The arrows step a field that shows the model's `setting`, which OK stores.
+  static void StepUp(EditField& field, const int& setting, int step);
+  static void StepDown(EditField& field, const int& setting, int step, int floor);
+  // Shows `value` in the field, unless the preferences file cannot keep it for `setting`: then the user is told
+  // which values it keeps and the field stays as it was.
+  static void ShowIfKept(EditField& field, const int& setting, int value);
   // The parameter-set chooser's starting place: the file itself, or its folder while the file does not exist.
   static std::optional<FolderItem> ParamFileStart();
   // Whether the preferences file can keep the path of the folder or file (`what`) chosen; when it cannot, the

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/FileLock.h"
@@ -191,12 +192,12 @@ TEST_F(PreferencesFileTest, APathTooLongToKeepLeavesTheFilesValueAndIsReported) 
     PreferencesFile::Load();
     Apply({100, longPath, "/p", 72, 24, 500, false});
     ResetBeepCount();
-    EXPECT_EQ(PreferencesFile::Save(), SaveResult::PathTooLong);
+    EXPECT_EQ(PreferencesFile::Save(), SaveResult::NotKept);
     EXPECT_EQ(TempFolder::Get(FilePath()), c.written);
     EXPECT_EQ(DMdl::DefaultSchDataFolder, longPath) << "this run's setting is left as it is";
     EXPECT_EQ(BeepCount(), 0);
 
-    EXPECT_EQ(PreferencesFile::Save(), SaveResult::PathTooLong) << "still not kept";
+    EXPECT_EQ(PreferencesFile::Save(), SaveResult::NotKept) << "still not kept";
     EXPECT_EQ(TempFolder::Get(FilePath()), c.written);
   }
 }
@@ -216,8 +217,83 @@ TEST_F(PreferencesFileTest, APathTooLongToKeepLeavesAnotherCopysChoice) {
   Become(first);
   ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
   Become(second);
-  EXPECT_EQ(PreferencesFile::Save(), SaveResult::PathTooLong);
+  EXPECT_EQ(PreferencesFile::Save(), SaveResult::NotKept);
   EXPECT_EQ(TempFolder::Get(FilePath()), PrefImage(100, "/ward/B", "/ward/A.prm", 48, 24, 600, 0));
+}
+
+namespace {
+// The file's bytes for one value of every setting, spelled out by hand.
+std::string ImageOf(const Settings& s) {
+  return PrefImage(std::get<0>(s), std::get<1>(s), std::get<2>(s), std::get<3>(s), std::get<4>(s), std::get<5>(s),
+                   std::get<6>(s) ? 1 : 0);
+}
+
+// Calls `each(row, i)` for every number of the preferences' table.
+template <class Each>
+void ForEachNumber(Each&& each) {
+  DMdl::ForEachPreference([&](const auto& row, auto i) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(row)>, DMdl::NumberPreference>) each(row, i);
+  });
+}
+}  // namespace
+
+// A number outside the values its row keeps (it would be read back as damage) never replaces what the file holds:
+// the file keeps its own value, or where it holds none the default, which the reader would take; this run's other
+// change is written and the save says that a value was not kept. The number stays this run's, so the next save
+// says so again. Every number of the table, just past either end.
+TEST_F(PreferencesFileTest, ANumberOutsideItsBoundsLeavesTheFilesValueAndIsReported) {
+  const Settings inFile{150, "/ward", "/ward/A.prm", 60, 30, 700, false};
+  ForEachNumber([&](const DMdl::NumberPreference& row, auto i) {
+    for (const int chosen : {row.highest + 1, row.lowest - 1}) {
+      for (const bool fileThere : {true, false}) {
+        SCOPED_TRACE(std::to_string(i) + ": " + std::to_string(chosen) + (fileThere ? " over the file" : " no file"));
+        std::filesystem::remove(FilePath());
+        if (fileThere) TempFolder::Put(FilePath(), ImageOf(inFile));
+        PreferencesFile::Load();
+        Settings expected = Current();
+        SettingOf<&DMdl::IntAutoSet>(expected) = true;
+        Settings now = expected;
+        std::get<i>(now) = chosen;
+        Apply(now);
+        ResetBeepCount();
+        EXPECT_EQ(PreferencesFile::Save(), SaveResult::NotKept);
+        EXPECT_EQ(TempFolder::Get(FilePath()), ImageOf(expected));
+        EXPECT_EQ(*row.setting, chosen) << "this run's setting is left as it is";
+        EXPECT_EQ(BeepCount(), 0);
+
+        EXPECT_EQ(PreferencesFile::Save(), SaveResult::NotKept) << "still not kept";
+        EXPECT_EQ(TempFolder::Get(FilePath()), ImageOf(expected));
+        EXPECT_EQ(PreferencesFile::Load(), LoadResult::Read);
+        EXPECT_EQ(Current(), expected) << "read back whole, no damage";
+      }
+    }
+  });
+}
+
+// Two copies: one sets a number to the highest its row keeps and quits; the other, which stepped the same number one
+// past it, quits after it. The first copy's choice stays in the file, with the second's other change.
+TEST_F(PreferencesFileTest, ANumberOutsideItsBoundsLeavesAnotherCopysChoice) {
+  const Settings inFile{150, "/ward", "/ward/A.prm", 60, 30, 700, false};
+  ForEachNumber([&](const DMdl::NumberPreference& row, auto i) {
+    SCOPED_TRACE(i);
+    TempFolder::Put(FilePath(), ImageOf(inFile));
+    ASSERT_EQ(PreferencesFile::Load(), LoadResult::Read);
+    Copy first = ThisCopy();
+    ASSERT_EQ(PreferencesFile::Load(), LoadResult::Read);
+    Copy second = ThisCopy();
+
+    std::get<i>(first.settings) = row.highest;
+    std::get<i>(second.settings) = row.highest + 1;
+    SettingOf<&DMdl::IntAutoSet>(second.settings) = true;
+    Become(first);
+    ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
+    Become(second);
+    EXPECT_EQ(PreferencesFile::Save(), SaveResult::NotKept);
+    Settings expected = inFile;
+    std::get<i>(expected) = row.highest;
+    SettingOf<&DMdl::IntAutoSet>(expected) = true;
+    EXPECT_EQ(TempFolder::Get(FilePath()), ImageOf(expected));
+  });
 }
 
 // A default path too long for the file (an application folder deep in the tree) is no change of this run: it is

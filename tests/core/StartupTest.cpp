@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <optional>
+#include <type_traits>
 
 #include "StartupFixture.h"
 #include "core/PrefBytes.h"
@@ -15,6 +16,7 @@
 #include "datawindow/DataWindow.h"
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
+#include "model/Preferences.h"
 #include "shell/DovixMain.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
@@ -302,5 +304,33 @@ TEST_F(StartupTest, AQuitWithAPathTooLongToKeepKeepsTheFilesPathAndSaysSo) {
                                  "パスが長過ぎるため、初期設定ファイルに保存できなかった設定があります"
                                  "（パスは半角255文字、日本語ではおよそ85文字まで）。ほかの設定は保存しました。"});
   EXPECT_EQ(TempFolder::Get(PrefsFile()), PrefImage(100, appFolder.Path(), ward.File("WardB.prm"), 72, 24, 500, 0));
+  EXPECT_EQ(Harness::PendingAnswers(), 0u);
+}
+
+// Every number of the preferences' table one past the highest value its row keeps, as no dialog lets it be chosen:
+// the quit keeps the file's values, which another copy wrote meanwhile, writes the other change, and says in words
+// which settings were not kept and the values each keeps.
+TEST_F(StartupTest, AQuitWithNumbersOutsideTheirBoundsKeepsTheFilesValuesAndNamesThem) {
+  RunOnce();
+  Harness::Reset();
+  Harness::SetVersion({2, 0, 3, 0, 0});
+  RunOnce([&] {
+    TempFolder::Put(PrefsFile(),
+                    PrefImage(150, appFolder.Path(), appFolder.File("ParameterSet"), 60, 30, 700, 0));
+    DMdl::ForEachPreference([](const auto& row, auto) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(row)>, DMdl::NumberPreference>)
+        *row.setting = row.highest + 1;
+    });
+    DMdl::IntAutoSet = true;
+    Harness::AcknowledgeMsgBox();
+  });
+  EXPECT_EQ(Shown("MsgBox"), std::vector<std::string>{
+                                 "値が範囲外のため、初期設定ファイルに保存できなかった設定があります"
+                                 "（濃度スキャン速度は0から1000000まで、"
+                                 "最終投与からのシミュレーション終了時間は1から1000000まで、"
+                                 "点滴終了後のシミュレーション終了時間は1から1000000まで、"
+                                 "濃度スキャン速度コントロール最大値は1から1000000まで）。ほかの設定は保存しました。"});
+  EXPECT_EQ(TempFolder::Get(PrefsFile()),
+            PrefImage(150, appFolder.Path(), appFolder.File("ParameterSet"), 60, 30, 700, 1));
   EXPECT_EQ(Harness::PendingAnswers(), 0u);
 }

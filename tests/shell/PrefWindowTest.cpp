@@ -1,8 +1,9 @@
 // The preferences dialog: its design, what Open shows, the arrows, and what OK and the cancel button store.
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cstdlib>
+#include <map>
+#include <type_traits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "ui/Harness.h"
 #include "support/DovixTest.h"
 #include "support/Input.h"
+#include "support/Shown.h"
 
 namespace {
 void ClearSchedule() {
@@ -133,7 +135,7 @@ TEST_F(PrefWindowTest, OpenShowsTheStoredValues) {
   EXPECT_EQ(w->DefSchFolder->Text(), "/日本語/フォルダ");
 }
 
-TEST_F(PrefWindowTest, ArrowsStepDownToTheirFloorsWithOneBeepPerPressAndHaveNoUpperLimit) {
+TEST_F(PrefWindowTest, ArrowsStepDownToTheirFloorsWithOneBeepPerPressAndUpToWhatTheFileKeeps) {
   struct Row {
     const char* arrows;
     const char* field;
@@ -159,7 +161,8 @@ TEST_F(PrefWindowTest, ArrowsStepDownToTheirFloorsWithOneBeepPerPressAndHaveNoUp
       {"ScanMaxArrows", "ScanMax", "500", false, 1, "490", 0},
       {"ScanMaxArrows", "ScanMax", "500", true, 1, "510", 0},
       {"ScanMaxArrows", "ScanMax", "99995", true, 1, "100005", 0},
-      {"ScanMaxArrows", "ScanMax", std::to_string(INT_MAX), true, 1, std::to_string(INT_MAX), 0},
+      {"ScanMaxArrows", "ScanMax", "999990", true, 1, "1000000", 0},
+      {"SimEndPOArrows", "SimEnd", "999999", true, 1, "1000000", 0},
   };
   PrefWindow* w = PrefWindow::ImplicitInstance();
   for (const Row& row : rows) {
@@ -175,6 +178,62 @@ TEST_F(PrefWindowTest, ArrowsStepDownToTheirFloorsWithOneBeepPerPressAndHaveNoUp
   EXPECT_EQ(DMdl::SimEndPnt, 48);
   EXPECT_EQ(DMdl::SimEndDIVPnt, 24);
   EXPECT_EQ(DMdl::ScanMaxValue, 500);
+}
+
+// Every number of the preferences' table that the dialog shows, at the highest value the file keeps: its up arrow
+// refuses to step past it in words, naming the setting and the values the file keeps, without a beep; the field
+// stays on that value and OK stores it.
+TEST_F(PrefWindowTest, AnArrowStepPastWhatTheFileKeepsIsRefusedInWordsNamingTheSettingAndItsRange) {
+  const std::map<const int*, std::string> names = {
+      {&DMdl::SimEndPnt, "最終投与からのシミュレーション終了時間"},
+      {&DMdl::SimEndDIVPnt, "点滴終了後のシミュレーション終了時間"},
+      {&DMdl::ScanMaxValue, "濃度スキャン速度コントロール最大値"},
+  };
+  std::size_t shown = 0;
+  DMdl::ForEachPreference([&](const auto& row, auto) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(row)>, DMdl::NumberPreference>) {
+      const DMdl::PreferenceValues before = DMdl::PreferencesNow();
+      *row.setting = row.highest;
+      PrefWindow* w = PrefWindow::ImplicitInstance();
+      const std::string top = std::to_string(row.highest);
+      EditField* field = nullptr;
+      for (const auto& control : w->Controls()) {
+        auto* f = dynamic_cast<EditField*>(control.get());
+        if (f && f->Text() == top) field = f;
+      }
+      if (!field) {
+        // The slider's speed, which the graph window's slider keeps within the scan's maximum.
+        EXPECT_EQ(row.setting, &DMdl::CScanSpeed) << "a number the dialog does not show";
+        w->Close();
+        ApplyPreferences(before);
+        return;
+      }
+      SCOPED_TRACE(field->Name());
+      ++shown;
+      ASSERT_TRUE(names.contains(row.setting));
+      UpDownArrows* arrows = nullptr;
+      for (const auto& control : w->Controls()) {
+        auto* a = dynamic_cast<UpDownArrows*>(control.get());
+        if (a && std::abs(a->Top() - field->Top()) < field->Height()) arrows = a;
+      }
+      ASSERT_NE(arrows, nullptr);
+      const std::size_t messages = Shown("MsgBox").size();
+      ResetBeepCount();
+      Harness::AcknowledgeMsgBox();
+      arrows->PushUp();
+      EXPECT_EQ(Harness::PendingAnswers(), 0u);
+      EXPECT_EQ(field->Text(), top);
+      EXPECT_EQ(BeepCount(), 0);
+      const std::vector<std::string> said = Shown("MsgBox");
+      ASSERT_EQ(said.size(), messages + 1);
+      EXPECT_EQ(said.back(), names.at(row.setting) + "の値が範囲外のため、環境設定に保存できません（" +
+                                 std::to_string(row.lowest) + "から" + top + "まで）");
+      w->OK->Push();
+      EXPECT_EQ(*row.setting, row.highest);
+      ApplyPreferences(before);
+    }
+  });
+  EXPECT_EQ(shown, names.size());
 }
 
 TEST_F(PrefWindowTest, CancelStoresNothingAndReopeningShowsTheOldValues) {

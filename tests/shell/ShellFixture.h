@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/FileTypes.h"
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
+#include "model/Preferences.h"
 #include "support/TempFolder.h"
 #include "ui/Harness.h"
 #include "base/SpecialFolder.h"
@@ -22,6 +24,10 @@ class ShellTest : public DovixTest {
     SpecialFolder::SetPreferencesFolderForTests(prefs.Path());
     SpecialFolder::SetApplicationFolderForTests(appFolder.Path());
     DMdl::releaseNo = "2.0";
+    // The numbers as a start gives them where no file holds them: a quit writes them, and the file keeps no zero.
+    DMdl::ForEachPreference([](const auto& row, auto) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(row)>, DMdl::NumberPreference>) *row.setting = row.initial;
+    });
     DMdl::DefaultSchDataFolder = appFolder.Path();
     // An empty parameter-set file of its own folder, so that a data window opens without asking for one.
     DMdl::DefaultParamFile = parameterFolder.File("ParameterSet");
