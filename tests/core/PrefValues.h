@@ -2,6 +2,7 @@
 // The preferences as one value, through the model's table: put into the model, and one setting of it named by the
 // model's variable.
 #include <cstddef>
+#include <stdexcept>
 #include <tuple>
 #include <type_traits>
 
@@ -11,18 +12,16 @@ inline void ApplyPreferences(const DMdl::PreferenceValues& values) {
   DMdl::ForEachPreference([&](const auto& row, auto i) { *row.setting = std::get<i>(values); });
 }
 
-// The value in `values` of the setting the model keeps in `variable`.
+// The value in `values` of the setting the model keeps in `variable`. Found as the tests run: the sanitizers' build
+// does not compare the addresses of two variables while compiling.
 template <auto* variable>
 auto& SettingOf(DMdl::PreferenceValues& values) {
-  constexpr std::size_t index = [] {
-    std::size_t found = DMdl::kPreferenceCount;
-    DMdl::ForEachPreference([&](const auto& row, auto i) {
-      if constexpr (std::is_same_v<decltype(row.setting), decltype(variable)>) {
-        if (row.setting == variable) found = i;
-      }
-    });
-    return found;
-  }();
-  static_assert(index < DMdl::kPreferenceCount, "a variable with no row in the preferences' table");
-  return std::get<index>(values);
+  std::remove_pointer_t<decltype(variable)>* found = nullptr;
+  DMdl::ForEachPreference([&](const auto& row, auto i) {
+    if constexpr (std::is_same_v<decltype(row.setting), decltype(variable)>) {
+      if (row.setting == variable) found = &std::get<i>(values);
+    }
+  });
+  if (!found) throw std::logic_error("a variable with no row in the preferences' table");
+  return *found;
 }
