@@ -272,8 +272,14 @@ ParameterSetFileKeeper::ChosenInFile ParameterPage::WriteSetsForCommit() {
   const bool one = ShownModel() == 0;
   ParameterSetFileKeeper::ChosenSet chosen;
   std::string name;
-  if (one && ChosenOne) chosen = ChosenOne->set, name = ChosenOne->set.Name;
-  if (!one && ChosenTwo) chosen = ChosenTwo->set, name = ChosenTwo->set.Name;
+  if (one && ChosenOne) {
+    chosen = ChosenOne->set;
+    name = ChosenOne->set.Name;
+  }
+  if (!one && ChosenTwo) {
+    chosen = ChosenTwo->set;
+    name = ChosenTwo->set.Name;
+  }
   bool typedKept = false;
   const ParameterSetFileKeeper::Lists lists{StoredSets(), [&](const ParameterSets& sets) {
                                               ReplaceSets(sets);

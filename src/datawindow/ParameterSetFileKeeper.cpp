@@ -137,6 +137,8 @@ ParameterSetFileKeeper::Decision ParameterSetFileKeeper::Decide(const std::optio
   // No file there holds no set to lose: the write makes it.
   if (now) {
     bool damaged = ReadDamaged;
+    // How many sets a damaged file's replacement would lose: from the read below, when the file is read again.
+    std::optional<std::size_t> unread;
     // The write's comparison: the file holds what the lists were read from, or other sets, which they take.
     if (!listed_ || !(*listed_ == *now)) {
       if (!now->bytes) {
@@ -148,6 +150,7 @@ ParameterSetFileKeeper::Decision ParameterSetFileKeeper::Decide(const std::optio
       decision.content = *now;
       decision.fileSound = read.sound;
       damaged = !read.sound;
+      unread = read.unread;
       sets = read.sets;
       // The commit's comparison: a change elsewhere in the file is no reason to refuse it.
       if (request.purpose == Purpose::Commit) {
@@ -169,7 +172,11 @@ ParameterSetFileKeeper::Decision ParameterSetFileKeeper::Decide(const std::optio
       } else {
         decision.verdict = Verdict::Ask;
         decision.damage = Damage{.content = *now, .unreadable = !now->bytes, .unread = std::nullopt};
-        if (now->bytes) decision.damage->unread = ReadParameterSets(*now->bytes, now->more).unread;
+        if (decision.fileSets) {
+          decision.damage->unread = unread;
+        } else if (now->bytes) {
+          decision.damage->unread = ReadParameterSets(*now->bytes, now->more).unread;
+        }
       }
       return decision;
     }
