@@ -276,6 +276,15 @@ void Act(DataWindow& w, Action action) {
   }
 }
 
+// The action and the painting that follows it, as one call a profiler can be pointed at.
+[[gnu::noinline]] void ActAndPaint(DataWindow& w, Action action, StepTimes& steps) {
+  steps.Outside("other");
+  Act(w, action);
+  steps.Outside("painting");
+  Paint();
+  steps.Outside(nullptr);
+}
+
 void BM_Action(benchmark::State& state, Case c, Action action) {
   const CaseFiles files(c);
   // Once untimed, so that what is done once in a run (fonts and glyphs met for the first time) is not timed.
@@ -288,11 +297,7 @@ void BM_Action(benchmark::State& state, Case c, Action action) {
     if (!GraphShown()) return state.SkipWithError("the graph is not shown before the action");
     const long faultsBefore = PageFaults();
     const double start = ThreadSeconds();
-    steps.Outside("other");
-    Act(w, action);
-    steps.Outside("painting");
-    Paint();
-    steps.Outside(nullptr);
+    ActAndPaint(w, action, steps);
     seconds += ThreadSeconds() - start;
     faults += double(PageFaults() - faultsBefore);
   }

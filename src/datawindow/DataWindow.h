@@ -60,22 +60,12 @@ class DataWindow : public WindowClass<DataWindow>, public DataWindowFace {
   // ================================================================ the pages, each with its controls and handlers
   // What a page needs of another page or of the window it is given here, so that every crossing shows.
   // Page 1
-  SchedulePage Schedule{[this] { ScheduleDataChanged(); },
-                        {.rows = [this] { return Measured.Levels(); },
-                         .follow = [this](const DMdl::DoseChange& change) { Measured.FollowDoses(change); }}};
+  SchedulePage Schedule = NewSchedulePage();
   // Page 2
-  MeasuredPage Measured{Schedule.ScheduleListBox, [this] { ScheduleDataChanged(); }};
+  MeasuredPage Measured = NewMeasuredPage();
   // Page 3, with the clearance tabs that sit inside its CLTabPanel
-  ParameterPage Parameters{Clearance, [this] { ParametersCommitted(); }};
-  ClearanceTabs Clearance{{.BodyWeight1 = Parameters.BodyWeight1,
-                           .BodyWeight2 = Parameters.BodyWeight2,
-                           .BioAvail2 = Parameters.BioAvail2,
-                           .Clearance1 = Parameters.Clearance1,
-                           .Clearance2 = Parameters.Clearance2,
-                           .VolDistr1 = Parameters.VolDistr1,
-                           .VolDistr2 = Parameters.VolDistr2,
-                           .TEICOCalcEq = TEICOCalcEq,
-                           .PkPanel = Parameters.PkPanel}};
+  ParameterPage Parameters = NewParameterPage();
+  ClearanceTabs Clearance = NewClearanceTabs();
   // Page 4
   GraphSettingsPage GraphSettings;
 
@@ -139,9 +129,17 @@ class DataWindow : public WindowClass<DataWindow>, public DataWindowFace {
   // controls' nor the window's. It is not the shared instance.
   static std::unique_ptr<DataWindow> DesignOnlyForTests();
 
+ private:
+  // The pages as a new window has them, given what they need of the window and of one another.
+  SchedulePage NewSchedulePage();
+  MeasuredPage NewMeasuredPage();
+  ParameterPage NewParameterPage();
+  ClearanceTabs NewClearanceTabs();
+
  protected:
   void Layout() override;
   void CreateControls() override;
+  void BeginAgain() override;
   void AddMenuHandlers() override;
   void Event_Open() override;
   void Event_Activate() override;

@@ -3,6 +3,10 @@
 // order of the pages, which is also the keyboard order; after them the two controls of a fifth page, which the tab
 // panel does not have, so they never show. The tab panel's change lets the page brought to the front refresh itself.
 #include "datawindow/DataWindow.h"
+
+#include <memory>
+#include <new>
+
 #include "dialogs/DovixMainMenu.h"
 #include "ui/DesignRows.h"
 
@@ -54,6 +58,46 @@ void DataWindow::CreateControls() {
   DOVIX_ROW(page5, TEICOCalcEq, {326, 331, 399, 25},
             {.Text = "ラベル:", .TextAlign = Align::Center, .TextFont = "Osaka"});
   DOVIX_ROW(page5, Separator11, {334, 405, 350, 3});
+}
+
+SchedulePage DataWindow::NewSchedulePage() {
+  return {[this] { ScheduleDataChanged(); },
+          {.rows = [this] { return Measured.Levels(); },
+           .follow = [this](const DMdl::DoseChange& change) { Measured.FollowDoses(change); }}};
+}
+
+MeasuredPage DataWindow::NewMeasuredPage() { return {Schedule.ScheduleListBox, [this] { ScheduleDataChanged(); }}; }
+
+ParameterPage DataWindow::NewParameterPage() { return {Clearance, [this] { ParametersCommitted(); }}; }
+
+ClearanceTabs DataWindow::NewClearanceTabs() {
+  return ClearanceTabs{{.BodyWeight1 = Parameters.BodyWeight1,
+                        .BodyWeight2 = Parameters.BodyWeight2,
+                        .BioAvail2 = Parameters.BioAvail2,
+                        .Clearance1 = Parameters.Clearance1,
+                        .Clearance2 = Parameters.Clearance2,
+                        .VolDistr1 = Parameters.VolDistr1,
+                        .VolDistr2 = Parameters.VolDistr2,
+                        .TEICOCalcEq = TEICOCalcEq,
+                        .PkPanel = Parameters.PkPanel}};
+}
+
+namespace {
+// A page made again in its place, where the window and the other pages reach it.
+template <class Page, class Make>
+void MakeAgain(Page& page, Make make) {
+  std::destroy_at(&page);
+  ::new (static_cast<void*>(&page)) Page(make());
+}
+}  // namespace
+
+// The pages begin again as a new window's; CreateControls hands them their controls after this.
+void DataWindow::BeginAgain() {
+  MakeAgain(Schedule, [this] { return NewSchedulePage(); });
+  MakeAgain(Measured, [this] { return NewMeasuredPage(); });
+  MakeAgain(Parameters, [this] { return NewParameterPage(); });
+  MakeAgain(Clearance, [this] { return NewClearanceTabs(); });
+  MakeAgain(GraphSettings, [] { return GraphSettingsPage(); });
 }
 
 // Each page that refreshes itself on entry has its case here.

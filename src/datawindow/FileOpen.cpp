@@ -46,12 +46,13 @@ std::optional<ScheduleDataFile::Contents> ReadChecked(const FolderItem& file) {
   return std::move(read.contents);
 }
 
-// Outside overlay mode the file gets a fresh data window; in overlay mode the open window keeps everything but its
-// lists. Null when the open window would not close.
+// Outside overlay mode the file gets a data window as new: the open one is closed and opened again in place, which
+// leaves it as a new one at a fraction of a build. In overlay mode the open window keeps everything but its lists.
+// Null when the open window would not close.
 DataWindow* MakeRoom() {
   const ActionSteps::Step step("the window");
   if (!DMdl::OverWriteFlag) {
-    if (DataWindow* data = DataWindow::Existing(); data && !data->Close()) return nullptr;
+    if (DataWindow* data = DataWindow::Existing()) return data->Renew() ? data : nullptr;
   }
   return DataWindow::ImplicitInstance();
 }

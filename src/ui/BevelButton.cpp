@@ -38,3 +38,19 @@ bool BevelButton::Press() {
   button_->click();
   return true;
 }
+
+std::function<void()> BevelButton::Snapshot() {
+  return [this, common = SnapshotCommon(), caption = Caption(), type = buttonType_, value = Value(),
+          pushed = pushedValue_, acceptFocus = acceptFocus_, bevel = Bevel, align = CaptionAlign,
+          placement = CaptionPlacement] {
+    common();
+    if (Caption() != caption) SetCaption(caption);
+    buttonType_ = type;
+    if (Value() != value) SetValue(value);
+    pushedValue_ = pushed;
+    if (acceptFocus_ != acceptFocus) SetAcceptFocus(acceptFocus);
+    Bevel = bevel;
+    CaptionAlign = align;
+    CaptionPlacement = placement;
+  };
+}

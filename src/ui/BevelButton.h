@@ -37,6 +37,8 @@ class BevelButton : public Control {
 
   std::function<void()> Action;
 
+  std::function<void()> Snapshot() override;
+
  private:
   QPushButton* button_;
   Type buttonType_ = Type::Push;

@@ -104,3 +104,12 @@ void Canvas::Released(int x, int y) {
   tracking_ = false;
   if (MouseUp) Fire([&] { MouseUp(x, y); }, "MouseUp");
 }
+
+std::function<void()> Canvas::Snapshot() {
+  return [this, common = SnapshotCommon(), backdrop = backdrop_, acceptFocus = acceptFocus_] {
+    common();
+    tracking_ = false;
+    if (backdrop_ != backdrop) SetBackdrop(backdrop);
+    if (acceptFocus_ != acceptFocus) SetAcceptFocus(acceptFocus);
+  };
+}

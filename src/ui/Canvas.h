@@ -43,6 +43,8 @@ class Canvas : public Control {
   // Asks for a repaint of a part only.
   void RefreshRect(int x, int y, int width, int height);
 
+  std::function<void()> Snapshot() override;
+
  private:
   std::shared_ptr<Picture> backdrop_;
   bool acceptFocus_ = false;

@@ -19,3 +19,11 @@ bool CheckBox::Press() {
   box_->click();
   return true;
 }
+
+std::function<void()> CheckBox::Snapshot() {
+  return [this, common = SnapshotCommon(), caption = Caption(), value = Value()] {
+    common();
+    if (Caption() != caption) SetCaption(caption);
+    if (Value() != value) SetValue(value);
+  };
+}

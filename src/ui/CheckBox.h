@@ -22,6 +22,8 @@ class CheckBox : public Control {
 
   std::function<void()> Action;
 
+  std::function<void()> Snapshot() override;
+
  private:
   QCheckBox* box_;
 };

@@ -11,6 +11,7 @@
 
 #include "ui/Accessible.h"
 #include "ui/EventBoundary.h"
+#include "ui/Window.h"
 
 namespace {
 const char* const kControlProperty = "dovixControl";
@@ -143,6 +144,30 @@ void Control::ApplyFont() {
   widget_->setFont(font);
 }
 
+std::function<void()> Control::SnapshotCommon() {
+  return [this, left = Left(), top = Top(), width = Width(), height = Height(), lockLeft = lockLeft_,
+          lockTop = lockTop_, lockRight = lockRight_, lockBottom = lockBottom_, enabled = enabled_,
+          visible = visible_, font = textFont_, size = textSize_, bold = bold_, italic = italic_,
+          underline = underline_, help = helpTag_] {
+    if (Left() != left || Top() != top || Width() != width || Height() != height) SetPlace(left, top, width, height);
+    lockLeft_ = lockLeft;
+    lockTop_ = lockTop;
+    lockRight_ = lockRight;
+    lockBottom_ = lockBottom;
+    if (enabled_ != enabled) SetEnabled(enabled);
+    if (visible_ != visible) SetVisible(visible);
+    if (textFont_ != font || textSize_ != size || bold_ != bold || italic_ != italic || underline_ != underline) {
+      textFont_ = font;
+      textSize_ = size;
+      bold_ = bold;
+      italic_ = italic;
+      underline_ = underline;
+      ApplyFont();
+    }
+    if (helpTag_ != help) SetHelpTag(help);
+  };
+}
+
 void Control::SetHelpTag(const std::string& text) {
   helpTag_ = text;
   if (widget_) widget_->setToolTip(QString::fromStdString(text));
@@ -159,12 +184,13 @@ void Control::FireOpen() {
   if (Open) Open();
 }
 
+// A window opened again in place puts its controls back without their events, as its rows built them.
 void Control::Fire(const std::function<void()>& handler, const char* event) {
-  if (!handler) return;
+  if (!handler || owner_.Renewing()) return;
   Dispatch(FullName() + "_" + event, handler);
 }
 
 bool Control::FireBool(const std::function<bool()>& handler, const char* event) {
-  if (!handler) return false;
+  if (!handler || owner_.Renewing()) return false;
   return Dispatch(FullName() + "_" + event, handler);
 }

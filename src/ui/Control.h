@@ -108,6 +108,9 @@ class Control {
   virtual bool TakesReturn() const { return false; }
   // The window is closing: stop whatever runs by itself.
   virtual void WindowClosing() {}
+  // A function that puts the control back as it is now, for a window opened again in place (Window::Renew): what
+  // it shows and holds, its place and its look, with no event. Each class adds what is its own to the common part.
+  virtual std::function<void()> Snapshot() = 0;
   void FireOpen();
   // The control whose widget is `widget` or holds it, or null.
   static Control* Of(QWidget* widget);
@@ -121,6 +124,8 @@ class Control {
   // Connections and filters live as long as the control, through this context object.
   QObject* Context() const { return context_; }
   void ApplyFont();
+  // What every control has: its place, edge locks, enabled and visible states, font and help tag.
+  std::function<void()> SnapshotCommon();
 
  private:
   int ContainerLeft() const;

@@ -299,6 +299,8 @@ class DesignRows {
   template <class C>
   C& Make(const char* name, int index, Place where, const Design<DesignFor<C>>& design) const {
     C& control = window_.Create<C>(name, where, container_, index, page_);
+    // A renewed window's controls are already as their rows built them.
+    if (window_.rebound_) return control;
     ApplyDesign(static_cast<Control&>(control), defaults_);
     for (const ClassDefaults& given : classDefaults_)
       if (given.type == typeid(DesignFor<C>)) given.apply(control);

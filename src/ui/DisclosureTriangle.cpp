@@ -22,3 +22,10 @@ bool DisclosureTriangle::Press() {
   button_->click();
   return true;
 }
+
+std::function<void()> DisclosureTriangle::Snapshot() {
+  return [this, common = SnapshotCommon(), value = Value()] {
+    common();
+    if (Value() != value) SetValue(value);
+  };
+}

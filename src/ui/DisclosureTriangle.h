@@ -20,6 +20,8 @@ class DisclosureTriangle : public Control {
 
   std::function<void()> Action;
 
+  std::function<void()> Snapshot() override;
+
  private:
   QToolButton* button_;
 };

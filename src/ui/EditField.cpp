@@ -225,3 +225,37 @@ void EditField::SetSelText(const std::string& text) {
   SetText(whole.toStdString());
   Select(start + static_cast<int>(QString::fromStdString(text).size()), 0);
 }
+
+std::function<void()> EditField::Snapshot() {
+  return [this, common = SnapshotCommon(), multiLine = MultiLine(), text = Text(), readOnly = readOnly_,
+          alignment = alignment_, password = password_, limit = limitText_, border = border_,
+          scrollbar = scrollbarVertical_, start = SelStart(), length = SelLength()] {
+    common();
+    if (MultiLine() != multiLine) MakeWidget(multiLine);
+    if (readOnly_ != readOnly || alignment_ != alignment || password_ != password || limitText_ != limit ||
+        border_ != border || scrollbarVertical_ != scrollbar) {
+      readOnly_ = readOnly;
+      alignment_ = alignment;
+      password_ = password;
+      limitText_ = limit;
+      border_ = border;
+      scrollbarVertical_ = scrollbar;
+      ApplyDesign();
+    }
+    // Written afresh also when only the edits behind it differ, so that no undo reaches what was typed before.
+    const bool edited = line_ ? line_->isUndoAvailable() || line_->isRedoAvailable()
+                              : box_->document()->isUndoAvailable() || box_->document()->isRedoAvailable();
+    if (edited || Text() != text) {
+      writing_ = true;
+      if (line_)
+        line_->setText(QString::fromStdString(text));
+      else
+        box_->setPlainText(QString::fromStdString(text));
+      writing_ = false;
+    }
+    lastText_ = Text();
+    if (SelStart() != start || SelLength() != length) Select(start, length);
+    lastSelStart_ = SelStart();
+    lastSelLength_ = SelLength();
+  };
+}

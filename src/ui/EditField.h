@@ -48,6 +48,8 @@ class EditField : public Control {
   bool KeyPressed(const std::string& key) override;
   bool TakesReturn() const override { return MultiLine(); }
 
+  std::function<void()> Snapshot() override;
+
  private:
   class FocusWatch;
   void MakeWidget(bool multiLine);

@@ -15,6 +15,8 @@ class GroupBox : public Control {
   // Disabling the box disables what it holds.
   QWidget* ChildArea(int page) const override;
 
+  std::function<void()> Snapshot() override;
+
  private:
   QGroupBox* box_;
 };

@@ -303,3 +303,39 @@ void Listbox::ApplyOrder(const std::vector<int>& order) {
   choice_.Keep(selected);  // the selection stays with its row
   Fire(RowsReordered, "RowsReordered");
 }
+
+std::function<void()> Listbox::Snapshot() {
+  std::vector<std::string> headings;
+  for (int c = 0; c < ColumnCount(); ++c) headings.push_back(Heading(c));
+  std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(ListCount()));
+  for (int r = 0; r < ListCount(); ++r)
+    for (int c = 0; c < ColumnCount(); ++c) rows[std::size_t(r)].push_back(Cell(r, c));
+  return [this, common = SnapshotCommon(), columns = ColumnCount(), widths = columnWidths_,
+          heading = HasHeading(), headings = std::move(headings), alignments = alignments_,
+          grid = table_->showGrid(), gridStyle = table_->gridStyle(), rows = std::move(rows), index = ListIndex(),
+          sorted = sortedColumn_, descending = descending_,
+          indicator = table_->horizontalHeader()->sortIndicatorSection(),
+          order = table_->horizontalHeader()->sortIndicatorOrder()] {
+    common();
+    if (ColumnCount() != columns) SetColumnCount(columns);
+    if (columnWidths_ != widths) SetColumnWidths(widths);
+    if (HasHeading() != heading) SetHasHeading(heading);
+    for (int c = 0; c < columns; ++c)
+      if (Heading(c) != headings[std::size_t(c)]) SetHeading(c, headings[std::size_t(c)]);
+    alignments_ = alignments;
+    if (table_->showGrid() != grid) table_->setShowGrid(grid);
+    if (table_->gridStyle() != gridStyle) table_->setGridStyle(gridStyle);
+    bool same = int(rows.size()) == ListCount();
+    for (int r = 0; same && r < ListCount(); ++r)
+      for (int c = 0; same && c < columns; ++c) same = Cell(r, c) == rows[std::size_t(r)][std::size_t(c)];
+    if (!same) {
+      DeleteAllRows();
+      AddRows(rows);
+    }
+    SetListIndex(index);
+    if (index < 0) table_->scrollToTop();
+    sortedColumn_ = sorted;
+    descending_ = descending;
+    table_->horizontalHeader()->setSortIndicator(indicator, order);
+  };
+}

@@ -71,6 +71,8 @@ class Listbox : public Control {
   std::function<bool(int row1, int row2, int column, int& result)> CompareRows;
   std::function<void()> RowsReordered;
 
+  std::function<void()> Snapshot() override;
+
  private:
   void SelectionChanged();
   void ShowListIndex();

@@ -21,3 +21,11 @@ void PagePanel::SetValue(int value) {
 }
 
 QWidget* PagePanel::ChildArea(int page) const { return pages_.Page(page); }
+
+std::function<void()> PagePanel::Snapshot() {
+  return [this, common = SnapshotCommon(), count = PanelCount(), value = value_] {
+    common();
+    if (PanelCount() != count) SetPanelCount(count);
+    if (value_ != value) SetValue(value);
+  };
+}

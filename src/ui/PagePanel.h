@@ -16,6 +16,8 @@ class PagePanel : public Control {
   // Page `page` (from 1); pages beyond PanelCount never show.
   QWidget* ChildArea(int page) const override;
 
+  std::function<void()> Snapshot() override;
+
  private:
   mutable PanelPages pages_;
   int value_ = 0;

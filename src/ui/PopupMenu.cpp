@@ -51,3 +51,21 @@ void PopupMenu::RemoveRow(int i) {
 void PopupMenu::DeleteAllRows() {
   choice_.Clear([&] { combo_->clear(); });
 }
+
+std::function<void()> PopupMenu::Snapshot() {
+  std::vector<std::string> items;
+  for (int i = 0; i < ListCount(); ++i) items.push_back(List(i));
+  return [this, common = SnapshotCommon(), items = std::move(items), index = ListIndex()] {
+    common();
+    bool same = int(items.size()) == ListCount();
+    for (int i = 0; same && i < ListCount(); ++i) same = List(i) == items[std::size_t(i)];
+    if (!same) {
+      choice_.Quietly([&] {
+        combo_->clear();
+        for (const std::string& item : items) combo_->addItem(QString::fromStdString(item));
+      });
+      choice_.Keep(combo_->count() > 0 ? 0 : -1);
+    }
+    if (ListIndex() != index) SetListIndex(index);
+  };
+}

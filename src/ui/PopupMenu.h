@@ -34,6 +34,8 @@ class PopupMenu : public Control {
 
   std::function<void()> Change;
 
+  std::function<void()> Snapshot() override;
+
  private:
   QComboBox* combo_;
   ChoiceIndex choice_;

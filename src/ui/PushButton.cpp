@@ -23,3 +23,12 @@ bool PushButton::Press() {
   button_->click();
   return true;
 }
+
+std::function<void()> PushButton::Snapshot() {
+  return [this, common = SnapshotCommon(), caption = Caption(), isDefault = default_, cancel = cancel_] {
+    common();
+    if (Caption() != caption) SetCaption(caption);
+    if (default_ != isDefault) SetDefault(isDefault);
+    cancel_ = cancel;
+  };
+}

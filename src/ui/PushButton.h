@@ -25,6 +25,8 @@ class PushButton : public Control {
 
   std::function<void()> Action;
 
+  std::function<void()> Snapshot() override;
+
  private:
   QPushButton* button_;
   bool default_ = false;

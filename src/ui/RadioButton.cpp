@@ -32,3 +32,11 @@ bool RadioButton::Press() {
   button_->click();
   return true;
 }
+
+std::function<void()> RadioButton::Snapshot() {
+  return [this, common = SnapshotCommon(), caption = Caption(), value = Value()] {
+    common();
+    if (Caption() != caption) SetCaption(caption);
+    if (Value() != value) SetValue(value);
+  };
+}

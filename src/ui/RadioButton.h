@@ -24,6 +24,8 @@ class RadioButton : public Control {
 
   std::function<void()> Action;
 
+  std::function<void()> Snapshot() override;
+
  private:
   QRadioButton* button_;
 };

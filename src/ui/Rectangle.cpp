@@ -72,3 +72,14 @@ void Rectangle::Paint(QPainter& painter) const {
     painter.drawLine(w - 1 - i, i + 1, w - 1 - i, h - 1 - i);
   }
 }
+
+std::function<void()> Rectangle::Snapshot() {
+  return [this, common = SnapshotCommon(), fill = fill_, border = borderWidth_, topLeft = topLeft_,
+          bottomRight = bottomRight_] {
+    common();
+    if (fill_ != fill) SetFillColor(fill);
+    if (borderWidth_ != border) SetBorderWidth(border);
+    if (topLeft_ != topLeft) SetTopLeftColor(topLeft);
+    if (bottomRight_ != bottomRight) SetBottomRightColor(bottomRight);
+  };
+}

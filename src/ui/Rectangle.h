@@ -24,6 +24,8 @@ class Rectangle : public Control {
 
   std::function<bool(int x, int y)> MouseDown;
 
+  std::function<void()> Snapshot() override;
+
  private:
   void Paint(QPainter& painter) const;
   void Update() const;

@@ -19,3 +19,5 @@ Separator::Separator(const ControlSite& site) : Control(site), line_(new Line) {
   line_->setFrameShadow(QFrame::Sunken);
   Attach(line_);
 }
+
+std::function<void()> Separator::Snapshot() { return SnapshotCommon(); }

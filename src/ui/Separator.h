@@ -8,6 +8,8 @@ class Separator : public Control {
  public:
   explicit Separator(const ControlSite& site);
 
+  std::function<void()> Snapshot() override;
+
  private:
   QFrame* line_;
 };

@@ -33,3 +33,16 @@ int Slider::PageStep() const { return slider_->pageStep(); }
 void Slider::SetPageStep(int step) { slider_->setPageStep(step); }
 bool Slider::LiveScroll() const { return slider_->hasTracking(); }
 void Slider::SetLiveScroll(bool on) { slider_->setTracking(on); }
+
+std::function<void()> Slider::Snapshot() {
+  return [this, common = SnapshotCommon(), minimum = Minimum(), maximum = Maximum(), value = Value(),
+          line = LineStep(), page = PageStep(), live = LiveScroll()] {
+    common();
+    if (Minimum() != minimum) SetMinimum(minimum);
+    if (Maximum() != maximum) SetMaximum(maximum);
+    if (Value() != value) SetValue(value);
+    if (LineStep() != line) SetLineStep(line);
+    if (PageStep() != page) SetPageStep(page);
+    if (LiveScroll() != live) SetLiveScroll(live);
+  };
+}

@@ -27,6 +27,8 @@ class Slider : public Control {
 
   std::function<void()> ValueChanged;
 
+  std::function<void()> Snapshot() override;
+
  private:
   QSlider* slider_;
 };

@@ -41,3 +41,14 @@ void StaticText::SetMultiLine(bool on) {
   multiLine_ = on;
   label_->setWordWrap(on);
 }
+
+std::function<void()> StaticText::Snapshot() {
+  return [this, common = SnapshotCommon(), text = text_, align = textAlign_, color = textColor_,
+          multiLine = multiLine_] {
+    common();
+    if (multiLine_ != multiLine) SetMultiLine(multiLine);
+    if (textAlign_ != align) SetTextAlign(align);
+    if (textColor_ != color) SetTextColor(color);
+    if (text_ != text) SetText(text);
+  };
+}

@@ -23,6 +23,8 @@ class StaticText : public Control {
   // The height its text takes at its present width, wrapped into lines where it is multi-line.
   int TextHeight() const;
 
+  std::function<void()> Snapshot() override;
+
  private:
   QLabel* label_;
   std::string text_;

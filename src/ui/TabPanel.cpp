@@ -75,3 +75,14 @@ void TabPanel::PaintFrame(QPainter& painter) {
   frame.shape = QTabBar::RoundedNorth;
   panel->style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, panel);
 }
+
+std::function<void()> TabPanel::Snapshot() {
+  std::vector<std::string> captions;
+  for (int i = 0; i < TabCount(); ++i) captions.push_back(Caption(i));
+  return [this, common = SnapshotCommon(), captions = std::move(captions), value = value_] {
+    common();
+    for (int i = 0; i < TabCount() && std::size_t(i) < captions.size(); ++i)
+      if (Caption(i) != captions[std::size_t(i)]) SetCaption(i, captions[std::size_t(i)]);
+    if (value_ != value) SetValue(value);
+  };
+}

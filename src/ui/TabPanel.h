@@ -28,6 +28,8 @@ class TabPanel : public Control {
 
   std::function<void()> Change;
 
+  std::function<void()> Snapshot() override;
+
  private:
   void Chosen(int tab);
   void LayOutBar();

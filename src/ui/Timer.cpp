@@ -37,3 +37,11 @@ void Timer::WindowClosing() {
   mode_ = RunMode::Off;
   timer_->stop();
 }
+
+std::function<void()> Timer::Snapshot() {
+  return [this, common = SnapshotCommon(), mode = mode_, period = period_] {
+    common();
+    if (period_ != period) SetPeriod(period);
+    SetMode(mode);
+  };
+}

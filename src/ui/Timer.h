@@ -26,6 +26,8 @@ class Timer : public Control {
 
   void WindowClosing() override;
 
+  std::function<void()> Snapshot() override;
+
  private:
   void Restart();
 

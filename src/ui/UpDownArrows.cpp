@@ -30,3 +30,10 @@ void UpDownArrows::SetAcceptFocus(bool on) {
 
 void UpDownArrows::PushUp() { up_->click(); }
 void UpDownArrows::PushDown() { down_->click(); }
+
+std::function<void()> UpDownArrows::Snapshot() {
+  return [this, common = SnapshotCommon(), acceptFocus = acceptFocus_] {
+    common();
+    if (acceptFocus_ != acceptFocus) SetAcceptFocus(acceptFocus);
+  };
+}

@@ -20,6 +20,8 @@ class UpDownArrows : public Control {
   std::function<void()> Up;
   std::function<void()> Down;
 
+  std::function<void()> Snapshot() override;
+
  private:
   QToolButton* up_;
   QToolButton* down_;

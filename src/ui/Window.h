@@ -95,6 +95,13 @@ class Window {
   // CancelClose may refuse (false); otherwise Close runs and the instance is gone for the accessor at once.
   bool Close();
   bool IsClosed() const { return closed_; }
+  // Closes the window and opens it again in place, as Close and a new build would leave it, but keeping its
+  // widgets, which costs a fraction of a build. CancelClose may refuse (false). Otherwise Close runs; every control
+  // is put back as its rows built it and the class's own state begins again (BeginAgain), with no event; then the
+  // controls' Open events and the window's run again. The window keeps its place on the screen unless Open moves it.
+  bool Renew();
+  // While Renew puts the controls back, no control raises an event.
+  bool Renewing() const { return renewing_; }
 
   // ---- controls ----
   // A name the window does not hold, or a control of another class, is a programming error (std::logic_error),
@@ -164,6 +171,9 @@ class Window {
   virtual void Layout() {}
   virtual void CreateControls() {}
   virtual void AddMenuHandlers() {}
+  // Renew: the class's members other than its controls begin again as a new window's would. CreateControls then
+  // runs again and hands every control to its member, creating none.
+  virtual void BeginAgain() {}
 
   // Window events.
   virtual void Event_Open() {}
@@ -207,6 +217,10 @@ class Window {
   QWidget* ParentFor(::Control* container, int page) const;
   void CheckNewName(const std::string& name, int index) const;
   [[noreturn]] static void WrongControlClass(const ::Control& control);
+  // While Renew runs CreateControls: the control built next in design order, which must be `name` and `index`.
+  ::Control& NextBuilt(const std::string& name, int index);
+  // What Renew puts back: the window's title and size and each control, as built.
+  void KeepBuilt();
   void Adopt(std::unique_ptr<::Control> control, Place where);
   bool CloseWindow(bool appQuitting);
   void Unregister();
@@ -250,6 +264,12 @@ class Window {
   bool built_ = false;
   bool closed_ = false;
   bool placedByCode_ = false;  // Left or Top set after the build: a dialog stays where code put it
+  bool renewing_ = false;
+  std::optional<std::size_t> rebound_;  // while Renew runs CreateControls: the controls handed back so far
+  std::vector<std::function<void()>> builtControls_;
+  std::string builtTitle_;
+  int builtWidth_ = 0;
+  int builtHeight_ = 0;
   int width_ = 300;
   int height_ = 200;
   int minWidth_ = 0;
@@ -262,6 +282,11 @@ class Window {
 
 template <class C>
 C& Window::Create(const std::string& name, Place where, ::Control* container, int index, int page) {
+  if (rebound_) {
+    ::Control& built = NextBuilt(name, index);
+    if (auto* typed = dynamic_cast<C*>(&built)) return *typed;
+    WrongControlClass(built);
+  }
   CheckNewName(name, index);
   auto control = std::make_unique<C>(ControlSite{*this, name, index, container, ParentFor(container, page), page});
   C& created = *control;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QPalette>
+#include <QTableView>
 #include <QWidget>
 #include <random>
 #include <sstream>
@@ -36,7 +37,8 @@ std::string Snapshot(const DataWindow& w) {
         << c.TextSize() << c.Bold() << c.Italic() << c.Underline() << " help " << c.HelpTag() << " focus "
         << c.HasFocus();
     if (const QWidget* widget = c.Widget())
-      out << " widget " << widget->isVisible() << widget->isEnabled() << " "
+      out << " widget " << widget->isVisible() << widget->isEnabled() << " named "
+          << widget->accessibleName().toStdString() << " "
           << widget->palette().color(QPalette::WindowText).name().toStdString() << " "
           << widget->palette().color(QPalette::Text).name().toStdString();
     if (auto* t = dynamic_cast<const StaticText*>(&c))
@@ -55,7 +57,11 @@ std::string Snapshot(const DataWindow& w) {
       for (int i = 0; i < p->ListCount(); ++i) out << " [" << p->List(i) << "]";
     }
     if (auto* l = dynamic_cast<const Listbox*>(&c)) {
-      out << " index " << l->ListIndex() << " heading " << l->HasHeading() << " columns " << l->ColumnCount();
+      out << " index " << l->ListIndex() << " heading " << l->HasHeading() << " columns " << l->ColumnCount()
+          << " widths " << l->ColumnWidths();
+      // A list not yet shown has not laid its columns out over its own width: only what shows is compared.
+      if (const auto* table = qobject_cast<const QTableView*>(l->Widget()); table && table->isVisible())
+        for (int col = 0; col < l->ColumnCount(); ++col) out << " " << table->columnWidth(col);
       for (int col = 0; col < l->ColumnCount(); ++col)
         out << " {" << l->Heading(col) << "|" << int(l->ColumnAlignment(col)) << "}";
       for (int row = 0; row < l->ListCount(); ++row) {
@@ -98,6 +104,19 @@ std::string ModelSnapshot() {
       << (ModuleGW::YaxisLogMinIndex ? *ModuleGW::YaxisLogMinIndex : -1) << "\n";
   out << "graph window " << (GraphWindow::Existing() != nullptr) << "\n";
   return out.str();
+}
+
+// The lines in which two snapshots differ, each as the reused window has it and then as the fresh one has it.
+std::string Differences(const std::string& reused, const std::string& fresh) {
+  std::istringstream a(reused), b(fresh);
+  std::string lineA, lineB, out;
+  while (true) {
+    const bool moreA = bool(std::getline(a, lineA)), moreB = bool(std::getline(b, lineB));
+    if (!moreA && !moreB) return out;
+    if (!moreA) lineA = "(none)";
+    if (!moreB) lineB = "(none)";
+    if (lineA != lineB) out += "reused: " + lineA + "\nfresh:  " + lineB + "\n";
+  }
 }
 
 std::string MessagesFrom(std::size_t first) {
@@ -152,6 +171,13 @@ class DataWindowReuseTest : public DovixTest {
       w.GraphSettings.OverWriteMode->Push();
       w.GraphSettings.OverWriteMode->Push();
     }
+    Walk(w, random, steps);
+    return w;
+  }
+
+  // `steps` random acts on the window's controls: pages switched, fields typed into, buttons chosen, rows selected.
+  static void Walk(DataWindow& w, std::mt19937& random, int steps) {
+    const auto pick = [&](int n) { return int(random() % unsigned(n)); };
     std::vector<Control*> controls;
     for (const auto& c : w.Controls()) controls.push_back(c.get());
     const std::vector<std::string> texts = {"", "0", "12", "3.5", "250", "abc", "-1", "1e3", "９"};
@@ -174,11 +200,12 @@ class DataWindowReuseTest : public DovixTest {
         if (m->ListCount() > 0) m->SetListIndex(pick(m->ListCount()));
       }
     }
-    return w;
   }
 
   struct After {
     std::string window, model, messages;
+    // The same after further use of the window opened: what its pages keep of the use before shows here.
+    std::string windowUsed, modelUsed, messagesUsed;
   };
 
   // Open Data of `file` as the user meets it, the data window as the use left it; or closed first.
@@ -194,7 +221,22 @@ class DataWindowReuseTest : public DovixTest {
     DataWindow::FileOpen();
     DataWindow* w = DataWindow::Existing();
     if (!w) return {};
-    return {Snapshot(*w), ModelSnapshot(), MessagesFrom(before)};
+    After after{Snapshot(*w), ModelSnapshot(), MessagesFrom(before), "", "", ""};
+    // A set committed, the graph set, rows chosen for editing, and then a random walk.
+    w->DataSetPanel->SetValue(2);
+    w->Parameters.ParameterList1->SetListIndex(0);
+    w->Parameters.PkPrmSetEndBtn->Push();
+    w->DataSetPanel->SetValue(3);
+    w->GraphSettings.Yaxis->SetText("20");
+    w->GraphSettings.GrpSetEndBtn->Push();
+    w->Schedule.ScheduleListBox->SetListIndex(0);
+    w->Measured.MeasuredDataList->SetListIndex(0);
+    std::mt19937 random(seed * 7919 + 1);
+    Walk(*w, random, 60);
+    after.messagesUsed = MessagesFrom(before);
+    after.windowUsed = Snapshot(*w);
+    after.modelUsed = ModelSnapshot();
+    return after;
   }
 
   TempFolder folder;
@@ -208,9 +250,12 @@ TEST_F(DataWindowReuseTest, OpenDataLeavesTheOpenWindowAsAFreshOne) {
       const After reused = OpenData(seed, steps, file, false);
       const After fresh = OpenData(seed, steps, file, true);
       ASSERT_FALSE(fresh.window.empty());
-      EXPECT_EQ(reused.window, fresh.window);
-      EXPECT_EQ(reused.model, fresh.model);
+      EXPECT_EQ(Differences(reused.window, fresh.window), "");
+      EXPECT_EQ(Differences(reused.model, fresh.model), "");
       EXPECT_EQ(reused.messages, fresh.messages);
+      EXPECT_EQ(Differences(reused.windowUsed, fresh.windowUsed), "");
+      EXPECT_EQ(Differences(reused.modelUsed, fresh.modelUsed), "");
+      EXPECT_EQ(reused.messagesUsed, fresh.messagesUsed);
     }
   }
 }

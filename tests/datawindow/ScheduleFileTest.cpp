@@ -670,7 +670,8 @@ TEST_F(ScheduleFileTest, TheSaveQuestionBeforeAnOpenStopsItOrLetsItGoOn) {
 
     EXPECT_EQ(Shown("SaveChanges").size(), questions + 1) << "asked once, also when the window closes";
     EXPECT_EQ(Shown("SaveChanges").back(), "データが保存されていません");
-    EXPECT_EQ(DataWindow::Existing() != data, c.opened);
+    // A file taken opens in the window, made new in place.
+    EXPECT_EQ(DataWindow::Existing(), data);
     EXPECT_EQ(DMdl::SchFileName, c.opened ? "example.dxs" : "patient.dxs");
     EXPECT_EQ(DMdl::DataHasChange, !c.opened);
     EXPECT_EQ(std::filesystem::exists(document), c.written);
