@@ -1,8 +1,14 @@
 #include "ui/Listbox.h"
 
+#include <QApplication>
+#include <QCache>
 #include <QEvent>
 #include <QHeaderView>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QStaticText>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
@@ -27,6 +33,69 @@ class ListTable : public QTableWidget {
     QTableWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   }
+};
+
+// Draws a cell as the style's own delegate does, its text on one line, cut with an ellipsis where it does not fit;
+// but each text is laid out once and kept, where the style's delegate lays it out twice on every paint. A list of
+// hundreds of rows repeats its texts ("---", a route, a date) and repaints at a fraction of the cost.
+class CellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QWidget* widget = cell.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    const QString text = cell.text;
+    cell.text.clear();
+    // The panel, the selection and the focus as the style draws them, without the text.
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    if (text.isEmpty()) return;
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget).adjusted(margin, 0, -margin, 0);
+    const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (cell.state & QStyle::State_Active) ? QPalette::Normal
+                                                                              : QPalette::Inactive;
+    painter->save();
+    painter->setPen(
+        cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(cell.font);
+    painter->setClipRect(area, Qt::IntersectClip);
+    const QStaticText& laid = LaidOut(text, cell.font);
+    const QSizeF size = laid.size();
+    if (size.width() > area.width()) {
+      const QString cut = QFontMetrics(cell.font).elidedText(text, cell.textElideMode, area.width());
+      painter->drawText(area, int(QStyle::visualAlignment(cell.direction, cell.displayAlignment)) | Qt::TextSingleLine,
+                        cut);
+    } else {
+      // Across, the text sits where a line of the column's width puts it, to the fraction of a pixel.
+      const QRect placed = QStyle::alignedRect(cell.direction, cell.displayAlignment, size.toSize(), area);
+      const Qt::Alignment across = QStyle::visualAlignment(cell.direction, cell.displayAlignment);
+      const qreal room = area.width() - size.width();
+      const qreal x = area.left() + (across & Qt::AlignRight ? room : across & Qt::AlignHCenter ? room / 2 : 0);
+      painter->drawStaticText(QPointF(x, placed.top()), laid);
+    }
+    painter->restore();
+  }
+
+ private:
+  const QStaticText& LaidOut(const QString& text, const QFont& font) const {
+    if (font != font_) {
+      texts_.clear();
+      font_ = font;
+    }
+    if (QStaticText* kept = texts_.object(text)) return *kept;
+    auto* laid = new QStaticText(text);
+    laid->setTextFormat(Qt::PlainText);
+    laid->setPerformanceHint(QStaticText::AggressiveCaching);
+    laid->prepare(QTransform(), font);
+    texts_.insert(text, laid);
+    return *texts_.object(text);
+  }
+
+  mutable QFont font_;
+  mutable QCache<QString, QStaticText> texts_{4096};
 };
 
 Qt::Alignment QtAlignment(Align alignment) {
@@ -84,6 +153,7 @@ Listbox::Listbox(const ControlSite& site)
   header->setSectionsClickable(true);
   header->setHighlightSections(false);
   table_->setShowGrid(false);
+  table_->setItemDelegate(new CellDelegate(table_));
   Attach(table_);
   static_cast<ListTable*>(table_)->resized = [this] { LayOutColumns(); };
   QObject::connect(table_, &QTableWidget::itemSelectionChanged, Context(), [this] { SelectionChanged(); });
@@ -216,11 +286,17 @@ void Listbox::AddRows(const std::vector<std::vector<std::string>>& rows) {
   const int first = ListCount(), columns = ColumnCount();
   choice_.Insert(first, [&] {
     table_->setRowCount(first + int(rows.size()));
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-      const std::vector<std::string>& cells = rows[r];
-      for (int c = 0; c < columns; ++c)
-        table_->setItem(first + int(r), c, NewItem(c, std::size_t(c) < cells.size() ? cells[std::size_t(c)] : ""));
+    {
+      // The rows are new to the view, which was told of them: it need not hear of each cell filled, which it would
+      // handle one by one. It repaints them once.
+      const QSignalBlocker quiet(table_->model());
+      for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::vector<std::string>& cells = rows[r];
+        for (int c = 0; c < columns; ++c)
+          table_->setItem(first + int(r), c, NewItem(c, std::size_t(c) < cells.size() ? cells[std::size_t(c)] : ""));
+      }
     }
+    table_->viewport()->update();
   });
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPixmap>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include "ui/DesignLines.h"
@@ -176,4 +179,28 @@ TEST_F(ListboxTest, RowsAddedTogetherAreTheRowsAddedOneByOne) {
   EXPECT_EQ(list.ListIndex(), 1);
   EXPECT_TRUE(table->item(1, 0)->isSelected());
   EXPECT_TRUE(w->fired.empty());
+}
+
+// The list draws its cells as the style's own delegate would, also a selected row, a column aligned right or centred,
+// a text too wide for its column (cut with an ellipsis) and a disabled list: pixel for pixel.
+TEST_F(ListboxTest, CellsDrawAsTheStylesOwnDelegateDrawsThem) {
+  Lists* w = Lists::ImplicitInstance();
+  Listbox& list = *w->List;
+  list.SetColumnAlignment(1, Align::Right);
+  list.SetColumnAlignment(2, Align::Center);
+  list.AddRows({{"3", "点滴静注", "a text far too wide for the column it stands in"}, {"4", "---", "12.5"}, {"", "", ""}});
+  list.SetListIndex(1);
+  auto* table = qobject_cast<QTableWidget*>(list.Widget());
+  ASSERT_NE(table, nullptr);
+  w->Show();
+  for (const bool enabled : {true, false}) {
+    list.SetEnabled(enabled);
+    const QImage drawn = table->viewport()->grab().toImage();
+    QAbstractItemDelegate* own = table->itemDelegate();
+    QStyledItemDelegate styles;
+    table->setItemDelegate(&styles);
+    const QImage reference = table->viewport()->grab().toImage();
+    table->setItemDelegate(own);
+    EXPECT_EQ(drawn, reference) << (enabled ? "enabled" : "disabled");
+  }
 }
