@@ -141,19 +141,33 @@ QString NameOf(const FieldNaming& naming) {
   return name;
 }
 
-// Marks a label or unit that names a field, so that a change of its text looks for the fields it names: the look
-// goes through every object of the window, and most labels name none.
-constexpr const char* kNamesFields = "dovixNamesFields";
-void MarkNaming(QWidget* label) {
-  if (label && !label->property(kNamesFields).toBool()) label->setProperty(kNamesFields, true);
+// The fields a label or unit names, kept on it, so that a change of its text renames them without a search through
+// the window's objects.
+class NamedFields : public QObject {
+ public:
+  static inline const QString kName = QStringLiteral("NamedFields");  // found by name: the class has no meta-object
+  explicit NamedFields(QWidget* label) : QObject(label) { setObjectName(kName); }
+  QList<QPointer<QWidget>> fields;
+};
+
+NamedFields* NamedBy(QWidget* label, bool make) {
+  auto* named = dynamic_cast<NamedFields*>(label->findChild<QObject*>(NamedFields::kName, Qt::FindDirectChildrenOnly));
+  if (!named && make) named = new NamedFields(label);
+  return named;
+}
+
+void MarkNaming(QWidget* label, QWidget* field) {
+  if (!label) return;
+  NamedFields* named = NamedBy(label, true);
+  if (!named->fields.contains(field)) named->fields.append(field);
 }
 
 void ApplyName(QWidget* field) {
   FieldNaming* naming = NamingOf(field, false);
   if (!naming) return;
-  MarkNaming(naming->label);
-  MarkNaming(naming->unit);
-  for (const QPointer<QWidget>& each : naming->labels) MarkNaming(each);
+  MarkNaming(naming->label, field);
+  MarkNaming(naming->unit, field);
+  for (const QPointer<QWidget>& each : naming->labels) MarkNaming(each, field);
   field->setAccessibleName(NameOf(*naming));
 }
 
@@ -581,12 +595,12 @@ void NameFields(const Window& window) {
 
 void LabelChanged(const Control& label) {
   QWidget* changed = label.Widget();
-  QWidget* frame = changed ? changed->window() : nullptr;
-  if (!frame || !changed->property(kNamesFields).toBool()) return;
-  for (QObject* each : frame->findChildren<QObject*>(FieldNaming::kName))
-    if (auto* naming = dynamic_cast<FieldNaming*>(each);
-        naming && (naming->label == changed || naming->unit == changed || naming->labels.contains(changed)))
-      ApplyName(static_cast<QWidget*>(naming->parent()));
+  NamedFields* named = changed ? NamedBy(changed, false) : nullptr;
+  if (!named) return;
+  // A field named by it once and since by another label is named anew all the same, as its own naming says.
+  const QList<QPointer<QWidget>> fields = named->fields;
+  for (const QPointer<QWidget>& field : fields)
+    if (field) ApplyName(field);
 }
 
 }  // namespace Accessible

@@ -12,6 +12,8 @@ StaticText::StaticText(const ControlSite& site) : Control(site), label_(new QLab
 }
 
 void StaticText::SetText(const std::string& text) {
+  // The same text again changes nothing, and names no field anew.
+  if (text == text_) return;
   text_ = text;
   QString shown = QString::fromStdString(text);
   shown.replace("\r\n", "\n").replace('\r', '\n');
