@@ -594,8 +594,9 @@ void SchedulePage::MonthDaySet() {
   const int chosen = DayPM->ListIndex();
   const int days = ScheduleDates::DaysInMonth(ToInteger(Val(YearPM->Text())), std::max(0, MonthPM->ListIndex()));
   DayPM->DeleteAllRows();
-  DayPM->AddRow("日");
-  for (int day = 1; day <= days; ++day) DayPM->AddRow(Str(day));
+  std::vector<std::string> items = {"日"};
+  for (int day = 1; day <= days; ++day) items.push_back(Str(day));
+  DayPM->AddRows(items);
   DayPM->SetListIndex(std::clamp(chosen, 0, days));
 }
 
@@ -610,15 +611,19 @@ std::optional<Date> SchedulePage::PopupDateTime() {
 }
 
 void SchedulePage::MonthPM_Open() {
-  for (int month = 1; month <= 12; ++month) MonthPM->AddRow(Str(month) + "月");
+  std::vector<std::string> items;
+  for (int month = 1; month <= 12; ++month) items.push_back(Str(month) + "月");
+  MonthPM->AddRows(items);
 }
 
 void SchedulePage::MonthPM_Change() { MonthDaySet(); }
 
 // The current year is chosen; a year outside the popup's range leaves the label chosen.
 void SchedulePage::YearPM_Open() {
+  std::vector<std::string> items;
   for (int year = ScheduleDates::kFirstListedYear; year <= ScheduleDates::kLastListedYear; ++year)
-    YearPM->AddRow(Str(year));
+    items.push_back(Str(year));
+  YearPM->AddRows(items);
   YearPM->SetListIndex(ScheduleDates::YearItem(Date::Now().Year()));
 }
 
@@ -632,9 +637,13 @@ void SchedulePage::YearPM_Change() {
 void SchedulePage::DayPM_Open() { DayPM->SetListIndex(0); }
 
 void SchedulePage::TimePM_Open() {
-  for (int hour = 0; hour <= 23; ++hour) TimePM->AddRow(Format(hour, "00"));
+  std::vector<std::string> items;
+  for (int hour = 0; hour <= 23; ++hour) items.push_back(Format(hour, "00"));
+  TimePM->AddRows(items);
 }
 
 void SchedulePage::MinPM_Open() {
-  for (int minute = 0; minute <= 55; minute += 5) MinPM->AddRow(Format(minute, "00"));
+  std::vector<std::string> items;
+  for (int minute = 0; minute <= 55; minute += 5) items.push_back(Format(minute, "00"));
+  MinPM->AddRows(items);
 }

@@ -1,6 +1,7 @@
 #include "ui/PopupMenu.h"
 
 #include <QComboBox>
+#include <QStringList>
 #include <algorithm>
 
 #include "ui/DesignLines.h"
@@ -37,6 +38,15 @@ std::string PopupMenu::List(int i) const {
 }
 
 void PopupMenu::AddRow(const std::string& text) { InsertRow(ListCount(), text); }
+
+void PopupMenu::AddRows(const std::vector<std::string>& texts) {
+  if (texts.empty()) return;
+  QStringList items;
+  items.reserve(qsizetype(texts.size()));
+  for (const std::string& text : texts) items << QString::fromStdString(text);
+  const int at = ListCount();
+  choice_.Insert(at, [&] { combo_->insertItems(at, items); });
+}
 
 void PopupMenu::InsertRow(int i, const std::string& text) {
   i = std::clamp(i, 0, ListCount());

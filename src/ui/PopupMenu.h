@@ -5,6 +5,7 @@
 // Change); removing an item before it keeps the same item chosen.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/ChoiceIndex.h"
 #include "ui/Control.h"
@@ -28,6 +29,8 @@ class PopupMenu : public Control {
   std::string List(int i) const;
 
   void AddRow(const std::string& text);
+  // Items added at the end, in order: the same items as AddRow makes one by one, put in at once.
+  void AddRows(const std::vector<std::string>& texts);
   void InsertRow(int i, const std::string& text);  // i is clamped to the items
   void RemoveRow(int i);                             // nothing outside the items
   void DeleteAllRows();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QImage>
 #include <QPixmap>
 #include <QStyledItemDelegate>
@@ -202,5 +203,31 @@ TEST_F(ListboxTest, CellsDrawAsTheStylesOwnDelegateDrawsThem) {
     const QImage reference = table->viewport()->grab().toImage();
     table->setItemDelegate(own);
     EXPECT_EQ(drawn, reference) << (enabled ? "enabled" : "disabled");
+  }
+}
+
+// Items added at once are those AddRow adds one by one: the same items, the same choice, no event; also into an
+// empty popup, where the widget would choose its first item by itself.
+TEST_F(PopupMenuTest, ItemsAddedAtOnceAreThoseAddedOneByOne) {
+  Lists* w = Lists::ImplicitInstance();
+  PopupMenu& route = *w->Route;
+  auto* combo = qobject_cast<QComboBox*>(route.Widget());
+  ASSERT_NE(combo, nullptr);
+  const std::vector<std::string> more = {"初期濃度", "", "5回目"};
+  for (const bool emptied : {false, true}) {
+    SCOPED_TRACE(emptied ? "into an empty popup" : "after a chosen item");
+    if (emptied) route.DeleteAllRows();
+    w->fired.clear();
+    const std::vector<std::string> before = Items(route);
+    const int chosen = route.ListIndex();
+    route.AddRows(more);
+    std::vector<std::string> expected = before;
+    expected.insert(expected.end(), more.begin(), more.end());
+    EXPECT_EQ(Items(route), expected);
+    EXPECT_EQ(route.ListIndex(), chosen);
+    EXPECT_EQ(combo->currentIndex(), chosen);
+    EXPECT_TRUE(w->fired.empty());
+    route.AddRows({});
+    EXPECT_EQ(Items(route), expected);
   }
 }
