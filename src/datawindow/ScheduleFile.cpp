@@ -42,5 +42,5 @@ void DataWindow::LoadScheduleFile(const ScheduleDataFile::Contents& contents) {
 
   Measured.LoadRows(contents.measured);
 
-  Schedule.FileLoaded();
+  Schedule.FileLoaded(contents.schedule);
 }

@@ -552,13 +552,15 @@ void SchedulePage::InsButton_Action() { ChangeSelectedDose(true); }
 
 // ---------------------------------------------------------------- the model's copy
 
-void SchedulePage::SettingProcess() {
-  DMdl::CopySchedule(RowsOf<DMdl::ScheduleRow>(*ScheduleListBox));
+void SchedulePage::SettingProcess() { SettingProcess(RowsOf<DMdl::ScheduleRow>(*ScheduleListBox)); }
+
+void SchedulePage::SettingProcess(const std::vector<DMdl::ScheduleRow>& rows) {
+  DMdl::CopySchedule(rows);
   DNumDisp->SetText("No. " + Str(ScheduleListBox->ListCount() + 1));
 }
 
-void SchedulePage::FileLoaded() {
-  SettingProcess();
+void SchedulePage::FileLoaded(const std::vector<DMdl::ScheduleRow>& rows) {
+  SettingProcess(rows);
   // The next dose: only a first dose may be an initial concentration, and it alone has no interval.
   if (ScheduleListBox->ListCount() > 0)
     OfferThreeRoutes();

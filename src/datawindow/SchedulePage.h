@@ -110,10 +110,12 @@ class SchedulePage {
   // mode it must come no earlier than the list's last row, and when it passes OldDT holds that row's dose time and
   // NewDT the entered one.
   std::optional<Refusal> Check(bool appending);
-  // After a file has filled the list: the model copied from it, the entry row ready for the next dose.
-  void FileLoaded();
+  // After a file has filled the list with `rows`: the model copied from them, the entry row ready for the next dose.
+  void FileLoaded(const std::vector<DMdl::ScheduleRow>& rows);
   // Copies the list into the model and numbers the next dose.
   void SettingProcess();
+  // The same for a list that holds `rows`, which need not be read back from it.
+  void SettingProcess(const std::vector<DMdl::ScheduleRow>& rows);
 
   // ================================================================ helpers
   void EditFieldInitialize();
