@@ -10,7 +10,7 @@
 // The counters: "of_frame", an action's time as a fraction of one 60 Hz frame (16.7 ms); beside Open Data,
 // "scan_ms", the scan step's time, and "of_scan", Open Data as a multiple of it; "faults", the pages the kernel handed
 // the thread during an action (each a fault that the CPU time includes); and each named step's share of the
-// action (ActionSteps.h): "reading" the file, "window" the data window closed and built anew, "lists" the list
+// action (ActionSteps.h): "reading" the file, "window" the data window made new in place, "lists" the list
 // controls filled, "model" the lists copied into the model, "redraw" the graph's picture and what follows it,
 // "paint" what the windows paint afterwards, and "other" the rest.
 #include <benchmark/benchmark.h>
@@ -222,6 +222,15 @@ bool GraphShown() {
   return graph && graph->Visible() && DMdl::GraphHasOpn && graph->Conc;
 }
 
+// One step of the parameter scan, painted, as one call a profiler can be pointed at.
+[[gnu::noinline]] void ScanStep(GraphWindow& graph, bool up) {
+  if (up)
+    graph.PrmScnK12Arw->PushUp();
+  else
+    graph.PrmScnK12Arw->PushDown();
+  Paint();
+}
+
 // The mean time of a parameter-scan step on the case, up and down in turn, painted: a two-compartment k12 arrow
 // clicked with the concentration scan running and a read-out at the middle of the axis.
 double ScanStepSeconds(const CaseFiles& files, int steps) {
@@ -237,11 +246,7 @@ double ScanStepSeconds(const CaseFiles& files, int steps) {
   double seconds = 0;
   for (int n = 0; n < steps; ++n) {
     const double start = ThreadSeconds();
-    if (n % 2 == 0)
-      graph.PrmScnK12Arw->PushUp();
-    else
-      graph.PrmScnK12Arw->PushDown();
-    Paint();
+    ScanStep(graph, n % 2 == 0);
     seconds += ThreadSeconds() - start;
   }
   graph.ScanToggleButton_Action();
