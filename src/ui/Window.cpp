@@ -5,9 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyleHints>
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
@@ -481,6 +483,20 @@ void Window::KeepBuilt() {
   return *controls_[(*rebound_)++];
 }
 
+// A new window has no focus until it is activated, and then the first control that takes the Tab key has it.
+void Window::FocusAsBuilt() {
+  if (QWidget* focused = window_->focusWidget()) focused->clearFocus();
+  if (!window_->isActiveWindow()) return;
+  const Qt::FocusPolicy takesTab =
+      QGuiApplication::styleHints()->tabFocusBehavior() == Qt::TabFocusAllControls ? Qt::TabFocus : Qt::StrongFocus;
+  for (QWidget* next = window_->nextInFocusChain(); next && next != window_; next = next->nextInFocusChain())
+    if ((next->focusPolicy() & takesTab) == takesTab && next->isVisibleTo(window_) && next->isEnabled()) {
+      // As the activation gives it: a field keeps its caret and selection, and no GotFocus follows.
+      next->setFocus(Qt::ActiveWindowFocusReason);
+      return;
+    }
+}
+
 bool Window::Renew() {
   if (closed_ || !built_) return false;
   if (Dispatch(name_ + ".CancelClose", [&] { return Event_CancelClose(false); })) return false;
@@ -496,6 +512,7 @@ bool Window::Renew() {
     } quiet{*this};
     renewing_ = true;
     for (const auto& restore : builtControls_) restore();
+    FocusAsBuilt();
     SetTitle(builtTitle_);
     if (width_ != builtWidth_ || height_ != builtHeight_) {
       width_ = builtWidth_;

@@ -221,6 +221,8 @@ class Window {
   ::Control& NextBuilt(const std::string& name, int index);
   // What Renew puts back: the window's title and size and each control, as built.
   void KeepBuilt();
+  // Renew: the focus where a new window's is.
+  void FocusAsBuilt();
   void Adopt(std::unique_ptr<::Control> control, Place where);
   bool CloseWindow(bool appQuitting);
   void Unregister();
