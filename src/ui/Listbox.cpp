@@ -398,7 +398,9 @@ std::function<void()> Listbox::Snapshot() {
     if (HasHeading() != heading) SetHasHeading(heading);
     for (int c = 0; c < columns; ++c)
       if (Heading(c) != headings[std::size_t(c)]) SetHeading(c, headings[std::size_t(c)]);
-    alignments_ = alignments;
+    // Through the setter, so that the cells already there are aligned too.
+    for (int c = 0; c < columns; ++c)
+      if (ColumnAlignment(c) != alignments[std::size_t(c)]) SetColumnAlignment(c, alignments[std::size_t(c)]);
     if (table_->showGrid() != grid) table_->setShowGrid(grid);
     if (table_->gridStyle() != gridStyle) table_->setGridStyle(gridStyle);
     bool same = int(rows.size()) == ListCount();

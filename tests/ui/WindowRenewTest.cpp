@@ -444,12 +444,14 @@ const std::vector<Change>& Changes() {
          Harness::ClickHeading(*w.Rows, 0);
          Harness::ClickHeading(*w.Rows, 0);
        }},
-      {"the list's columns, headings and grid",
+      {"the list's columns, headings, alignments and grid",
        [](Every& w) {
          w.Rows->SetColumnCount(4);
          w.Rows->SetColumnWidths("10,20");
          w.Rows->SetHeading(0, "名");
          w.Rows->SetHeading(3, "備考");
+         w.Rows->SetColumnAlignment(0, Align::Right);
+         w.Rows->SetColumnAlignment(1, Align::Left);
          w.Rows->SetGridLines(Listbox::GridLines::ThinDotted);
          w.Rows->SetHasHeading(false);
        }},
