@@ -17,10 +17,12 @@ TabPanel::TabPanel(const ControlSite& site) : Control(site), bar_(new QTabBar(pa
   QObject::connect(bar_, &QTabBar::currentChanged, Context(), [this](int tab) { Chosen(tab); });
 }
 
-void TabPanel::SetTabs(const std::string& captions) {
+void TabPanel::SetTabs(const std::string& captions) { MakeTabs(DesignLines(captions)); }
+
+void TabPanel::MakeTabs(const std::vector<std::string>& captions) {
   quiet_ = true;
   while (bar_->count() > 0) bar_->removeTab(0);
-  for (const std::string& caption : DesignLines(captions)) bar_->addTab(QString::fromStdString(caption));
+  for (const std::string& caption : captions) bar_->addTab(QString::fromStdString(caption));
   pages_.SetCount(bar_->count());
   value_ = std::min(value_, bar_->count() - 1);
   if (value_ < 0 && bar_->count() > 0) value_ = 0;
@@ -81,7 +83,8 @@ std::function<void()> TabPanel::Snapshot() {
   for (int i = 0; i < TabCount(); ++i) captions.push_back(Caption(i));
   return [this, common = SnapshotCommon(), captions = std::move(captions), value = value_] {
     common();
-    for (int i = 0; i < TabCount() && std::size_t(i) < captions.size(); ++i)
+    if (TabCount() != int(captions.size())) MakeTabs(captions);
+    for (int i = 0; i < TabCount(); ++i)
       if (Caption(i) != captions[std::size_t(i)]) SetCaption(i, captions[std::size_t(i)]);
     if (value_ != value) SetValue(value);
   };

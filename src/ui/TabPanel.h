@@ -4,6 +4,7 @@
 // The font applies to the tab captions. Disabling the panel disables its tabs and everything on its pages.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/Control.h"
 #include "ui/PanelPages.h"
@@ -31,6 +32,7 @@ class TabPanel : public Control {
   std::function<void()> Snapshot() override;
 
  private:
+  void MakeTabs(const std::vector<std::string>& captions);
   void Chosen(int tab);
   void LayOutBar();
   void PaintFrame(QPainter& painter);

@@ -469,6 +469,7 @@ const std::vector<Change>& Changes() {
          w.Tabs->SetValue(2);
          Harness::ClickTab(*w.Tabs, 0);
        }},
+      {"the tab panel's tabs replaced", [](Every& w) { w.Tabs->SetTabs("一\r二"); }},
       {"the page panel's page and count",
        [](Every& w) {
          w.Pages->SetValue(0);
