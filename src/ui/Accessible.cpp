@@ -593,6 +593,13 @@ void NameFields(const Window& window) {
   }
 }
 
+void Replaced(QWidget* old, QWidget* widget) {
+  FieldNaming* naming = NamingOf(old, false);
+  if (!naming) return;
+  naming->setParent(widget);
+  ApplyName(widget);
+}
+
 void LabelChanged(const Control& label) {
   QWidget* changed = label.Widget();
   NamedFields* named = changed ? NamedBy(changed, false) : nullptr;

@@ -42,6 +42,9 @@ void Install();
 // The widget has just become a control's: an interface made for it before (while the control built it) gives way
 // to the control's.
 void Adopt(QWidget* widget);
+// A control's widget gives way to another (a field made multi-line or one-line): the new one keeps the old one's
+// name and the labels it follows.
+void Replaced(QWidget* old, QWidget* widget);
 // Names each field (edit field, popup menu, list, slider) of the window after the label that says what it holds,
 // on its left on the same row or just above it (or the caption of a button on its left), with the unit label just
 // after it: "投与量 mg". A field with no label of its own is named by its group's caption; arrows as the field they

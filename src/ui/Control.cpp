@@ -55,6 +55,9 @@ void Control::Attach(QWidget* widget) {
   ApplyFont();
   widget_->setVisible(visible_);
   if (old) {
+    // The new widget takes the old one's place in the Tab order and its accessible name, as if built so.
+    QWidget::setTabOrder(old, widget_);
+    Accessible::Replaced(old, widget_);
     old->setProperty(kControlProperty, QVariant());
     delete old;
   }

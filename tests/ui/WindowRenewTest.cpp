@@ -368,6 +368,11 @@ const std::vector<Change>& Changes() {
          w.Line->SetBorder(false);
          w.Line->SetScrollbarVertical(true);
        }},
+      {"the one-line field made multi-line",
+       [](Every& w) {
+         w.Line->SetMultiLine(true);
+         w.Line->SetText("1\n2");
+       }},
       {"the multi-line field typed into and a selection replaced",
        [](Every& w) {
          Harness::Type(*w.Memo, "x");
@@ -377,12 +382,13 @@ const std::vector<Change>& Changes() {
          w.Memo->SetSelStart(1);
          w.Memo->SetSelLength(3);
        }},
-      {"the multi-line field's design values",
+      {"the multi-line field's design values and made one-line",
        [](Every& w) {
          w.Memo->SetReadOnly(true);
          w.Memo->SetAlignment(Align::Right);
          w.Memo->SetBorder(false);
          w.Memo->SetScrollbarVertical(false);
+         w.Memo->SetMultiLine(false);
          w.Memo->SetPassword(true);
          w.Memo->SetLimitText(2);
        }},
