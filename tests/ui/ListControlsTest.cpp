@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QHeaderView>
 #include <QImage>
 #include <QPixmap>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
+#include <algorithm>
+#include <random>
 
 #include "ui/DesignLines.h"
 #include "ui/Harness.h"
@@ -111,7 +116,8 @@ TEST_F(ListboxTest, DesignTextGivesHeadingsAndRowsAndCellsOutsideTheListAreHarml
   EXPECT_FALSE(list.Selected(-1));
   EXPECT_FALSE(list.Selected(7));
   // Widths are shares of the list's inner width.
-  auto* table = qobject_cast<QTableWidget*>(list.Widget());
+  auto* table = qobject_cast<QTableView*>(list.Widget());
+  ASSERT_NE(table, nullptr);
   const int inner = table->viewport()->width();
   EXPECT_GT(inner, 300);
   EXPECT_EQ(table->columnWidth(0), inner * 20 / 100);
@@ -155,14 +161,15 @@ TEST_F(ListboxTest, RowsAddedTogetherAreTheRowsAddedOneByOne) {
   list.SetColumnAlignment(1, Align::Right);
   list.SetListIndex(1);
   w->fired.clear();
-  auto* table = qobject_cast<QTableWidget*>(list.Widget());
+  auto* table = qobject_cast<QAbstractItemView*>(list.Widget());
   ASSERT_NE(table, nullptr);
+  const QAbstractItemModel& model = *table->model();
   const auto shown = [&] {
     std::vector<std::pair<std::string, int>> cells;
-    for (int r = 0; r < table->rowCount(); ++r)
-      for (int c = 0; c < table->columnCount(); ++c) {
-        const QTableWidgetItem* item = table->item(r, c);
-        cells.emplace_back(item ? item->text().toStdString() : "<none>", item ? int(item->textAlignment()) : -1);
+    for (int r = 0; r < model.rowCount(); ++r)
+      for (int c = 0; c < model.columnCount(); ++c) {
+        const QModelIndex cell = model.index(r, c);
+        cells.emplace_back(cell.data().toString().toStdString(), cell.data(Qt::TextAlignmentRole).toInt());
       }
     return cells;
   };
@@ -177,7 +184,7 @@ TEST_F(ListboxTest, RowsAddedTogetherAreTheRowsAddedOneByOne) {
   EXPECT_EQ(shown(), oneByOne);
   EXPECT_EQ(list.ListCount(), 6);
   EXPECT_EQ(list.ListIndex(), 1);
-  EXPECT_TRUE(table->item(1, 0)->isSelected());
+  EXPECT_TRUE(table->selectionModel()->isRowSelected(1, {}));
   EXPECT_TRUE(w->fired.empty());
 }
 
@@ -190,7 +197,7 @@ TEST_F(ListboxTest, CellsDrawAsTheStylesOwnDelegateDrawsThem) {
   list.SetColumnAlignment(2, Align::Center);
   list.AddRows({{"3", "点滴静注", "a text far too wide for the column it stands in"}, {"4", "---", "12.5"}, {"", "", ""}});
   list.SetListIndex(1);
-  auto* table = qobject_cast<QTableWidget*>(list.Widget());
+  auto* table = qobject_cast<QAbstractItemView*>(list.Widget());
   ASSERT_NE(table, nullptr);
   w->Show();
   for (const bool enabled : {true, false}) {
@@ -203,4 +210,274 @@ TEST_F(ListboxTest, CellsDrawAsTheStylesOwnDelegateDrawsThem) {
     table->setItemDelegate(own);
     EXPECT_EQ(drawn, reference) << (enabled ? "enabled" : "disabled");
   }
+}
+
+namespace {
+// What an accessibility client reads of a list: the headings, every cell, the selected rows and the selected cells.
+struct ReadTable {
+  std::vector<std::string> headings;
+  std::vector<std::vector<std::string>> cells;
+  std::vector<int> selectedRows;
+  std::vector<std::string> selectedCells;
+  bool operator==(const ReadTable&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ReadTable& read) {
+  for (const std::string& heading : read.headings) out << '[' << heading << ']';
+  out << '\n';
+  for (const auto& row : read.cells) {
+    for (const std::string& cell : row) out << cell << '|';
+    out << '\n';
+  }
+  out << "selected rows:";
+  for (const int row : read.selectedRows) out << ' ' << row;
+  out << "; cells:";
+  for (const std::string& cell : read.selectedCells) out << ' ' << cell;
+  return out;
+}
+
+// Read as a client that has just come: a listening client's cache is told of each change, which no test client is.
+ReadTable ReadAccessibly(Listbox& list) {
+  QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(list.Widget())));
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list.Widget());
+  QAccessibleTableInterface* table = iface ? iface->tableInterface() : nullptr;
+  if (!table) return {};
+  ReadTable read;
+  for (int c = 0; c < table->columnCount(); ++c) read.headings.push_back(table->columnDescription(c).toStdString());
+  for (int r = 0; r < table->rowCount(); ++r) {
+    read.cells.emplace_back();
+    for (int c = 0; c < table->columnCount(); ++c) {
+      QAccessibleInterface* cell = table->cellAt(r, c);
+      read.cells.back().push_back(cell ? cell->text(QAccessible::Name).toStdString() : "<none>");
+      if (cell && cell->state().selected != table->isRowSelected(r)) read.cells.back().back() += "<selected?>";
+    }
+  }
+  for (const int row : table->selectedRows()) read.selectedRows.push_back(row);
+  for (QAccessibleInterface* cell : table->selectedCells()) read.selectedCells.push_back(cell->text(QAccessible::Name).toStdString());
+  return read;
+}
+
+// What the list holds, as a client should read it; a column without a heading is read as its number.
+ReadTable Holds(const Listbox& list, const std::vector<std::string>& headings) {
+  ReadTable read;
+  read.headings = headings;
+  for (int r = 0; r < list.ListCount(); ++r) {
+    read.cells.emplace_back();
+    for (int c = 0; c < list.ColumnCount(); ++c) read.cells.back().push_back(list.Cell(r, c));
+  }
+  if (list.ListIndex() >= 0) {
+    read.selectedRows.push_back(list.ListIndex());
+    read.selectedCells = read.cells[std::size_t(list.ListIndex())];
+  }
+  return read;
+}
+}  // namespace
+
+// A client reads every cell, heading and the selection as the list holds them, after each kind of change.
+TEST_F(ListboxTest, AnAccessibilityClientReadsEveryCellHeadingAndTheSelection) {
+  Lists* w = Lists::ImplicitInstance();
+  Listbox& list = *w->List;
+  w->Show();
+  list.SetColumnCount(4);
+  std::vector<std::string> headings = {"No.", "投与回", "時間後", "4"};
+  const auto check = [&](const char* step) {
+    EXPECT_EQ(ReadAccessibly(list), Holds(list, headings)) << step;
+  };
+  check("design");
+  list.AddRows({{"3", "c", "z", "p"}, {"4", "a", "", "q"}, {"5", "b"}});
+  list.SetCell(0, 3, "r");
+  list.SetListIndex(2);
+  check("rows added, one selected");
+  list.SetHeading(3, "");
+  headings[3] = "";
+  list.SetColumnAlignment(1, Align::Right);
+  check("heading emptied, column aligned");
+  ASSERT_TRUE(Harness::ClickHeading(list, 1));
+  ASSERT_EQ(list.Cell(0, 1), "a");
+  check("sorted");
+  ASSERT_TRUE(Harness::ClickRow(list, 1));
+  list.InsertRow(0, "new");
+  list.RemoveRow(3);
+  check("clicked, inserted and removed");
+  list.RemoveRow(list.ListIndex());
+  check("the selected row removed");
+  list.DeleteAllRows();
+  check("emptied");
+}
+
+namespace {
+Qt::Alignment Shown(Align alignment) {
+  switch (alignment) {
+    case Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+}  // namespace
+
+// A list driven through a seeded random run of every row operation holds, after each step, what a plain vector of
+// rows worked out beside it holds: every cell as the list reads it and as its view shows it, each cell's alignment,
+// the row count, the list index and the view's selection, the sorted column; Change fires once per change of the
+// index. Up to a few hundred rows, emptied now and then; the texts repeat and differ in case, so sorts meet ties.
+TEST_F(ListboxTest, ARandomRunOfEveryRowOperationMatchesAPlainVectorOfRows) {
+  Lists* w = Lists::ImplicitInstance();
+  Listbox& list = *w->List;
+  w->Show();
+  auto* view = qobject_cast<QTableView*>(list.Widget());
+  ASSERT_NE(view, nullptr);
+  const QAbstractItemModel& model = *view->model();
+  constexpr int kColumns = 3;
+  using Row = std::vector<std::string>;
+  std::vector<Row> rows = {{"1", "a", "x"}, {"2", "b", "y"}};
+  std::vector<Align> alignments(kColumns, Align::Default);
+  int index = -1, changes = 0, fired = 0, sortedColumn = -1;
+  bool descending = false;
+  list.Change = [&] { ++fired; };
+
+  std::mt19937 random(20261216);
+  const auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  const std::vector<std::string> pieces = {"a", "A", "b", "B", "1", "2", "10", "点滴", "---", " "};
+  const auto text = [&] {
+    std::string made;
+    for (int n = between(0, 2); n > 0; --n) made += pieces[std::size_t(between(0, int(pieces.size()) - 1))];
+    return made;
+  };
+  const auto size = [&] { return int(rows.size()); };
+  const auto removed = [&](int row) {
+    rows.erase(rows.begin() + row);
+    if (row == index) {
+      index = -1;
+      ++changes;
+    } else if (row < index) {
+      --index;
+    }
+  };
+
+  // The operations, and how often each comes: past a few hundred rows only removals and emptying.
+  enum Kind { Remove, Insert, DeleteAll, AddOne, AddMany, SetCell, Sort, Select, Click, Alignment };
+  std::discrete_distribution<int> growing({10, 8, 1, 8, 10, 20, 12, 12, 8, 6});
+  std::discrete_distribution<int> shrinking({9, 0, 1, 0, 0, 0, 0, 0, 0, 0});
+  int largest = 0;
+  for (int step = 0; step < 1200; ++step) {
+    std::string did;
+    const Kind kind = Kind(size() > 300 ? shrinking(random) : growing(random));
+    if (kind == Remove) {
+      const int row = between(-1, size());
+      did = "RemoveRow " + std::to_string(row);
+      list.RemoveRow(row);
+      if (row >= 0 && row < size()) removed(row);
+    } else if (kind == Insert) {
+      const int row = between(-2, size() + 2);
+      const std::string first = text();
+      did = "InsertRow " + std::to_string(row);
+      list.InsertRow(row, first);
+      const int at = std::clamp(row, 0, size());
+      rows.insert(rows.begin() + at, Row{first, "", ""});
+      if (index >= at) ++index;
+    } else if (kind == DeleteAll) {
+      did = "DeleteAllRows";
+      list.DeleteAllRows();
+      rows.clear();
+      if (index >= 0) ++changes;
+      index = -1;
+    } else if (kind == AddOne) {
+      const std::string first = text();
+      did = "AddRow";
+      list.AddRow(first);
+      rows.push_back({first, "", ""});
+    } else if (kind == AddMany) {
+      std::vector<Row> added(std::size_t(between(0, 1) ? between(0, 3) : between(0, 60)));
+      for (Row& cells : added)
+        for (int c = between(0, kColumns + 1); c > 0; --c) cells.push_back(text());
+      did = "AddRows " + std::to_string(added.size());
+      list.AddRows(added);
+      for (Row cells : added) {
+        cells.resize(kColumns);
+        rows.push_back(cells);
+      }
+    } else if (kind == SetCell) {
+      const int row = between(-1, size()), column = between(-1, kColumns);
+      const std::string cell = text();
+      did = "SetCell " + std::to_string(row) + "," + std::to_string(column);
+      list.SetCell(row, column, cell);
+      if (row >= 0 && row < size() && column >= 0 && column < kColumns)
+        rows[std::size_t(row)][std::size_t(column)] = cell;
+    } else if (kind == Sort) {
+      const int column = between(0, kColumns - 1);
+      did = "ClickHeading " + std::to_string(column);
+      ASSERT_TRUE(Harness::ClickHeading(list, column));
+      descending = column == sortedColumn && !descending;
+      sortedColumn = column;
+      std::vector<int> order(rows.size());
+      for (int k = 0; k < size(); ++k) order[std::size_t(k)] = k;
+      std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int compared = QString::fromStdString(rows[std::size_t(a)][std::size_t(column)])
+                                 .compare(QString::fromStdString(rows[std::size_t(b)][std::size_t(column)]),
+                                          Qt::CaseInsensitive);
+        return descending ? compared > 0 : compared < 0;
+      });
+      std::vector<Row> sorted;
+      int selected = -1;
+      for (int k = 0; k < size(); ++k) {
+        sorted.push_back(rows[std::size_t(order[std::size_t(k)])]);
+        if (order[std::size_t(k)] == index) selected = k;
+      }
+      rows = sorted;
+      index = selected;
+    } else if (kind == Select) {
+      const int row = between(-2, size());
+      did = "SetListIndex " + std::to_string(row);
+      list.SetListIndex(row);
+      if (row >= -1 && row < size() && row != index) {
+        index = row;
+        ++changes;
+      }
+    } else if (kind == Click) {
+      if (size() == 0) continue;
+      const int row = between(0, size() - 1);
+      did = "ClickRow " + std::to_string(row);
+      Harness::RunQueued();  // the view lays out the rows added before it scrolls to one
+      view->scrollTo(model.index(row, 0));
+      ASSERT_TRUE(Harness::ClickRow(list, row));
+      if (row != index) {
+        index = row;
+        ++changes;
+      }
+    } else {
+      const int column = between(-1, kColumns);
+      const Align alignment = Align(between(0, 3));
+      did = "SetColumnAlignment " + std::to_string(column);
+      list.SetColumnAlignment(column, alignment);
+      if (column >= 0 && column < kColumns) alignments[std::size_t(column)] = alignment;
+    }
+
+    SCOPED_TRACE("step " + std::to_string(step) + ": " + did);
+    largest = std::max(largest, size());
+    ASSERT_EQ(list.ListCount(), size());
+    ASSERT_EQ(model.rowCount(), size());
+    ASSERT_EQ(model.columnCount(), kColumns);
+    for (int r = 0; r < size(); ++r)
+      for (int c = 0; c < kColumns; ++c) {
+        const std::string& expected = rows[std::size_t(r)][std::size_t(c)];
+        ASSERT_EQ(list.Cell(r, c), expected) << r << "," << c;
+        const QModelIndex cell = model.index(r, c);
+        ASSERT_EQ(cell.data().toString().toStdString(), expected) << r << "," << c;
+        ASSERT_EQ(cell.data(Qt::TextAlignmentRole).toInt(), int(Shown(alignments[std::size_t(c)]))) << r << "," << c;
+      }
+    ASSERT_EQ(list.ListIndex(), index);
+    std::vector<int> selectedRows;
+    for (const QModelIndex& cell : view->selectionModel()->selectedIndexes()) selectedRows.push_back(cell.row());
+    std::sort(selectedRows.begin(), selectedRows.end());
+    selectedRows.erase(std::unique(selectedRows.begin(), selectedRows.end()), selectedRows.end());
+    ASSERT_EQ(selectedRows, index >= 0 ? std::vector<int>{index} : std::vector<int>{});
+    ASSERT_EQ(fired, changes);
+    ASSERT_EQ(list.SortedColumn(), sortedColumn);
+    ASSERT_EQ(list.SortedDescending(), descending);
+    if (sortedColumn >= 0) {
+      ASSERT_EQ(view->horizontalHeader()->sortIndicatorSection(), sortedColumn);
+      ASSERT_EQ(view->horizontalHeader()->sortIndicatorOrder(), descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    }
+  }
+  EXPECT_GT(largest, 250);
+  EXPECT_GT(changes, 50);
 }
