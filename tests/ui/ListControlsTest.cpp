@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
+#include <map>
 #include <random>
 
 #include "ui/DesignLines.h"
@@ -317,8 +318,8 @@ Qt::Alignment Shown(Align alignment) {
 
 // A list driven through a seeded random run of every row operation holds, after each step, what a plain vector of
 // rows worked out beside it holds: every cell as the list reads it and as its view shows it, each cell's alignment,
-// the row count, the list index and the view's selection, the sorted column; Change fires once per change of the
-// index. Up to a few hundred rows, emptied now and then; the texts repeat and differ in case, so sorts meet ties.
+// the row count, the list index and the view's selection, the sorted column, and now and then all of it as an
+// accessibility client reads it; Change fires once per change of the index. Up to a few hundred rows, emptied now and then; the texts repeat and differ in case, so sorts meet ties.
 TEST_F(ListboxTest, ARandomRunOfEveryRowOperationMatchesAPlainVectorOfRows) {
   Lists* w = Lists::ImplicitInstance();
   Listbox& list = *w->List;
@@ -471,6 +472,9 @@ TEST_F(ListboxTest, ARandomRunOfEveryRowOperationMatchesAPlainVectorOfRows) {
     selectedRows.erase(std::unique(selectedRows.begin(), selectedRows.end()), selectedRows.end());
     ASSERT_EQ(selectedRows, index >= 0 ? std::vector<int>{index} : std::vector<int>{});
     ASSERT_EQ(fired, changes);
+    if (step % 50 == 0) {
+      ASSERT_EQ(ReadAccessibly(list), Holds(list, {"No.", "投与回", "時間後"}));
+    }
     ASSERT_EQ(list.SortedColumn(), sortedColumn);
     ASSERT_EQ(list.SortedDescending(), descending);
     if (sortedColumn >= 0) {
@@ -480,4 +484,107 @@ TEST_F(ListboxTest, ARandomRunOfEveryRowOperationMatchesAPlainVectorOfRows) {
   }
   EXPECT_GT(largest, 250);
   EXPECT_GT(changes, 50);
+}
+// A sort that moves the selected row out of sight scrolls the list to it, as selecting it does.
+TEST_F(ListboxTest, ASortThatMovesTheSelectedRowScrollsToIt) {
+  Lists* w = Lists::ImplicitInstance();
+  Listbox& list = *w->List;
+  w->Show();
+  list.DeleteAllRows();
+  std::vector<std::vector<std::string>> rows;
+  for (int r = 10; r < 70; ++r) rows.push_back({std::to_string(r), "", ""});
+  list.AddRows(rows);
+  list.SetListIndex(0);
+  auto* view = qobject_cast<QAbstractItemView*>(list.Widget());
+  ASSERT_NE(view, nullptr);
+  Harness::RunQueued();
+  const auto inSight = [&] {
+    return view->viewport()->rect().contains(view->visualRect(view->model()->index(list.ListIndex(), 0)));
+  };
+  ASSERT_TRUE(inSight());
+  ASSERT_TRUE(Harness::ClickHeading(list, 0));  // already ascending: nothing moves
+  ASSERT_TRUE(Harness::ClickHeading(list, 0));
+  Harness::RunQueued();
+  EXPECT_EQ(list.ListIndex(), 59);
+  EXPECT_TRUE(inSight());
+}
+
+// Each call tells the view once, whatever the number of rows or cells it touches: 255 rows of 7 cells added are one
+// insertion (not 1,785 cells changed), a column aligned, a sort, a row inserted or removed, a cell set, a heading
+// set and every row deleted are each one signal of the view's model.
+TEST_F(ListboxTest, EachCallTellsTheViewOnceWhateverTheRowsItTouches) {
+  Lists* w = Lists::ImplicitInstance();
+  Listbox& list = *w->List;
+  list.SetColumnCount(7);
+  list.DeleteAllRows();
+  auto* view = qobject_cast<QAbstractItemView*>(list.Widget());
+  ASSERT_NE(view, nullptr);
+  QAbstractItemModel* model = view->model();
+  std::map<std::string, int> told;
+  const QObject listening;  // the counts end with the test, before the view
+  const auto count = [&](auto signal, const char* name) {
+    QObject::connect(model, signal, &listening, [&told, name] { ++told[name]; });
+  };
+  count(&QAbstractItemModel::rowsInserted, "rowsInserted");
+  count(&QAbstractItemModel::rowsRemoved, "rowsRemoved");
+  count(&QAbstractItemModel::dataChanged, "dataChanged");
+  count(&QAbstractItemModel::layoutChanged, "layoutChanged");
+  count(&QAbstractItemModel::modelReset, "modelReset");
+  count(&QAbstractItemModel::headerDataChanged, "headerDataChanged");
+  count(&QAbstractItemModel::columnsInserted, "columnsInserted");
+  count(&QAbstractItemModel::columnsRemoved, "columnsRemoved");
+
+  std::vector<std::vector<std::string>> rows;
+  for (int r = 0; r < 255; ++r) {
+    rows.emplace_back();
+    for (int c = 0; c < 7; ++c) rows.back().push_back(std::to_string((r * 37 + c * 11) % 101));
+  }
+  using Told = std::map<std::string, int>;
+  const std::vector<std::pair<std::string, std::function<void()>>> calls = {
+      {"AddRows", [&] { list.AddRows(rows); }},
+      {"SetColumnAlignment", [&] { list.SetColumnAlignment(3, Align::Right); }},
+      {"ClickHeading", [&] { Harness::ClickHeading(list, 2); }},
+      {"InsertRow", [&] { list.InsertRow(17, "挿入"); }},
+      {"RemoveRow", [&] { list.RemoveRow(3); }},
+      {"SetCell", [&] { list.SetCell(200, 6, "変更"); }},
+      {"SetHeading", [&] { list.SetHeading(4, "見出し"); }},
+      {"DeleteAllRows", [&] { list.DeleteAllRows(); }},
+  };
+  const std::vector<Told> expected = {
+      {{"rowsInserted", 1}}, {{"dataChanged", 1}},  {{"dataChanged", 1}},       {{"rowsInserted", 1}},
+      {{"rowsRemoved", 1}},  {{"dataChanged", 1}},  {{"headerDataChanged", 1}}, {{"rowsRemoved", 1}},
+  };
+  w->Show();
+  for (std::size_t k = 0; k < calls.size(); ++k) {
+    told.clear();
+    calls[k].second();
+    EXPECT_EQ(told, expected[k]) << calls[k].first;
+  }
+  EXPECT_EQ(list.ListCount(), 0);
+}
+
+// A list put back as it was built shows what it showed then, also where only the view showed it: a column built
+// without a heading is read by its number again, and the rows it still holds take the built alignment again.
+TEST_F(ListboxTest, AListPutBackAsBuiltShowsItsBuiltHeadingsAndAlignment) {
+  Lists* w = Lists::ImplicitInstance();
+  Listbox& list = *w->List;
+  list.SetColumnCount(4);
+  const std::function<void()> asBuilt = list.Snapshot();
+  auto* view = qobject_cast<QAbstractItemView*>(list.Widget());
+  ASSERT_NE(view, nullptr);
+  const QAbstractItemModel& model = *view->model();
+  const auto shown = [&] {
+    return std::pair(model.headerData(3, Qt::Horizontal).toString().toStdString(),
+                     model.index(0, 1).data(Qt::TextAlignmentRole).toInt());
+  };
+  const auto built = shown();
+  EXPECT_EQ(built.first, "4");
+  list.SetHeading(3, "見出し");
+  list.SetColumnAlignment(1, Align::Right);
+  ASSERT_NE(shown(), built);
+  asBuilt();
+  EXPECT_EQ(shown(), built);
+  EXPECT_EQ(list.Heading(3), "");
+  EXPECT_EQ(list.ColumnAlignment(1), Align::Default);
+  EXPECT_EQ(ReadAccessibly(list), Holds(list, {"No.", "投与回", "時間後", "4"}));
 }
