@@ -251,7 +251,7 @@ bool Listbox::IsCell(int row, int column) const {
 }
 
 std::string Listbox::Cell(int row, int column) const {
-  return IsCell(row, column) ? model_->Cell(row, column).toStdString() : "";
+  return IsCell(row, column) ? model_->Cell(row, column).toUtf8().toStdString() : "";
 }
 
 void Listbox::SetCell(int row, int column, const std::string& text) {
@@ -265,19 +265,17 @@ void Listbox::AddRow(const std::string& text) { InsertRow(ListCount(), text); }
 void Listbox::InsertRow(int row, const std::string& text) {
   const ActionSteps::Step step("the lists");
   row = std::clamp(row, 0, ListCount());
-  choice_.Insert(row, [&] { model_->InsertRows(row, {{QString::fromStdString(text)}}); });
+  std::vector<ListModel::Row> inserted;
+  inserted.emplace_back(std::vector<std::string>{text}, ColumnCount());
+  choice_.Insert(row, [&] { model_->InsertRows(row, std::move(inserted)); });
 }
 
 void Listbox::AddRows(const std::vector<std::vector<std::string>>& rows) {
   if (rows.empty()) return;
   const ActionSteps::Step step("the lists");
-  const std::size_t columns = std::size_t(ColumnCount());
-  std::vector<ListModel::Row> added(rows.size());
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    added[r].reserve(columns);
-    for (std::size_t c = 0; c < std::min(rows[r].size(), columns); ++c)
-      added[r].push_back(QString::fromStdString(rows[r][c]));
-  }
+  std::vector<ListModel::Row> added;
+  added.reserve(rows.size());
+  for (const std::vector<std::string>& cells : rows) added.emplace_back(cells, ColumnCount());
   const int first = ListCount();
   choice_.Insert(first, [&] { model_->InsertRows(first, std::move(added)); });
 }

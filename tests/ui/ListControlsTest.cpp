@@ -327,22 +327,27 @@ TEST_F(ListboxTest, ARandomRunOfEveryRowOperationMatchesAPlainVectorOfRows) {
   auto* view = qobject_cast<QTableView*>(list.Widget());
   ASSERT_NE(view, nullptr);
   const QAbstractItemModel& model = *view->model();
-  constexpr int kColumns = 3;
+  int columns = 3;
   using Row = std::vector<std::string>;
   std::vector<Row> rows = {{"1", "a", "x"}, {"2", "b", "y"}};
-  std::vector<Align> alignments(kColumns, Align::Default);
+  std::vector<std::string> headings = {"No.", "投与回", "時間後"};
+  std::vector<Align> alignments(std::size_t(columns), Align::Default);
   int index = -1, changes = 0, fired = 0, sortedColumn = -1;
-  bool descending = false;
+  bool descending = false, indicated = false;
   list.Change = [&] { ++fired; };
+  list.SetColumnWidths("");  // columns share the width, however many there are, so each heading can be clicked
 
   std::mt19937 random(20261216);
   const auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-  const std::vector<std::string> pieces = {"a", "A", "b", "B", "1", "2", "10", "点滴", "---", " "};
+  // Also bytes that are no UTF-8 (a lead byte alone) and a byte order mark, which a cell drops in front.
+  const std::vector<std::string> pieces = {"a", "A", "b", "B", "1", "2", "10", "点滴", "---", " ", "\xC3", "\xEF\xBB\xBF"};
   const auto text = [&] {
     std::string made;
     for (int n = between(0, 2); n > 0; --n) made += pieces[std::size_t(between(0, int(pieces.size()) - 1))];
     return made;
   };
+  // A cell holds the text as it reads it in.
+  const auto held = [](const std::string& given) { return QString::fromStdString(given).toStdString(); };
   const auto size = [&] { return int(rows.size()); };
   const auto removed = [&](int row) {
     rows.erase(rows.begin() + row);
@@ -355,9 +360,9 @@ TEST_F(ListboxTest, ARandomRunOfEveryRowOperationMatchesAPlainVectorOfRows) {
   };
 
   // The operations, and how often each comes: past a few hundred rows only removals and emptying.
-  enum Kind { Remove, Insert, DeleteAll, AddOne, AddMany, SetCell, Sort, Select, Click, Alignment };
-  std::discrete_distribution<int> growing({10, 8, 1, 8, 10, 20, 12, 12, 8, 6});
-  std::discrete_distribution<int> shrinking({9, 0, 1, 0, 0, 0, 0, 0, 0, 0});
+  enum Kind { Remove, Insert, DeleteAll, AddOne, AddMany, SetCell, Sort, Select, Click, Alignment, Columns };
+  std::discrete_distribution<int> growing({10, 8, 1, 8, 10, 20, 12, 12, 8, 6, 1});
+  std::discrete_distribution<int> shrinking({9, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0});
   int largest = 0;
   for (int step = 0; step < 1200; ++step) {
     std::string did;
@@ -373,7 +378,9 @@ TEST_F(ListboxTest, ARandomRunOfEveryRowOperationMatchesAPlainVectorOfRows) {
       did = "InsertRow " + std::to_string(row);
       list.InsertRow(row, first);
       const int at = std::clamp(row, 0, size());
-      rows.insert(rows.begin() + at, Row{first, "", ""});
+      Row inserted(static_cast<std::size_t>(columns), "");
+      inserted[0] = held(first);
+      rows.insert(rows.begin() + at, inserted);
       if (index >= at) ++index;
     } else if (kind == DeleteAll) {
       did = "DeleteAllRows";
@@ -385,30 +392,33 @@ TEST_F(ListboxTest, ARandomRunOfEveryRowOperationMatchesAPlainVectorOfRows) {
       const std::string first = text();
       did = "AddRow";
       list.AddRow(first);
-      rows.push_back({first, "", ""});
+      rows.emplace_back(std::size_t(columns));
+      rows.back()[0] = held(first);
     } else if (kind == AddMany) {
       std::vector<Row> added(std::size_t(between(0, 1) ? between(0, 3) : between(0, 60)));
       for (Row& cells : added)
-        for (int c = between(0, kColumns + 1); c > 0; --c) cells.push_back(text());
+        for (int c = between(0, columns + 1); c > 0; --c) cells.push_back(text());
       did = "AddRows " + std::to_string(added.size());
       list.AddRows(added);
       for (Row cells : added) {
-        cells.resize(kColumns);
+        cells.resize(std::size_t(columns));
+        for (std::string& cell : cells) cell = held(cell);
         rows.push_back(cells);
       }
     } else if (kind == SetCell) {
-      const int row = between(-1, size()), column = between(-1, kColumns);
+      const int row = between(-1, size()), column = between(-1, columns);
       const std::string cell = text();
       did = "SetCell " + std::to_string(row) + "," + std::to_string(column);
       list.SetCell(row, column, cell);
-      if (row >= 0 && row < size() && column >= 0 && column < kColumns)
-        rows[std::size_t(row)][std::size_t(column)] = cell;
+      if (row >= 0 && row < size() && column >= 0 && column < columns)
+        rows[std::size_t(row)][std::size_t(column)] = held(cell);
     } else if (kind == Sort) {
-      const int column = between(0, kColumns - 1);
+      const int column = between(0, columns - 1);
       did = "ClickHeading " + std::to_string(column);
       ASSERT_TRUE(Harness::ClickHeading(list, column));
       descending = column == sortedColumn && !descending;
       sortedColumn = column;
+      indicated = true;
       std::vector<int> order(rows.size());
       for (int k = 0; k < size(); ++k) order[std::size_t(k)] = k;
       std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
@@ -444,21 +454,33 @@ TEST_F(ListboxTest, ARandomRunOfEveryRowOperationMatchesAPlainVectorOfRows) {
         index = row;
         ++changes;
       }
-    } else {
-      const int column = between(-1, kColumns);
+    } else if (kind == Alignment) {
+      const int column = between(-1, columns);
       const Align alignment = Align(between(0, 3));
       did = "SetColumnAlignment " + std::to_string(column);
       list.SetColumnAlignment(column, alignment);
-      if (column >= 0 && column < kColumns) alignments[std::size_t(column)] = alignment;
+      if (column >= 0 && column < columns) alignments[std::size_t(column)] = alignment;
+    } else {
+      // Columns come and go: their cells with them, a new one empty, aligned left and with no heading.
+      columns = between(1, 5);
+      did = "SetColumnCount " + std::to_string(columns);
+      list.SetColumnCount(columns);
+      for (Row& cells : rows) cells.resize(std::size_t(columns));
+      alignments.resize(std::size_t(columns), Align::Default);
+      headings.resize(std::size_t(columns));
+      for (std::size_t c = 0; c < headings.size(); ++c)
+        if (headings[c].empty()) headings[c] = std::to_string(c + 1);
+      // The list keeps the column it sorted by; only the header forgets it when it goes.
+      if (sortedColumn >= columns) indicated = false;
     }
 
     SCOPED_TRACE("step " + std::to_string(step) + ": " + did);
     largest = std::max(largest, size());
     ASSERT_EQ(list.ListCount(), size());
     ASSERT_EQ(model.rowCount(), size());
-    ASSERT_EQ(model.columnCount(), kColumns);
+    ASSERT_EQ(model.columnCount(), columns);
     for (int r = 0; r < size(); ++r)
-      for (int c = 0; c < kColumns; ++c) {
+      for (int c = 0; c < columns; ++c) {
         const std::string& expected = rows[std::size_t(r)][std::size_t(c)];
         ASSERT_EQ(list.Cell(r, c), expected) << r << "," << c;
         const QModelIndex cell = model.index(r, c);
@@ -473,11 +495,11 @@ TEST_F(ListboxTest, ARandomRunOfEveryRowOperationMatchesAPlainVectorOfRows) {
     ASSERT_EQ(selectedRows, index >= 0 ? std::vector<int>{index} : std::vector<int>{});
     ASSERT_EQ(fired, changes);
     if (step % 50 == 0) {
-      ASSERT_EQ(ReadAccessibly(list), Holds(list, {"No.", "投与回", "時間後"}));
+      ASSERT_EQ(ReadAccessibly(list), Holds(list, headings));
     }
     ASSERT_EQ(list.SortedColumn(), sortedColumn);
     ASSERT_EQ(list.SortedDescending(), descending);
-    if (sortedColumn >= 0) {
+    if (indicated) {
       ASSERT_EQ(view->horizontalHeader()->sortIndicatorSection(), sortedColumn);
       ASSERT_EQ(view->horizontalHeader()->sortIndicatorOrder(), descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     }
