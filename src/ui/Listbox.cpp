@@ -5,32 +5,33 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
-#include <QSignalBlocker>
+#include <QItemSelectionModel>
 #include <QStaticText>
 #include <QStringList>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 #include <algorithm>
 #include <cmath>
 
 #include "base/ActionSteps.h"
 #include "ui/DesignLines.h"
 #include "ui/RowOrder.h"
+#include "ui/qt/ListModel.h"
 
 namespace {
-// The table widget, telling its list when its viewport changes size (columns are shares of it) and fitting the
-// row height to its font.
-class ListTable : public QTableWidget {
+// The table view, telling its list when its viewport changes size (columns are shares of it) and fitting the row
+// height to its font.
+class ListTable : public QTableView {
  public:
   std::function<void()> resized;
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
-    QTableWidget::resizeEvent(event);
+    QTableView::resizeEvent(event);
     if (resized) resized();
   }
   void changeEvent(QEvent* event) override {
-    QTableWidget::changeEvent(event);
+    QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange) verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   }
 };
@@ -134,8 +135,9 @@ std::vector<ColumnWidth> ReadWidths(const std::string& text) {
 Listbox::Listbox(const ControlSite& site)
     : Control(site),
       table_(new ListTable),
+      model_(new ListModel(table_)),
       choice_([this] { ShowListIndex(); }, [this] { Fire(Change, "Change"); }) {
-  table_->setColumnCount(1);
+  table_->setModel(model_);
   alignments_.assign(1, Align::Default);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -156,7 +158,8 @@ Listbox::Listbox(const ControlSite& site)
   table_->setItemDelegate(new CellDelegate(table_));
   Attach(table_);
   static_cast<ListTable*>(table_)->resized = [this] { LayOutColumns(); };
-  QObject::connect(table_, &QTableWidget::itemSelectionChanged, Context(), [this] { SelectionChanged(); });
+  QObject::connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, Context(),
+                   [this] { SelectionChanged(); });
   QObject::connect(header, &QHeaderView::sectionClicked, Context(), [this](int column) { HeadingClicked(column); });
 }
 
@@ -165,11 +168,11 @@ Listbox::~Listbox() { static_cast<ListTable*>(table_)->resized = nullptr; }
 
 // ---------------------------------------------------------------- design
 
-int Listbox::ColumnCount() const { return table_->columnCount(); }
+int Listbox::ColumnCount() const { return model_->Columns(); }
 
 void Listbox::SetColumnCount(int count) {
   count = std::max(count, 1);
-  table_->setColumnCount(count);
+  model_->SetColumnCount(count);
   alignments_.resize(count, Align::Default);
   LayOutColumns();
 }
@@ -201,13 +204,12 @@ void Listbox::SetHasHeading(bool on) { table_->horizontalHeader()->setVisible(on
 
 std::string Listbox::Heading(int column) const {
   if (column < 0 || column >= ColumnCount()) return "";
-  const QTableWidgetItem* item = table_->horizontalHeaderItem(column);
-  return item ? item->text().toStdString() : "";
+  return model_->Headings()[std::size_t(column)].value_or(QString()).toStdString();
 }
 
 void Listbox::SetHeading(int column, const std::string& text) {
   if (column < 0 || column >= ColumnCount()) return;
-  table_->setHorizontalHeaderItem(column, new QTableWidgetItem(QString::fromStdString(text)));
+  model_->SetHeading(column, QString::fromStdString(text));
 }
 
 void Listbox::SetInitialValue(const std::string& text) {
@@ -237,36 +239,25 @@ Align Listbox::ColumnAlignment(int column) const {
 void Listbox::SetColumnAlignment(int column, Align alignment) {
   if (column < 0 || column >= ColumnCount()) return;
   alignments_[column] = alignment;
-  for (int row = 0; row < ListCount(); ++row)
-    if (QTableWidgetItem* item = table_->item(row, column)) item->setTextAlignment(QtAlignment(alignment));
+  model_->SetAlignment(column, QtAlignment(alignment));
 }
 
 // ---------------------------------------------------------------- rows
 
-int Listbox::ListCount() const { return table_->rowCount(); }
+int Listbox::ListCount() const { return model_->Rows(); }
 
 bool Listbox::IsCell(int row, int column) const {
   return row >= 0 && row < ListCount() && column >= 0 && column < ColumnCount();
 }
 
-QTableWidgetItem* Listbox::NewItem(int column, const std::string& text) const {
-  auto* item = new QTableWidgetItem(QString::fromStdString(text));
-  item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-  item->setTextAlignment(QtAlignment(ColumnAlignment(column)));
-  return item;
-}
-
 std::string Listbox::Cell(int row, int column) const {
-  if (!IsCell(row, column)) return "";
-  const QTableWidgetItem* item = table_->item(row, column);
-  return item ? item->text().toStdString() : "";
+  return IsCell(row, column) ? model_->Cell(row, column).toUtf8().toStdString() : "";
 }
 
 void Listbox::SetCell(int row, int column, const std::string& text) {
   if (!IsCell(row, column)) return;
   const ActionSteps::Step step("the lists");
-  if (QTableWidgetItem* item = table_->item(row, column)) item->setText(QString::fromStdString(text));
-  else table_->setItem(row, column, NewItem(column, text));
+  model_->SetCell(row, column, QString::fromStdString(text));
 }
 
 void Listbox::AddRow(const std::string& text) { InsertRow(ListCount(), text); }
@@ -274,41 +265,30 @@ void Listbox::AddRow(const std::string& text) { InsertRow(ListCount(), text); }
 void Listbox::InsertRow(int row, const std::string& text) {
   const ActionSteps::Step step("the lists");
   row = std::clamp(row, 0, ListCount());
-  choice_.Insert(row, [&] {
-    table_->insertRow(row);
-    for (int c = 0; c < ColumnCount(); ++c) table_->setItem(row, c, NewItem(c, c == 0 ? text : ""));
-  });
+  std::vector<ListModel::Row> inserted;
+  inserted.emplace_back(std::vector<std::string>{text}, ColumnCount());
+  choice_.Insert(row, [&] { model_->InsertRows(row, std::move(inserted)); });
 }
 
 void Listbox::AddRows(const std::vector<std::vector<std::string>>& rows) {
   if (rows.empty()) return;
   const ActionSteps::Step step("the lists");
-  const int first = ListCount(), columns = ColumnCount();
-  choice_.Insert(first, [&] {
-    table_->setRowCount(first + int(rows.size()));
-    {
-      // The rows are new to the view, which was told of them: it need not hear of each cell filled, which it would
-      // handle one by one. It repaints them once.
-      const QSignalBlocker quiet(table_->model());
-      for (std::size_t r = 0; r < rows.size(); ++r) {
-        const std::vector<std::string>& cells = rows[r];
-        for (int c = 0; c < columns; ++c)
-          table_->setItem(first + int(r), c, NewItem(c, std::size_t(c) < cells.size() ? cells[std::size_t(c)] : ""));
-      }
-    }
-    table_->viewport()->update();
-  });
+  std::vector<ListModel::Row> added;
+  added.reserve(rows.size());
+  for (const std::vector<std::string>& cells : rows) added.emplace_back(cells, ColumnCount());
+  const int first = ListCount();
+  choice_.Insert(first, [&] { model_->InsertRows(first, std::move(added)); });
 }
 
 void Listbox::RemoveRow(int row) {
   if (row < 0 || row >= ListCount()) return;
   const ActionSteps::Step step("the lists");
-  choice_.Remove(row, [&] { table_->removeRow(row); });
+  choice_.Remove(row, [&] { model_->RemoveRow(row); });
 }
 
 void Listbox::DeleteAllRows() {
   const ActionSteps::Step step("the lists");
-  choice_.Clear([&] { table_->setRowCount(0); });
+  choice_.Clear([&] { model_->RemoveAllRows(); });
 }
 
 // ---------------------------------------------------------------- selection
@@ -316,7 +296,7 @@ void Listbox::DeleteAllRows() {
 void Listbox::SetListIndex(int row) {
   if (row < -1 || row >= ListCount()) return;
   choice_.Set(row, [&] {
-    if (row >= 0) table_->scrollToItem(table_->item(row, 0));
+    if (row >= 0) table_->scrollTo(model_->index(row, 0));
   });
 }
 
@@ -331,8 +311,8 @@ void Listbox::ShowListIndex() {
 
 void Listbox::SelectionChanged() {
   if (choice_.Quiet()) return;
-  const QList<QTableWidgetItem*> selected = table_->selectedItems();
-  choice_.Chosen(selected.isEmpty() ? -1 : selected.first()->row());
+  const QModelIndexList selected = table_->selectionModel()->selectedIndexes();
+  choice_.Chosen(selected.isEmpty() ? -1 : selected.first().row());
 }
 
 // ---------------------------------------------------------------- sorting
@@ -365,30 +345,20 @@ void Listbox::ApplyOrder(const std::vector<int>& order) {
   bool moved = false;
   for (int k = 0; k < int(order.size()); ++k) moved = moved || order[k] != k;
   if (!moved) return;
-  const int columns = ColumnCount();
-  std::vector<std::vector<QTableWidgetItem*>> rows(order.size(), std::vector<QTableWidgetItem*>(columns));
   int selected = -1;
-  choice_.Quietly([&] {
-    for (int row = 0; row < int(order.size()); ++row)
-      for (int c = 0; c < columns; ++c) rows[row][c] = table_->takeItem(row, c);
-    for (int k = 0; k < int(order.size()); ++k) {
-      for (int c = 0; c < columns; ++c) table_->setItem(k, c, rows[order[k]][c]);
-      if (order[k] == choice_.Value()) selected = k;
-    }
-  });
+  for (int k = 0; k < int(order.size()); ++k)
+    if (order[k] == choice_.Value()) selected = k;
+  choice_.Quietly([&] { model_->Reorder(order); });
   choice_.Keep(selected);  // the selection stays with its row
   Fire(RowsReordered, "RowsReordered");
 }
 
+// The built rows and headings are kept as the model holds them: putting back a list that still holds them compares
+// them at once, and a list put back to other rows (none, mostly) drops its own in one removal.
 std::function<void()> Listbox::Snapshot() {
-  std::vector<std::string> headings;
-  for (int c = 0; c < ColumnCount(); ++c) headings.push_back(Heading(c));
-  std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(ListCount()));
-  for (int r = 0; r < ListCount(); ++r)
-    for (int c = 0; c < ColumnCount(); ++c) rows[std::size_t(r)].push_back(Cell(r, c));
   return [this, common = SnapshotCommon(), columns = ColumnCount(), widths = columnWidths_,
-          heading = HasHeading(), headings = std::move(headings), alignments = alignments_,
-          grid = table_->showGrid(), gridStyle = table_->gridStyle(), rows = std::move(rows), index = ListIndex(),
+          heading = HasHeading(), headings = model_->Headings(), alignments = alignments_,
+          grid = table_->showGrid(), gridStyle = table_->gridStyle(), rows = model_->AllRows(), index = ListIndex(),
           sorted = sortedColumn_, descending = descending_,
           indicator = table_->horizontalHeader()->sortIndicatorSection(),
           order = table_->horizontalHeader()->sortIndicatorOrder()] {
@@ -396,19 +366,17 @@ std::function<void()> Listbox::Snapshot() {
     if (ColumnCount() != columns) SetColumnCount(columns);
     if (columnWidths_ != widths) SetColumnWidths(widths);
     if (HasHeading() != heading) SetHasHeading(heading);
+    model_->SetHeadings(headings);
     for (int c = 0; c < columns; ++c)
-      if (Heading(c) != headings[std::size_t(c)]) SetHeading(c, headings[std::size_t(c)]);
-    // Through the setter, so that the cells already there are aligned too.
-    for (int c = 0; c < columns; ++c)
-      if (ColumnAlignment(c) != alignments[std::size_t(c)]) SetColumnAlignment(c, alignments[std::size_t(c)]);
+      if (alignments_[std::size_t(c)] != alignments[std::size_t(c)]) SetColumnAlignment(c, alignments[std::size_t(c)]);
     if (table_->showGrid() != grid) table_->setShowGrid(grid);
     if (table_->gridStyle() != gridStyle) table_->setGridStyle(gridStyle);
-    bool same = int(rows.size()) == ListCount();
-    for (int r = 0; same && r < ListCount(); ++r)
-      for (int c = 0; same && c < columns; ++c) same = Cell(r, c) == rows[std::size_t(r)][std::size_t(c)];
-    if (!same) {
+    if (model_->AllRows() != rows) {
       DeleteAllRows();
-      AddRows(rows);
+      if (!rows.empty()) {
+        const ActionSteps::Step step("the lists");
+        choice_.Insert(0, [&] { model_->InsertRows(0, rows); });
+      }
     }
     SetListIndex(index);
     if (index < 0) table_->scrollToTop();

@@ -16,8 +16,8 @@
 #include "ui/ChoiceIndex.h"
 #include "ui/Control.h"
 
-class QTableWidget;
-class QTableWidgetItem;
+class ListModel;
+class QTableView;
 
 class Listbox : public Control {
  public:
@@ -80,10 +80,10 @@ class Listbox : public Control {
   void HeadingClicked(int column);
   int Compare(int row1, int row2, int column);
   void ApplyOrder(const std::vector<int>& order);
-  QTableWidgetItem* NewItem(int column, const std::string& text) const;
   bool IsCell(int row, int column) const;
 
-  QTableWidget* table_;
+  QTableView* table_;
+  ListModel* model_;  // the view's, which it goes with
   std::string columnWidths_;
   std::vector<Align> alignments_;
   int sortedColumn_ = -1;

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QWidget>
 #include <algorithm>
 
@@ -65,17 +65,17 @@ bool Click(Control& control, int x, int y) {
 }
 
 bool ClickHeading(Listbox& list, int column) {
-  auto* table = qobject_cast<QTableWidget*>(list.Widget());
+  auto* table = qobject_cast<QTableView*>(list.Widget());
   QHeaderView* header = table->horizontalHeader();
-  if (header->isHidden() || column < 0 || column >= table->columnCount()) return false;
+  if (header->isHidden() || column < 0 || column >= table->model()->columnCount()) return false;
   const QPoint inHeader(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
   const QPoint inList = header->viewport()->mapTo(table, inHeader);
   return Click(list, inList.x(), inList.y());
 }
 
 bool ClickRow(Listbox& list, int row) {
-  auto* table = qobject_cast<QTableWidget*>(list.Widget());
-  if (row < 0 || row >= table->rowCount()) return false;
+  auto* table = qobject_cast<QTableView*>(list.Widget());
+  if (row < 0 || row >= table->model()->rowCount()) return false;
   const QRect cell = table->visualRect(table->model()->index(row, 0));
   const QPoint inList = table->viewport()->mapTo(table, cell.center());
   return Click(list, inList.x(), inList.y());
