@@ -6,7 +6,8 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QItemSelectionModel>
+#include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
 #include <cstdio>
@@ -93,13 +94,14 @@ std::string Describe(const Window& w) {
       for (int i = 0; i < p->ListCount(); ++i) out << " [" << p->List(i) << "]";
     }
     if (auto* l = dynamic_cast<const Listbox*>(&c)) {
-      const auto* table = qobject_cast<const QTableWidget*>(l->Widget());
+      const auto* table = qobject_cast<const QTableView*>(l->Widget());
       out << " index " << l->ListIndex() << " heading " << l->HasHeading() << " columns " << l->ColumnCount()
           << " widths " << l->ColumnWidths() << " sorted " << l->SortedColumn() << l->SortedDescending()
           << " indicator " << table->horizontalHeader()->sortIndicatorSection()
           << int(table->horizontalHeader()->sortIndicatorOrder()) << " grid " << table->showGrid()
           << int(table->gridStyle()) << " selected";
-      for (const QTableWidgetItem* item : table->selectedItems()) out << " " << item->row() << "/" << item->column();
+      for (const QModelIndex& cell : table->selectionModel()->selectedIndexes())
+        out << " " << cell.row() << "/" << cell.column();
       if (table->isVisible())
         for (int col = 0; col < l->ColumnCount(); ++col) out << " " << table->columnWidth(col);
       for (int col = 0; col < l->ColumnCount(); ++col)
@@ -107,8 +109,8 @@ std::string Describe(const Window& w) {
       for (int row = 0; row < l->ListCount(); ++row) {
         out << "\n  row" << (l->Selected(row) ? "*" : "");
         for (int col = 0; col < l->ColumnCount(); ++col) {
-          const QTableWidgetItem* item = table->item(row, col);
-          out << " [" << l->Cell(row, col) << "|" << (item ? int(item->textAlignment()) : -1) << "]";
+          const QVariant alignment = table->model()->index(row, col).data(Qt::TextAlignmentRole);
+          out << " [" << l->Cell(row, col) << "|" << (alignment.isValid() ? int(alignment.value<Qt::Alignment>()) : -1) << "]";
         }
       }
     }
