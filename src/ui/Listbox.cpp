@@ -44,14 +44,21 @@ class CellDelegate : public QStyledItemDelegate {
   using QStyledItemDelegate::QStyledItemDelegate;
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    // The one cell with the focus frame is left to the style, which draws its text beneath the frame.
+    if (option.state & QStyle::State_HasFocus) return QStyledItemDelegate::paint(painter, option, index);
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     const QWidget* widget = cell.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
     const QString text = cell.text;
     cell.text.clear();
-    // The panel, the selection and the focus as the style draws them, without the text.
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    // The panel, the selection and the focus as the style draws them, without the text; a cell that has none of them
+    // (most cells of a long list) has nothing for the style to draw.
+    const bool plain = !(cell.state & (QStyle::State_Selected | QStyle::State_HasFocus)) &&
+                       cell.backgroundBrush.style() == Qt::NoBrush &&
+                       !(cell.features & (QStyleOptionViewItem::Alternate | QStyleOptionViewItem::HasCheckIndicator |
+                                          QStyleOptionViewItem::HasDecoration));
+    if (!plain) style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
     if (text.isEmpty()) return;
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget).adjusted(margin, 0, -margin, 0);
@@ -62,9 +69,10 @@ class CellDelegate : public QStyledItemDelegate {
     painter->setPen(
         cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(cell.font);
-    painter->setClipRect(area, Qt::IntersectClip);
     const QStaticText& laid = LaidOut(text, cell.font);
     const QSizeF size = laid.size();
+    // Only a text that does not fit its cell could reach beyond it.
+    if (size.width() > area.width() || size.height() > area.height()) painter->setClipRect(area, Qt::IntersectClip);
     if (size.width() > area.width()) {
       const QString cut = QFontMetrics(cell.font).elidedText(text, cell.textElideMode, area.width());
       painter->drawText(area, int(QStyle::visualAlignment(cell.direction, cell.displayAlignment)) | Qt::TextSingleLine,

@@ -202,15 +202,35 @@ TEST_F(ListboxTest, CellsDrawAsTheStylesOwnDelegateDrawsThem) {
   auto* table = qobject_cast<QAbstractItemView*>(list.Widget());
   ASSERT_NE(table, nullptr);
   w->Show();
-  for (const bool enabled : {true, false}) {
-    list.SetEnabled(enabled);
+  // Each state a cell can be drawn in: the list with the focus (its current cell framed) or without, enabled or not,
+  // and rows too low for their text.
+  const struct State {
+    const char* what;
+    bool focused, enabled, low;
+  } states[] = {{"enabled", false, true, false},
+                {"focused, a current cell", true, true, false},
+                {"disabled", false, false, false},
+                {"rows lower than their text", false, true, true}};
+  for (const State& state : states) {
+    SCOPED_TRACE(state.what);
+    list.SetEnabled(state.enabled);
+    auto* view = qobject_cast<QTableView*>(table);
+    ASSERT_NE(view, nullptr);
+    view->verticalHeader()->setDefaultSectionSize(state.low ? 9 : view->fontMetrics().height() + 4);
+    if (state.focused) {
+      table->setCurrentIndex(table->model()->index(2, 1));
+      table->setFocus();
+      ASSERT_TRUE(table->hasFocus());
+    } else {
+      table->clearFocus();
+    }
     const QImage drawn = table->viewport()->grab().toImage();
     QAbstractItemDelegate* own = table->itemDelegate();
     QStyledItemDelegate styles;
     table->setItemDelegate(&styles);
     const QImage reference = table->viewport()->grab().toImage();
     table->setItemDelegate(own);
-    EXPECT_EQ(drawn, reference) << (enabled ? "enabled" : "disabled");
+    EXPECT_EQ(drawn, reference);
   }
 }
 
