@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "ThreadClock.h"
 #include "base/ActionSteps.h"
 #include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
@@ -50,20 +51,6 @@ long PageFaults() {
   rusage usage{};
   getrusage(RUSAGE_THREAD, &usage);
   return usage.ru_minflt + usage.ru_majflt;
-}
-
-double ThreadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-// The steps' shares are taken on the monotonic clock, which costs far less to read: within one action the thread
-// runs throughout, so its shares are those of the CPU time.
-double Now() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 // The time of each named step of the actions timed, the rest under "other".
@@ -91,7 +78,7 @@ class StepTimes {
 
  private:
   void Enter(const char* step) {
-    const double now = Now();
+    const double now = MonotonicSeconds();
     // Nothing is counted outside the actions timed.
     if (current_ && outer_) seconds_[Counter(current_)] += now - since_;
     current_ = step;

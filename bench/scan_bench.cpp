@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "ThreadClock.h"
 #include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
 #include "graph/GraphWindow.h"
@@ -29,13 +30,6 @@ enum class Case { Weekly1, Weekly2, Overlapping1, Overlapping2 };
 
 bool TwoCompartments(Case c) { return c == Case::Weekly2 || c == Case::Overlapping2; }
 bool Overlapping(Case c) { return c == Case::Overlapping1 || c == Case::Overlapping2; }
-
-// The main thread's CPU time: what the step takes from the window, whatever else the machine runs.
-double ThreadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 // An empty parameter-set file for the data window to open on, removed at the end.
 class ParameterFile {

@@ -15,10 +15,12 @@ PopupMenu::PopupMenu(const ControlSite& site)
   QObject::connect(combo_, &QComboBox::currentIndexChanged, Context(), [this](int index) { choice_.Chosen(index); });
 }
 
-void PopupMenu::SetInitialValue(const std::string& text) {
+void PopupMenu::SetInitialValue(const std::string& text) { ReplaceItems(DesignLines(text)); }
+
+void PopupMenu::ReplaceItems(const std::vector<std::string>& items) {
   choice_.Quietly([&] {
     combo_->clear();
-    for (const std::string& line : DesignLines(text)) combo_->addItem(QString::fromStdString(line));
+    for (const std::string& item : items) combo_->addItem(QString::fromStdString(item));
   });
   choice_.Keep(combo_->count() > 0 ? 0 : -1);
 }
@@ -69,13 +71,7 @@ std::function<void()> PopupMenu::Snapshot() {
     common();
     bool same = int(items.size()) == ListCount();
     for (int i = 0; same && i < ListCount(); ++i) same = List(i) == items[std::size_t(i)];
-    if (!same) {
-      choice_.Quietly([&] {
-        combo_->clear();
-        for (const std::string& item : items) combo_->addItem(QString::fromStdString(item));
-      });
-      choice_.Keep(combo_->count() > 0 ? 0 : -1);
-    }
+    if (!same) ReplaceItems(items);
     if (ListIndex() != index) SetListIndex(index);
   };
 }

@@ -40,6 +40,9 @@ class PopupMenu : public Control {
   std::function<void()> Snapshot() override;
 
  private:
+  // The items, as a design gives them: the first chosen, without an event.
+  void ReplaceItems(const std::vector<std::string>& items);
+
   QComboBox* combo_;
   ChoiceIndex choice_;
 };

@@ -20,6 +20,7 @@
 #include "model/ModuleGW.h"
 #include "model/ParameterSetFile.h"
 #include "support/DovixTest.h"
+#include "support/LineDifferences.h"
 #include "support/ScheduleExample.h"
 #include "support/TempFolder.h"
 #include "ui/Harness.h"
@@ -106,17 +107,8 @@ std::string ModelSnapshot() {
   return out.str();
 }
 
-// The lines in which two snapshots differ, each as the reused window has it and then as the fresh one has it.
 std::string Differences(const std::string& reused, const std::string& fresh) {
-  std::istringstream a(reused), b(fresh);
-  std::string lineA, lineB, out;
-  while (true) {
-    const bool moreA = bool(std::getline(a, lineA)), moreB = bool(std::getline(b, lineB));
-    if (!moreA && !moreB) return out;
-    if (!moreA) lineA = "(none)";
-    if (!moreB) lineB = "(none)";
-    if (lineA != lineB) out += "reused: " + lineA + "\nfresh:  " + lineB + "\n";
-  }
+  return LineDifferences(reused, fresh, "reused", "fresh");
 }
 
 std::string MessagesFrom(std::size_t first) {

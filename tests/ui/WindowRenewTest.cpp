@@ -21,6 +21,7 @@
 #include "ui/Picture.h"
 #include "ui/WindowClass.h"
 #include "support/DovixTest.h"
+#include "support/LineDifferences.h"
 #include "support/Input.h"
 
 namespace {
@@ -141,17 +142,8 @@ std::string Describe(const Window& w) {
   return out.str();
 }
 
-// The lines in which two descriptions differ, as the renewed window has each and then as the fresh one has it.
 std::string Differences(const std::string& renewed, const std::string& fresh) {
-  std::istringstream a(renewed), b(fresh);
-  std::string lineA, lineB, out;
-  while (true) {
-    const bool moreA = bool(std::getline(a, lineA)), moreB = bool(std::getline(b, lineB));
-    if (!moreA && !moreB) return out;
-    if (!moreA) lineA = "(none)";
-    if (!moreB) lineB = "(none)";
-    if (lineA != lineB) out += "renewed: " + lineA + "\nfresh:   " + lineB + "\n";
-  }
+  return LineDifferences(renewed, fresh, "renewed", "fresh");
 }
 
 // A window with a control of every class, each with design values of its own, on the window, in a group box and
