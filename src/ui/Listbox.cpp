@@ -17,13 +17,18 @@
 #include "ui/DesignLines.h"
 #include "ui/RowOrder.h"
 #include "ui/qt/ListModel.h"
+#include "ui/qt/WindowFrame.h"
 
 namespace {
 // The table view, telling its list when its viewport changes size (columns are shares of it) and fitting the row
 // height to its font.
-class ListTable : public QTableView {
+class ListTable : public QTableView, public SettlesBeforePaint {
  public:
   std::function<void()> resized;
+
+  // A change of the columns or the rows (a list put back as built) may leave the view's layout to a timer, and that
+  // layout repaints the rows: done before the window paints, they are painted once.
+  void SettleBeforePaint() override { executeDelayedItemsLayout(); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override {

@@ -1,5 +1,6 @@
 #include "ui/qt/WindowFrame.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QMenuBar>
@@ -47,6 +48,13 @@ void WindowFrame::Arrange() {
   const int barHeight = BarHeight();
   if (bar_) bar_->setGeometry(0, 0, width(), barHeight);
   content_->setGeometry(0, barHeight, width(), height() - barHeight);
+}
+
+bool WindowFrame::event(QEvent* event) {
+  if (event->type() == QEvent::UpdateRequest)
+    for (QAbstractItemView* view : findChildren<QAbstractItemView*>())
+      if (auto* settles = dynamic_cast<SettlesBeforePaint*>(view)) settles->SettleBeforePaint();
+  return QWidget::event(event);
 }
 
 void WindowFrame::closeEvent(QCloseEvent* event) {

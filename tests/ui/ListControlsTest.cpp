@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QImage>
 #include <QPixmap>
@@ -630,6 +632,51 @@ TEST_F(ListboxTest, EachCallTellsTheViewOnceWhateverTheRowsItTouches) {
     EXPECT_EQ(told, expected[k]) << calls[k].first;
   }
   EXPECT_EQ(list.ListCount(), 0);
+}
+
+// Rows changed in a shown list, also in a window opened again in place, are painted once: the view's own layout of
+// them, left to a timer, would paint them again after the window has painted them.
+TEST_F(ListboxTest, RowsChangedInAShownListArePaintedOnce) {
+  Lists* w = Lists::ImplicitInstance();
+  Listbox& list = *w->List;
+  list.SetColumnCount(7);
+  auto* view = qobject_cast<QAbstractItemView*>(list.Widget());
+  ASSERT_NE(view, nullptr);
+  struct CountPaints : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } counter;
+  view->viewport()->installEventFilter(&counter);
+  // Whatever the change left: the posted events, the timers Qt starts at zero and the painting they ask for.
+  const auto settle = [] {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 50) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  };
+  std::vector<std::vector<std::string>> rows;
+  for (int r = 0; r < 255; ++r) rows.push_back({std::to_string(r + 1), "経　　口", "100", "---", "---", "0", "-"});
+  // A list long enough for its scroll bar, which stays through the changes.
+  list.AddRows(rows);
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"AddRows", [&] { list.AddRows(rows); }},
+      {"DeleteAllRows and AddRows", [&] { list.DeleteAllRows(); list.AddRows(rows); }},
+      {"InsertRow", [&] { list.InsertRow(1, "挿入"); }},
+      {"RemoveRow", [&] { list.RemoveRow(0); }},
+      {"SetCell", [&] { list.SetCell(2, 1, "変更"); }},
+      {"the window renewed, then AddRows", [&] { ASSERT_TRUE(w->Renew()); list.AddRows(rows); }},
+  };
+  w->Show();
+  settle();
+  for (const auto& [what, change] : changes) {
+    counter.paints = 0;
+    change();
+    settle();
+    EXPECT_EQ(counter.paints, 1) << what;
+  }
+  view->viewport()->removeEventFilter(&counter);
 }
 
 // A list put back as it was built shows what it showed then, also where only the view showed it: a column built

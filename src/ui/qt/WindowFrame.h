@@ -13,6 +13,16 @@ struct FrameEvents {
   std::function<void(int x, int y)> OnMouseDown;
 };
 
+// A child whose layout Qt leaves to a timer, which would mark it for painting again once the window has painted it:
+// the frame has that layout done before the window paints, so the child paints once.
+class SettlesBeforePaint {
+ public:
+  virtual void SettleBeforePaint() = 0;
+
+ protected:
+  ~SettlesBeforePaint() = default;
+};
+
 class WindowFrame : public QWidget {
   Q_OBJECT
 
@@ -31,6 +41,7 @@ class WindowFrame : public QWidget {
   void Detach() { attached_ = false; }
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
