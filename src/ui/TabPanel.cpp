@@ -6,8 +6,10 @@
 #include <QTabBar>
 
 #include "ui/DesignLines.h"
+#include "ui/qt/KeptPicture.h"
 
-TabPanel::TabPanel(const ControlSite& site) : Control(site), bar_(new QTabBar(pages_.Panel())) {
+TabPanel::TabPanel(const ControlSite& site)
+    : Control(site), bar_(new QTabBar(pages_.Panel())), frame_(std::make_unique<KeptPicture>()) {
   bar_->setDrawBase(false);
   bar_->setExpanding(false);
   bar_->setUsesScrollButtons(true);
@@ -16,6 +18,8 @@ TabPanel::TabPanel(const ControlSite& site) : Control(site), bar_(new QTabBar(pa
   Attach(pages_.Panel());
   QObject::connect(bar_, &QTabBar::currentChanged, Context(), [this](int tab) { Chosen(tab); });
 }
+
+TabPanel::~TabPanel() = default;
 
 void TabPanel::SetTabs(const std::string& captions) { MakeTabs(DesignLines(captions)); }
 
@@ -66,16 +70,24 @@ void TabPanel::LayOutBar() {
   pages_.Panel()->update();
 }
 
-// The frame of the page area, beneath the tabs.
+// The frame of the page area, beneath the tabs: the largest thing the panel paints, kept as a picture while nothing
+// it is drawn from changes.
 void TabPanel::PaintFrame(QPainter& painter) {
   QWidget* panel = pages_.Panel();
   QStyleOptionTabWidgetFrame frame;
   frame.initFrom(panel);
   const int top = bar_->height() - 1;
-  frame.rect = QRect(0, top, panel->width(), panel->height() - top);
+  const QRect area(0, top, panel->width(), panel->height() - top);
+  frame.rect = QRect(QPoint(0, 0), area.size());
   frame.tabBarSize = bar_->size();
   frame.shape = QTabBar::RoundedNorth;
-  panel->style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, panel);
+  QStyle* style = panel->style();
+  const std::string key = std::to_string(reinterpret_cast<quintptr>(style)) + " " +
+                          std::to_string(frame.palette.cacheKey()) + " " + std::to_string(int(frame.state)) + " " +
+                          std::to_string(int(frame.direction)) + " " + std::to_string(frame.tabBarSize.width()) + " " +
+                          std::to_string(frame.tabBarSize.height());
+  frame_->Draw(painter, area.topLeft(), area.size(), panel->devicePixelRatioF(), key,
+               [&](QPainter& on) { style->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &on, panel); });
 }
 
 std::function<void()> TabPanel::Snapshot() {

@@ -3,17 +3,20 @@
 // of it, by a click on a tab or by code, once, and a value that is current already or names no tab changes nothing.
 // The font applies to the tab captions. Disabling the panel disables its tabs and everything on its pages.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ui/Control.h"
 #include "ui/PanelPages.h"
 
+class KeptPicture;
 class QTabBar;
 
 class TabPanel : public Control {
  public:
   explicit TabPanel(const ControlSite& site);
+  ~TabPanel() override;
 
   // The design captions, one a line (see DesignLines); one tab each.
   void SetTabs(const std::string& captions);
@@ -39,6 +42,7 @@ class TabPanel : public Control {
 
   mutable PanelPages pages_;
   QTabBar* bar_;
+  std::unique_ptr<KeptPicture> frame_;
   int value_ = 0;
   bool quiet_ = false;
 };
