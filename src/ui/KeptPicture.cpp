@@ -2,10 +2,12 @@
 
 #include <QRect>
 #include <QRgb>
+#include <algorithm>
 
 namespace {
 // Around the rectangle, where a drawing that reaches past it shows: such a drawing is never kept.
 constexpr int kMargin = 4;
+constexpr int kCopiedRows = 32;
 
 // Whether the picture's pixels in `area` are all opaque (or, with `opaque` false, all clear).
 bool All(const QImage& image, const QRect& area, bool opaque) {
@@ -77,15 +79,19 @@ void KeptPicture::Draw(QPainter& painter, QPoint at, QSize size, qreal pixelRati
   // The drawing keeps to its rectangle: the rows not kept are drawn afresh within theirs.
   const int ratio = int(pixelRatio_);
   for (const Rows& rows : rows_) {
-    const QRect band(0, rows.first, size.width(), rows.end - rows.first);
     if (rows.opaque) {
-      painter.drawImage(band.translated(at), image_,
-                        QRect(0, rows.first * ratio, image_.width(), (rows.end - rows.first) * ratio));
+      // In bands of a few rows: under a clip of several rectangles (a window's children cut out of it) the raster
+      // engine hands a taller copy to worker threads, and waking them costs more than the copy.
+      for (int first = rows.first; first < rows.end; first += kCopiedRows) {
+        const int end = std::min(first + kCopiedRows, rows.end);
+        painter.drawImage(QRect(at.x(), at.y() + first, size.width(), end - first), image_,
+                          QRect(0, first * ratio, image_.width(), (end - first) * ratio));
+      }
       continue;
     }
     painter.save();
     painter.translate(at);
-    painter.setClipRect(band, Qt::IntersectClip);
+    painter.setClipRect(QRect(0, rows.first, size.width(), rows.end - rows.first), Qt::IntersectClip);
     draw(painter);
     painter.restore();
   }
