@@ -2,7 +2,12 @@
 
 #include <QGroupBox>
 
-GroupBox::GroupBox(const ControlSite& site) : Control(site), box_(new QGroupBox) { Attach(box_); }
+#include "ui/qt/BandedStyle.h"
+
+GroupBox::GroupBox(const ControlSite& site) : Control(site), box_(new QGroupBox) {
+  box_->setStyle(BandedStyle::Instance());
+  Attach(box_);
+}
 
 std::string GroupBox::Caption() const { return box_->title().toStdString(); }
 void GroupBox::SetCaption(const std::string& caption) { box_->setTitle(QString::fromStdString(caption)); }

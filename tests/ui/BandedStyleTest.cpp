@@ -1,0 +1,88 @@
+// A tall group box drawn in bands is drawn as the style draws it whole; anything else is left to the style.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QImage>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ui/qt/BandedStyle.h"
+#include "support/DovixTest.h"
+
+using BandedStyleTest = DovixTest;
+
+namespace {
+int DifferentPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return -1;
+  int count = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y);
+  return count;
+}
+}  // namespace
+
+TEST_F(BandedStyleTest, DrawsGroupBoxesAsTheStyleDrawsThemAndLeavesScrollBarsToIt) {
+  const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> widgets[] = {
+      {"a titled group box",
+       [] {
+         auto box = std::make_unique<QGroupBox>("投与間隔");
+         box->resize(220, 203);
+         return box;
+       }},
+      {"a group box without a title",
+       [] {
+         auto box = std::make_unique<QGroupBox>();
+         box->resize(90, 301);
+         return box;
+       }},
+      {"a checked group box, disabled",
+       [] {
+         auto box = std::make_unique<QGroupBox>("範囲");
+         box->setCheckable(true);
+         box->setEnabled(false);
+         box->resize(180, 140);
+         return box;
+       }},
+      {"a short group box",
+       [] {
+         auto box = std::make_unique<QGroupBox>("x");
+         box->resize(100, 40);
+         return box;
+       }},
+      {"a scroll bar at its top",
+       [] {
+         auto bar = std::make_unique<QScrollBar>(Qt::Vertical);
+         bar->setRange(0, 235);
+         bar->resize(14, 331);
+         return bar;
+       }},
+      {"a scroll bar part way, disabled",
+       [] {
+         auto bar = std::make_unique<QScrollBar>(Qt::Vertical);
+         bar->setRange(0, 235);
+         bar->setValue(117);
+         bar->setEnabled(false);
+         bar->resize(16, 200);
+         return bar;
+       }},
+      {"a scroll bar at its end",
+       [] {
+         auto bar = std::make_unique<QScrollBar>(Qt::Vertical);
+         bar->setRange(0, 20);
+         bar->setValue(20);
+         bar->resize(14, 129);
+         return bar;
+       }},
+  };
+  for (const auto& [what, make] : widgets) {
+    SCOPED_TRACE(what);
+    const std::unique_ptr<QWidget> plain = make(), banded = make();
+    banded->setStyle(BandedStyle::Instance());
+    const QImage expected = plain->grab().toImage(), drawn = banded->grab().toImage();
+    EXPECT_EQ(DifferentPixels(drawn, expected), 0);
+  }
+}
