@@ -17,18 +17,15 @@
 #include "ui/DesignLines.h"
 #include "ui/RowOrder.h"
 #include "ui/qt/ListModel.h"
-#include "ui/qt/WindowFrame.h"
 
 namespace {
 // The table view, telling its list when its viewport changes size (columns are shares of it) and fitting the row
 // height to its font.
-class ListTable : public QTableView, public SettlesBeforePaint {
+class ListTable : public QTableView {
  public:
   std::function<void()> resized;
 
-  // A change of the columns or the rows (a list put back as built) may leave the view's layout to a timer, and that
-  // layout repaints the rows: done before the window paints, they are painted once.
-  void SettleBeforePaint() override { executeDelayedItemsLayout(); }
+  using QTableView::executeDelayedItemsLayout;
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
@@ -175,6 +172,8 @@ Listbox::Listbox(const ControlSite& site)
                    [this] { SelectionChanged(); });
   QObject::connect(header, &QHeaderView::sectionClicked, Context(), [this](int column) { HeadingClicked(column); });
 }
+
+void Listbox::BeforePaint() { static_cast<ListTable*>(table_)->executeDelayedItemsLayout(); }
 
 // The table belongs to the window and may outlive the control by a moment.
 Listbox::~Listbox() { static_cast<ListTable*>(table_)->resized = nullptr; }

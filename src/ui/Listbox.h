@@ -72,6 +72,9 @@ class Listbox : public Control {
   std::function<void()> RowsReordered;
 
   std::function<void()> Snapshot() override;
+  // A change of the columns or the rows (a list put back as built) may leave the view's layout to a timer, and that
+  // layout repaints the rows: done before the window paints, they are painted once.
+  void BeforePaint() override;
 
  private:
   void SelectionChanged();

@@ -64,7 +64,11 @@ Window::Window()
                                      window_ = nullptr;
                                      delete this;
                                    },
-                               .OnMouseDown = [this](int x, int y) { MouseDown(x, y); }})),
+                               .OnMouseDown = [this](int x, int y) { MouseDown(x, y); },
+                               .OnBeforePaint =
+                                   [this] {
+                                     for (const auto& control : controls_) control->BeforePaint();
+                                   }})),
       content_(window_->Content()) {
   KeyRouter::Install();
   Accessible::Install();

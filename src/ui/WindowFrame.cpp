@@ -1,6 +1,5 @@
 #include "ui/qt/WindowFrame.h"
 
-#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QMenuBar>
@@ -51,9 +50,7 @@ void WindowFrame::Arrange() {
 }
 
 bool WindowFrame::event(QEvent* event) {
-  if (event->type() == QEvent::UpdateRequest)
-    for (QAbstractItemView* view : findChildren<QAbstractItemView*>())
-      if (auto* settles = dynamic_cast<SettlesBeforePaint*>(view)) settles->SettleBeforePaint();
+  if (event->type() == QEvent::UpdateRequest && attached_ && events_.OnBeforePaint) events_.OnBeforePaint();
   return QWidget::event(event);
 }
 

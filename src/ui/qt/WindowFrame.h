@@ -11,16 +11,8 @@ class QMenuBar;
 struct FrameEvents {
   std::function<void()> OnActivate, OnShow, OnHide, OnCloseRequest, OnResize, OnDestroy;
   std::function<void(int x, int y)> OnMouseDown;
-};
-
-// A child whose layout Qt leaves to a timer, which would mark it for painting again once the window has painted it:
-// the frame has that layout done before the window paints, so the child paints once.
-class SettlesBeforePaint {
- public:
-  virtual void SettleBeforePaint() = 0;
-
- protected:
-  ~SettlesBeforePaint() = default;
+  // The window is about to paint.
+  std::function<void()> OnBeforePaint;
 };
 
 class WindowFrame : public QWidget {
