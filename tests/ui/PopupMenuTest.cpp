@@ -161,7 +161,7 @@ TEST_F(PopupMenuTest, ARandomRunOfEveryOperationMatchesAComboBoxDrivenItemByItem
   std::mt19937 random(20261216);
   const auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
   const std::vector<std::string> pieces = {
-      "1", "12", "回目", "月", "", " ", "経　　口", "a\tb",
+      "1", "12", "回目", "\xF0\x9F\x92\x8A", "月", "", " ", "経　　口", "a\tb",
       "\xC3",                      // a lead byte alone
       "\xEF\xBB\xBF",              // a byte order mark: dropped in front
       "\xEF\xBF\xBF",              // U+FFFF, no character
@@ -297,6 +297,49 @@ TEST_F(PopupMenuTest, ARandomRunOfEveryOperationMatchesAComboBoxDrivenItemByItem
   EXPECT_GT(emptied, 5);
   EXPECT_GT(designed, 20);
   EXPECT_GT(expected.size(), 100u);
+}
+
+// Each operation tells the combo box once, whatever the number of items it touches: items put in together are one
+// insertion, the design's items (also put back as built) one reset, and a popup put back as it holds changes nothing.
+TEST_F(PopupMenuTest, EachOperationTellsTheComboBoxOnceWhateverTheItemsItTouches) {
+  Popups* w = Popups::ImplicitInstance();
+  PopupMenu& popup = *w->Route;
+  const QAbstractItemModel* model = qobject_cast<QComboBox*>(popup.Widget())->model();
+  std::map<std::string, int> told;
+  const QObject listening;  // the counts end with the test, before the combo box
+  const auto count = [&](auto signal, const char* name) {
+    QObject::connect(model, signal, &listening, [&told, name] { ++told[name]; });
+  };
+  count(&QAbstractItemModel::rowsInserted, "rowsInserted");
+  count(&QAbstractItemModel::rowsRemoved, "rowsRemoved");
+  count(&QAbstractItemModel::dataChanged, "dataChanged");
+  count(&QAbstractItemModel::layoutChanged, "layoutChanged");
+  count(&QAbstractItemModel::modelReset, "modelReset");
+
+  std::vector<std::string> doses;
+  for (int dose = 1; dose <= 255; ++dose) doses.push_back(std::to_string(dose) + "回目");
+  const std::function<void()> built = popup.Snapshot();
+  using Told = std::map<std::string, int>;
+  const std::vector<std::tuple<std::string, std::function<void()>, Told>> calls = {
+      {"AddRows", [&] { popup.AddRows(doses); }, {{"rowsInserted", 1}}},
+      {"AddRows none", [&] { popup.AddRows({}); }, {}},
+      {"AddRow", [&] { popup.AddRow("初期濃度"); }, {{"rowsInserted", 1}}},
+      {"InsertRow", [&] { popup.InsertRow(17, "挿入"); }, {{"rowsInserted", 1}}},
+      {"SetListIndex", [&] { popup.SetListIndex(200); }, {}},
+      {"RemoveRow", [&] { popup.RemoveRow(3); }, {{"rowsRemoved", 1}}},
+      {"put back as built", built, {{"modelReset", 1}}},
+      {"put back as it holds", built, {}},
+      {"DeleteAllRows", [&] { popup.DeleteAllRows(); }, {{"rowsRemoved", 1}}},
+      {"SetInitialValue", [&] { popup.SetInitialValue("1\r2\r3\r4\r5\r6\r7\r8"); }, {{"modelReset", 1}}},
+  };
+  w->Show();
+  for (const auto& [name, call, expected] : calls) {
+    told.clear();
+    call();
+    EXPECT_EQ(told, expected) << name;
+  }
+  EXPECT_EQ(popup.ListCount(), 8);
+  EXPECT_EQ(popup.Text(), "1");
 }
 
 // The drop-down shows the items as a combo box with its own item model shows them, the chosen one marked.
