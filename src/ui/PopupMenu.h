@@ -11,6 +11,7 @@
 #include "ui/Control.h"
 
 class QComboBox;
+class PopupModel;
 
 class PopupMenu : public Control {
  public:
@@ -40,9 +41,10 @@ class PopupMenu : public Control {
   std::function<void()> Snapshot() override;
 
  private:
-  // The items, as a design gives them: the first chosen, without an event.
-  void ReplaceItems(const std::vector<std::string>& items);
+  // The items, each as the model holds it, as a design gives them: the first chosen, without an event.
+  void ReplaceItems(std::vector<std::string> held);
 
   QComboBox* combo_;
+  PopupModel* model_;  // the combo box's, which owns it
   ChoiceIndex choice_;
 };
