@@ -8,8 +8,9 @@
 #include <algorithm>
 
 namespace {
-// Rows a band holds: a fill of a band under a clip of one rectangle stays on the main thread.
-constexpr int kBandRows = 64;
+// Rows a band holds: the raster engine keeps a fill of fewer than 96 rows, under a clip of one rectangle, on the
+// main thread; each band draws the frame anew, so the bands are as tall as that allows.
+constexpr int kBandRows = 90;
 
 template <typename Draw>
 void InBands(QPainter& painter, const QRect& rect, const Draw& draw) {
