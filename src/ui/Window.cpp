@@ -220,8 +220,16 @@ QWidget* Window::Content() const { return content_; }
 
 // ---------------------------------------------------------------- design values
 
-std::string Window::Title() const { return window_->windowTitle().toStdString(); }
-void Window::SetTitle(const std::string& title) { window_->setWindowTitle(QString::fromStdString(title)); }
+std::string Window::Title() const { return heldTitle_ ? *heldTitle_ : window_->windowTitle().toStdString(); }
+
+void Window::SetTitle(const std::string& title) {
+  // While the window is opened again in place, only the title it ends with is told to the window system.
+  if (heldTitle_) {
+    *heldTitle_ = title;
+    return;
+  }
+  window_->setWindowTitle(QString::fromStdString(title));
+}
 
 void Window::SetFrame(FrameType frame) {
   frame_ = frame;

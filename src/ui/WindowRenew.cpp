@@ -43,6 +43,16 @@ bool Window::Renew() {
   if (Dispatch(name_ + ".CancelClose", [&] { return Event_CancelClose(false); })) return false;
   for (auto& control : controls_) control->WindowClosing();
   Dispatch(name_ + ".Close", [this] { Event_Close(); });
+  // The title as built, then as Open gives it: only the last is told to the window system.
+  struct HeldTitle {
+    Window& window;
+    explicit HeldTitle(Window& w) : window(w) { window.heldTitle_ = window.Title(); }
+    ~HeldTitle() {
+      const std::string title = *window.heldTitle_;
+      window.heldTitle_.reset();
+      window.SetTitle(title);
+    }
+  } heldTitle{*this};
   {
     struct Quiet {
       Window& window;
