@@ -82,6 +82,7 @@ class ButtonInterface : public QAccessibleWidget {
 
   QStringList actionNames() const override {
     QStringList names;
+    if (Control* control = OwnControl(widget())) control->ApplyEnabledWithContainers();
     if (widget()->isEnabled()) names << OwnAction();
     return names + QAccessibleWidget::actionNames();
   }
@@ -259,6 +260,7 @@ class LineInterface : public QAccessibleWidget,
 
   void Type(int start, int end, const QString& text) {
     QLineEdit* line = Line();
+    if (Control* control = Control::Of(line)) control->ApplyEnabledWithContainers();
     if (line->isReadOnly() || !line->isEnabled()) return;
     const int size = int(line->text().size());
     start = std::clamp(start, 0, size);

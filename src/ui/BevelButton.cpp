@@ -34,6 +34,7 @@ void BevelButton::SetAcceptFocus(bool on) {
 }
 
 bool BevelButton::Press() {
+  ApplyEnabledWithContainers();
   if (!button_->isEnabled()) return false;
   button_->click();
   return true;

@@ -15,6 +15,7 @@ bool CheckBox::Value() const { return box_->isChecked(); }
 void CheckBox::SetValue(bool checked) { box_->setChecked(checked); }
 
 bool CheckBox::Press() {
+  ApplyEnabledWithContainers();
   if (!box_->isEnabled()) return false;
   box_->click();
   return true;

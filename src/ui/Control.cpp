@@ -106,7 +106,21 @@ void Control::FollowEdges(int dw, int dh) {
 
 void Control::SetEnabled(bool on) {
   enabled_ = on;
-  if (widget_) widget_->setEnabled(on);
+  if (!widget_) return;
+  if (owner_.Holding()) owner_.EnabledHeld(*this, on);
+  else widget_->setEnabled(on);
+}
+
+// The widget's own state, not isEnabled(), which also says whether its containers are.
+void Control::ApplyEnabled() {
+  if (widget_ && widget_->testAttribute(Qt::WA_ForceDisabled) == enabled_) widget_->setEnabled(enabled_);
+}
+
+// The disabled first, as Window::ApplyHeldEnabled.
+void Control::ApplyEnabledWithContainers() {
+  for (bool enabled : {false, true})
+    for (Control* control = this; control; control = control->container_)
+      if (control->enabled_ == enabled) control->ApplyEnabled();
 }
 
 void Control::SetVisible(bool on) {
@@ -177,7 +191,9 @@ void Control::SetHelpTag(const std::string& text) {
 }
 
 void Control::SetFocus() {
-  if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+  if (!widget_) return;
+  if (owner_.Holding()) owner_.FocusHeld(*this);
+  else widget_->setFocus(Qt::OtherFocusReason);
 }
 
 bool Control::HasFocus() const { return widget_ && widget_->hasFocus(); }

@@ -116,6 +116,10 @@ class Control {
   void FireOpen();
   // The control whose widget is `widget` or holds it, or null.
   static Control* Of(QWidget* widget);
+  // Brings the widget's own enabled state to the control's where the window held it back (Window::Holding); with
+  // its containers' too, for a caller about to ask Qt whether the widget is enabled (a click, the focus).
+  void ApplyEnabled();
+  void ApplyEnabledWithContainers();
 
  protected:
   // Makes `widget` the control's widget (parented to the site's parent); may replace an earlier one.

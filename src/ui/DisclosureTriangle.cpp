@@ -18,6 +18,7 @@ bool DisclosureTriangle::Value() const { return button_->isChecked(); }
 void DisclosureTriangle::SetValue(bool open) { button_->setChecked(open); }
 
 bool DisclosureTriangle::Press() {
+  ApplyEnabledWithContainers();
   if (!button_->isEnabled()) return false;
   button_->click();
   return true;

@@ -50,6 +50,8 @@ std::string Describe(const ScriptedAnswer& answer) {
 }
 
 ScriptedAnswer Take(const std::string& shown, std::initializer_list<ScriptedAnswer::Kind> kinds) {
+  // The answer meets the windows as a person would, with no state held back from them (Window::Holding).
+  for (Window* window : Window::All()) window->ApplyHeldEnabled();
   auto& answers = S().answers;
   if (answers.empty()) Harness::Fail(shown + " was shown with no scripted answer");
   ScriptedAnswer answer = std::move(answers.front());

@@ -19,6 +19,7 @@ void PushButton::SetDefault(bool on) {
 void PushButton::SetCancel(bool on) { cancel_ = on; }
 
 bool PushButton::Press() {
+  ApplyEnabledWithContainers();
   if (!button_->isEnabled()) return false;
   button_->click();
   return true;

@@ -28,6 +28,7 @@ void RadioButton::SetValue(bool selected) {
 }
 
 bool RadioButton::Press() {
+  ApplyEnabledWithContainers();
   if (!button_->isEnabled()) return false;
   button_->click();
   return true;

@@ -28,8 +28,15 @@ void UpDownArrows::SetAcceptFocus(bool on) {
   for (QToolButton* button : {up_, down_}) button->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-void UpDownArrows::PushUp() { up_->click(); }
-void UpDownArrows::PushDown() { down_->click(); }
+// A click asks Qt whether the button is enabled.
+void UpDownArrows::PushUp() {
+  ApplyEnabledWithContainers();
+  up_->click();
+}
+void UpDownArrows::PushDown() {
+  ApplyEnabledWithContainers();
+  down_->click();
+}
 
 std::function<void()> UpDownArrows::Snapshot() {
   return [this, common = SnapshotCommon(), acceptFocus = acceptFocus_] {

@@ -438,6 +438,7 @@ void Window::ShowModal() {
 // A message dialog, in which only buttons take the keyboard, starts on its default button each time it is shown:
 // the focus ring and Space then answer as Return does. A dialog with fields keeps its own focus.
 void Window::FocusDefaultButton() {
+  ApplyHeldEnabled();
   QWidget* target = nullptr;
   for (const auto& control : controls_) {
     QWidget* widget = control->Widget();
@@ -633,7 +634,10 @@ PushButton* Window::KeyButtonFor(QWidget* focus, bool (PushButton::*role)() cons
   std::vector<PushButton*> buttons;
   for (const auto& control : controls_)
     if (auto* button = dynamic_cast<PushButton*>(control.get()))
-      if ((button->*role)() && button->Widget()->isVisible()) buttons.push_back(button);
+      if ((button->*role)() && button->Widget()->isVisible()) {
+        button->ApplyEnabledWithContainers();
+        buttons.push_back(button);
+      }
   return InnermostFor(focus, content_, buttons);
 }
 

@@ -102,6 +102,17 @@ class Window {
   bool Renew();
   // While Renew puts the controls back, no control raises an event.
   bool Renewing() const { return renewing_; }
+  // While Renew runs, from the put-back through the window's Open event, the controls' enabled states and the
+  // focus are held back from the widgets: a control records its state, and its widget takes the last one at the
+  // end where it differs; the focus comes at the end, as a new window's activation gives it after its Open events.
+  // Each change of a widget's enabled state costs Qt a walk over its children and their notices, and a state put
+  // back that an Open sets back would change twice.
+  bool Holding() const { return hold_ != nullptr; }
+  // For the layer, while held: brings every recorded state to the widgets now, for what asks Qt (the hold goes
+  // on); a control's state recorded; its SetFocus.
+  void ApplyHeldEnabled();
+  void EnabledHeld(::Control& control, bool on);
+  void FocusHeld(::Control& control);
 
   // ---- controls ----
   // A name the window does not hold, or a control of another class, is a programming error (std::logic_error),
@@ -221,8 +232,11 @@ class Window {
   ::Control& NextBuilt(const std::string& name, int index);
   // What Renew puts back: the window's title and size and each control, as built.
   void KeepBuilt();
-  // Renew: the focus where a new window's is.
-  void FocusAsBuilt();
+  // Renew, at its end: the focus where a new window's is once activated, on `wanted` (the widget an Open focused)
+  // or else on the first control that takes the Tab key.
+  void FocusAsBuilt(QWidget* wanted);
+  // Whether `widget` is enabled by the states the controls recorded, its containers' included.
+  bool EnabledAsRecorded(const QWidget* widget) const;
   void Adopt(std::unique_ptr<::Control> control, Place where);
   bool CloseWindow(bool appQuitting);
   void Unregister();
@@ -267,6 +281,8 @@ class Window {
   bool closed_ = false;
   bool placedByCode_ = false;  // Left or Top set after the build: a dialog stays where code put it
   bool renewing_ = false;
+  struct Hold;
+  Hold* hold_ = nullptr;  // while Renew holds the enabled states and the focus back
   std::optional<std::size_t> rebound_;  // while Renew runs CreateControls: the controls handed back so far
   std::vector<std::function<void()>> builtControls_;
   std::string builtTitle_;

@@ -42,8 +42,9 @@ std::string Hex(Color c) {
 }
 
 // One line per control, in the window's order: every state its class lets code or a person read, and what the
-// widget shows of it.
-std::string Describe(const Window& w) {
+// widget shows of it. While the window is renewed its widgets' enabled states and the focus are held back until
+// the end (Window::Holding): `held` leaves them out.
+std::string Describe(const Window& w, bool held = false) {
   std::ostringstream out;
   out << "window " << w.Title() << " " << w.Width() << "x" << w.Height() << (w.Visible() ? " shown" : " hidden")
       << "\n";
@@ -58,9 +59,10 @@ std::string Describe(const Window& w) {
     out << c.FullName() << ": place " << c.Left() << "," << c.Top() << "," << c.Width() << "," << c.Height()
         << " locks " << c.LockLeft() << c.LockTop() << c.LockRight() << c.LockBottom() << " enabled "
         << c.Enabled() << " visible " << c.Visible() << " font " << c.TextFont() << "/" << c.TextSize() << c.Bold()
-        << c.Italic() << c.Underline() << " help " << c.HelpTag() << " focus " << c.HasFocus();
+        << c.Italic() << c.Underline() << " help " << c.HelpTag();
+    if (!held) out << " focus " << c.HasFocus();
     if (const QWidget* widget = c.Widget())
-      out << " widget " << widget->isVisible() << widget->isEnabled() << " "
+      out << " widget " << widget->isVisible() << (held ? "" : widget->isEnabled() ? "1" : "0") << " "
           << widget->font().families().join(",").toStdString() << "/" << widget->font().pixelSize()
           << widget->font().bold() << widget->font().italic() << widget->font().underline() << " tip "
           << widget->toolTip().toStdString() << " named " << widget->accessibleName().toStdString() << " focus "
@@ -276,7 +278,7 @@ class Every : public WindowClass<Every> {
 
   void BeginAgain() override {
     Note("BeginAgain");
-    atBeginAgain = Describe(*this);
+    atBeginAgain = Describe(*this, true);
   }
   void Event_Open() override { Note("Open"); }
   void Event_Close() override { Note("Close"); }
@@ -534,9 +536,9 @@ class WindowRenewTest : public DovixTest {
   }
 
   // The description of a newly built window of the class; the window is closed again.
-  static std::string Fresh() {
+  static std::string Fresh(bool held = false) {
     Every* w = Every::ImplicitInstance();
-    const std::string fresh = Describe(*w);
+    const std::string fresh = Describe(*w, held);
     w->Close();
     events.clear();
     return fresh;
@@ -601,9 +603,10 @@ TEST_F(WindowRenewTest, NoUndoReachesTheTextBeforeRenew) {
 }
 
 // The controls stay the same objects and are handed to their members again; the class's own start (BeginAgain)
-// already finds them put back, and after the Open events the events are bound again, once each.
+// already finds them put back (their widgets take the enabled states, and the window its focus, at the end), and
+// after the Open events the events are bound again, once each.
 TEST_F(WindowRenewTest, BeginAgainFindsTheControlsPutBackAndTheOpenEventsFollowIt) {
-  const std::string fresh = Fresh();
+  const std::string fresh = Fresh(true);
   Every* w = Every::ImplicitInstance();
   std::vector<const Control*> built;
   for (const auto& control : w->Controls()) built.push_back(control.get());
