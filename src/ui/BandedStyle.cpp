@@ -5,12 +5,17 @@
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionSlider>
 #include <algorithm>
+
+#include "ui/qt/KeptPicture.h"
 
 namespace {
 // Rows a band holds: the raster engine keeps a fill of fewer than 96 rows, under a clip of one rectangle, on the
 // main thread; each band draws the frame anew, so the bands are as tall as that allows.
 constexpr int kBandRows = 90;
+// Scroll bars kept as pictures at once.
+constexpr std::size_t kScrollBars = 8;
 
 template <typename Draw>
 void InBands(QPainter& painter, const QRect& rect, const Draw& draw) {
@@ -33,9 +38,35 @@ BandedStyle* BandedStyle::Instance() {
   return instance;
 }
 
+BandedStyle::~BandedStyle() = default;
+
 void BandedStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                      const QWidget* widget) const {
-  // (A scroll bar is not: the style draws its slider otherwise when clipped.)
+  // A scroll bar sets clips of its own, so it is not drawn in bands but kept whole, which it is, being opaque.
+  const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+  if (control == CC_ScrollBar && bar && painter && option->rect.height() > kBandRows &&
+      painter->transform().type() <= QTransform::TxTranslate) {
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
+    const std::string key =
+        std::to_string(option->rect.width()) + "x" + std::to_string(option->rect.height()) + "@" +
+        std::to_string(ratio) + " " + std::to_string(int(option->state)) + " " + std::to_string(int(option->direction)) +
+        " " + std::to_string(option->palette.cacheKey()) + " " + std::to_string(int(bar->subControls)) + " " +
+        std::to_string(int(bar->activeSubControls)) + " " + std::to_string(int(bar->orientation)) + " " +
+        std::to_string(bar->minimum) + " " + std::to_string(bar->maximum) + " " + std::to_string(bar->sliderPosition) +
+        " " + std::to_string(bar->sliderValue) + " " + std::to_string(bar->singleStep) + " " +
+        std::to_string(bar->pageStep) + " " + std::to_string(bar->upsideDown);
+    auto kept = std::find_if(scrollBars_.begin(), scrollBars_.end(), [&](const auto& each) { return each.first == key; });
+    if (kept == scrollBars_.end()) {
+      if (scrollBars_.size() == kScrollBars) scrollBars_.pop_back();
+      scrollBars_.emplace_front(key, std::make_unique<KeptPicture>(true));
+      kept = scrollBars_.begin();
+    }
+    QStyleOptionSlider atOrigin = *bar;
+    atOrigin.rect.moveTo(0, 0);
+    kept->second->Draw(*painter, option->rect.topLeft(), option->rect.size(), ratio, key,
+                       [&](QPainter& on) { QProxyStyle::drawComplexControl(control, &atOrigin, &on, widget); });
+    return;
+  }
   const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
   if (control != CC_GroupBox || !box || !painter || option->rect.height() <= kBandRows)
     return QProxyStyle::drawComplexControl(control, option, painter, widget);

@@ -56,6 +56,7 @@ void KeptPicture::Keep(QSize size, qreal pixelRatio, const std::function<void(QP
     else
       rows_.back().end = y + 1;
   }
+  if (whole_ && RowsKept() < size.height()) rows_.clear();
   if (RowsKept() > 0) image_ = image.copy(inside);
   image_.setDevicePixelRatio(ratio);
 }

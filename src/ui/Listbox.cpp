@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QItemSelectionModel>
 #include <QStaticText>
 #include <QStringList>
@@ -16,6 +17,7 @@
 #include "base/ActionSteps.h"
 #include "ui/DesignLines.h"
 #include "ui/RowOrder.h"
+#include "ui/qt/BandedStyle.h"
 #include "ui/qt/ListModel.h"
 
 namespace {
@@ -165,6 +167,7 @@ Listbox::Listbox(const ControlSite& site)
   header->setSectionsClickable(true);
   header->setHighlightSections(false);
   table_->setShowGrid(false);
+  table_->verticalScrollBar()->setStyle(BandedStyle::Instance());
   table_->setItemDelegate(new CellDelegate(table_));
   Attach(table_);
   static_cast<ListTable*>(table_)->resized = [this] { LayOutColumns(); };

@@ -1,4 +1,4 @@
-// A tall group box drawn in bands is drawn as the style draws it whole; anything else is left to the style.
+// A tall group box drawn in bands, or a tall scroll bar kept as a picture, is drawn as the style draws it.
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
@@ -25,7 +25,7 @@ int DifferentPixels(const QImage& a, const QImage& b) {
 }
 }  // namespace
 
-TEST_F(BandedStyleTest, DrawsGroupBoxesAsTheStyleDrawsThemAndLeavesScrollBarsToIt) {
+TEST_F(BandedStyleTest, DrawsGroupBoxesAndScrollBarsAsTheStyleDrawsThem) {
   const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> widgets[] = {
       {"a titled group box",
        [] {
@@ -84,5 +84,12 @@ TEST_F(BandedStyleTest, DrawsGroupBoxesAsTheStyleDrawsThemAndLeavesScrollBarsToI
     banded->setStyle(BandedStyle::Instance());
     const QImage expected = plain->grab().toImage(), drawn = banded->grab().toImage();
     EXPECT_EQ(DifferentPixels(drawn, expected), 0);
+    // Drawn again as it was, and after a change of what it shows.
+    EXPECT_EQ(DifferentPixels(banded->grab().toImage(), expected), 0);
+    for (QWidget* each : {plain.get(), banded.get()}) {
+      if (auto* bar = qobject_cast<QScrollBar*>(each)) bar->setValue(bar->value() == 0 ? bar->maximum() : 0);
+      if (auto* box = qobject_cast<QGroupBox*>(each)) box->setTitle(box->title() + "変更");
+    }
+    EXPECT_EQ(DifferentPixels(banded->grab().toImage(), plain->grab().toImage()), 0) << "after a change";
   }
 }

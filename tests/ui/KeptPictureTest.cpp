@@ -11,6 +11,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "ui/qt/KeptPicture.h"
 #include "support/DovixTest.h"
@@ -157,4 +158,42 @@ TEST_F(KeptPictureTest, DrawsAnewOnlyForANewKeySizeOrRatio) {
   kept.Draw(p, {}, size, 2, "red", draw);
   kept.Draw(p, {}, size, 2, "red", draw);
   EXPECT_EQ(drawn, 4);
+}
+
+// Kept whole, a picture is copied only when every row is opaque; otherwise it is drawn afresh, whole, so that a
+// drawing that sets clips of its own lands as it would.
+TEST_F(KeptPictureTest, KeptWholeOnlyWhenOpaqueThroughAndOtherwiseDrawnWhole) {
+  const auto opaque = [](QPainter& p) {
+    p.fillRect(0, 0, 50, 120, Qt::darkCyan);
+    p.setClipRect(QRect(0, 0, 50, 60), Qt::ReplaceClip);
+    p.fillRect(0, 0, 50, 120, QColor(255, 0, 0, 90));
+  };
+  const auto translucentRow = [](QPainter& p) {
+    p.fillRect(0, 0, 50, 119, Qt::darkCyan);
+    p.setClipRect(QRect(0, 0, 50, 60), Qt::ReplaceClip);
+    p.fillRect(0, 0, 50, 120, QColor(255, 0, 0, 90));
+    p.setClipRect(QRect(0, 119, 50, 1), Qt::ReplaceClip);
+    p.fillRect(0, 0, 50, 120, QColor(0, 0, 0, 20));
+  };
+  for (const auto& [what, draw, rows] :
+       {std::tuple{"opaque through", std::function<void(QPainter&)>(opaque), 120},
+        std::tuple{"a translucent row", std::function<void(QPainter&)>(translucentRow), 0}}) {
+    SCOPED_TRACE(what);
+    QImage expected = Noise({70, 140}, 1, QImage::Format_RGB32);
+    {
+      QPainter p(&expected);
+      p.translate(9, 11);
+      draw(p);
+    }
+    KeptPicture kept(true);
+    for (int time = 1; time <= 2; ++time) {
+      QImage drawn = Noise({70, 140}, 1, QImage::Format_RGB32);
+      {
+        QPainter p(&drawn);
+        kept.Draw(p, {9, 11}, {50, 120}, 1, "key", draw);
+      }
+      EXPECT_EQ(Differences(drawn, expected), "") << time;
+    }
+    EXPECT_EQ(kept.RowsKept(), rows);
+  }
 }

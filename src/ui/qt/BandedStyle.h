@@ -1,8 +1,15 @@
 #pragma once
 // BandedStyle: the application's style, but a tall group box frame is drawn in bands of a few rows, each clipped to
-// its rows. The raster engine hands a fill of more than about a hundred rows to worker threads and
-// waits for them, which costs the main thread more than the fill; drawn in bands, the pixels are the same.
+// its rows, and a tall scroll bar is kept as a picture while nothing it is drawn from changes. The raster engine
+// hands a fill of more than about a hundred rows to worker threads and waits for them, which costs the main thread
+// more than the fill; in bands, or copied from the picture, the pixels are the same.
 #include <QProxyStyle>
+#include <deque>
+#include <memory>
+#include <string>
+#include <utility>
+
+class KeptPicture;
 
 class BandedStyle : public QProxyStyle {
  public:
@@ -14,4 +21,8 @@ class BandedStyle : public QProxyStyle {
 
  private:
   using QProxyStyle::QProxyStyle;
+  ~BandedStyle() override;
+
+  // The scroll bars last drawn, by what they were drawn from; bars alike share one.
+  mutable std::deque<std::pair<std::string, std::unique_ptr<KeptPicture>>> scrollBars_;
 };

@@ -14,6 +14,10 @@
 
 class KeptPicture {
  public:
+  // `whole`: kept only when every row is opaque, for a drawing that sets clips of its own, which a row drawn afresh
+  // within its band would lose.
+  explicit KeptPicture(bool whole = false) : whole_(whole) {}
+
   // Draws at `at` what `draw` draws into the rectangle of `size` at the origin; `key` names everything the drawing
   // depends on besides the size and the pixel ratio.
   void Draw(QPainter& painter, QPoint at, QSize size, qreal pixelRatio, const std::string& key,
@@ -30,6 +34,7 @@ class KeptPicture {
     bool opaque;
   };
 
+  bool whole_;
   std::string key_;
   QSize size_;
   qreal pixelRatio_ = 0;
