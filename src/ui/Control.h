@@ -120,6 +120,8 @@ class Control {
   // its containers' too, for a caller about to ask Qt whether the widget is enabled (a click, the focus).
   void ApplyEnabled();
   void ApplyEnabledWithContainers();
+  // Brings to the widget what else the class held back while the window held the enabled states.
+  virtual void ApplyHeld() {}
 
  protected:
   // Makes `widget` the control's widget (parented to the site's parent); may replace an earlier one.

@@ -9,6 +9,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "ui/Window.h"
+
 namespace {
 // A one-line field shows a line break of a pasted or written text as a blank; it holds what it shows, so that a
 // line break can never hide in its text ("100\n200" becomes "100 200", which no number check takes). CR LF is one
@@ -76,14 +78,18 @@ void EditField::MakeWidget(bool multiLine) {
 void EditField::ApplyDesign() {
   const Qt::Alignment horizontal =
       alignment_ == Align::Center ? Qt::AlignHCenter : alignment_ == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
+  // Read-only changes the widget's cursor, which the window system is told at once: a window opened again in place
+  // that puts the field back as built and opens it read-only again tells it once, at the end.
+  readOnlyHeld_ = Owner().Holding();
+  if (readOnlyHeld_) Owner().SomethingHeld();
   if (line_) {
-    line_->setReadOnly(readOnly_);
+    if (!readOnlyHeld_) line_->setReadOnly(readOnly_);
     line_->setAlignment(horizontal | Qt::AlignVCenter);
     line_->setEchoMode(password_ ? QLineEdit::Password : QLineEdit::Normal);
     line_->setMaxLength(limitText_ > 0 ? limitText_ : 32767);
     line_->setFrame(border_);
   } else {
-    box_->setReadOnly(readOnly_);
+    if (!readOnlyHeld_) box_->setReadOnly(readOnly_);
     QTextOption option = box_->document()->defaultTextOption();
     option.setAlignment(horizontal);
     box_->document()->setDefaultTextOption(option);
@@ -91,6 +97,15 @@ void EditField::ApplyDesign() {
     box_->setVerticalScrollBarPolicy(scrollbarVertical_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
+}
+
+void EditField::ApplyHeld() {
+  if (!readOnlyHeld_) return;
+  readOnlyHeld_ = false;
+  if (line_)
+    line_->setReadOnly(readOnly_);
+  else
+    box_->setReadOnly(readOnly_);
 }
 
 std::string EditField::Text() const {

@@ -49,8 +49,10 @@ class EditField : public Control {
   bool TakesReturn() const override { return MultiLine(); }
 
   std::function<void()> Snapshot() override;
+  void ApplyHeld() override;
 
  private:
+  bool readOnlyHeld_ = false;  // read-only not yet told to the widget: the window holds it (ApplyHeld)
   class FocusWatch;
   void MakeWidget(bool multiLine);
   void Select(int start, int length);

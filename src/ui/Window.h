@@ -112,6 +112,8 @@ class Window {
   // on); a control's state recorded; its SetFocus.
   void ApplyHeldEnabled();
   void EnabledHeld(::Control& control, bool on);
+  // A control held back a change of its own until the hold ends (Control::ApplyHeld).
+  void SomethingHeld();
   void FocusHeld(::Control& control);
 
   // ---- controls ----

@@ -84,6 +84,11 @@ void Window::ApplyHeldEnabled() {
   for (bool enabled : {false, true})
     for (const auto& control : controls_)
       if (control->Enabled() == enabled) control->ApplyEnabled();
+  for (const auto& control : controls_) control->ApplyHeld();
+}
+
+void Window::SomethingHeld() {
+  if (hold_) hold_->pending = true;
 }
 
 void Window::EnabledHeld(::Control& control, bool on) {

@@ -187,3 +187,29 @@ TEST_F(WindowRenewEnabledTest, EachWidgetChangesAtMostOnceAndTheWindowEndsAsAFre
     w->Close();
   }
 }
+
+// A field that Open makes read-only again is not made editable and read-only once more on the way (each change
+// tells the window system its cursor); a field the last document left read-only, which Open does not, is made
+// editable once, as built.
+TEST_F(WindowRenewEnabledTest, AFieldOpenMakesReadOnlyAgainIsNotToldOnTheWay) {
+  Form::open = [](Form& w) { w.Name->SetReadOnly(true); };
+  Form* w = Form::ImplicitInstance();
+  w->Dose->SetReadOnly(true);
+  struct CountChanges : QObject {
+    std::map<QObject*, int> changes;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::ReadOnlyChange) ++changes[watched];
+      return false;
+    }
+  } counter;
+  for (EditField* field : {w->Name, w->Dose}) field->Widget()->installEventFilter(&counter);
+  ASSERT_TRUE(w->Renew());
+  EXPECT_EQ(counter.changes[w->Name->Widget()], 0);
+  EXPECT_EQ(counter.changes[w->Dose->Widget()], 1);
+  EXPECT_TRUE(w->Name->Widget()->property("readOnly").toBool());
+  EXPECT_FALSE(w->Dose->Widget()->property("readOnly").toBool());
+  EXPECT_TRUE(w->Name->ReadOnly());
+  EXPECT_FALSE(w->Dose->ReadOnly());
+  for (EditField* field : {w->Name, w->Dose}) field->Widget()->removeEventFilter(&counter);
+  Form::open = nullptr;
+}
