@@ -42,7 +42,8 @@ BandedStyle::~BandedStyle() = default;
 
 void BandedStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                      const QWidget* widget) const {
-  // A scroll bar sets clips of its own, so it is not drawn in bands but kept whole, which it is, being opaque.
+  // A scroll bar sets clips of its own, so it is not drawn in bands but kept whole, which it is, being opaque; the
+  // style draws a little past its edges, which the widget's painter does not show.
   const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
   if (control == CC_ScrollBar && bar && painter && option->rect.height() > kBandRows &&
       painter->transform().type() <= QTransform::TxTranslate) {
@@ -58,7 +59,10 @@ void BandedStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
     auto kept = std::find_if(scrollBars_.begin(), scrollBars_.end(), [&](const auto& each) { return each.first == key; });
     if (kept == scrollBars_.end()) {
       if (scrollBars_.size() == kScrollBars) scrollBars_.pop_back();
-      scrollBars_.emplace_front(key, std::make_unique<KeptPicture>(true));
+      // The bar fills its widget, whose painter stops at its edges.
+      const bool fillsWidget = widget && option->rect == widget->rect();
+      scrollBars_.emplace_front(
+          key, std::make_unique<KeptPicture>(KeptPicture::Kind{.whole = true, .clippedToRectangle = fillsWidget}));
       kept = scrollBars_.begin();
     }
     QStyleOptionSlider atOrigin = *bar;

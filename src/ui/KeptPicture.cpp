@@ -8,6 +8,7 @@ namespace {
 // Around the rectangle, where a drawing that reaches past it shows: such a drawing is never kept.
 constexpr int kMargin = 4;
 constexpr int kCopiedRows = 32;
+constexpr std::size_t kPictures = 4;
 
 // Whether the picture's pixels in `area` are all opaque (or, with `opaque` false, all clear).
 bool All(const QImage& image, const QRect& area, bool opaque) {
@@ -20,19 +21,24 @@ bool All(const QImage& image, const QRect& area, bool opaque) {
 }
 }  // namespace
 
-int KeptPicture::RowsKept() const {
+KeptPicture::KeptPicture() = default;
+KeptPicture::KeptPicture(Kind kind) : kind_(kind) {}
+
+int KeptPicture::Picture::RowsKept() const {
   int kept = 0;
-  for (const Rows& rows : rows_)
-    if (rows.opaque) kept += rows.end - rows.first;
+  for (const Rows& each : rows)
+    if (each.opaque) kept += each.end - each.first;
   return kept;
 }
 
-void KeptPicture::Keep(QSize size, qreal pixelRatio, const std::function<void(QPainter&)>& draw) {
-  rows_.clear();
-  image_ = QImage();
+int KeptPicture::RowsKept() const { return pictures_.empty() ? 0 : pictures_.front().RowsKept(); }
+
+KeptPicture::Picture KeptPicture::Keep(const std::string& key, QSize size, qreal pixelRatio,
+                                       const std::function<void(QPainter&)>& draw) const {
+  Picture picture{key, size, pixelRatio, {}, {}};
   // A fractional pixel ratio puts a row of the drawing across rows of pixels: it is drawn afresh.
   const int ratio = int(pixelRatio);
-  if (ratio < 1 || ratio != pixelRatio) return;
+  if (ratio < 1 || ratio != pixelRatio) return picture;
   QImage image((size + QSize(2 * kMargin, 2 * kMargin)) * ratio, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(ratio);
   image.fill(Qt::transparent);
@@ -44,33 +50,41 @@ void KeptPicture::Keep(QSize size, qreal pixelRatio, const std::function<void(QP
   const QRect inside(kMargin * ratio, kMargin * ratio, size.width() * ratio, size.height() * ratio);
   const QRect whole = image.rect();
   const bool keepsToItsRectangle =
-      All(image, QRect(0, 0, whole.width(), inside.top()), false) &&
-      All(image, QRect(0, inside.bottom() + 1, whole.width(), whole.bottom() - inside.bottom()), false) &&
-      All(image, QRect(0, inside.top(), inside.left(), inside.height()), false) &&
-      All(image, QRect(inside.right() + 1, inside.top(), whole.right() - inside.right(), inside.height()), false);
-  if (!keepsToItsRectangle) return;
+      kind_.clippedToRectangle ||
+      (All(image, QRect(0, 0, whole.width(), inside.top()), false) &&
+       All(image, QRect(0, inside.bottom() + 1, whole.width(), whole.bottom() - inside.bottom()), false) &&
+       All(image, QRect(0, inside.top(), inside.left(), inside.height()), false) &&
+       All(image, QRect(inside.right() + 1, inside.top(), whole.right() - inside.right(), inside.height()), false));
+  if (!keepsToItsRectangle) return picture;
   for (int y = 0; y < size.height(); ++y) {
     const bool opaque = All(image, QRect(inside.left(), inside.top() + y * ratio, inside.width(), ratio), true);
-    if (rows_.empty() || rows_.back().opaque != opaque)
-      rows_.push_back({y, y + 1, opaque});
+    if (picture.rows.empty() || picture.rows.back().opaque != opaque)
+      picture.rows.push_back({y, y + 1, opaque});
     else
-      rows_.back().end = y + 1;
+      picture.rows.back().end = y + 1;
   }
-  if (whole_ && RowsKept() < size.height()) rows_.clear();
-  if (RowsKept() > 0) image_ = image.copy(inside);
-  image_.setDevicePixelRatio(ratio);
+  if (kind_.whole && picture.RowsKept() < size.height()) picture.rows.clear();
+  if (picture.RowsKept() > 0) {
+    picture.image = image.copy(inside);
+    picture.image.setDevicePixelRatio(ratio);
+  }
+  return picture;
 }
 
 void KeptPicture::Draw(QPainter& painter, QPoint at, QSize size, qreal pixelRatio, const std::string& key,
                        const std::function<void(QPainter&)>& draw) {
   if (size.isEmpty()) return;
-  if (key != key_ || size != size_ || pixelRatio != pixelRatio_) {
-    key_ = key;
-    size_ = size;
-    pixelRatio_ = pixelRatio;
-    Keep(size, pixelRatio, draw);
+  auto found = std::find_if(pictures_.begin(), pictures_.end(), [&](const Picture& each) {
+    return each.key == key && each.size == size && each.pixelRatio == pixelRatio;
+  });
+  if (found == pictures_.end()) {
+    if (pictures_.size() == kPictures) pictures_.pop_back();
+    pictures_.insert(pictures_.begin(), Keep(key, size, pixelRatio, draw));
+  } else if (found != pictures_.begin()) {
+    std::rotate(pictures_.begin(), found, found + 1);
   }
-  if (RowsKept() == 0) {
+  const Picture& picture = pictures_.front();
+  if (picture.RowsKept() == 0) {
     painter.save();
     painter.translate(at);
     draw(painter);
@@ -78,15 +92,15 @@ void KeptPicture::Draw(QPainter& painter, QPoint at, QSize size, qreal pixelRati
     return;
   }
   // The drawing keeps to its rectangle: the rows not kept are drawn afresh within theirs.
-  const int ratio = int(pixelRatio_);
-  for (const Rows& rows : rows_) {
+  const int ratio = int(picture.pixelRatio);
+  for (const Rows& rows : picture.rows) {
     if (rows.opaque) {
       // In bands of a few rows: under a clip of several rectangles (a window's children cut out of it) the raster
       // engine hands a taller copy to worker threads, and waking them costs more than the copy.
       for (int first = rows.first; first < rows.end; first += kCopiedRows) {
         const int end = std::min(first + kCopiedRows, rows.end);
-        painter.drawImage(QRect(at.x(), at.y() + first, size.width(), end - first), image_,
-                          QRect(0, first * ratio, image_.width(), (end - first) * ratio));
+        painter.drawImage(QRect(at.x(), at.y() + first, size.width(), end - first), picture.image,
+                          QRect(0, first * ratio, picture.image.width(), (end - first) * ratio));
       }
       continue;
     }

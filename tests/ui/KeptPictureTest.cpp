@@ -185,7 +185,7 @@ TEST_F(KeptPictureTest, KeptWholeOnlyWhenOpaqueThroughAndOtherwiseDrawnWhole) {
       p.translate(9, 11);
       draw(p);
     }
-    KeptPicture kept(true);
+    KeptPicture kept(KeptPicture::Kind{.whole = true});
     for (int time = 1; time <= 2; ++time) {
       QImage drawn = Noise({70, 140}, 1, QImage::Format_RGB32);
       {
@@ -195,5 +195,52 @@ TEST_F(KeptPictureTest, KeptWholeOnlyWhenOpaqueThroughAndOtherwiseDrawnWhole) {
       EXPECT_EQ(Differences(drawn, expected), "") << time;
     }
     EXPECT_EQ(kept.RowsKept(), rows);
+  }
+}
+
+// The last few keys are kept: a drawing that goes back and forth between two (a window active and not) is drawn once
+// for each.
+TEST_F(KeptPictureTest, KeysGoneBackToAreNotDrawnAgain) {
+  KeptPicture kept;
+  int drawn = 0;
+  QImage screen(60, 40, QImage::Format_RGB32);
+  QPainter p(&screen);
+  for (int time = 0; time < 6; ++time) {
+    const bool active = time % 2 == 0;
+    kept.Draw(p, {}, {40, 30}, 1, active ? "active" : "inactive", [&](QPainter& on) {
+      ++drawn;
+      on.fillRect(0, 0, 40, 30, active ? Qt::blue : Qt::gray);
+    });
+    EXPECT_EQ(screen.pixel(5, 5), QColor(active ? Qt::blue : Qt::gray).rgb()) << time;
+  }
+  EXPECT_EQ(drawn, 2);
+}
+
+// A drawing that reaches past its rectangle, for a painter that stops at the rectangle, is kept: what it puts
+// past the edges is not shown either way.
+TEST_F(KeptPictureTest, ReachingPastARectangleThePainterStopsAtIsKept) {
+  const auto draw = [](QPainter& p) {
+    p.fillRect(-2, -2, 54, 34, Qt::darkMagenta);
+    p.fillRect(0, 0, 50, 30, QColor(0, 120, 0));
+  };
+  const QRect rectangle(6, 4, 50, 30);
+  QImage expected = Noise({70, 40}, 1, QImage::Format_RGB32);
+  {
+    QPainter p(&expected);
+    p.setClipRect(rectangle);
+    p.translate(rectangle.topLeft());
+    draw(p);
+  }
+  for (const bool clipped : {false, true}) {
+    SCOPED_TRACE(clipped);
+    KeptPicture kept(KeptPicture::Kind{.clippedToRectangle = clipped});
+    QImage drawn = Noise({70, 40}, 1, QImage::Format_RGB32);
+    {
+      QPainter p(&drawn);
+      p.setClipRect(rectangle);
+      kept.Draw(p, rectangle.topLeft(), rectangle.size(), 1, "key", draw);
+    }
+    EXPECT_EQ(Differences(drawn, expected), "");
+    EXPECT_EQ(kept.RowsKept(), clipped ? 30 : 0);
   }
 }

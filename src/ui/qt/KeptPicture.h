@@ -3,7 +3,8 @@
 // costly for the raster engine (it hands the rows to worker threads and waits for them), a copy of an opaque picture
 // is not. The rows the drawing covers with opaque pixels are copied: nothing beneath shows through them, so the copy
 // is the drawing, pixel for pixel; any other row is drawn afresh, clipped to it. A drawing that reaches past its
-// rectangle, or at a fractional pixel ratio, is drawn afresh whole.
+// rectangle, or at a fractional pixel ratio, is drawn afresh whole. The last few keys are kept (a window active and
+// not, enabled and not).
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -14,30 +15,42 @@
 
 class KeptPicture {
  public:
-  // `whole`: kept only when every row is opaque, for a drawing that sets clips of its own, which a row drawn afresh
-  // within its band would lose.
-  explicit KeptPicture(bool whole = false) : whole_(whole) {}
+  struct Kind {
+    // Kept only when every row is opaque, for a drawing that sets clips of its own, which a row drawn afresh within
+    // its band would lose.
+    bool whole = false;
+    // The painter never draws past the rectangle (it is the widget's own): what the drawing puts there is lost as it
+    // would be, and does not keep it from being kept.
+    bool clippedToRectangle = false;
+  };
+  KeptPicture();
+  explicit KeptPicture(Kind kind);
 
   // Draws at `at` what `draw` draws into the rectangle of `size` at the origin; `key` names everything the drawing
   // depends on besides the size and the pixel ratio.
   void Draw(QPainter& painter, QPoint at, QSize size, qreal pixelRatio, const std::string& key,
             const std::function<void(QPainter&)>& draw);
-  // The rows of the last drawing copied from the picture.
+  // The rows of the last drawing copied from its picture.
   int RowsKept() const;
 
  private:
-  void Keep(QSize size, qreal pixelRatio, const std::function<void(QPainter&)>& draw);
-
   // Rows [first, end) of the drawing: opaque ones are copied, the others drawn afresh.
   struct Rows {
     int first, end;
     bool opaque;
   };
+  struct Picture {
+    std::string key;
+    QSize size;
+    qreal pixelRatio = 0;
+    QImage image;
+    std::vector<Rows> rows;
+    int RowsKept() const;
+  };
 
-  bool whole_;
-  std::string key_;
-  QSize size_;
-  qreal pixelRatio_ = 0;
-  QImage image_;
-  std::vector<Rows> rows_;
+  Picture Keep(const std::string& key, QSize size, qreal pixelRatio,
+               const std::function<void(QPainter&)>& draw) const;
+
+  Kind kind_;
+  std::vector<Picture> pictures_;  // the one drawn last first
 };
