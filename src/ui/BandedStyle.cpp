@@ -42,14 +42,15 @@ BandedStyle::~BandedStyle() = default;
 
 void BandedStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                      const QWidget* widget) const {
-  // A scroll bar sets clips of its own, so it is not drawn in bands but kept whole, which it is, being opaque; the
-  // style draws a little past its edges, which the widget's painter does not show.
+  // A scroll bar sets clips of its own, so it is not drawn in bands but kept whole, which it is, being opaque.
   const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
   if (control == CC_ScrollBar && bar && painter && option->rect.height() > kBandRows &&
       painter->transform().type() <= QTransform::TxTranslate) {
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
+    // A bar that fills its widget, whose painter stops at its edges, may be kept though the style draws past them.
+    const bool fillsWidget = widget && option->rect == widget->rect();
     const std::string key =
-        std::to_string(option->rect.width()) + "x" + std::to_string(option->rect.height()) + "@" +
+        std::to_string(fillsWidget) + " " + std::to_string(option->rect.width()) + "x" + std::to_string(option->rect.height()) + "@" +
         std::to_string(ratio) + " " + std::to_string(int(option->state)) + " " + std::to_string(int(option->direction)) +
         " " + std::to_string(option->palette.cacheKey()) + " " + std::to_string(int(bar->subControls)) + " " +
         std::to_string(int(bar->activeSubControls)) + " " + std::to_string(int(bar->orientation)) + " " +
@@ -59,8 +60,6 @@ void BandedStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
     auto kept = std::find_if(scrollBars_.begin(), scrollBars_.end(), [&](const auto& each) { return each.first == key; });
     if (kept == scrollBars_.end()) {
       if (scrollBars_.size() == kScrollBars) scrollBars_.pop_back();
-      // The bar fills its widget, whose painter stops at its edges.
-      const bool fillsWidget = widget && option->rect == widget->rect();
       scrollBars_.emplace_front(
           key, std::make_unique<KeptPicture>(KeptPicture::Kind{.whole = true, .clippedToRectangle = fillsWidget}));
       kept = scrollBars_.begin();
