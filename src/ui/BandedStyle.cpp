@@ -14,7 +14,7 @@ namespace {
 // Rows a band holds: the raster engine keeps a fill of fewer than 96 rows, under a clip of one rectangle, on the
 // main thread; each band draws the frame anew, so the bands are as tall as that allows.
 constexpr int kBandRows = 90;
-// Scroll bars kept as pictures at once.
+// Scroll bars kept as pictures at once, of each kind.
 constexpr std::size_t kScrollBars = 8;
 
 template <typename Draw>
@@ -38,6 +38,12 @@ BandedStyle* BandedStyle::Instance() {
   return instance;
 }
 
+BandedStyle::BandedStyle(QStyle* style)
+    : QProxyStyle(style),
+      scrollBars_{std::make_unique<KeptPicture>(KeptPicture::Kind{.whole = true, .pictures = kScrollBars}),
+                  std::make_unique<KeptPicture>(
+                      KeptPicture::Kind{.whole = true, .clippedToRectangle = true, .pictures = kScrollBars})} {}
+
 BandedStyle::~BandedStyle() = default;
 
 void BandedStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
@@ -49,25 +55,19 @@ void BandedStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
     // A bar that fills its widget, whose painter stops at its edges, may be kept though the style draws past them.
     const bool fillsWidget = widget && option->rect == widget->rect();
+    // Besides its size and pixel ratio, which the picture compares itself.
     const std::string key =
-        std::to_string(fillsWidget) + " " + std::to_string(option->rect.width()) + "x" + std::to_string(option->rect.height()) + "@" +
-        std::to_string(ratio) + " " + std::to_string(int(option->state)) + " " + std::to_string(int(option->direction)) +
-        " " + std::to_string(option->palette.cacheKey()) + " " + std::to_string(int(bar->subControls)) + " " +
+        std::to_string(int(option->state)) + " " + std::to_string(int(option->direction)) + " " +
+        std::to_string(option->palette.cacheKey()) + " " + std::to_string(int(bar->subControls)) + " " +
         std::to_string(int(bar->activeSubControls)) + " " + std::to_string(int(bar->orientation)) + " " +
         std::to_string(bar->minimum) + " " + std::to_string(bar->maximum) + " " + std::to_string(bar->sliderPosition) +
         " " + std::to_string(bar->sliderValue) + " " + std::to_string(bar->singleStep) + " " +
         std::to_string(bar->pageStep) + " " + std::to_string(bar->upsideDown);
-    auto kept = std::find_if(scrollBars_.begin(), scrollBars_.end(), [&](const auto& each) { return each.first == key; });
-    if (kept == scrollBars_.end()) {
-      if (scrollBars_.size() == kScrollBars) scrollBars_.pop_back();
-      scrollBars_.emplace_front(
-          key, std::make_unique<KeptPicture>(KeptPicture::Kind{.whole = true, .clippedToRectangle = fillsWidget}));
-      kept = scrollBars_.begin();
-    }
     QStyleOptionSlider atOrigin = *bar;
     atOrigin.rect.moveTo(0, 0);
-    kept->second->Draw(*painter, option->rect.topLeft(), option->rect.size(), ratio, key,
-                       [&](QPainter& on) { QProxyStyle::drawComplexControl(control, &atOrigin, &on, widget); });
+    scrollBars_[fillsWidget]->Draw(
+        *painter, option->rect.topLeft(), option->rect.size(), ratio, key,
+        [&](QPainter& on) { QProxyStyle::drawComplexControl(control, &atOrigin, &on, widget); });
     return;
   }
   const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);

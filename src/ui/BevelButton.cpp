@@ -33,12 +33,7 @@ void BevelButton::SetAcceptFocus(bool on) {
   button_->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-bool BevelButton::Press() {
-  ApplyEnabledWithContainers();
-  if (!button_->isEnabled()) return false;
-  button_->click();
-  return true;
-}
+bool BevelButton::Press() { return Click(button_); }
 
 std::function<void()> BevelButton::Snapshot() {
   return [this, common = SnapshotCommon(), caption = Caption(), type = buttonType_, value = Value(),

@@ -14,12 +14,7 @@ void CheckBox::SetCaption(const std::string& caption) { box_->setText(QString::f
 bool CheckBox::Value() const { return box_->isChecked(); }
 void CheckBox::SetValue(bool checked) { box_->setChecked(checked); }
 
-bool CheckBox::Press() {
-  ApplyEnabledWithContainers();
-  if (!box_->isEnabled()) return false;
-  box_->click();
-  return true;
-}
+bool CheckBox::Press() { return Click(box_); }
 
 std::function<void()> CheckBox::Snapshot() {
   return [this, common = SnapshotCommon(), caption = Caption(), value = Value()] {

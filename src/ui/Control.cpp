@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "ui/qt/DrawingFont.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFont>
 #include <QObject>
@@ -121,6 +122,13 @@ void Control::ApplyEnabledWithContainers() {
   for (bool enabled : {false, true})
     for (Control* control = this; control; control = control->container_)
       if (control->enabled_ == enabled) control->ApplyEnabled();
+}
+
+bool Control::Click(QAbstractButton* button) {
+  ApplyEnabledWithContainers();
+  if (!button->isEnabled()) return false;
+  button->click();
+  return true;
 }
 
 void Control::SetVisible(bool on) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+class QAbstractButton;
 class QObject;
 class QWidget;
 class Window;
@@ -126,6 +127,9 @@ class Control {
  protected:
   // Makes `widget` the control's widget (parented to the site's parent); may replace an earlier one.
   void Attach(QWidget* widget);
+  // Clicks `button` as the user would, its enabled state and its containers' told to it first; false when it is
+  // disabled.
+  bool Click(QAbstractButton* button);
   // Runs an event handler through the event boundary.
   void Fire(const std::function<void()>& handler, const char* event);
   bool FireBool(const std::function<bool()>& handler, const char* event);

@@ -17,12 +17,7 @@ DisclosureTriangle::DisclosureTriangle(const ControlSite& site) : Control(site),
 bool DisclosureTriangle::Value() const { return button_->isChecked(); }
 void DisclosureTriangle::SetValue(bool open) { button_->setChecked(open); }
 
-bool DisclosureTriangle::Press() {
-  ApplyEnabledWithContainers();
-  if (!button_->isEnabled()) return false;
-  button_->click();
-  return true;
-}
+bool DisclosureTriangle::Press() { return Click(button_); }
 
 std::function<void()> DisclosureTriangle::Snapshot() {
   return [this, common = SnapshotCommon(), value = Value()] {

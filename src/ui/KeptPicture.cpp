@@ -8,7 +8,6 @@ namespace {
 // Around the rectangle, where a drawing that reaches past it shows: such a drawing is never kept.
 constexpr int kMargin = 4;
 constexpr int kCopiedRows = 32;
-constexpr std::size_t kPictures = 4;
 
 // Whether the picture's pixels in `area` are all opaque (or, with `opaque` false, all clear).
 bool All(const QImage& image, const QRect& area, bool opaque) {
@@ -78,7 +77,7 @@ void KeptPicture::Draw(QPainter& painter, QPoint at, QSize size, qreal pixelRati
     return each.key == key && each.size == size && each.pixelRatio == pixelRatio;
   });
   if (found == pictures_.end()) {
-    if (pictures_.size() == kPictures) pictures_.pop_back();
+    if (pictures_.size() >= kind_.pictures) pictures_.pop_back();
     pictures_.insert(pictures_.begin(), Keep(key, size, pixelRatio, draw));
   } else if (found != pictures_.begin()) {
     std::rotate(pictures_.begin(), found, found + 1);

@@ -18,12 +18,7 @@ void PushButton::SetDefault(bool on) {
 
 void PushButton::SetCancel(bool on) { cancel_ = on; }
 
-bool PushButton::Press() {
-  ApplyEnabledWithContainers();
-  if (!button_->isEnabled()) return false;
-  button_->click();
-  return true;
-}
+bool PushButton::Press() { return Click(button_); }
 
 std::function<void()> PushButton::Snapshot() {
   return [this, common = SnapshotCommon(), caption = Caption(), isDefault = default_, cancel = cancel_] {

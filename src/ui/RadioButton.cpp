@@ -27,12 +27,7 @@ void RadioButton::SetValue(bool selected) {
   button_->setAutoExclusive(true);
 }
 
-bool RadioButton::Press() {
-  ApplyEnabledWithContainers();
-  if (!button_->isEnabled()) return false;
-  button_->click();
-  return true;
-}
+bool RadioButton::Press() { return Click(button_); }
 
 std::function<void()> RadioButton::Snapshot() {
   return [this, common = SnapshotCommon(), caption = Caption(), value = Value()] {

@@ -28,15 +28,8 @@ void UpDownArrows::SetAcceptFocus(bool on) {
   for (QToolButton* button : {up_, down_}) button->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-// A click asks Qt whether the button is enabled.
-void UpDownArrows::PushUp() {
-  ApplyEnabledWithContainers();
-  up_->click();
-}
-void UpDownArrows::PushDown() {
-  ApplyEnabledWithContainers();
-  down_->click();
-}
+void UpDownArrows::PushUp() { Click(up_); }
+void UpDownArrows::PushDown() { Click(down_); }
 
 std::function<void()> UpDownArrows::Snapshot() {
   return [this, common = SnapshotCommon(), acceptFocus = acceptFocus_] {

@@ -288,7 +288,7 @@ class Window {
   std::optional<std::size_t> rebound_;  // while Renew runs CreateControls: the controls handed back so far
   std::vector<std::function<void()>> builtControls_;
   std::string builtTitle_;
-  std::optional<std::string> heldTitle_;
+  std::optional<std::string> heldTitle_;  // while Renew holds it back (Hold)
   int builtWidth_ = 0;
   int builtHeight_ = 0;
   int width_ = 300;

@@ -26,11 +26,13 @@ void Window::KeepBuilt() {
   return *controls_[(*rebound_)++];
 }
 
-// What Renew holds back from the widgets, from the put-back through the Open events; held to the end, however
+// What Renew holds back from the widgets, from the put-back through the Open events: the enabled states, the focus and
+// the title (as built, then as Open gives it: only the last is told to the window system); held to the end, however
 // Renew ends. An event loop that runs meanwhile (a dialog an Open event shows) shows the window as its states are.
 struct Window::Hold {
   explicit Hold(Window& window) : window(window) {
     window.hold_ = this;
+    window.heldTitle_ = window.Title();
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
       const auto apply = [&window] { window.ApplyHeldEnabled(); };
       awake = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, window.window_, apply);
@@ -43,6 +45,9 @@ struct Window::Hold {
     window.ApplyHeldEnabled();
     window.hold_ = nullptr;
     if (!window.closed_) window.FocusAsBuilt(focus);
+    const std::string title = *window.heldTitle_;
+    window.heldTitle_.reset();
+    window.SetTitle(title);
   }
   Hold(const Hold&) = delete;
   Hold& operator=(const Hold&) = delete;
@@ -137,16 +142,6 @@ bool Window::Renew() {
   if (Dispatch(name_ + ".CancelClose", [&] { return Event_CancelClose(false); })) return false;
   for (auto& control : controls_) control->WindowClosing();
   Dispatch(name_ + ".Close", [this] { Event_Close(); });
-  // The title as built, then as Open gives it: only the last is told to the window system.
-  struct HeldTitle {
-    Window& window;
-    explicit HeldTitle(Window& w) : window(w) { window.heldTitle_ = window.Title(); }
-    ~HeldTitle() {
-      const std::string title = *window.heldTitle_;
-      window.heldTitle_.reset();
-      window.SetTitle(title);
-    }
-  } heldTitle{*this};
   Hold hold(*this);
   {
     struct Quiet {

@@ -21,6 +21,7 @@
 #include "ui/WindowClass.h"
 #include "support/DovixTest.h"
 #include "support/Input.h"
+#include "support/ModelSignals.h"
 
 using DesignLinesTest = DovixTest;
 using PopupMenuTest = DovixTest;
@@ -591,19 +592,7 @@ TEST_F(ListboxTest, EachCallTellsTheViewOnceWhateverTheRowsItTouches) {
   auto* view = qobject_cast<QAbstractItemView*>(list.Widget());
   ASSERT_NE(view, nullptr);
   QAbstractItemModel* model = view->model();
-  std::map<std::string, int> told;
-  const QObject listening;  // the counts end with the test, before the view
-  const auto count = [&](auto signal, const char* name) {
-    QObject::connect(model, signal, &listening, [&told, name] { ++told[name]; });
-  };
-  count(&QAbstractItemModel::rowsInserted, "rowsInserted");
-  count(&QAbstractItemModel::rowsRemoved, "rowsRemoved");
-  count(&QAbstractItemModel::dataChanged, "dataChanged");
-  count(&QAbstractItemModel::layoutChanged, "layoutChanged");
-  count(&QAbstractItemModel::modelReset, "modelReset");
-  count(&QAbstractItemModel::headerDataChanged, "headerDataChanged");
-  count(&QAbstractItemModel::columnsInserted, "columnsInserted");
-  count(&QAbstractItemModel::columnsRemoved, "columnsRemoved");
+  ModelSignals told(model);
 
   std::vector<std::vector<std::string>> rows;
   for (int r = 0; r < 255; ++r) {
@@ -627,9 +616,9 @@ TEST_F(ListboxTest, EachCallTellsTheViewOnceWhateverTheRowsItTouches) {
   };
   w->Show();
   for (std::size_t k = 0; k < calls.size(); ++k) {
-    told.clear();
+    told.Take();
     calls[k].second();
-    EXPECT_EQ(told, expected[k]) << calls[k].first;
+    EXPECT_EQ(told.Take(), expected[k]) << calls[k].first;
   }
   EXPECT_EQ(list.ListCount(), 0);
 }

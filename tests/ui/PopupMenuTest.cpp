@@ -21,6 +21,7 @@
 #include "ui/PopupMenu.h"
 #include "ui/WindowClass.h"
 #include "support/DovixTest.h"
+#include "support/ModelSignals.h"
 
 using PopupMenuTest = DovixTest;
 
@@ -305,16 +306,7 @@ TEST_F(PopupMenuTest, EachOperationTellsTheComboBoxOnceWhateverTheItemsItTouches
   Popups* w = Popups::ImplicitInstance();
   PopupMenu& popup = *w->Route;
   const QAbstractItemModel* model = qobject_cast<QComboBox*>(popup.Widget())->model();
-  std::map<std::string, int> told;
-  const QObject listening;  // the counts end with the test, before the combo box
-  const auto count = [&](auto signal, const char* name) {
-    QObject::connect(model, signal, &listening, [&told, name] { ++told[name]; });
-  };
-  count(&QAbstractItemModel::rowsInserted, "rowsInserted");
-  count(&QAbstractItemModel::rowsRemoved, "rowsRemoved");
-  count(&QAbstractItemModel::dataChanged, "dataChanged");
-  count(&QAbstractItemModel::layoutChanged, "layoutChanged");
-  count(&QAbstractItemModel::modelReset, "modelReset");
+  ModelSignals told(model);
 
   std::vector<std::string> doses;
   for (int dose = 1; dose <= 255; ++dose) doses.push_back(std::to_string(dose) + "回目");
@@ -334,9 +326,9 @@ TEST_F(PopupMenuTest, EachOperationTellsTheComboBoxOnceWhateverTheItemsItTouches
   };
   w->Show();
   for (const auto& [name, call, expected] : calls) {
-    told.clear();
+    told.Take();
     call();
-    EXPECT_EQ(told, expected) << name;
+    EXPECT_EQ(told.Take(), expected) << name;
   }
   EXPECT_EQ(popup.ListCount(), 8);
   EXPECT_EQ(popup.Text(), "1");

@@ -4,10 +4,7 @@
 // hands a fill of more than about a hundred rows to worker threads and waits for them, which costs the main thread
 // more than the fill; in bands, or copied from the picture, the pixels are the same.
 #include <QProxyStyle>
-#include <deque>
 #include <memory>
-#include <string>
-#include <utility>
 
 class KeptPicture;
 
@@ -20,9 +17,10 @@ class BandedStyle : public QProxyStyle {
                           const QWidget* widget) const override;
 
  private:
-  using QProxyStyle::QProxyStyle;
+  explicit BandedStyle(QStyle* style);
   ~BandedStyle() override;
 
-  // The scroll bars last drawn, by what they were drawn from; bars alike share one.
-  mutable std::deque<std::pair<std::string, std::unique_ptr<KeptPicture>>> scrollBars_;
+  // The scroll bars last drawn, by what they were drawn from (bars alike share a picture); those that fill their
+  // widget, whose painter stops at its edges, apart from the others.
+  std::unique_ptr<KeptPicture> scrollBars_[2];
 };

@@ -4,11 +4,12 @@
 // is not. The rows the drawing covers with opaque pixels are copied: nothing beneath shows through them, so the copy
 // is the drawing, pixel for pixel; any other row is drawn afresh, clipped to it. A drawing that reaches past its
 // rectangle, or at a fractional pixel ratio, is drawn afresh whole. The last few keys are kept (a window active and
-// not, enabled and not).
+// not, enabled and not; scroll bars alike of several lists).
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
 #include <QSize>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ class KeptPicture {
     // The painter never draws past the rectangle (it is the widget's own): what the drawing puts there is lost as it
     // would be, and does not keep it from being kept.
     bool clippedToRectangle = false;
+    // Pictures kept at once, the one drawn last first.
+    std::size_t pictures = 4;
   };
   KeptPicture();
   explicit KeptPicture(Kind kind);
