@@ -49,10 +49,11 @@ void CommitName(const std::string& name, bool edited) {
   CommittedScanned = false;
 }
 
-// The name with `mark` after it, once; a name that is empty is the mark alone.
+// The name with `mark` after it; a name that is empty is the mark alone. A stored name may already end in the
+// mark (written by hand, or before such names were refused): it gets the mark again, so that the heading of values
+// no stored set holds never reads as that set's name.
 std::string Marked(const std::string& name, std::string_view mark) {
   if (name.empty()) return std::string(mark.substr(1));
-  if (name.ends_with(mark)) return name;
   return name + std::string(mark);
 }
 }  // namespace

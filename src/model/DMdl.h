@@ -81,7 +81,7 @@ extern bool CommittedEdited;
 inline constexpr std::string_view kEditedMark = " (edited)";
 inline constexpr std::string_view kScannedMark = " (scanned)";
 std::string SetHeading();
-// A set name with the mark, once.
+// A set name with the mark after it, also when it already ends in one.
 std::string ScannedName(const std::string& name);
 std::string EditedName(const std::string& name);
 // The mark a set name ends in, blanks after it aside ("A (edited) " shows it), without the space put before it

@@ -862,7 +862,7 @@ TEST_F(ParameterSetListTest, ASetNameEndingInTheProgramsMarkIsRefusedByAppendAnd
 }
 
 // A set of a marked name that the file already holds is listed and committed as any other: the commit refuses no
-// name the file gave, and prints it as it is.
+// name the file gave, and prints it as it is above its own values, and marked again above values typed over it.
 TEST_F(ParameterSetListTest, ASetOfAMarkedNameFromTheFileIsListedAndCommitted) {
   Open(AbcWith(kA + OneSetLines("VCM fit scan 70M (edited)", "70", "0.5"), 2, TwoSetLines("T (scanned)", "50"), 1));
   EXPECT_TRUE(MessageTexts().empty());
@@ -873,6 +873,12 @@ TEST_F(ParameterSetListTest, ASetOfAMarkedNameFromTheFileIsListedAndCommitted) {
   EXPECT_TRUE(DMdl::PKSetFlag);
   EXPECT_EQ(DMdl::SetHeading(), "VCM fit scan 70M (edited)");
   EXPECT_DOUBLE_EQ(DMdl::Committed.one.BWght, 70);
+  // Typed over, the values are no stored set's: the heading differs from the stored name.
+  w->Parameters.BodyWeight1->SetText("");
+  Harness::Type(*w->Parameters.BodyWeight1, "72");
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+  EXPECT_EQ(DMdl::SetHeading(), "VCM fit scan 70M (edited) (edited)");
+  EXPECT_DOUBLE_EQ(DMdl::Committed.one.BWght, 72);
 
   ASSERT_TRUE(Harness::Click(*w->Parameters.TwoCompButton));
   w->Parameters.ParameterList2->SetListIndex(0);

@@ -197,4 +197,35 @@ TEST(TypedOverTest, ANameHeadsBareOnlyTheValuesAStoredSetOfThatNameHolds) {
   EXPECT_TRUE(TypedOver(TwoPage(), "T", {}, ChosenSet<NamedParameter2, Parameter2>{t, TwoPage()}));
 }
 
+// The heading over the committed values names a stored set only above that set's values. A stored name may end in
+// one of the program's marks (written by hand or by an older release): committed untouched it heads its own values
+// as stored, and typed over or stepped it is marked again, so that it differs from the stored name.
+TEST_F(ParameterCommitTest, AHeadingNamesAStoredSetOnlyAboveItsValuesAlsoWhenTheNameEndsInAMark) {
+  struct Case {
+    const char* name;
+    bool edited;
+    bool scanned;
+    const char* heading;
+  };
+  const std::vector<Case> cases = {
+      {"AMK fit 58M", false, false, "AMK fit 58M"},
+      {"AMK fit 58M", true, false, "AMK fit 58M (edited)"},
+      {"AMK fit 58M", false, true, "AMK fit 58M (scanned)"},
+      {"AMK fit 58M", true, true, "AMK fit 58M (edited) (scanned)"},
+      {"AMK fit 58M (edited)", false, false, "AMK fit 58M (edited)"},
+      {"AMK fit 58M (edited)", true, false, "AMK fit 58M (edited) (edited)"},
+      {"AMK fit 58M (edited)", false, true, "AMK fit 58M (edited) (scanned)"},
+      {"T (scanned)", false, true, "T (scanned) (scanned)"},
+      {"T (scanned)", true, true, "T (scanned) (edited) (scanned)"},
+      {"", true, false, "(edited)"},
+      {"", false, true, "(scanned)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.edited ? ", edited" : "") + (c.scanned ? ", scanned" : ""));
+    DMdl::CommitModel(DMdl::OneCompartmentValues{}, c.name, c.edited);
+    DMdl::CommittedScanned = c.scanned;
+    EXPECT_EQ(DMdl::SetHeading(), c.heading);
+  }
+}
+
 }  // namespace
