@@ -26,10 +26,13 @@ std::vector<std::string> Fields(const std::string& line) {
   return fields;
 }
 
-bool CellsFit(const std::vector<std::string>& fields) {
+// What keeps a row's cells from being a row of its layout; none when they are one.
+std::optional<RowFault> CellsFault(const std::vector<std::string>& fields, std::size_t cells) {
+  if (fields.size() < cells) return RowFault::FewCells;
+  if (fields.size() > cells) return RowFault::ManyCells;
   for (const std::string& field : fields)
-    if (field.size() > kMaxCellBytes) return false;
-  return true;
+    if (field.size() > kMaxCellBytes) return RowFault::LongCell;
+  return std::nullopt;
 }
 
 // "2", "2.0", "2.0.1": the release numbers a version-2 first line carries.
@@ -63,21 +66,21 @@ void AddLine(std::string& text, const std::vector<std::string>& row, std::size_t
 }
 
 // A dose line as the schedule list holds it.
-bool ReadDose(const std::string& line, bool version2, DMdl::ScheduleRow& row) {
+std::optional<RowFault> ReadDose(const std::string& line, bool version2, DMdl::ScheduleRow& row) {
   std::vector<std::string> fields = Fields(line);
-  if (fields.size() != (version2 ? kScheduleCells : kScheduleCells - 1) || !CellsFit(fields)) return false;
+  if (const auto fault = CellsFault(fields, version2 ? kScheduleCells : kScheduleCells - 1)) return fault;
   if (!version2) fields.insert(fields.begin() + 1, kNoDateVersion1);
   row = DMdl::ScheduleRow::FromCells(fields);
-  return true;
+  return std::nullopt;
 }
 
 // A sample line as the measured list holds it: numbered afresh.
-bool ReadSample(const std::string& line, int number, DMdl::MeasuredRow& row) {
+std::optional<RowFault> ReadSample(const std::string& line, int number, DMdl::MeasuredRow& row) {
   const std::vector<std::string> fields = Fields(line);
-  if (fields.size() != kMeasuredCells || !CellsFit(fields)) return false;
+  if (const auto fault = CellsFault(fields, kMeasuredCells)) return fault;
   row = DMdl::MeasuredRow::FromCells(fields);
   row.Number = Str(number);
-  return true;
+  return std::nullopt;
 }
 
 ReadResult Refused(Problem problem, int line, CellAt at = {}) {
@@ -187,6 +190,13 @@ ReadResult Read(TextInputStream& in) {
     }
     contents.unit = *unit;
   }
+  // A row that is not whole: a file whose version-2 first line was read is ours, and its row is named; any other
+  // is of the wrong kind, as before.
+  const auto NotWhole = [version2 = contents.version2](RowFault fault, int line, CellAt at) {
+    if (!version2) return Refused(Problem::WrongKind, line);
+    at.fault = fault;
+    return Refused(Problem::BadRow, line, std::move(at));
+  };
   bool measuredSection = false;
   std::optional<Date> lastDateTime;
   while (!in.Eof()) {
@@ -200,16 +210,16 @@ ReadResult Read(TextInputStream& in) {
         continue;
       }
       DMdl::ScheduleRow row;
-      if (!ReadDose(line, contents.version2, row)) return Refused(Problem::WrongKind, lineNumber);
-      if (int(contents.schedule.size()) == DMdl::kCapacity) return Refused(Problem::TooManyDoses, lineNumber);
       CellAt at{false, int(contents.schedule.size()) + 1, {}};
+      if (const auto fault = ReadDose(line, contents.version2, row)) return NotWhole(*fault, lineNumber, at);
+      if (int(contents.schedule.size()) == DMdl::kCapacity) return Refused(Problem::TooManyDoses, lineNumber);
       if (const auto fault = DoseFault(row, lastDateTime, at.field)) return Refused(*fault, lineNumber, std::move(at));
       contents.schedule.push_back(std::move(row));
     } else {
       DMdl::MeasuredRow row;
-      if (!ReadSample(line, int(contents.measured.size()) + 1, row)) return Refused(Problem::WrongKind, lineNumber);
-      if (int(contents.measured.size()) == DMdl::kCapacity) return Refused(Problem::TooManySamples, lineNumber);
       CellAt at{true, int(contents.measured.size()) + 1, {}};
+      if (const auto fault = ReadSample(line, at.row, row)) return NotWhole(*fault, lineNumber, at);
+      if (int(contents.measured.size()) == DMdl::kCapacity) return Refused(Problem::TooManySamples, lineNumber);
       if (const auto fault = SampleFault(row, at.field)) return Refused(*fault, lineNumber, std::move(at));
       contents.measured.push_back(std::move(row));
     }
@@ -220,7 +230,8 @@ ReadResult Read(TextInputStream& in) {
 
 std::string Message(const ReadResult& refused) {
   const CellAt& at = refused.at;
-  const std::string cell = std::string(at.measured ? "実測値" : "投与スケジュール") + "の" + Str(at.row) + "行目の" + at.field;
+  const std::string row = std::string(at.measured ? "実測値" : "投与スケジュール") + "の" + Str(at.row) + "行目";
+  const std::string cell = row + "の" + at.field;
   switch (refused.problem) {
     case Problem::None:
       return {};
@@ -241,6 +252,13 @@ std::string Message(const ReadResult& refused) {
     }
     case Problem::NegativeAmount:
       return cell + "が負の値のため、読み込めません";
+    case Problem::BadRow:
+      switch (at.fault) {
+        case RowFault::FewCells: return row + "の項目が足りない（行が途中で切れている）ため、読み込めません";
+        case RowFault::ManyCells: return row + "の項目が多すぎるため、読み込めません";
+        case RowFault::LongCell: return row + "に長すぎる項目があるため、読み込めません";
+      }
+      return {};
     case Problem::BadFirstLine:
       return "選択したファイルの1行目「" + Shortened(refused.firstLine, 30) +
              "」は、バージョンと濃度の単位として読めないため、読み込めません";

@@ -57,18 +57,25 @@ enum class Problem {
   UnknownUnit,     // the first line names a unit the program does not know
   // A version-2 first line with more than the release number and ",unit" after its "v" ("v2.0;ng/mL").
   BadFirstLine,
+  // A row of a file whose version-2 first line shows it is ours, without its layout's cells (cut short, most often)
+  // or with a cell longer than any of ours: the file is ours, the row is not whole.
+  BadRow,
 };
+
+// How a row refused as BadRow is not whole.
+enum class RowFault { FewCells, ManyCells, LongCell };
 
 // Where a row's cell made the file fail, for the message.
 struct CellAt {
   bool measured = false;  // the row is a sample, not a dose
   int row = 0;            // 1 for the first row of its section
   std::string field;      // the cell, named as the entry field that fills it
+  RowFault fault = RowFault::FewCells;  // for BadRow
 };
 
 struct ReadResult {
   Problem problem = Problem::None;
-  CellAt at;          // for NotANumber, UnknownRoute, NegativeAmount and RunsBack
+  CellAt at;          // for NotANumber, UnknownRoute, NegativeAmount, RunsBack and BadRow
   std::string unit;       // for UnknownUnit: the unit's text as the file has it
   std::string firstLine;  // for BadFirstLine: the line as the file has it
   // The file's line where the reading stopped, the header being line 1: the line refused, or the last line of a
@@ -92,8 +99,8 @@ struct ReadResult {
 ReadResult Read(TextInputStream& in);
 
 // The warning for a refused file: the system's own for a file of the wrong kind or with more rows than the lists
-// hold, and for a cell (NotANumber, UnknownRoute, NegativeAmount, RunsBack) one that names its row. Empty for a
-// file taken.
+// hold, and for a row or a cell (BadRow, NotANumber, UnknownRoute, NegativeAmount, RunsBack) one that names its row.
+// Empty for a file taken.
 std::string Message(const ReadResult& refused);
 
 // Why overlay mode does not open a file whose levels are in `file`'s unit while the graph shows `shown`'s.

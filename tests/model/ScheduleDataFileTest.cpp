@@ -189,26 +189,49 @@ TEST(ScheduleDataFileTest, EmptySectionsAndBlankLinesGiveNoRows) {
   }
 }
 
+// A file whose version-2 first line shows it is ours names the row that is not whole (a file cut short ends
+// inside one); any other file with such a row is of the wrong kind.
 TEST(ScheduleDataFileTest, ARowWithoutTheCellsOfItsLayoutRefusesTheWholeFile) {
   using namespace std::string_literals;
-  const std::vector<std::string> texts = {
-           "v2.0\n1,急速静注,0,500,---,---\n",                        // six cells where seven belong
-           "v2.0\n1,- - - - - - - ,急速静注,0,500,---,---,x\n",       // eight
-           "v1.0\n1,- - - - - - - ,急速静注,0,500,---,---\n",         // seven in the older layout
-           "v2.0\nMeasuredData\n1,2,1.5\n",                            // a sample of three
-           "v2.0\nMeasuredData\n1,2,1.5,20.5,0\n",                     // of five
-           "v2.0\nMeasuredData\nMeasuredData\n",                       // the marker twice
-           "v\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR"s,                    // a picture that begins with "v"
-           "version notes\nnothing to see here\n",
-           "v2.0\n1,- - - - - - - ,急速静注,0," + std::string(1025, '5') + ",---,---\n",  // longer than any number
-           "v2.0\nMeasuredData\n1,1,0." + std::string(1024, '1') + ",20.5\n",
-           "v" + std::string(1024, '2') + "\n",
+  const std::string dose = "1,- - - - - - - ,経　　口,0,500,---,---\n";
+  struct Case {
+    std::string text;
+    Problem problem;
+    std::string message;  // for a row named
   };
-  for (const std::string& text : texts) {
-    SCOPED_TRACE(text);
-    const auto read = ReadText(text);
-    EXPECT_EQ(read.problem, Problem::WrongKind);
+  const std::vector<Case> cases = {
+      {"v2.0\n1,急速静注,0,500,---,---\n", Problem::BadRow,  // six cells where seven belong
+       "投与スケジュールの1行目の項目が足りない（行が途中で切れている）ため、読み込めません"},
+      {"v2.0\n" + dose + dose + "3,- - - - - - - ,経　　口,24,5", Problem::BadRow,  // cut inside row 3
+       "投与スケジュールの3行目の項目が足りない（行が途中で切れている）ため、読み込めません"},
+      {"v2.0,ng/mL\n" + dose + "2,- - - -", Problem::BadRow,
+       "投与スケジュールの2行目の項目が足りない（行が途中で切れている）ため、読み込めません"},
+      {"v2.0\n1,- - - - - - - ,急速静注,0,500,---,---,x\n", Problem::BadRow,  // eight
+       "投与スケジュールの1行目の項目が多すぎるため、読み込めません"},
+      {"v2.0\nMeasuredData\n1,2,1.5\n", Problem::BadRow,  // a sample of three
+       "実測値の1行目の項目が足りない（行が途中で切れている）ため、読み込めません"},
+      {"v2.0\n" + dose + "MeasuredData\n1,1,1,1\n1,2,1.5,20.5,0\n", Problem::BadRow,  // of five
+       "実測値の2行目の項目が多すぎるため、読み込めません"},
+      {"v2.0\nMeasuredData\nMeasuredData\n", Problem::BadRow,  // the marker twice
+       "実測値の1行目の項目が足りない（行が途中で切れている）ため、読み込めません"},
+      {"v2.0\n1,- - - - - - - ,急速静注,0," + std::string(1025, '5') + ",---,---\n", Problem::BadRow,
+       "投与スケジュールの1行目に長すぎる項目があるため、読み込めません"},  // longer than any number
+      {"v2.0\nMeasuredData\n1,1,0." + std::string(1024, '1') + ",20.5\n", Problem::BadRow,
+       "実測値の1行目に長すぎる項目があるため、読み込めません"},
+      {"v1.0\n1,- - - - - - - ,急速静注,0,500,---,---\n", Problem::WrongKind, ""},  // seven in the older layout
+      {"v1.0\n1,急速静注,0,500\n", Problem::WrongKind, ""},
+      {"v\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR"s, Problem::WrongKind, ""},  // a picture that begins with "v"
+      {"version notes\nnothing to see here\n", Problem::WrongKind, ""},
+      {"v" + std::string(1024, '2') + "\n", Problem::WrongKind, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 80));
+    const auto read = ReadText(c.text);
+    EXPECT_EQ(read.problem, c.problem);
     EXPECT_TRUE(read.contents.schedule.empty() && read.contents.measured.empty());
+    if (c.problem == Problem::BadRow) {
+      EXPECT_EQ(ScheduleDataFile::Message(read), c.message);
+    }
   }
 }
 
@@ -398,7 +421,7 @@ TEST(ScheduleDataFileTest, TheReadingSaysOnWhichLineItStopped) {
       {"a header alone", "v2.0\n", Problem::None, 1},
       {"a file taken, ending with a blank line", "v2.0\n" + dose + dose + "\n", Problem::None, 4},
       {"a dose of six cells after blank lines", "v2.0\n\n" + dose + "\n1,経　　口,0,500,---,---\n" + dose,
-       Problem::WrongKind, 5},
+       Problem::BadRow, 5},
       {"a dose that is no number", "v2.0\r\n" + dose + "2,- - - - - - - ,経　　口,x,500,---,---\r\n", Problem::NotANumber,
        3},
       {"a sample that is no number", "v2.0\n" + dose + "MeasuredData\n1,1,1,1\n1,1,1,x\n", Problem::NotANumber, 5},
