@@ -27,6 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read.problem == Problem::NotANumber || read.problem == Problem::UnknownRoute ||
         read.problem == Problem::NegativeAmount || read.problem == Problem::RunsBack)
       FUZZ_CHECK(read.at.row >= 1 && read.at.row <= DMdl::kCapacity && !read.at.field.empty());
+    // A row not whole is named as the row after those read, which may be one past the lists' capacity.
+    if (read.problem == Problem::BadRow) FUZZ_CHECK(read.at.row >= 1 && read.at.row <= DMdl::kCapacity + 1);
     return 0;
   }
   const ScheduleDataFile::Contents& contents = read.contents;
