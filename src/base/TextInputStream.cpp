@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "base/FileBytes.h"
 
@@ -63,21 +64,22 @@ std::string Normalized(const std::string& bytes) {
 
 std::unique_ptr<TextInputStream> TextInputStream::Open(const FolderItem& item) {
   auto bytes = ReadFileBytes(item);
-  return bytes ? FromBytes(*bytes) : nullptr;
+  return bytes ? FromBytes(std::move(*bytes)) : nullptr;
 }
 
 std::unique_ptr<TextInputStream> TextInputStream::Open(const FolderItem& item, std::size_t maxBytes) {
   bool more = false;
   auto bytes = ReadFileBytes(item, maxBytes, more);
   if (!bytes) return nullptr;
-  auto stream = FromBytes(*bytes);
+  auto stream = FromBytes(std::move(*bytes));
   stream->truncated_ = more;
   return stream;
 }
 
-std::unique_ptr<TextInputStream> TextInputStream::FromBytes(const std::string& bytes) {
+std::unique_ptr<TextInputStream> TextInputStream::FromBytes(std::string bytes) {
   std::unique_ptr<TextInputStream> stream(new TextInputStream());
   stream->text_ = Normalized(bytes);
+  stream->bytes_ = std::move(bytes);
   return stream;
 }
 

@@ -16,7 +16,7 @@ class TextInputStream {
   // files can be need not read a huge file whole to refuse it. Truncated() tells whether the file held more.
   static std::unique_ptr<TextInputStream> Open(const FolderItem& item, std::size_t maxBytes);
   // A stream over text already in memory.
-  static std::unique_ptr<TextInputStream> FromBytes(const std::string& bytes);
+  static std::unique_ptr<TextInputStream> FromBytes(std::string bytes);
 
   // The next line without its ending; an empty text at the end.
   std::string ReadLine();
@@ -29,9 +29,13 @@ class TextInputStream {
   void Close() { position_ = text_.size(); }
   // True when the file goes on past what the stream read: its last line may have been cut anywhere.
   bool Truncated() const { return truncated_; }
+  // The bytes the stream was made from, as read: a writer that must not replace a file changed since it was read
+  // compares the file with these.
+  const std::string& Bytes() const { return bytes_; }
 
  private:
   TextInputStream() = default;
+  std::string bytes_;
   std::string text_;  // valid UTF-8, line endings already "\n"
   std::size_t position_ = 0;
   bool lineEnded_ = false;

@@ -1,14 +1,16 @@
 #include "datawindow/DataWindow.h"
 
-#include "base/AtomicFileWriter.h"
+#include "base/LockedRewrite.h"
 #include "base/WriteFailure.h"
 #include "dialogs/AlartWindow.h"
 #include "dialogs/DocumentMenuItems.h"
 #include "dialogs/DovixMainMenu.h"
 #include "dialogs/MainWindowHooks.h"
+#include "dialogs/OverwriteQuestion.h"
 #include "dialogs/SaveChanges.h"
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
+#include "model/ScheduleDataFile.h"
 #include "ui/Application.h"
 #include "ui/MsgBox.h"
 #include "ui/SaveAsDialog.h"
@@ -77,12 +79,40 @@ bool DataWindow::SaveData(bool saveAs, bool withMeasured) {
     // A cancelled dialog keeps the document the lists came from.
     if (!target) return false;
   }
-  WriteFailure why = WriteFailure::None;
-  if (!AtomicFileWriter::WriteWhole(target->AbsolutePath(), ScheduleFileText(withMeasured), &why)) {
-    AlartWindow::Warn(WithWriteFailure("ファイルを保存できませんでした。", why));
-    return false;
+  const std::string text = ScheduleFileText(withMeasured);
+  const std::string path = target->AbsolutePath();
+  // The document's own file may have been changed by another copy or program since this window read or wrote it:
+  // that change is not written over unasked (a document whose file this window never read or wrote knows of no file
+  // there). Another file is written as the save dialog agreed.
+  std::optional<LockedRewrite::Found> seen;
+  if (DMdl::Document && DMdl::Document->AbsolutePath() == path)
+    seen = DMdl::DocumentBytes ? ScheduleDataFile::Seen(*DMdl::DocumentBytes) : LockedRewrite::Found{};
+  while (true) {
+    std::optional<LockedRewrite::Found> changed;
+    const LockedRewrite::Outcome outcome = LockedRewrite::Rewrite(
+        path, {.wait = FileLockWait, .maxBytes = ScheduleDataFile::kMaxFileBytes},
+        [&](const LockedRewrite::Found& now) -> std::optional<std::string> {
+          if (!seen || ScheduleDataFile::MayReplace(now, *seen)) return text;
+          changed = now;
+          return std::nullopt;
+        });
+    if (outcome.result == LockedRewrite::Result::Written) break;
+    if (outcome.result == LockedRewrite::Result::Busy) {
+      AlartWindow::Warn(ScheduleDataFile::BusyMessage(path));
+      return false;
+    }
+    if (outcome.result != LockedRewrite::Result::Declined) {
+      AlartWindow::Warn(WithWriteFailure("ファイルを保存できませんでした。", outcome.failure));
+      return false;
+    }
+    // Asked with the lock let go. The overwrite agreed to is of the file as the question found it: changed again
+    // meanwhile, it is asked about again.
+    const auto answer = OverwriteQuestion::Ask(ScheduleDataFile::ChangedElsewhereQuestion(path, !changed->bytes));
+    if (answer == OverwriteQuestion::Answer::SaveAs) return SaveData(true, withMeasured);
+    if (answer == OverwriteQuestion::Answer::Cancel) return false;
+    seen = *changed;
   }
-  DMdl::DocumentIsFile(*target);
+  DMdl::DocumentIsFile(*target, text);
   // Samples left out of the file are still unsaved.
   if (!withMeasured && Measured.MeasuredDataList->ListCount() > 0) DMdl::MarkUnsaved();
   ShowFileName();

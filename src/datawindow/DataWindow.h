@@ -15,6 +15,7 @@
 // document commands through their hooks; the program installs how both reach the window as it starts
 // (InstallWindowHooks, core/Startup.h).
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,8 +84,13 @@ class DataWindow : public WindowClass<DataWindow>, public DataWindowFace {
   // Writes the schedule data file: into the current document, or into a file asked for when `saveAs` is set or
   // there is none; the measured data only with `withMeasured`. Returns whether the file was written; a cancelled
   // dialog or a failed write leaves the document, its name and the unsaved flag as they were. Saved without the
-  // measured rows, the data stay unsaved while the list holds any.
+  // measured rows, the data stay unsaved while the list holds any. The document's own file is written under the
+  // lock every copy takes, and only while it holds what this window last read from it or wrote to it (or has been
+  // deleted): otherwise the user is asked, with the lock let go, to overwrite it, save under another name or cancel.
+  // Another copy holding the lock past FileLockWait is said, and nothing is written.
   bool SaveData(bool saveAs, bool withMeasured);
+  // How long a save waits while another copy of the program writes into the file's folder.
+  std::chrono::milliseconds FileLockWait{3000};
   // The save question before a file is opened, with `message` as its first line. True when the caller may go on;
   // false when the user cancelled or the save did not complete. Don't Save leaves DMdl::DataHasChange set: the
   // caller clears it once a file has taken the lists' place.

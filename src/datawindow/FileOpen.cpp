@@ -24,8 +24,14 @@ std::optional<FolderItem> AskForFile() {
   return dialog.ShowModal();
 }
 
+// A file accepted: what it holds, and the bytes that were read from it.
+struct Accepted {
+  ScheduleDataFile::Contents contents;
+  std::string bytes;
+};
+
 // The whole file, checked; nothing when it was refused, the user having been told why.
-std::optional<ScheduleDataFile::Contents> ReadChecked(const FolderItem& file) {
+std::optional<Accepted> ReadChecked(const FolderItem& file) {
   const ActionSteps::Step step("reading");
   // Never more than a file of ours can hold: a huge file is refused at once, not read whole first.
   auto in = TextInputStream::Open(file, ScheduleDataFile::kMaxFileBytes);
@@ -43,7 +49,7 @@ std::optional<ScheduleDataFile::Contents> ReadChecked(const FolderItem& file) {
     AlartWindow::Warn(DMdl::ScheduleTooLongToOpenMessage());
     return std::nullopt;
   }
-  return std::move(read.contents);
+  return Accepted{std::move(read.contents), in->Bytes()};
 }
 
 // Outside overlay mode the file gets a data window as new: the open one is closed and opened again in place, which
@@ -57,7 +63,8 @@ DataWindow* MakeRoom() {
   return DataWindow::ImplicitInstance();
 }
 
-void Load(const FolderItem& file, const ScheduleDataFile::Contents& contents) {
+void Load(const FolderItem& file, const Accepted& accepted) {
+  const ScheduleDataFile::Contents& contents = accepted.contents;
   // The lists are replaced now: what they held unsaved has been saved or given up in the question, and the old
   // window must not ask about it again as it closes.
   const bool unsaved = DMdl::DataHasChange;
@@ -69,7 +76,8 @@ void Load(const FolderItem& file, const ScheduleDataFile::Contents& contents) {
   }
   // Outside overlay mode the window is new, and its opening has reset the document and its committed flags; in it
   // the parameters and graph settings committed stay for the curve laid over the others.
-  DMdl::DocumentIsFile(file);
+  // A save into the file checks it still holds what was read here.
+  DMdl::DocumentIsFile(file, accepted.bytes);
   data->ShowFileName();
   // The levels keep the unit they were typed in, which becomes the committed one, shown on the graph settings
   // page; overlay mode opens only a file in the unit it holds fixed.
@@ -98,12 +106,12 @@ void DataWindow::FileOpen() {
     }
     const auto file = AskForFile();
     if (!file) return;
-    const auto contents = ReadChecked(*file);
-    if (!contents) return;
+    const auto accepted = ReadChecked(*file);
+    if (!accepted) return;
     // Curves laid over one another share one frame and its unit: a level in another unit is never converted.
-    if (DMdl::OverWriteFlag && contents->unit != ModuleGW::Unit)
-      return AlartWindow::Warn(ScheduleDataFile::OverlayUnitMessage(contents->unit, ModuleGW::Unit));
-    Load(*file, *contents);
+    if (DMdl::OverWriteFlag && accepted->contents.unit != ModuleGW::Unit)
+      return AlartWindow::Warn(ScheduleDataFile::OverlayUnitMessage(accepted->contents.unit, ModuleGW::Unit));
+    Load(*file, *accepted);
   } catch (const NilObjectException&) {
     QuitForMissingParameterFile();
   }

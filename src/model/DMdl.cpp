@@ -1,5 +1,7 @@
 #include "model/DMdl.h"
 
+#include <utility>
+
 namespace DMdl {
 using SchArray = FixedArray<schedule, 0, kCapacity + 1>;
 using MsrDataArray = FixedArray<Measure, 0, kCapacity + 1>;
@@ -10,6 +12,7 @@ using MsrDataArray = FixedArray<Measure, 0, kCapacity + 1>;
   X(SchArray, Sch) \
   X(MsrDataArray, MsrData) \
   X(std::optional<FolderItem>, Document) \
+  X(std::optional<std::string>, DocumentBytes) \
   X(std::string, SchFileName) \
   X(bool, FileHasOpen) \
   X(bool, DataHasChange) \
@@ -97,6 +100,7 @@ std::string SetHeading() {
 
 void ResetDocument() {
   Document.reset();
+  DocumentBytes.reset();
   SchFileName = kUntitledName;
   FileHasOpen = false;
   ClearUnsaved();
@@ -105,8 +109,9 @@ void ResetDocument() {
   InitValSetFlag = false;
 }
 
-void DocumentIsFile(const FolderItem& file) {
+void DocumentIsFile(const FolderItem& file, std::string bytes) {
   Document = file;
+  DocumentBytes = std::move(bytes);
   SchFileName = file.Name();
   FileHasOpen = true;
   ClearUnsaved();

@@ -22,6 +22,9 @@ extern FixedArray<Measure, 0, kCapacity + 1> MsrData;
 
 // Document state. The document's file, name and flags change through the operations below; the windows read them.
 extern std::optional<FolderItem> Document;  // the schedule data file; empty when the document has none
+// The bytes the document's file held when this window last read or wrote it: a save into it first checks that the
+// file still holds them, so that a change made there by another copy or program is not written over unread.
+extern std::optional<std::string> DocumentBytes;
 extern std::string SchFileName;
 extern bool FileHasOpen;
 extern bool DataHasChange;  // the lists hold what no file or answer to the save question has taken
@@ -35,8 +38,8 @@ extern bool InitValSetFlag;
 inline constexpr const char* kUntitledName = "名称未設定";
 // A new, untitled document: no file, nothing unsaved, no parameters or graph settings committed for it.
 void ResetDocument();
-// The document is `file`, just opened or saved: its name shown, nothing unsaved.
-void DocumentIsFile(const FolderItem& file);
+// The document is `file`, just opened or saved with `bytes`: its name shown, nothing unsaved.
+void DocumentIsFile(const FolderItem& file, std::string bytes);
 // The lists changed since they were last saved or given up; and the reverse.
 void MarkUnsaved();
 void ClearUnsaved();

@@ -291,4 +291,22 @@ std::string Text(const std::string& releaseNo, const DisplayUnit& unit, const st
   }
   return text;
 }
+
+LockedRewrite::Found Seen(const std::string& bytes) { return {.there = true, .bytes = bytes, .more = false}; }
+
+bool MayReplace(const LockedRewrite::Found& now, const LockedRewrite::Found& seen) { return !now.there || now == seen; }
+
+namespace {
+std::string Named(const std::string& path) { return "スケジュール・ファイル「" + path + "」"; }
+}  // namespace
+
+std::string ChangedElsewhereQuestion(const std::string& path, bool unreadable) {
+  const std::string changed = Named(path) + "は、開いたか保存した後に、ほかのDovixか別のプログラムによって変更されて";
+  if (unreadable) return changed + "いて、読み込めません。上書き保存すると、ファイルの今の内容はすべて失われます。";
+  return changed + "います。上書き保存すると、その変更は失われます。";
+}
+
+std::string BusyMessage(const std::string& path) {
+  return Named(path) + "を、ほかのDovixが書き込み中のため保存できませんでした。もう一度操作して下さい。";
+}
 }  // namespace ScheduleDataFile

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 
+#include "base/LockedRewrite.h"
 #include "model/DisplayUnit.h"
 #include "model/Limits.h"
 #include "model/ListColumns.h"
@@ -110,4 +111,17 @@ std::string OverlayUnitMessage(const DisplayUnit& file, const DisplayUnit& shown
 // is empty. A cell's line breaks are left out, since they would end its line.
 std::string Text(const std::string& releaseNo, const DisplayUnit& unit, const std::vector<DMdl::ScheduleRow>& schedule,
                  const std::vector<DMdl::MeasuredRow>& measured);
+
+// ---- saving over a file another copy of the program may share
+// The file as the window last saw it: the bytes it read from it or wrote to it.
+LockedRewrite::Found Seen(const std::string& bytes);
+// Whether a save may replace the file, as it is found now under the lock, without asking: it still holds what the
+// window last saw there (or what the user agreed to write over), or it has been deleted and holds nothing to lose.
+// A file changed, replaced, grown past what a reader reads or become unreadable since is not written over unasked.
+bool MayReplace(const LockedRewrite::Found& now, const LockedRewrite::Found& seen);
+// The question before a save writes over the file at `path` that changed elsewhere since this window last read or
+// wrote it; `unreadable` when it is there but cannot be read.
+std::string ChangedElsewhereQuestion(const std::string& path, bool unreadable);
+// Why nothing was saved into the file at `path`: another copy of the program held its lock past the wait.
+std::string BusyMessage(const std::string& path);
 }  // namespace ScheduleDataFile

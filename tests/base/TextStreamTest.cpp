@@ -65,6 +65,19 @@ TEST_F(TextInputStreamTest, ReadsPastTheEndAndReadAll) {
   EXPECT_EQ(in->ReadAll(), "");
 }
 
+// What the lines are read from stays as it was read: a writer compares a file with it, not with the lines.
+TEST_F(TextStreamsTest, AStreamKeepsTheBytesItWasMadeFrom) {
+  TempFolder tmp;
+  const std::string bytes = "\xEF\xBB\xBFv2.0\r\nx\ry\xFF\n";
+  TempFolder::Put(tmp.File("lines.txt"), bytes);
+  EXPECT_EQ(TextInputStream::FromBytes(bytes)->Bytes(), bytes);
+  EXPECT_EQ(TextInputStream::Open(FolderItem(tmp.File("lines.txt")))->Bytes(), bytes);
+  auto in = TextInputStream::Open(FolderItem(tmp.File("lines.txt")), 100);
+  EXPECT_EQ(in->ReadAll(), "v2.0\nx\ny\xEF\xBF\xBD\n");
+  EXPECT_EQ(in->Bytes(), bytes);
+  EXPECT_EQ(TextInputStream::Open(FolderItem(tmp.File("lines.txt")), 4)->Bytes(), bytes.substr(0, 4));
+}
+
 TEST_F(TextInputStreamTest, BytesThatAreNotUtf8AreReplaced) {
   auto lines = Lines("ok\n\xFF\xFE" "a\x80\n\xE3\x81\n");
   ASSERT_EQ(lines.size(), 3u);

@@ -84,7 +84,7 @@ std::string Snapshot(const DataWindow& w) {
 std::string ModelSnapshot() {
   std::ostringstream out;
   out << "document " << (DMdl::Document ? DMdl::Document->AbsolutePath() : "-") << " " << DMdl::SchFileName
-      << " open " << DMdl::FileHasOpen << " changed " << DMdl::DataHasChange << " overwrite " << DMdl::OverWriteFlag
+      << " bytes " << DMdl::DocumentBytes.value_or("-") << " open " << DMdl::FileHasOpen << " changed " << DMdl::DataHasChange << " overwrite " << DMdl::OverWriteFlag
       << " graph " << DMdl::GraphHasOpn << " pk " << DMdl::PKSetFlag << " set " << DMdl::GraphSetFlag << " init "
       << DMdl::InitValSetFlag << " doses " << DMdl::DosageNumber << " levels " << DMdl::MsrDataNum << "\n";
   for (int i = 1; i <= DMdl::DosageNumber + 1; ++i) {

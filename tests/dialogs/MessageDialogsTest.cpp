@@ -2,6 +2,7 @@
 
 #include "dialogs/AlartWindow.h"
 #include "dialogs/OkCancelWindow.h"
+#include "dialogs/OverwriteQuestion.h"
 #include "dialogs/SaveChanges.h"
 #include "ui/Beep.h"
 #include "ui/Harness.h"
@@ -14,6 +15,7 @@
 using AlartWindowTest = DovixTest;
 using SaveChangesTest = DovixTest;
 using OkCancelWindowTest = DovixTest;
+using OverwriteQuestionTest = DovixTest;
 
 namespace {
 std::string Ask(const std::string& message) {
@@ -134,4 +136,34 @@ TEST_F(OkCancelWindowTest, TheSameDialogServesAgainAndBeepsOnceMore) {
   EXPECT_EQ(OkCancelWindow::Existing(), first);
   EXPECT_EQ(first->Message->Text(), "二つ目");
   EXPECT_EQ(BeepCount(), firstUse + 1);
+}
+
+// Each button gives its answer; a key gives Cancel, which loses nothing, never Overwrite. A question that names a
+// long path is shown whole above the buttons.
+TEST_F(OverwriteQuestionTest, ButtonsAnswerAndAKeyCancels) {
+  using Answer = OverwriteQuestion::Answer;
+  struct Case {
+    std::function<void(Window&)> answer;
+    Answer expected;
+  };
+  const std::vector<Case> cases = {
+      {[](Window& w) { Harness::PressKey(w, "Return"); }, Answer::Cancel},
+      {[](Window& w) { Harness::PressKey(w, "Escape"); }, Answer::Cancel},
+      {[](Window& w) { static_cast<OverwriteQuestion&>(w).SaveAs->Push(); }, Answer::SaveAs},
+      {[](Window& w) { static_cast<OverwriteQuestion&>(w).Overwrite->Push(); }, Answer::Overwrite},
+      {[](Window& w) { static_cast<OverwriteQuestion&>(w).Cancel->Push(); }, Answer::Cancel},
+  };
+  const std::string question =
+      "スケジュール・ファイル「/home/pharmacy/ward-b/shared/Dovix/cases/2024/patient-0123.dxs」は、開いたか保存した後に、"
+      "ほかのDovixか別のプログラムによって変更されています。上書き保存すると、その変更は失われます。";
+  for (const Case& c : cases) {
+    Harness::Answer("OverwriteQuestion", c.answer);
+    EXPECT_EQ(OverwriteQuestion::Ask(question), c.expected);
+    EXPECT_FALSE(OverwriteQuestion::Existing()->Visible());
+  }
+  OverwriteQuestion* shown = OverwriteQuestion::Existing();
+  EXPECT_GE(shown->Message->Height(), shown->Message->TextHeight());
+  for (const PushButton* b : {shown->SaveAs, shown->Cancel, shown->Overwrite})
+    EXPECT_GE(b->Top(), shown->Message->Top() + shown->Message->Height()) << b->Name();
+  EXPECT_EQ(Shown("OverwriteQuestion"), std::vector<std::string>(cases.size(), question));
 }

@@ -483,3 +483,43 @@ TEST(ScheduleDataFileTest, TheWriterJoinsTheCellsAndWritesNoMarkerWithoutSamples
   EXPECT_EQ(read.contents.schedule, schedule);
   EXPECT_EQ(read.contents.measured, Samples({{"1", "1", "0.5", "12.25"}}));
 }
+
+// A save writes over the file as it is found under the lock only when nothing there would be lost: the bytes the
+// window last saw there, exactly, or no file at all. Anything else (other bytes, the same bytes with more after
+// them, a file that cannot be read, one where none was seen) waits for the user.
+TEST(ScheduleDataFileTest, ASaveReplacesOnlyTheFileAsLastSeenOrNoFile) {
+  using Found = LockedRewrite::Found;
+  const Found seen = ScheduleDataFile::Seen(kExample);
+  const Found unreadable{.there = true, .bytes = std::nullopt, .more = false};
+  struct Case {
+    const char* what;
+    Found now;
+    Found seen;
+    bool replace;
+  };
+  const std::vector<Case> cases = {
+      {"as seen", ScheduleDataFile::Seen(kExample), seen, true},
+      {"deleted", Found{}, seen, true},
+      {"nothing there, none seen", Found{}, Found{}, true},
+      {"other bytes", ScheduleDataFile::Seen(std::string(kExample) + "2,3,1,1\n"), seen, false},
+      {"line ends changed", ScheduleDataFile::Seen("v2.0\r\n"), ScheduleDataFile::Seen("v2.0\n"), false},
+      {"the bytes seen, and more past the read", Found{.there = true, .bytes = kExample, .more = true}, seen, false},
+      {"cannot be read", unreadable, seen, false},
+      {"still unreadable as asked about", unreadable, unreadable, true},
+      {"a file where none was seen", seen, Found{}, false},
+      {"empty, where bytes were seen", ScheduleDataFile::Seen(""), seen, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ScheduleDataFile::MayReplace(c.now, c.seen), c.replace) << c.what;
+}
+
+TEST(ScheduleDataFileTest, TheQuestionAndTheBusyMessageNameTheFile) {
+  EXPECT_EQ(ScheduleDataFile::ChangedElsewhereQuestion("/cases/patient.dxs", false),
+            "スケジュール・ファイル「/cases/patient.dxs」は、開いたか保存した後に、ほかのDovixか別のプログラムによって"
+            "変更されています。上書き保存すると、その変更は失われます。");
+  EXPECT_EQ(ScheduleDataFile::ChangedElsewhereQuestion("/cases/patient.dxs", true),
+            "スケジュール・ファイル「/cases/patient.dxs」は、開いたか保存した後に、ほかのDovixか別のプログラムによって"
+            "変更されていて、読み込めません。上書き保存すると、ファイルの今の内容はすべて失われます。");
+  EXPECT_EQ(ScheduleDataFile::BusyMessage("/cases/patient.dxs"),
+            "スケジュール・ファイル「/cases/patient.dxs」を、ほかのDovixが書き込み中のため保存できませんでした。"
+            "もう一度操作して下さい。");
+}

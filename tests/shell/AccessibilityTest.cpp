@@ -8,6 +8,7 @@
 #include "shell/DovixMain.h"
 #include "dialogs/OkCancelWindow.h"
 #include "shell/PrefWindow.h"
+#include "dialogs/OverwriteQuestion.h"
 #include "dialogs/SaveChanges.h"
 #include "shell/ShellFixture.h"
 #include "dialogs/aboutWindow.h"
@@ -123,6 +124,15 @@ TEST_F(AccessibilityTest, TheMessageDialogsReadTheirMessageAndButtons) {
                {"Cancel", "キャンセル", "Button", kPress},
                {"Save", "保存", "Button", kPress},
                {"Message", "データが保存されていません", "StaticText", kNone}});
+
+  OverwriteQuestion* overwrite = OverwriteQuestion::ImplicitInstance();
+  overwrite->Message->SetText("変更されています。");
+  ExpectReads(*overwrite, "上書き確認ダイアログ", "Dialog",
+              {{"Canvas1", "", "Client", kNone},
+               {"Message", "変更されています。", "StaticText", kNone},
+               {"SaveAs", "別名で保存...", "Button", kPress},
+               {"Cancel", "キャンセル", "Button", kPress},
+               {"Overwrite", "上書き保存", "Button", kPress}});
 }
 
 TEST_F(AccessibilityTest, TheAboutWindowReadsItsTexts) {
