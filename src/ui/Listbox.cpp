@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCache>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
@@ -15,6 +16,7 @@
 #include <cmath>
 
 #include "base/ActionSteps.h"
+#include "ui/CellFit.h"
 #include "ui/DesignLines.h"
 #include "ui/RowOrder.h"
 #include "ui/qt/BandedStyle.h"
@@ -40,21 +42,29 @@ class ListTable : public QTableView {
   }
 };
 
-// Draws a cell as the style's own delegate does, its text on one line, cut with an ellipsis where it does not fit;
-// but each text is laid out once and kept, where the style's delegate lays it out twice on every paint. A list of
-// hundreds of rows repeats its texts ("---", a route, a date) and repaints at a fraction of the cost.
+// Draws a cell as the style's own delegate does, its text on one line; but each text is laid out once and kept, where
+// the style's delegate lays it out twice on every paint. A list of hundreds of rows repeats its texts ("---", a route,
+// a date) and repaints at a fraction of the cost. A text too wide for the column's padding takes the whole cell, a
+// number still too wide is drawn narrower and any other text is cut with an ellipsis (CellFit); each sits in its row
+// as a text that fits does.
 class CellDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    // The one cell with the focus frame is left to the style, which draws its text beneath the frame.
-    if (option.state & QStyle::State_HasFocus) return QStyledItemDelegate::paint(painter, option, index);
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     const QWidget* widget = cell.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
     const QString text = cell.text;
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget).adjusted(margin, 0, -margin, 0);
+    const QStaticText* laid = text.isEmpty() ? nullptr : &LaidOut(text, cell.font);
+    const QSizeF size = laid ? laid->size() : QSizeF();
+    // The one cell with the focus frame is left to the style, which draws its text beneath the frame, where the text
+    // fits as the style would draw it.
+    if ((option.state & QStyle::State_HasFocus) && size.width() <= area.width())
+      return QStyledItemDelegate::paint(painter, option, index);
     cell.text.clear();
     // The panel, the selection and the focus as the style draws them, without the text; a cell that has none of them
     // (most cells of a long list) has nothing for the style to draw.
@@ -63,9 +73,13 @@ class CellDelegate : public QStyledItemDelegate {
                        !(cell.features & (QStyleOptionViewItem::Alternate | QStyleOptionViewItem::HasCheckIndicator |
                                           QStyleOptionViewItem::HasDecoration));
     if (!plain) style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
-    if (text.isEmpty()) return;
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget).adjusted(margin, 0, -margin, 0);
+    if (!laid) return;
+    const QRect whole(cell.rect.left() + 1, area.top(), cell.rect.width() - 2, area.height());
+    const CellFit fit = FitCellText(size.width(), area.width(), whole.width(), IsNumberText(text.toStdString()));
+    const QRect room = fit.room == CellFit::Room::Padded ? area : whole;
+    const QStaticText& shown =
+        fit.cut ? LaidOut(QFontMetrics(cell.font).elidedText(text, cell.textElideMode, room.width()), cell.font) : *laid;
+    const QSizeF drawn(shown.size().width() * fit.scale, shown.size().height());
     const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
                                        : (cell.state & QStyle::State_Active) ? QPalette::Normal
                                                                               : QPalette::Inactive;
@@ -73,21 +87,22 @@ class CellDelegate : public QStyledItemDelegate {
     painter->setPen(
         cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(cell.font);
-    const QStaticText& laid = LaidOut(text, cell.font);
-    const QSizeF size = laid.size();
-    // Only a text that does not fit its cell could reach beyond it.
-    if (size.width() > area.width() || size.height() > area.height()) painter->setClipRect(area, Qt::IntersectClip);
-    if (size.width() > area.width()) {
-      const QString cut = QFontMetrics(cell.font).elidedText(text, cell.textElideMode, area.width());
-      painter->drawText(area, int(QStyle::visualAlignment(cell.direction, cell.displayAlignment)) | Qt::TextSingleLine,
-                        cut);
+    // Only a text that does not fit its room could reach beyond it; a cut one stops at its room.
+    if (fit.cut) painter->setClipRect(room, Qt::IntersectClip);
+    else if (fit.room == CellFit::Room::Whole || drawn.height() > room.height())
+      painter->setClipRect(QRect(cell.rect.left(), room.top(), cell.rect.width(), room.height()), Qt::IntersectClip);
+    // Down, every text sits where a text that fits does; across, where a line of the room's width puts it, to the
+    // fraction of a pixel.
+    const QRect placed = QStyle::alignedRect(cell.direction, cell.displayAlignment, drawn.toSize(), room);
+    const Qt::Alignment across = QStyle::visualAlignment(cell.direction, cell.displayAlignment);
+    const qreal spare = room.width() - drawn.width();
+    const qreal x = room.left() + (across & Qt::AlignRight ? spare : across & Qt::AlignHCenter ? spare / 2 : 0);
+    if (fit.scale < 1) {
+      painter->translate(x, placed.top());
+      painter->scale(fit.scale, 1);
+      painter->drawStaticText(QPointF(0, 0), shown);
     } else {
-      // Across, the text sits where a line of the column's width puts it, to the fraction of a pixel.
-      const QRect placed = QStyle::alignedRect(cell.direction, cell.displayAlignment, size.toSize(), area);
-      const Qt::Alignment across = QStyle::visualAlignment(cell.direction, cell.displayAlignment);
-      const qreal room = area.width() - size.width();
-      const qreal x = area.left() + (across & Qt::AlignRight ? room : across & Qt::AlignHCenter ? room / 2 : 0);
-      painter->drawStaticText(QPointF(x, placed.top()), laid);
+      painter->drawStaticText(QPointF(x, placed.top()), shown);
     }
     painter->restore();
   }

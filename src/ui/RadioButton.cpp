@@ -29,10 +29,13 @@ void RadioButton::SetValue(bool selected) {
 
 bool RadioButton::Press() { return Click(button_); }
 
+// Qt keeps where Tab enters a group in the buttons' focus policies: the button of the group that last had the focus
+// takes Tab, the others lose it. A new window's group has not been entered yet.
 std::function<void()> RadioButton::Snapshot() {
-  return [this, common = SnapshotCommon(), caption = Caption(), value = Value()] {
+  return [this, common = SnapshotCommon(), caption = Caption(), value = Value(), policy = button_->focusPolicy()] {
     common();
     if (Caption() != caption) SetCaption(caption);
     if (Value() != value) SetValue(value);
+    button_->setFocusPolicy(policy);
   };
 }

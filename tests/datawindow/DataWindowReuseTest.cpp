@@ -21,7 +21,9 @@
 #include "model/ParameterSetFile.h"
 #include "support/DovixTest.h"
 #include "support/LineDifferences.h"
+#include "support/Input.h"
 #include "support/ScheduleExample.h"
+#include "support/TabStops.h"
 #include "support/TempFolder.h"
 #include "ui/Harness.h"
 
@@ -183,7 +185,8 @@ class DataWindowReuseTest : public DovixTest {
       } else if (auto* e = dynamic_cast<EditField*>(c)) {
         if (!e->ReadOnly()) e->SetText(texts[std::size_t(pick(int(texts.size())))]);
       } else if (auto* r = dynamic_cast<RadioButton*>(c)) {
-        r->Press();
+        // As the user clicks: the button takes the focus, which decides where Tab enters its group.
+        if (!Harness::ClickFocusing(*r)) r->Press();
       } else if (auto* b = dynamic_cast<CheckBox*>(c)) {
         b->Press();
       } else if (auto* l = dynamic_cast<Listbox*>(c)) {
@@ -194,8 +197,20 @@ class DataWindowReuseTest : public DovixTest {
     }
   }
 
+  // Where Tab goes on each page of the window, the page shown last as it was.
+  static std::string TabStopsOnEveryPage(DataWindow& w) {
+    const int shown = w.DataSetPanel->Value();
+    std::string out;
+    for (int page = 0; page < w.DataSetPanel->TabCount(); ++page) {
+      w.DataSetPanel->SetValue(page);
+      out += "page " + std::to_string(page) + "\n" + TabStops(w);
+    }
+    w.DataSetPanel->SetValue(shown);
+    return out;
+  }
+
   struct After {
-    std::string window, model, messages;
+    std::string window, model, messages, tabStops;
     // The same after further use of the window opened: what its pages keep of the use before shows here.
     std::string windowUsed, modelUsed, messagesUsed;
   };
@@ -213,7 +228,7 @@ class DataWindowReuseTest : public DovixTest {
     DataWindow::FileOpen();
     DataWindow* w = DataWindow::Existing();
     if (!w) return {};
-    After after{Snapshot(*w), ModelSnapshot(), MessagesFrom(before), "", "", ""};
+    After after{Snapshot(*w), ModelSnapshot(), MessagesFrom(before), TabStopsOnEveryPage(*w), "", "", ""};
     // A set committed, the graph set, rows chosen for editing, and then a random walk.
     w->DataSetPanel->SetValue(2);
     w->Parameters.ParameterList1->SetListIndex(0);
@@ -245,10 +260,40 @@ TEST_F(DataWindowReuseTest, OpenDataLeavesTheOpenWindowAsAFreshOne) {
       EXPECT_EQ(Differences(reused.window, fresh.window), "");
       EXPECT_EQ(Differences(reused.model, fresh.model), "");
       EXPECT_EQ(reused.messages, fresh.messages);
+      EXPECT_EQ(Differences(reused.tabStops, fresh.tabStops), "");
       EXPECT_EQ(Differences(reused.windowUsed, fresh.windowUsed), "");
       EXPECT_EQ(Differences(reused.modelUsed, fresh.modelUsed), "");
       EXPECT_EQ(reused.messagesUsed, fresh.messagesUsed);
     }
   }
+}
+
+// The previous user chose date entry; the file opened next is of interval entry. Tab from the dose stops on the
+// chosen interval button, as in a new window, and Space there leaves the window in interval entry.
+TEST_F(DataWindowReuseTest, TabAfterOpenDataEntersTheIntervalGroupAtItsChosenButton) {
+  Start();
+  Harness::ChoosePath(folder.File("example.dxs"));
+  DataWindow::FileOpen();
+  DataWindow& used = *DataWindow::Existing();
+  used.DataSetPanel->SetValue(0);
+  ASSERT_TRUE(Harness::ClickFocusing(*used.Schedule.DateIpt));
+  ASSERT_TRUE(used.Schedule.DateIpt->Value());
+  DMdl::ClearUnsaved();
+
+  Harness::ChoosePath(folder.File("other.dxs"));
+  DataWindow::FileOpen();
+  DataWindow& w = *DataWindow::Existing();
+  ASSERT_EQ(&w, &used) << "the window is renewed in place";
+  ASSERT_TRUE(w.Schedule.TauIpt->Value());
+  // Tab from the dose on until the focus enters the group (push buttons may take Tab on the way).
+  w.Schedule.Dose->SetFocus();
+  for (std::size_t presses = 0; presses < w.Controls().size(); ++presses) {
+    Harness::PressKey(w, "Tab");
+    if (w.Schedule.TauIpt->HasFocus() || w.Schedule.DateIpt->HasFocus()) break;
+  }
+  EXPECT_TRUE(w.Schedule.TauIpt->HasFocus());
+  Harness::PressKey(w, "Space");
+  EXPECT_TRUE(w.Schedule.TauIpt->Value());
+  EXPECT_FALSE(w.Schedule.DateIpt->Value());
 }
 }  // namespace

@@ -64,6 +64,22 @@ bool Click(Control& control, int x, int y) {
   return true;
 }
 
+bool ClickFocusing(Control& control) {
+  QWidget* widget = control.Widget();
+  if (!widget || !widget->isVisible() || !widget->isEnabled()) return false;
+  QApplication::setActiveWindow(widget->window());
+  const QPoint at(std::min(widget->width() / 2, 8), widget->height() / 2);
+  // Qt gives the focus this way only for the window system's own clicks, before the press is delivered.
+  for (QWidget* w = widget->childAt(at) ? widget->childAt(at) : widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+    if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+      w->setFocus(Qt::MouseFocusReason);
+      break;
+    }
+    if (w->hasFocus()) break;
+  }
+  return Click(control, at.x(), at.y());
+}
+
 bool ClickHeading(Listbox& list, int column) {
   auto* table = qobject_cast<QTableView*>(list.Widget());
   QHeaderView* header = table->horizontalHeader();

@@ -13,6 +13,9 @@ namespace Harness {
 // Clicks the control near the middle of its left edge, or at (x, y) in its own coordinates; false when it is hidden or disabled.
 bool Click(Control& control);
 bool Click(Control& control, int x, int y);
+// Clicks the control as Click does, first giving the focus as a click the window system delivers does: to the
+// control (or the first container of the widget clicked) that takes the focus on a click, in the active window.
+bool ClickFocusing(Control& control);
 // Clicks a heading of the list, or the middle of one of its rows (which must be scrolled into view).
 bool ClickHeading(Listbox& list, int column);
 bool ClickRow(Listbox& list, int row);

@@ -23,6 +23,7 @@
 #include "support/DovixTest.h"
 #include "support/LineDifferences.h"
 #include "support/Input.h"
+#include "support/TabStops.h"
 
 namespace {
 std::vector<std::string> events;
@@ -416,6 +417,10 @@ const std::vector<Change>& Changes() {
          w.First->SetCaption("一");
          w.Box->SetCaption("");
        }},
+      {"the other radio button clicked in the active window",
+       [](Every& w) {
+         Harness::ClickFocusing(*w.Second);
+       }},
       {"no radio button chosen", [](Every& w) { w.First->SetValue(false); }},
       {"the pop-up menu's choice and items",
        [](Every& w) {
@@ -543,13 +548,26 @@ class WindowRenewTest : public DovixTest {
     events.clear();
     return fresh;
   }
+
+  // Where Tab goes in a newly built window of the class; the window is closed again.
+  static std::string FreshTabStops() {
+    Every* w = Every::ImplicitInstance();
+    const std::string stops = TabStops(*w);
+    w->Close();
+    // The focus leaving the closed window reaches its field later: delivered here, not amid the next window's events.
+    QApplication::processEvents();
+    events.clear();
+    return stops;
+  }
 };
 }  // namespace
 
 // Each change alone, then all of them at once and once more on the renewed window: Renew leaves every control as a
-// new window has it, with no event but the window's Close and the Open events.
+// new window has it, with no event but the window's Close and the Open events, and Tab goes where it goes in a new
+// window.
 TEST_F(WindowRenewTest, PutsEveryControlBackAsANewWindowHasItAfterAnyChange) {
   const std::string fresh = Fresh();
+  const std::string freshStops = FreshTabStops();
   for (const Change& change : Changes()) {
     SCOPED_TRACE(change.what);
     Every* w = Every::ImplicitInstance();
@@ -561,6 +579,7 @@ TEST_F(WindowRenewTest, PutsEveryControlBackAsANewWindowHasItAfterAnyChange) {
     EXPECT_EQ(Differences(Describe(*w), fresh), "");
     EXPECT_EQ(events, RenewEvents());
     EXPECT_EQ(Every::Existing(), w);
+    EXPECT_EQ(Differences(TabStops(*w), freshStops), "");
     w->Close();
   }
 
@@ -573,6 +592,7 @@ TEST_F(WindowRenewTest, PutsEveryControlBackAsANewWindowHasItAfterAnyChange) {
     QApplication::processEvents();
     EXPECT_EQ(Differences(Describe(*w), fresh), "") << "round " << round;
     EXPECT_EQ(events, RenewEvents()) << "round " << round;
+    EXPECT_EQ(Differences(TabStops(*w), freshStops), "") << "round " << round;
   }
 }
 
