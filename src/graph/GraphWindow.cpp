@@ -200,7 +200,8 @@ void GraphWindow::DocumentEnded(DocumentEnd why) {
   GraphWindow* graph = Existing();
   if (!graph) return;
   // A scan left running would go on reading a document no longer in the window.
-  graph->EndScan();
+  if (StartsAnotherCase(why)) graph->StartScanAreaAfresh();
+  else graph->EndScan();
   // The estimates kept for the report go with those beside the list.
   if (!PictureStays(why)) graph->Estimated.clear();
   // In overwrite mode too on an edit: the newest curve on screen would otherwise be the schedule before the edit,

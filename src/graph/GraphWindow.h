@@ -232,10 +232,23 @@ class GraphWindow : public WindowClass<GraphWindow> {
     }
     return false;
   }
+  // Whether another case takes the document's place, for which the scan area starts as a fresh start shows it.
+  static constexpr bool StartsAnotherCase(DocumentEnd why) {
+    switch (why) {
+      case DocumentEnd::Replaced:
+      case DocumentEnd::ReplacedInOverlay:
+        return true;
+      case DocumentEnd::Edited:
+      case DocumentEnd::Closed:
+      case DocumentEnd::Recommitted:
+        return false;
+    }
+    return true;
+  }
   // The one end of a document for the graph, whatever the reason: a running concentration scan stops and its
-  // read-out is emptied, the estimates kept of it go (but while the picture stays, on Closed), a graph on screen
-  // steps aside unless the picture stays, and the parameter scan shows the committed set (empty fields while none
-  // is committed for the data).
+  // read-out is emptied (for another case, its captions shown again), the estimates kept of it go (but while the
+  // picture stays, on Closed), a graph on screen steps aside unless the picture stays, and the parameter scan shows
+  // the committed set (empty fields, on the first page, while none is committed for the data).
   static void DocumentEnded(DocumentEnd why);
 
   // What the drawing steps get: the model's state now, and the log-axis minimum as the open data window shows it
@@ -272,6 +285,14 @@ class GraphWindow : public WindowClass<GraphWindow> {
   void ShowScanUnit();
   // Stops a running concentration scan and empties its read-out: it read a picture that is no longer shown.
   void EndScan();
+  void EmptyReadOut();
+  // The captions the read-outs show until a scan fills them.
+  void ShowReadOutCaptions();
+  // The concentration scan for another case: ended, its read-outs and start button as a fresh start shows them.
+  void StartScanAreaAfresh();
+  static int ParameterScanPage();
+  // The start button's caption until the first stop.
+  static constexpr const char* kScanButtonDesignCaption = "開  始";
   // After every redraw, what sits beside the picture follows it: the estimates (when `measured`), the scan's
   // read-out and the data window's estimated peak. The one place where a redraw renews them (a commit, which draws
   // nothing, has the data window renew its own pages before it tells the graph).

@@ -48,7 +48,8 @@ void GraphWindow::CreateControls() {
             {.InitialValue = "0.1 hr\n0.5 hr\n1.0 hr\n2.0 hr\n4.0 hr\n6.0 hr\n8.0 hr", .ListIndex = 2, .TextSize = 11,
              .LockLeft = true, .LockRight = true});
   DOVIX_BIND(ScanStepMenu, Change);
-  DOVIX_ROW(scan, ScanToggleButton, {209, 463, 80, 23}, {.Caption = "開  始", .Bold = true, .LockLeft = true});
+  DOVIX_ROW(scan, ScanToggleButton, {209, 463, 80, 23},
+            {.Caption = kScanButtonDesignCaption, .Bold = true, .LockLeft = true});
   DOVIX_BIND(ScanToggleButton, Action);
   DOVIX_ROW(scan, DsNo, {103, 454, 42, 20}, readOutWith("投与回"));
   DOVIX_ROW(scan, Tm, {30, 490, 45, 20}, readOutWith("時間"));

@@ -75,9 +75,13 @@ void Line(Graphics& g, double x1, double y1, double x2, double y2) {
     g.DrawLine((*s)[0], (*s)[1], (*s)[2], (*s)[3]);
 }
 
-// A concentration label: its right end 5 left of the axis, its baseline half a text height below the tick.
-void ConcentrationLabel(Graphics& g, const std::string& text, double tickY, const PlotScale::Axes& axes) {
-  const auto x = PlotScale::PixelAt(axes.LeftEdge() - 5 * axes.unit - g.StringWidth(text), g.Width());
+// A concentration label: its right end 5 left of the axis, its baseline half a text height below the tick. It
+// takes a form that fits between the picture's left edge and there, and never starts left of the edge.
+void ConcentrationLabel(Graphics& g, double value, double tickY, const PlotScale::Axes& axes) {
+  const double room = axes.LeftEdge() - 5 * axes.unit;
+  const std::string text =
+      PlotScale::AxisLabel(value, room, [&g](const std::string& label) { return g.StringWidth(label); });
+  const auto x = PlotScale::PixelAt(std::max(0.0, room - g.StringWidth(text)), g.Width());
   const auto y = PlotScale::PixelAt(tickY + kTextSize * 0.5 * axes.unit, g.Height());
   if (x && y) g.DrawString(text, *x, *y);
 }
@@ -112,7 +116,7 @@ void LogAxis(Graphics& g, const PlotScale::Axes& axes) {
       const bool major = j == 1 || j == 10;
       g.ForeColor(major ? kBlack : kSilver);
       Line(g, left, y, left + (major ? 10 : 5) * axes.unit, y);
-      if (j == 10) ConcentrationLabel(g, Str(v), y, axes);
+      if (j == 10) ConcentrationLabel(g, v, y, axes);
     }
   }
 }
@@ -127,7 +131,7 @@ void LinearAxis(Graphics& g, const PlotInput& input, const PlotScale::Axes& axes
     g.ForeColor(kGrey);
     Line(g, left, y, left + 6 * axes.unit, y);
     g.ForeColor(kBlack);
-    ConcentrationLabel(g, Str((input.YaxisMax / count) * (count - i + 1)), y, axes);
+    ConcentrationLabel(g, (input.YaxisMax / count) * (count - i + 1), y, axes);
   }
 }
 

@@ -40,6 +40,22 @@ Mapping::Mapping(const Axes& axes)
       logMin_(axes.logMin),
       logOfMin_(std::log(axes.logMin)) {}
 
+std::string AxisLabel(double value, double room, const std::function<double(const std::string&)>& width) {
+  std::string text = Str(value);
+  if (!std::isfinite(value) || value == 0 || width(text) <= room) return text;
+  const double magnitude = Floor(std::log10(std::fabs(value)));
+  std::string narrowest = text;
+  for (int digits = 14; digits >= 1; --digits) {
+    const double scale = std::pow(10.0, digits - 1 - magnitude);
+    const double rounded = std::round(value * scale) / scale;
+    if (!std::isfinite(rounded)) continue;
+    text = Str(rounded);
+    if (width(text) <= room) return text;
+    if (width(text) < width(narrowest)) narrowest = text;
+  }
+  return narrowest;
+}
+
 double LogMinimum(int index) { return 1 / std::pow(10.0, index); }
 
 std::optional<std::array<int, 4>> PixelSegment(double x1, double y1, double x2, double y2, int width, int height) {

@@ -5,8 +5,10 @@
 // finite, or 0 or below on a logarithmic axis); the conversion to pixels happens last, after clipping.
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace PlotScale {
 constexpr int Left = 50;
@@ -66,6 +68,11 @@ class Mapping {
   bool log_;
   double logMin_, logOfMin_;
 };
+
+// A concentration label that fits the room left of the axis, as `width` measures text: the value as Str writes it,
+// else rounded to as many significant digits as fit (a third of the way up an axis to 100 is "33.333", not
+// "33.3333333333333" cut at the picture's edge); the narrowest of these when none fits.
+std::string AxisLabel(double value, double room, const std::function<double(const std::string&)>& width);
 
 // The log minimum of a row of the log-minimum choice (0 "1.0", 1 "0.1", 2 "0.01").
 double LogMinimum(int index);

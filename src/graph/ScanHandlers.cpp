@@ -170,8 +170,30 @@ void GraphWindow::ScanCpCalc(double t) {
 
 void GraphWindow::EndScan() {
   if (ScanToggle) ScanControl();
+  // A value goes with the scan; captions that no scan has replaced stay.
+  if (readOutAt_) EmptyReadOut();
   readOutAt_.reset();
+}
+
+void GraphWindow::EmptyReadOut() {
   for (EditField* field : {DsNo, Tm, Conc, Root}) field->SetText("");
+}
+
+// The read-outs have no labels of their own: until a scan fills them they name what they show.
+void GraphWindow::ShowReadOutCaptions() {
+  DsNo->SetText("投与回");
+  Tm->SetText("時間");
+  Conc->SetText("濃度");
+  Root->SetText("投与経路");
+  ScnSpd->SetText("移動速度");
+}
+
+// Another case in the window: the scan area is as a fresh start shows it, but for the scan's step, its speed and
+// the held parameters, which are the user's way of working and go on to the next case.
+void GraphWindow::StartScanAreaAfresh() {
+  EndScan();
+  ShowReadOutCaptions();
+  ScanToggleButton->SetCaption(kScanButtonDesignCaption);
 }
 
 // Stopping ends the scan with its read-out; starting begins from an empty one.
@@ -179,6 +201,7 @@ void GraphWindow::ScanToggleButton_Action() {
   ScnSpd->SetText(Str(Sl->Value()));
   const bool running = ScanToggle;
   EndScan();
+  EmptyReadOut();
   if (!running) ScanControl();
 }
 
@@ -227,12 +250,8 @@ void GraphWindow::CncScnTriangle_Action() {
   Sl->SetMaximum(DMdl::ScanMaxValue);
   Sl->SetValue(DMdl::CScanSpeed);
   ShowScanUnit();
-  DsNo->SetText("投与回");
-  Tm->SetText("時間");
-  Conc->SetText("濃度");
-  Root->SetText("投与経路");
-  ScnSpd->SetText("移動速度");
-  ParameterScanPanel->SetValue(std::clamp(DMdl::Committed.CompMdl, 0, 1));
+  ShowReadOutCaptions();
+  ParameterScanPanel->SetValue(ParameterScanPage());
   // Selecting an already selected radio fires nothing, so the enabled states are set here as well.
   VdBtn->SetValue(true);
   VdBtn_Action();
@@ -261,8 +280,12 @@ void GraphWindow::SeedParameterFieldsFromModel() {
   }
 }
 
+// The page of the model committed for the data shown; while none is, the one-compartment page a fresh start shows:
+// the model committed may be another document's.
+int GraphWindow::ParameterScanPage() { return DMdl::PKSetFlag ? std::clamp(DMdl::Committed.CompMdl, 0, 1) : 0; }
+
 void GraphWindow::SeedParameterScan() {
-  ParameterScanPanel->SetValue(std::clamp(DMdl::Committed.CompMdl, 0, 1));
+  ParameterScanPanel->SetValue(ParameterScanPage());
   if (DMdl::PKSetFlag) {
     SeedParameterFieldsFromModel();
     return;

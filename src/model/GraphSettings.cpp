@@ -36,6 +36,8 @@ bool AxisMaximumUsable(std::string_view text) {
   return std::isfinite(value) && value > 0;
 }
 
+bool AxisMaximumLabelled(std::string_view text) { return Val(text) <= kHighestAxisMaximum; }
+
 DoseRangeFault CheckDoseRange(std::string_view firstText, std::string_view lastText, int doseCount) {
   if (ToInteger(Val(firstText)) < 1) return DoseRangeFault::FirstBelowOne;
   if (ToInteger(Val(lastText)) > doseCount) return DoseRangeFault::LastAboveCount;

@@ -23,6 +23,10 @@ std::string PeakText(double peakMgPerL, double unitFactor, std::string_view patt
 
 // Whether the y-axis maximum's text reads as a number above 0; a text that reads as 0 does not.
 bool AxisMaximumUsable(std::string_view text);
+// The highest y-axis maximum: the labels of an axis up to it need at most five digits, which fit left of the axis.
+inline constexpr double kHighestAxisMaximum = 99999;
+// Whether the y-axis maximum's text reads as a number no higher than that.
+bool AxisMaximumLabelled(std::string_view text);
 
 // What is wrong with a chosen dose range first..last of a schedule of `doseCount` doses, judged on the dose
 // numbers that the commit stores. An empty range (first after last) is reported by the caller's own check.

@@ -91,11 +91,15 @@ void PrefWindow::StepUp(EditField& field, const int& setting, int step) {
   ShowIfKept(field, setting, ToInteger(static_cast<double>(IntegerIn(field)) + step));
 }
 
+// A down arrow never raises a value: one already below the floor (only a stored preference brings one) stays as
+// it is, with the beep of the floor.
 void PrefWindow::StepDown(EditField& field, const int& setting, int step, int floor) {
-  int value = ToInteger(static_cast<double>(IntegerIn(field)) - step);
+  const int shown = IntegerIn(field);
+  int value = ToInteger(static_cast<double>(shown) - step);
   if (value < floor) {
-    value = floor;
     Beep();
+    if (shown < floor) return;
+    value = floor;
   }
   ShowIfKept(field, setting, value);
 }

@@ -2,12 +2,16 @@
 // the painter, on the longest time axis a schedule can ask for and on small ones.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "graph/Plot.h"
 #include "graph/PictureDifferences.h"
+#include "graph/PlotScale.h"
+#include "model/GraphSettings.h"
 #include "support/DovixTest.h"
 #include "ui/PainterGraphics.h"
 #include "ui/Picture.h"
@@ -82,6 +86,69 @@ TEST_F(PlotAxesPixelsTest, LaidOutLabelsDrawTheSamePixelsAsPlainText) {
     EXPECT_EQ(Differences(*plain, *laidOut), "");
     // Drawn again from the labels kept since.
     EXPECT_EQ(Differences(*plain, *Axes(c.input, false)), "");
+  }
+}
+
+// A real drawing context that notes where each text it draws begins and ends, as its own metrics measure it.
+class TextExtents : public PainterGraphics {
+ public:
+  TextExtents(QPainter* painter, int width, int height) : PainterGraphics(painter, width, height) {}
+  struct Text {
+    std::string text;
+    double left, right;
+    int baseline;
+  };
+  void DrawString(const std::string& text, int x, int y) override {
+    drawn.push_back({text, double(x), x + StringWidth(text), y});
+    PainterGraphics::DrawString(text, x, y);
+  }
+  std::vector<Text> drawn;
+};
+
+// Every concentration label lies wholly between the picture's left edge and 5 units left of the axis, on screen
+// and on paper (drawn in units twenty times finer than the page's, as the report draws it), for every axis up to
+// the highest maximum the graph settings accept and every tick count they offer.
+TEST_F(PlotAxesPixelsTest, ConcentrationLabelsLieWhollyInsideThePicture) {
+  struct Medium {
+    const char* name;
+    int width, height, fineness;
+  };
+  const Medium media[] = {{"screen", kWidth, kHeight, 1}, {"paper", 600, 360, 20}};
+  std::vector<PlotInput> axes;
+  for (double yMax : {GraphSettings::kHighestAxisMaximum, 99998.9, 12345.678, 100.0, 10.0, 7.5}) {
+    for (int count = 2; count <= 10; ++count) {
+      axes.push_back(Committed(3, yMax));
+      axes.back().YaxisMajorCnt = count;
+    }
+    for (int logMin = 0; logMin <= 2; ++logMin) {
+      axes.push_back(Committed(3, yMax));
+      axes.back().LogScale = true, axes.back().LogMinIndex = logMin;
+    }
+  }
+  for (const Medium& m : media) {
+    QImage image(m.width, m.height, QImage::Format_ARGB32);
+    for (PlotInput input : axes) {
+      SCOPED_TRACE(std::string(m.name) + " up to " + std::to_string(input.YaxisMax) +
+                   (input.LogScale ? " log " : " by ") +
+                   std::to_string(input.LogScale ? input.LogMinIndex : input.YaxisMajorCnt));
+      QPainter painter(&image);
+      painter.scale(1.0 / m.fineness, 1.0 / m.fineness);
+      TextExtents g(&painter, m.width * m.fineness, m.height * m.fineness);
+      input.Unit = m.fineness;
+      DrawAxes(g, input);
+      const double room = (PlotScale::Left - 5) * input.Unit;
+      const double belowAxis = g.Height() - (PlotScale::Bottom - 10) * input.Unit;
+      int labels = 0;
+      for (const TextExtents::Text& t : g.drawn) {
+        if (t.baseline > belowAxis) continue;  // the day numbers and the time axis's title
+        ++labels;
+        EXPECT_GE(t.left, 0) << t.text;
+        EXPECT_LE(t.right, room + 0.5) << t.text;
+      }
+      if (!input.LogScale) {
+        EXPECT_EQ(labels, input.YaxisMajorCnt + 1);
+      }
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace {
 const double inf = std::numeric_limits<double>::infinity();
@@ -74,3 +75,29 @@ TEST(PlotScaleTest, SegmentsAreClippedBeforeTheyBecomePixels) {
   EXPECT_EQ(PlotScale::PixelAt(-0.5, 400), -1);  // halves away from zero
 }
 }  // namespace
+
+// A label takes the value's own text when it fits, else as many significant digits as fit; measured here at 7.5
+// per character in a room of 45, six characters.
+TEST(PlotScaleTest, AnAxisLabelTakesAFormThatFits) {
+  const auto width = [](const std::string& text) { return 7.5 * double(text.size()); };
+  struct Case {
+    double value;
+    const char* label;
+  };
+  const Case cases[] = {
+      {0, "0"},
+      {100, "100"},
+      {0.1, "0.1"},
+      {99999, "99999"},
+      {100.0 / 3 * 2, "66.667"},
+      {100.0 / 3, "33.333"},
+      {10.0 / 3, "3.3333"},
+      {12345.678, "12346"},
+      {99999.7 / 7 * 6, "85714"},
+      {0.001 / 3, "0.0003"},
+      {-2.0 / 3, "-0.667"},
+      // None fits: the narrowest.
+      {1234567.1, "1234567"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PlotScale::AxisLabel(c.value, 45, width), c.label) << c.value;
+}

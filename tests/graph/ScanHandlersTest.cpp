@@ -37,6 +37,11 @@ std::vector<std::string> Screen(GraphWindow& g) {
   return lines;
 }
 
+// The concentration scan's read-out: dose, route, hours after it and concentration.
+std::vector<std::string> ReadOut(const GraphWindow& g) {
+  return {g.DsNo->Text(), g.Root->Text(), g.Tm->Text(), g.Conc->Text()};
+}
+
 // A graph of two days with boluses at 0 and 12 h and an oral dose at 24 h (end point at 48 h); the canvas is
 // 640 wide, so the plot area is 565 px for 48 h.
 class ScanTest : public GraphTest {
@@ -66,10 +71,6 @@ class ScanTest : public GraphTest {
     g.ScanToggleButton->Press();
     EXPECT_TRUE(g.ScanToggle);
     return g;
-  }
-
-  static std::vector<std::string> ReadOut(GraphWindow& g) {
-    return {g.DsNo->Text(), g.Root->Text(), g.Tm->Text(), g.Conc->Text()};
   }
 };
 
@@ -610,31 +611,33 @@ TEST_F(ScanUnitTest, TheScanStepsTheCommittedSetWhateverThePageShowsSince) {
 }
 
 // When the document goes (New Data, Open Data, the data window closed, or another file taken into the lists in
-// overwrite mode), a running scan stops and its read-out goes with it: it was another patient's. The parameter scan
-// shows the committed set, or nothing while none is committed for the data in the window.
+// overwrite mode), a running scan stops and its read-out goes with it: it was another patient's. Another case finds
+// the read-outs' captions, as a fresh start does. The parameter scan shows the committed set, or nothing while none
+// is committed for the data in the window.
 TEST_F(ScanUnitTest, ARunningScanAndItsReadOutEndWithTheDocument) {
   struct Case {
     const char* what;
     std::function<void(DataWindow&)> replace;
     bool committed;  // a set stays committed for the data in the window
+    bool anotherCase;
   };
   const std::vector<Case> cases = {
       {"New Data", [](DataWindow&) { DovixMain::ImplicitInstance()->ControlOf<BevelButton>("NewData")->Push(); },
-       false},
+       false, true},
       {"Open Data",
        [&](DataWindow&) {
          Harness::ChoosePath(appFolder.File("patient.dxs"));
          DataWindow::FileOpen();
        },
-       false},
-      {"the data window closed", [](DataWindow& w) { ASSERT_TRUE(w.Close()); }, true},
+       false, true},
+      {"the data window closed", [](DataWindow& w) { ASSERT_TRUE(w.Close()); }, true, false},
       {"Open Data in overwrite mode",
        [&](DataWindow& w) {
          ASSERT_TRUE(Harness::Click(*w.GraphSettings.OverWriteMode));
          Harness::ChoosePath(appFolder.File("patient.dxs"));
          DataWindow::FileOpen();
        },
-       true},
+       true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -653,12 +656,14 @@ TEST_F(ScanUnitTest, ARunningScanAndItsReadOutEndWithTheDocument) {
 
     c.replace(w);
     EXPECT_FALSE(g.ScanToggle);
-    EXPECT_EQ(g.ScanToggleButton->Caption(), "開始");
-    for (EditField* field : {g.DsNo, g.Tm, g.Conc, g.Root}) EXPECT_EQ(field->Text(), "") << field->Name();
+    EXPECT_EQ(g.ScanToggleButton->Caption(), c.anotherCase ? "開  始" : "開始");
+    EXPECT_EQ(ReadOut(g), c.anotherCase ? (std::vector<std::string>{"投与回", "投与経路", "時間", "濃度"})
+                                        : (std::vector<std::string>{"", "", "", ""}));
     EXPECT_EQ(g.PrmScnCL->Text(), c.committed ? "0.05" : "");
     // A drag scans no more.
+    const std::vector<std::string> shown = ReadOut(g);
     g.Canvas1_MouseDrag(100, 200);
-    EXPECT_EQ(g.Conc->Text(), "");
+    EXPECT_EQ(ReadOut(g), shown);
   }
 }
 

@@ -76,6 +76,14 @@ TEST(GraphSettingsTest, AxisMaximumMustReadAsAPositiveNumber) {
     EXPECT_FALSE(GraphSettings::AxisMaximumUsable(refused)) << refused;
 }
 
+// An axis up to the highest maximum labels its ticks in five digits at most.
+TEST(GraphSettingsTest, AxisMaximumMustLeaveLabelsThatFit) {
+  for (const char* labelled : {"99999", "99998.9", "20", "0.001", "9.9999e4"})
+    EXPECT_TRUE(GraphSettings::AxisMaximumLabelled(labelled)) << labelled;
+  for (const char* refused : {"99999.01", "100000", "1e9", "1e308"})
+    EXPECT_FALSE(GraphSettings::AxisMaximumLabelled(refused)) << refused;
+}
+
 TEST(GraphSettingsTest, DoseRangeMustLieInTheSchedule) {
   struct Case {
     const char* first;

@@ -135,6 +135,7 @@ TEST_F(PrefWindowTest, OpenShowsTheStoredValues) {
   EXPECT_EQ(w->DefSchFolder->Text(), "/日本語/フォルダ");
 }
 
+// Down stops on the floor with a beep and never raises a value; Up steps as far as the file keeps.
 TEST_F(PrefWindowTest, ArrowsStepDownToTheirFloorsWithOneBeepPerPressAndUpToWhatTheFileKeeps) {
   struct Row {
     const char* arrows;
@@ -148,17 +149,25 @@ TEST_F(PrefWindowTest, ArrowsStepDownToTheirFloorsWithOneBeepPerPressAndUpToWhat
   const Row rows[] = {
       {"SimEndPOArrows", "SimEnd", "25", false, 1, "24", 0},
       {"SimEndPOArrows", "SimEnd", "24", false, 3, "24", 3},
-      {"SimEndPOArrows", "SimEnd", "10", false, 1, "24", 1},
+      // Below the floor, which only a stored value brings, Down keeps the value and beeps; Up steps it.
+      {"SimEndPOArrows", "SimEnd", "10", false, 1, "10", 1},
+      {"SimEndPOArrows", "SimEnd", "1", false, 2, "1", 2},
+      {"SimEndPOArrows", "SimEnd", "23", false, 1, "23", 1},
       {"SimEndPOArrows", "SimEnd", "10", true, 1, "11", 0},
+      {"SimEndPOArrows", "SimEnd", "1", true, 1, "2", 0},
       {"SimEndPOArrows", "SimEnd", "48", true, 2, "50", 0},
       {"SimEndDIVArrows", "SimEndDIV", "25", false, 1, "24", 0},
       {"SimEndDIVArrows", "SimEndDIV", "24", false, 2, "24", 2},
-      {"SimEndDIVArrows", "SimEndDIV", "0", false, 1, "24", 1},
+      {"SimEndDIVArrows", "SimEndDIV", "1", false, 1, "1", 1},
+      {"SimEndDIVArrows", "SimEndDIV", "0", false, 1, "0", 1},
       {"SimEndDIVArrows", "SimEndDIV", "24", true, 1, "25", 0},
       {"ScanMaxArrows", "ScanMax", "110", false, 1, "100", 0},
       {"ScanMaxArrows", "ScanMax", "100", false, 2, "100", 2},
       {"ScanMaxArrows", "ScanMax", "105", false, 1, "100", 1},
       {"ScanMaxArrows", "ScanMax", "500", false, 1, "490", 0},
+      {"ScanMaxArrows", "ScanMax", "99", false, 1, "99", 1},
+      {"ScanMaxArrows", "ScanMax", "1", false, 1, "1", 1},
+      {"ScanMaxArrows", "ScanMax", "1", true, 1, "11", 0},
       {"ScanMaxArrows", "ScanMax", "500", true, 1, "510", 0},
       {"ScanMaxArrows", "ScanMax", "99995", true, 1, "100005", 0},
       {"ScanMaxArrows", "ScanMax", "999990", true, 1, "1000000", 0},
