@@ -205,9 +205,11 @@ class ParameterPage {
   // set. When the file holds sets the lists did not read, the lists take them and each page's chosen set stays
   // chosen where the file holds it, the values typed over it kept. Unless the chosen set is as it was, nothing is
   // written, the user is told what the page shows, and the commit is not to be made.
-  ParameterSetFileKeeper::ChosenInFile WriteSetsForCommit();
-  // The shown page becomes the committed set, under its set name, marked when typed over the stored set of that name.
-  void CommitShownPage();
+  ParameterSetFileKeeper::CommitWrite WriteSetsForCommit();
+  // The shown page becomes the committed set, under its set name, marked when typed over the stored set of that name,
+  // or, when the file could not be read (`fileUnread`), whenever the name is a stored set's: no file shows the set
+  // to hold the values.
+  void CommitShownPage(bool fileUnread);
 
   // ================================================================ control event handlers
   void NewButton1_Action();

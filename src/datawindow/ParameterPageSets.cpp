@@ -254,21 +254,24 @@ bool KeepChosen(ParameterPage& w, const SetPage<V>& page) {
 }
 
 template <class V>
-void CommitPage(const ParameterPage& w, const SetPage<V>& page) {
+void CommitPage(const ParameterPage& w, const SetPage<V>& page, bool fileUnread) {
   const std::string name = page.name->Text();
   const V values = page.PageValues();
+  const auto sets = w.StoredSets().*page.stored;
+  const bool stored = (page.chosen && page.chosen->set.Name == name) ||
+                      std::any_of(sets.begin(), sets.end(), [&](const auto& set) { return set.Name == name; });
   ParameterCommit::CommitToModel(values, name,
-                                 ParameterCommit::TypedOver(values, name, w.StoredSets().*page.stored, page.chosen));
+                                 fileUnread ? stored : ParameterCommit::TypedOver(values, name, sets, page.chosen));
 }
 
 }  // namespace
 
-void ParameterPage::CommitShownPage() {
-  if (ShownModel() == 0) return CommitPage(*this, OneCompartmentPage(*this));
-  CommitPage(*this, TwoCompartmentPage(*this));
+void ParameterPage::CommitShownPage(bool fileUnread) {
+  if (ShownModel() == 0) return CommitPage(*this, OneCompartmentPage(*this), fileUnread);
+  CommitPage(*this, TwoCompartmentPage(*this), fileUnread);
 }
 
-ParameterSetFileKeeper::ChosenInFile ParameterPage::WriteSetsForCommit() {
+ParameterSetFileKeeper::CommitWrite ParameterPage::WriteSetsForCommit() {
   const bool one = ShownModel() == 0;
   ParameterSetFileKeeper::ChosenSet chosen;
   std::string name;
@@ -290,7 +293,7 @@ ParameterSetFileKeeper::ChosenInFile ParameterPage::WriteSetsForCommit() {
   const ParameterSetFileKeeper::CommitWrite write = SetFile.WriteForCommit(lists, chosen);
   if (write.chosen != ParameterSetFileKeeper::ChosenInFile::Unchanged)
     MsgBox(ParameterSetFileKeeper::ChosenSetNotCommitted(write, name, typedKept));
-  return write.chosen;
+  return write;
 }
 
 void ParameterPage::ParameterList1_Change() { ChooseSet(*this, OneCompartmentPage(*this)); }

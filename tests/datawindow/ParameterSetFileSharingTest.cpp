@@ -47,7 +47,11 @@ class ParameterSetFileSharingTest : public ParameterSetListTest {
            "」が、読み込んだ後に変更されていて、壊れています。変更は保存せずに、ファイルの今の読み込めたパラメータセットを表示します。";
   }
   inline static const std::string kChosenSetGone = "MsgBox: 選択したパラメータセットは薬物動態パラメータファイルにありません。";
-  inline static const std::string kCannotReadFile = "MsgBox: 薬物動態パラメータファイルを読み込めませんでした。";
+  // A file that cannot be read is not replaced, its bytes not kept; the reason said on the second line.
+  static std::string CannotReadFile(const std::string& path, const std::string& reason) {
+    return "MsgBox: 薬物動態パラメータファイル「" + path + "」を読み込めませんでした。中身を残せないため、ファイルは書き換えていません。" +
+           "変更は保存していません。\n" + reason;
+  }
   inline static const std::string kBusy =
       "AlartWindow: 薬物動態パラメータファイルを、ほかのDovixが書き込み中のため保存できませんでした。"
       "もう一度操作して下さい。";
@@ -371,11 +375,12 @@ TEST_F(ParameterSetFileSharingTest, AFileReplacedWhileTheDamagedFilesQuestionIsU
       {"correction in a damaged file", SetChange::Edit, Other::Damaged, otherDamaged, {"A", "D"},
        {DamagedSince(path)}, true},
       {"append to a file that cannot be read", SetChange::Append, Other::Unreadable, std::nullopt, {"A", "B"},
-       {kCannotReadFile}, true},
+       {CannotReadFile(path, "ファイルの場所に同じ名前のフォルダがあります。")}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(path);
+    RemoveKeptCopies();
     Harness::AcknowledgeMsgBox();
     Open(damaged);
     ASSERT_TRUE(w->Parameters.SetFile.ReadDamaged);
@@ -472,6 +477,7 @@ TEST_F(ParameterSetFileSharingTest, ADamagedFileIsAskedAboutOnceByNameAndOnePres
     }
     EXPECT_EQ(Harness::PendingAnswers(), 0u);
     std::filesystem::remove(second);
+    RemoveKeptCopies();
   }
 }
 
@@ -501,7 +507,7 @@ TEST_F(ParameterSetFileSharingTest, ADeclinedReplacementStoresNothingAndTheNextP
     EXPECT_EQ(MessagesSince(shown), asked);
     EXPECT_EQ(File(), change == SetChange::Edit ? SixtyFourOf(kA + b2 + kC, 64) : SixtyFourOf(kA + kC, 63));
     EXPECT_FALSE(w->Parameters.SetFile.ReadDamaged);
-    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);    RemoveKeptCopies();
   }
 
   Open(kABC);
@@ -716,3 +722,149 @@ TEST_F(ParameterSetFileSharingTest, ACommitOverAFileDamagedSinceItWasReadIsMadeW
 }
 
 }  // namespace
+
+// ================================================================ a damaged file's bytes kept before it is replaced
+
+namespace {
+// A ward file cut short in its third set, and the same file damaged again after it was replaced once.
+const std::string kCutShort = "3\n" + kA + kB + "C\n60\n";
+const std::string kCutAgain = "4\n" + kA + kB + "D\n";
+}  // namespace
+
+// Agreed to, the replacement of a damaged file first keeps the file's bytes beside it, under the name the question
+// gave; then the file takes the change. A damaged file met by a later write is kept under the day's next name,
+// the first copy left as it was.
+TEST_F(ParameterSetFileSharingTest, AnAgreedReplacementKeepsTheDamagedFilesBytesBesideItFirst) {
+  const std::string path = DMdl::DefaultParamFile;
+  for (const SetChange change : {SetChange::Append, SetChange::Edit, SetChange::Delete, SetChange::Commit}) {
+    SCOPED_TRACE(int(change));
+    RemoveKeptCopies();
+    Harness::AcknowledgeMsgBox();
+    Open(kCutShort);
+    const std::size_t shown = MessageTexts().size();
+    ChangeAnswering(*w, change, 1, "OkButton");
+    Texts asked = AskedFirst(change);
+    asked.push_back(AskReplacing(path, Found::AsRead, std::nullopt,
+                                 change == SetChange::Commit ? Asking::Commit : Asking::Change));
+    EXPECT_EQ(MessagesSince(shown), asked);
+    EXPECT_EQ(TempFolder::Get(folder.File(KeptCopyName(path, 1))), kCutShort) << "kept byte for byte";
+    EXPECT_EQ(File(), ParameterSetText(w->Parameters.StoredSets())) << "then replaced";
+    EXPECT_FALSE(w->Parameters.SetFile.ReadDamaged);
+
+    // Damaged again since: the next agreed write keeps it under the day's second name.
+    TempFolder::Put(path, kCutAgain);
+    const std::size_t again = MessageTexts().size();
+    w->Parameters.ParameterList1->SetListIndex(0);
+    Harness::PressButton("OkCancelWindow", "OkButton");
+    ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+    EXPECT_EQ(MessagesSince(again), Texts{AskReplacing(path, Found::Changed, std::nullopt, Asking::Commit, 2)});
+    EXPECT_EQ(TempFolder::Get(folder.File(KeptCopyName(path, 1))), kCutShort);
+    EXPECT_EQ(TempFolder::Get(folder.File(KeptCopyName(path, 2))), kCutAgain);
+    EXPECT_EQ(File(), ParameterSetText(w->Parameters.StoredSets()));
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+  }
+}
+
+// Declined, nothing is kept and nothing written. When the copy cannot be written, the file is not replaced and
+// the change not made; the user is told why, as a failed save says it.
+TEST_F(ParameterSetFileSharingTest, ADamagedFileWhoseBytesCannotBeKeptIsNotReplaced) {
+  const std::string path = DMdl::DefaultParamFile;
+  Harness::AcknowledgeMsgBox();
+  Open(kCutShort);
+  const ParameterSets listed = w->Parameters.StoredSets();
+  ChangeAnswering(*w, SetChange::Append, 1, "CancelButton");
+  EXPECT_EQ(File(), kCutShort);
+  EXPECT_FALSE(std::filesystem::exists(folder.File(KeptCopyName(path, 1))));
+
+  const std::size_t shown = MessageTexts().size();
+  AtomicFileWriter::SimulateDiskFullForTests(true);
+  ChangeAfter(*w, SetChange::Append, 1, [] {
+    Harness::PressButton("OkCancelWindow", "OkButton");
+    Harness::PressButton("AlartWindow", "OKButton");
+  });
+  AtomicFileWriter::SimulateDiskFullForTests(false);
+  EXPECT_EQ(MessagesSince(shown),
+            (Texts{AskReplacing(path, Found::AsRead, std::nullopt),
+                   "AlartWindow: 薬物動態パラメータファイル「" + path + "」の今の中身を「" + KeptCopyName(path, 1) +
+                       "」として残せなかったため、ファイルは書き換えていません。変更は保存していません。\n"
+                       "ディスクの空き容量が足りません。"}));
+  EXPECT_EQ(File(), kCutShort);
+  EXPECT_FALSE(std::filesystem::exists(folder.File(KeptCopyName(path, 1))));
+  EXPECT_EQ(w->Parameters.StoredSets().OneCompartment, listed.OneCompartment);
+  EXPECT_TRUE(w->Parameters.SetFile.ReadDamaged);
+  EXPECT_EQ(Harness::PendingAnswers(), 0u);
+}
+
+// A copy's name that something took while the question was up is left as it is: the bytes are kept under the
+// next free name, which the user is told.
+TEST_F(ParameterSetFileSharingTest, ACopysNameTakenWhileTheQuestionIsUpIsLeftAndTheNextOneSaid) {
+  const std::string path = DMdl::DefaultParamFile;
+  const std::string first = folder.File(KeptCopyName(path, 1)), second = folder.File(KeptCopyName(path, 2));
+  Harness::AcknowledgeMsgBox();
+  Open(kCutShort);
+  const std::size_t shown = MessageTexts().size();
+  ChangeAfter(*w, SetChange::Append, 1, [&] {
+    Harness::Answer("OkCancelWindow", [&](Window& question) {
+      TempFolder::Put(first, "another program's file\n");
+      question.FindControl("OkButton")->Press();
+    });
+    Harness::AcknowledgeMsgBox();
+  });
+  EXPECT_EQ(MessagesSince(shown),
+            (Texts{AskReplacing(path, Found::AsRead, std::nullopt),
+                   "MsgBox: 「" + KeptCopyName(path, 1) + "」は、ほかのファイルが使っていたため、薬物動態パラメータファイル「" +
+                       path + "」の書き換える前の中身は、同じフォルダの「" + KeptCopyName(path, 2) + "」として残しました。"}));
+  EXPECT_EQ(TempFolder::Get(first), "another program's file\n");
+  EXPECT_EQ(TempFolder::Get(second), kCutShort);
+  EXPECT_EQ(File(), ParameterSetText(w->Parameters.StoredSets()));
+  EXPECT_EQ(Harness::PendingAnswers(), 0u);
+}
+
+// ================================================================ a file that cannot be read
+
+// A folder stands where the parameter file should be. The opening (as New Data makes it) names the file and says
+// why; an append is not stored and the folder stays; a commit is made, under the chosen set's name marked as
+// edited, since no file shows that set to hold the values; the file is never replaced, its bytes not kept.
+TEST_F(ParameterSetFileSharingTest, AFileThatCannotBeReadIsNamedWithTheReasonAndNeverReplaced) {
+  const std::string path = DMdl::DefaultParamFile;
+  const std::string cannotRead = "MsgBox: 薬物動態パラメータファイル「" + path + "」を読み込めませんでした。";
+  const std::string reason = "\nファイルの場所に同じ名前のフォルダがあります。";
+  std::filesystem::create_directory(path);
+  Harness::AcknowledgeMsgBox();
+  std::size_t shown = MessageTexts().size();
+  Reopen();
+  EXPECT_EQ(MessagesSince(shown), Texts{cannotRead + reason});
+  EXPECT_EQ(w->Parameters.ParameterList1->ListCount(), 0);
+
+  shown = MessageTexts().size();
+  ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
+  for (const auto& [field, text] : {std::pair{w->Parameters.SetNameField1, "B2"}, {w->Parameters.BodyWeight1, "72"},
+                                    {w->Parameters.Kabsorb1, "1.2"}, {w->Parameters.Clearance1, "0.05"},
+                                    {w->Parameters.VolDistr1, "0.6"}, {w->Parameters.BioAvail1, "0.8"}})
+    field->SetText(text);
+  Harness::AcknowledgeMsgBox();
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
+  EXPECT_EQ(MessagesSince(shown),
+            Texts{cannotRead + "中身を残せないため、ファイルは書き換えていません。変更は保存していません。" + reason});
+  EXPECT_EQ(w->Parameters.ParameterList1->ListCount(), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+
+  // A set chosen from a file read whole, which then turns into a folder.
+  std::filesystem::remove(path);
+  Open(kABC);
+  DMdl::PKSetFlag = false;
+  w->Parameters.ParameterList1->SetListIndex(1);
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);
+  shown = MessageTexts().size();
+  Harness::AcknowledgeMsgBox();
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+  EXPECT_EQ(MessagesSince(shown),
+            Texts{cannotRead + "中身を残せないため、ファイルは書き換えていません。"
+                               "パラメータセットは、ファイルに保存せずに設定します。" + reason});
+  EXPECT_TRUE(DMdl::PKSetFlag);
+  EXPECT_EQ(DMdl::Committed.one.BWght, 70);
+  EXPECT_EQ(GatherReport(nullptr, 640, 400).SetName, "B (edited)");
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+  EXPECT_EQ(Harness::PendingAnswers(), 0u);
+}
