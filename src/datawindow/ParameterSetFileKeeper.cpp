@@ -160,6 +160,24 @@ ParameterSetFileKeeper::CommitWrite ParameterSetFileKeeper::WriteForCommit(const
   return write;
 }
 
+ParameterSetFileKeeper::CommitWrite ParameterSetFileKeeper::WriteChosenChange(const Lists& lists,
+                                                                            const ChosenSet& chosen,
+                                                                            const Change& change,
+                                                                            const std::function<void()>& written) {
+  const Request request{.purpose = Purpose::Change,
+                        .listed = lists.sets,
+                        .change = change,
+                        .chosen = chosen,
+                        .agreed = std::nullopt,
+                        .keep = std::nullopt};
+  const Outcome outcome = Write(lists, written, request);
+  const Decision& decision = outcome.decision;
+  CommitWrite write{.path = outcome.path, .another = outcome.another, .damaged = !decision.fileSound, .unread = false};
+  if (decision.verdict == Verdict::ChosenChanged) write.chosen = ChosenInFile::Changed;
+  if (decision.verdict == Verdict::ChosenGone) write.chosen = ChosenInFile::Gone;
+  return write;
+}
+
 ParameterSetFileKeeper::Decision ParameterSetFileKeeper::Decide(const std::optional<Content>& now,
                                                                 const Request& request) const {
   Decision decision;
@@ -183,13 +201,12 @@ ParameterSetFileKeeper::Decision ParameterSetFileKeeper::Decide(const std::optio
       damaged = !read.sound;
       unread = read.unread;
       sets = read.sets;
-      // The commit's comparison: a change elsewhere in the file is no reason to refuse it.
-      if (request.purpose == Purpose::Commit) {
-        switch (ChosenIn(request.chosen, request.listed, read.sets)) {
-          case ChosenInFile::Unchanged: break;
-          case ChosenInFile::Changed: decision.verdict = Verdict::ChosenChanged; return decision;
-          case ChosenInFile::Gone: decision.verdict = Verdict::ChosenGone; return decision;
-        }
+      // The chosen set's comparison (a commit, a correction, a deletion): a change elsewhere in the file is no
+      // reason to refuse it.
+      switch (ChosenIn(request.chosen, request.listed, read.sets)) {
+        case ChosenInFile::Unchanged: break;
+        case ChosenInFile::Changed: decision.verdict = Verdict::ChosenChanged; return decision;
+        case ChosenInFile::Gone: decision.verdict = Verdict::ChosenGone; return decision;
       }
     }
     // A damaged file is replaced only once the user has agreed to replace it as it is now; asked only about a change
@@ -389,7 +406,7 @@ void ParameterSetFileKeeper::Tell(const Outcome& outcome, Purpose purpose) {
 }
 
 std::string ParameterSetFileKeeper::ChosenSetNotCommitted(const CommitWrite& write, const std::string& name,
-                                                          bool typedKept) {
+                                                          bool typedKept, NotMade notMade) {
   const std::string set = "選択したパラメータセット「" + name + "」";
   const bool gone = write.chosen == ChosenInFile::Gone;
   std::string text;
@@ -402,7 +419,11 @@ std::string ParameterSetFileKeeper::ChosenSetNotCommitted(const CommitWrite& wri
     text = set + "は、読み込んだ後に、ほかのDovixか別のプログラムによって" + Named(write.path) +
            (gone ? "から削除されたか、名前を変えられていました。" : "の中で変更されていました。");
   }
-  text += "パラメータセットは設定していません。";
+  switch (notMade) {
+    case NotMade::Commit: text += "パラメータセットは設定していません。"; break;
+    case NotMade::Correction: text += "修正は保存していません。"; break;
+    case NotMade::Deletion: text += "削除していません。"; break;
+  }
   if (gone) return text + "ページには、選択したときの「" + name + "」の値" + (typedKept ? "と入力した値" : "") +
                    "をそのまま表示しています。";
   return text + "ページには、ファイルの今の「" + name + "」の値を表示しています。" +

@@ -75,9 +75,18 @@ class ParameterSetFileKeeper {
   // without a word. Otherwise the commit stands, whether the file was written or not (a failure or a declined
   // question about a damaged file has been told of).
   CommitWrite WriteForCommit(const Lists& lists, const ChosenSet& chosen);
-  // What the user is told of a commit not made for the chosen set `name`: the file, the set, that another writer
-  // changed it, and what the page now shows (`typedKept`: values the user typed kept over the file's).
-  static std::string ChosenSetNotCommitted(const CommitWrite& write, const std::string& name, bool typedKept);
+  // WriteFile for a correction or deletion of the chosen set, judged as the commit judges it: when the file read
+  // again no longer holds the set as the lists did, nothing is written, the lists take the file's sets and nothing
+  // is said here (`chosen` says how; the caller tells, once the page shows what it shows).
+  CommitWrite WriteChosenChange(const Lists& lists, const ChosenSet& chosen, const Change& change,
+                                const std::function<void()>& written);
+  // What was not made for the chosen set: the commit, its correction (修正) or its deletion (削除).
+  enum class NotMade { Commit, Correction, Deletion };
+  // What the user is told of a commit, correction or deletion not made for the chosen set `name`: the file, the
+  // set, that another writer changed it, and what the page now shows (`typedKept`: values the user typed kept over
+  // the file's).
+  static std::string ChosenSetNotCommitted(const CommitWrite& write, const std::string& name, bool typedKept,
+                                           NotMade notMade = NotMade::Commit);
 
  private:
   // Asks the user for a file in place of the missing one.

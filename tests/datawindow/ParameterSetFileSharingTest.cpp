@@ -46,7 +46,29 @@ class ParameterSetFileSharingTest : public ParameterSetListTest {
     return "MsgBox: 薬物動態パラメータファイル「" + path +
            "」が、読み込んだ後に変更されていて、壊れています。変更は保存せずに、ファイルの今の読み込めたパラメータセットを表示します。";
   }
-  inline static const std::string kChosenSetGone = "MsgBox: 選択したパラメータセットは薬物動態パラメータファイルにありません。";
+  // The one message of a correction or deletion whose chosen set `name` the file at `path` no longer holds under
+  // its name: the file as the write found it (the same file, another the preferences name, or the same file
+  // damaged since), what was not done, and that the page shows the set as chosen (with the values typed).
+  enum class Where { Same, Another, Damaged };
+  static std::string ChosenGone(const std::string& path, Where where, const std::string& name, const char* notMade,
+                                bool typed) {
+    const std::string set = "選択したパラメータセット「" + name + "」";
+    const std::string file = "薬物動態パラメータファイル「" + path + "」";
+    std::string text = "MsgBox: ";
+    switch (where) {
+      case Where::Same:
+        text += set + "は、読み込んだ後に、ほかのDovixか別のプログラムによって" + file + "から削除されたか、名前を変えられていました。";
+        break;
+      case Where::Another: text += "環境設定で別の" + file + "が指定されています。" + set + "は、そのファイルにありません。"; break;
+      case Where::Damaged:
+        text += file + "が、読み込んだ後に変更されていて、壊れています。" + set + "は、読み込めたパラメータセットの中にありません。";
+        break;
+    }
+    return text + notMade + "ページには、選択したときの「" + name + "」の値" + (typed ? "と入力した値" : "") +
+           "をそのまま表示しています。";
+  }
+  static constexpr const char* kNoCorrection = "修正は保存していません。";
+  static constexpr const char* kNoDeletion = "削除していません。";
   // A file that cannot be read is not replaced, its bytes not kept; the reason said on the second line.
   static std::string CannotReadFile(const std::string& path, const std::string& reason) {
     return "MsgBox: 薬物動態パラメータファイル「" + path + "」を読み込めませんでした。中身を残せないため、ファイルは書き換えていません。" +
@@ -164,7 +186,6 @@ TEST_F(ParameterSetFileSharingTest, AChangeAfterAnotherFileIsChosenIsMadeToThatF
   const std::string second = folder.File("Other.prmt");
   // The file now in use is named: the user learns where the set went.
   const std::string saved = ChangedSince(second, Since::Saved, true);
-  const std::string notSaved = ChangedSince(second, Since::NotSaved, true);
   struct Case {
     const char* what;
     SetChange change;
@@ -180,9 +201,9 @@ TEST_F(ParameterSetFileSharingTest, AChangeAfterAnotherFileIsChosenIsMadeToThatF
       {"deletion of a set the other file holds elsewhere", SetChange::Delete, 1, AbcWith(kX + kY, 2, kU, 1),
        {"X", "Y"}, {kAskDelete, saved}},
       {"correction of a set the other file lacks", SetChange::Edit, 0, other, {"X", "Y", "B"},
-       {kAskEdit, notSaved, kChosenSetGone}},
+       {kAskEdit, ChosenGone(second, Where::Another, "A", kNoCorrection, true)}},
       {"deletion of a set the other file lacks", SetChange::Delete, 2, other, {"X", "Y", "B"},
-       {kAskDelete, notSaved, kChosenSetGone}},
+       {kAskDelete, ChosenGone(second, Where::Another, "C", kNoDeletion, false)}},
       {"commit of a set the other file holds elsewhere", SetChange::Commit, 1, other, {"X", "Y", "B"},
        {ChangedSince(second, Since::Shown, true)}},
   };
@@ -240,7 +261,7 @@ TEST_F(ParameterSetFileSharingTest, AChangeAfterAnotherCopyWroteTheFileKeepsWhat
        AbcWith(b2 + kC, 2, kT, 1), {"B2", "C"}, {kAskEdit, saved}},
       {"the other copy deleted B, this one deletes it", AbcWith(kA + kC, 2, kT, 1), SetChange::Delete, 1,
        AbcWith(kA + kC, 2, kT, 1), {"A", "C"},
-       {kAskDelete, ChangedSince(DMdl::DefaultParamFile, Since::NotSaved), kChosenSetGone}},
+       {kAskDelete, ChosenGone(DMdl::DefaultParamFile, Where::Same, "B", kNoDeletion, false)}},
       {"the other copy appended, this one commits", AbcWith(kA + kB + kC + kD, 4, kT, 1), SetChange::Commit, 1,
        AbcWith(kA + kB + kC + kD, 4, kT, 1), {"A", "B", "C", "D"}, {}},
   };
@@ -373,7 +394,7 @@ TEST_F(ParameterSetFileSharingTest, AFileReplacedWhileTheDamagedFilesQuestionIsU
       {"append to a damaged file", SetChange::Append, Other::Damaged, otherDamaged, {"A", "D"},
        {DamagedSince(path)}, true},
       {"correction in a damaged file", SetChange::Edit, Other::Damaged, otherDamaged, {"A", "D"},
-       {DamagedSince(path)}, true},
+       {ChosenGone(path, Where::Damaged, "B", kNoCorrection, true)}, true},
       {"append to a file that cannot be read", SetChange::Append, Other::Unreadable, std::nullopt, {"A", "B"},
        {CannotReadFile(path, "ファイルの場所に同じ名前のフォルダがあります。")}, true},
   };
@@ -867,4 +888,55 @@ TEST_F(ParameterSetFileSharingTest, AFileThatCannotBeReadIsNamedWithTheReasonAnd
   EXPECT_EQ(GatherReport(nullptr, 640, 400).SetName, "B (edited)");
   EXPECT_TRUE(std::filesystem::is_directory(path));
   EXPECT_EQ(Harness::PendingAnswers(), 0u);
+}
+
+// ================================================================ a correction or deletion another writer made first
+
+// Another copy corrected the chosen set B (its weight and clearance) since this window read the file. A correction
+// or deletion of B here is not made: one message names B, says it was changed elsewhere and that the page shows
+// the file's B, with the values typed here kept over it; and the page shows just that, B chosen. The next press
+// stores the page as it shows.
+TEST_F(ParameterSetFileSharingTest, ACorrectionOrDeletionOfASetAnotherWriterCorrectedIsNotMadeAndSaidOnce) {
+  const std::string path = DMdl::DefaultParamFile;
+  const std::string theirs = "B\n75\n1.2\n0.06\n0.6\n0.1\n0.8\n6.93\n";
+  const auto changed = [&](const char* notMade, bool typed) {
+    return "MsgBox: 選択したパラメータセット「B」は、読み込んだ後に、ほかのDovixか別のプログラムによって"
+           "薬物動態パラメータファイル「" + path + "」の中で変更されていました。" + notMade +
+           "ページには、ファイルの今の「B」の値を表示しています。" +
+           (typed ? "入力した値は、その上にそのまま残しています。" : "");
+  };
+  for (const SetChange change : {SetChange::Edit, SetChange::Delete}) {
+    const bool edit = change == SetChange::Edit;
+    SCOPED_TRACE(edit ? "correction" : "deletion");
+    Open(kABC);
+    ParameterPage& p = w->Parameters;
+    p.ParameterList1->SetListIndex(1);
+    if (edit) p.Clearance1->SetText("0.07");
+    AnotherCopyWrites(path, [&] { TempFolder::Put(path, AbcWith(kA + theirs + kC, 3, kT, 1)); });
+    const std::size_t shown = MessageTexts().size();
+    Harness::PressButton("OkCancelWindow", "OkButton");
+    Harness::AcknowledgeMsgBox();
+    ASSERT_TRUE(Harness::Click(edit ? *p.PKSet1EditButton : *p.PKSet1KillButton));
+    EXPECT_EQ(MessagesSince(shown),
+              (Texts{AskedFirst(change).front(), changed(edit ? kNoCorrection : kNoDeletion, edit)}));
+    EXPECT_EQ(File(), AbcWith(kA + theirs + kC, 3, kT, 1)) << "nothing written";
+    EXPECT_EQ(Rows(p.ParameterList1), (Texts{"A", "B", "C"}));
+    EXPECT_EQ(p.ParameterList1->ListIndex(), 1);
+    EXPECT_EQ(p.BodyWeight1->Text(), "75") << "the file's B";
+    EXPECT_EQ(p.Clearance1->Text(), edit ? "0.07" : "0.06") << "the value typed kept over it";
+    EXPECT_EQ(Buttons1(), "10111");
+
+    // Pressed again, the change is made to B as the page shows it.
+    Harness::PressButton("OkCancelWindow", "OkButton");
+    ASSERT_TRUE(Harness::Click(edit ? *p.PKSet1EditButton : *p.PKSet1KillButton));
+    const ParameterSets sets = ReadParameterSets(File(), false).sets;
+    if (edit) {
+      ASSERT_EQ(sets.OneCompartment.size(), 3u);
+      EXPECT_EQ(sets.OneCompartment[1].Values.BW, "75");
+      EXPECT_EQ(sets.OneCompartment[1].Values.CL, "0.07");
+    } else {
+      EXPECT_EQ(File(), AbcWith(kA + kC, 2, kT, 1));
+    }
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+  }
 }
