@@ -111,6 +111,16 @@ bool MayWrite(const std::string& path, const struct stat& st) {
          ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
+// Renames `from` to `to` only when nothing is at `to`; errno EEXIST when something is. Where the file system
+// cannot rename so, a hard link does the same (it fails on an existing name), and the temporary name goes.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  ::unlink(from.c_str());
+  return true;
+}
+
 void SyncFolderOf(const std::string& path) {
   const int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return;
@@ -199,8 +209,13 @@ bool AtomicFileWriter::Commit() {
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) Fail(WriteFailureOf(errno));
-  if (failure_ == WriteFailure::None && std::rename(temporary_.c_str(), target_.c_str()) != 0)
-    Fail(WriteFailureOf(errno));
+  if (failure_ == WriteFailure::None) {
+    if (exclusive_ && !RenameNoReplace(temporary_, target_)) {
+      Fail(errno == EEXIST ? WriteFailure::Exists : WriteFailureOf(errno));
+    } else if (!exclusive_ && std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+      Fail(WriteFailureOf(errno));
+    }
+  }
   if (failure_ != WriteFailure::None) {
     Discard();
     return false;
@@ -217,6 +232,33 @@ bool AtomicFileWriter::WriteWhole(const std::string& absolutePath, std::string_v
   const bool written = writer && writer->Write(bytes) && writer->Commit();
   if (writer) failure = written ? WriteFailure::None : writer->Failure();
   if (why) *why = failure;
+  return written;
+}
+
+bool AtomicFileWriter::WriteNew(const std::string& absolutePath, std::string_view bytes, WriteFailure* why) {
+  WriteFailure unused = WriteFailure::None;
+  WriteFailure& failure = why ? *why : unused;
+  failure = WriteFailure::Other;
+  if (absolutePath.empty() || absolutePath.back() == '/') return false;
+  // Anything there, a dangling link included, keeps its name.
+  struct stat st {};
+  if (::lstat(absolutePath.c_str(), &st) == 0) {
+    failure = WriteFailure::Exists;
+    return false;
+  }
+  const std::string folder = FolderOf(absolutePath), prefix = TemporaryPrefix(absolutePath);
+  RemoveLeftovers(folder, prefix);
+  std::string temporary;
+  const int fd = MakeTemporary(folder, prefix, temporary);
+  if (fd < 0) {
+    failure = WriteFailureOf(errno);
+    if (failure == WriteFailure::None) failure = WriteFailure::Other;
+    return false;
+  }
+  AtomicFileWriter writer(absolutePath, temporary, fd, ::dup(fd));
+  writer.exclusive_ = true;
+  const bool written = writer.Write(bytes) && writer.Commit();
+  failure = written ? WriteFailure::None : writer.Failure();
   return written;
 }
 

@@ -35,6 +35,10 @@ class AtomicFileWriter {
   // Writes `bytes` as the whole file at `absolutePath`; true only when it is in place. Otherwise `why` says why.
   static bool WriteWhole(const std::string& absolutePath, std::string_view bytes, WriteFailure* why = nullptr);
 
+  // Writes `bytes` as a new file at `absolutePath`, as safely as WriteWhole, but never over anything: the file
+  // appears under its name only once complete, and only when nothing is there by that name (Exists otherwise).
+  static bool WriteNew(const std::string& absolutePath, std::string_view bytes, WriteFailure* why = nullptr);
+
   // While on, every Commit fails as on a full disk, so tests can see a failed write.
   static void SimulateDiskFullForTests(bool on);
 
@@ -50,4 +54,5 @@ class AtomicFileWriter {
   std::size_t written_ = 0;
   WriteFailure failure_ = WriteFailure::None;
   bool done_ = false;
+  bool exclusive_ = false;  // Commit puts the file in place only where nothing is
 };

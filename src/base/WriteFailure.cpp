@@ -46,6 +46,8 @@ std::string_view WriteFailureText(WriteFailure failure) {
       return "保存先に同じ名前のフォルダがあります。";
     case WriteFailure::BrokenLink:
       return "ファイルのリンク先がありません。";
+    case WriteFailure::Exists:
+      return "同じ名前のファイルがすでにあります。";
     case WriteFailure::None:
     case WriteFailure::Other:
       break;

@@ -14,6 +14,7 @@ enum class WriteFailure {
   SizeLimit,      // the file would grow past the process's file-size limit
   FolderInPlace,  // a folder stands where the file would go
   BrokenLink,     // the file is a link whose file is gone (removed or moved), or a loop of links
+  Exists,         // a new file was to be made, and something is there by its name already
   Other,
 };
 

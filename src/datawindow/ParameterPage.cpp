@@ -655,8 +655,9 @@ void ParameterPage::PkPrmSetEndBtn_Action() {
   // A name heads only the values of the set the file holds under it at the commit, so the file is read again
   // first: when another writer changed or removed the chosen set, nothing is committed, and the page shows what the
   // next commit would take.
-  if (WriteSetsForCommit() != ParameterSetFileKeeper::ChosenInFile::Unchanged) return;
-  CommitShownPage();
+  const ParameterSetFileKeeper::CommitWrite write = WriteSetsForCommit();
+  if (write.chosen != ParameterSetFileKeeper::ChosenInFile::Unchanged) return;
+  CommitShownPage(write.unread);
   DMdl::PKSetFlag = true;
   PkPrmSetEndBtn->SetEnabled(false);
   // The window renews what follows the committed set on its other pages, then tells the graph.

@@ -205,9 +205,18 @@ class ParameterPage {
   // set. When the file holds sets the lists did not read, the lists take them and each page's chosen set stays
   // chosen where the file holds it, the values typed over it kept. Unless the chosen set is as it was, nothing is
   // written, the user is told what the page shows, and the commit is not to be made.
-  ParameterSetFileKeeper::ChosenInFile WriteSetsForCommit();
-  // The shown page becomes the committed set, under its set name, marked when typed over the stored set of that name.
-  void CommitShownPage();
+  ParameterSetFileKeeper::CommitWrite WriteSetsForCommit();
+  // WriteSets for a correction or deletion of the shown page's chosen set `chosen`, judged as the commit judges it:
+  // when the file no longer holds that set as the lists did, nothing is written, the lists take the file's sets,
+  // each page keeps its chosen set where the file holds it (the values typed over it kept), and one message names
+  // the set, says that `notMade` was not made and what the page now shows.
+  void WriteChosenSetChange(const ParameterSetFileKeeper::ChosenSet& chosen, const std::string& name,
+                            ParameterSetFileKeeper::NotMade notMade, const ParameterSetFileKeeper::Change& change,
+                            const std::function<void()>& written);
+  // The shown page becomes the committed set, under its set name, marked when typed over the stored set of that name,
+  // or, when the file could not be read (`fileUnread`), whenever the name is a stored set's: no file shows the set
+  // to hold the values.
+  void CommitShownPage(bool fileUnread);
 
   // ================================================================ control event handlers
   void NewButton1_Action();
@@ -238,6 +247,9 @@ class ParameterPage {
   void ShowSets(const ParameterSets& sets);
   // Both lists and their stores emptied and given `sets`.
   void ReplaceSets(const ParameterSets& sets);
+  // The lists lent to a write that takes the file's sets keeping each page's chosen set where the file holds it;
+  // `typedKept` says then whether the shown page keeps values the user typed.
+  ParameterSetFileKeeper::Lists ListsKeepingChosen(bool& typedKept);
 
   ClearanceTabs& clearance_;
   std::function<void()> committed_;

@@ -137,6 +137,15 @@ void FileTakes(ParameterPage& w, const SetPage<V>& page, Change change, Stored s
   w.WriteSets([&](ParameterSets& sets) { return change(sets.*page.stored); }, stored);
 }
 
+// FileTakes for a change of the chosen set `set`, which another writer may have changed or removed in the file
+// since: then nothing is written and the page says so, once (NotMade).
+template <class V, class Change, class Stored>
+void FileTakesChosen(ParameterPage& w, const SetPage<V>& page, const typename SetPage<V>::Named& set,
+                     ParameterSetFileKeeper::NotMade notMade, Change change, Stored stored) {
+  w.WriteChosenSetChange(set, set.Name, notMade, [&](ParameterSets& sets) { return change(sets.*page.stored); },
+                         stored);
+}
+
 // The row of `sets` that holds `chosen`, the set of row `row` when the user chose it: that row while it still holds
 // it (always, unless the lists took the file again since), else the first that does; -1 when none does.
 template <class Named>
@@ -145,9 +154,6 @@ int RowNow(const std::vector<Named>& sets, const Named& chosen, int row) {
   const auto found = std::find(sets.begin(), sets.end(), chosen);
   return found != sets.end() ? int(found - sets.begin()) : -1;
 }
-
-// Said after the lists took a file that no longer holds the chosen set.
-void ChosenSetGone() { MsgBox("選択したパラメータセットは薬物動態パラメータファイルにありません。"); }
 
 template <class V>
 void EditSet(ParameterPage& w, const SetPage<V>& page) {
@@ -161,21 +167,18 @@ void EditSet(ParameterPage& w, const SetPage<V>& page) {
   const auto set = page.sets(chosen);
   const typename SetPage<V>::Named edited{page.name->Text(), page.PageValues()};
   int row = -1;
-  bool gone = false;
-  FileTakes(
-      w, page,
+  FileTakesChosen(
+      w, page, set, ParameterSetFileKeeper::NotMade::Correction,
       [&](auto& sets) {
         row = RowNow(sets, set, chosen);
         if (row >= 0) sets[std::size_t(row)] = edited;
-        gone = row < 0;
-        return !gone;
+        return row >= 0;
       },
       [&] {
         page.Store(row);
         // Chosen as before the lists took the file again; the page already shows the set.
         page.list->SetListIndex(row);
       });
-  if (gone) ChosenSetGone();
 }
 
 template <class V>
@@ -185,21 +188,18 @@ void DeleteSet(ParameterPage& w, const SetPage<V>& page) {
   if (!OkCancelWindow::Ask("既定のパラメータセットから削除しますが、よろしいですか？")) return;
   const auto set = page.sets(chosen);
   int row = -1;
-  bool gone = false;
-  FileTakes(
-      w, page,
+  FileTakesChosen(
+      w, page, set, ParameterSetFileKeeper::NotMade::Deletion,
       [&](auto& sets) {
         row = RowNow(sets, set, chosen);
         if (row >= 0) sets.erase(sets.begin() + row);
-        gone = row < 0;
-        return !gone;
+        return row >= 0;
       },
       [&] {
         if (!RemoveSet(page.sets, page.list->ListCount(), row)) return;
         page.list->RemoveRow(row);  // leaves no set chosen: Edit and Delete follow
         (w.*page.clear)();
       });
-  if (gone) ChosenSetGone();
 }
 
 template <class V>
@@ -254,21 +254,44 @@ bool KeepChosen(ParameterPage& w, const SetPage<V>& page) {
 }
 
 template <class V>
-void CommitPage(const ParameterPage& w, const SetPage<V>& page) {
+void CommitPage(const ParameterPage& w, const SetPage<V>& page, bool fileUnread) {
   const std::string name = page.name->Text();
   const V values = page.PageValues();
+  const auto sets = w.StoredSets().*page.stored;
+  const bool stored = (page.chosen && page.chosen->set.Name == name) ||
+                      std::any_of(sets.begin(), sets.end(), [&](const auto& set) { return set.Name == name; });
   ParameterCommit::CommitToModel(values, name,
-                                 ParameterCommit::TypedOver(values, name, w.StoredSets().*page.stored, page.chosen));
+                                 fileUnread ? stored : ParameterCommit::TypedOver(values, name, sets, page.chosen));
 }
 
 }  // namespace
 
-void ParameterPage::CommitShownPage() {
-  if (ShownModel() == 0) return CommitPage(*this, OneCompartmentPage(*this));
-  CommitPage(*this, TwoCompartmentPage(*this));
+void ParameterPage::CommitShownPage(bool fileUnread) {
+  if (ShownModel() == 0) return CommitPage(*this, OneCompartmentPage(*this), fileUnread);
+  CommitPage(*this, TwoCompartmentPage(*this), fileUnread);
 }
 
-ParameterSetFileKeeper::ChosenInFile ParameterPage::WriteSetsForCommit() {
+ParameterSetFileKeeper::Lists ParameterPage::ListsKeepingChosen(bool& typedKept) {
+  return {StoredSets(), [this, &typedKept](const ParameterSets& sets) {
+            ReplaceSets(sets);
+            const bool keptOne = KeepChosen(*this, OneCompartmentPage(*this));
+            const bool keptTwo = KeepChosen(*this, TwoCompartmentPage(*this));
+            typedKept = ShownModel() == 0 ? keptOne : keptTwo;
+          }};
+}
+
+void ParameterPage::WriteChosenSetChange(const ParameterSetFileKeeper::ChosenSet& chosen, const std::string& name,
+                                         ParameterSetFileKeeper::NotMade notMade,
+                                         const ParameterSetFileKeeper::Change& change,
+                                         const std::function<void()>& written) {
+  bool typedKept = false;
+  const ParameterSetFileKeeper::CommitWrite write =
+      SetFile.WriteChosenChange(ListsKeepingChosen(typedKept), chosen, change, written);
+  if (write.chosen != ParameterSetFileKeeper::ChosenInFile::Unchanged)
+    MsgBox(ParameterSetFileKeeper::ChosenSetNotCommitted(write, name, typedKept, notMade));
+}
+
+ParameterSetFileKeeper::CommitWrite ParameterPage::WriteSetsForCommit() {
   const bool one = ShownModel() == 0;
   ParameterSetFileKeeper::ChosenSet chosen;
   std::string name;
@@ -281,16 +304,10 @@ ParameterSetFileKeeper::ChosenInFile ParameterPage::WriteSetsForCommit() {
     name = ChosenTwo->set.Name;
   }
   bool typedKept = false;
-  const ParameterSetFileKeeper::Lists lists{StoredSets(), [&](const ParameterSets& sets) {
-                                              ReplaceSets(sets);
-                                              const bool keptOne = KeepChosen(*this, OneCompartmentPage(*this));
-                                              const bool keptTwo = KeepChosen(*this, TwoCompartmentPage(*this));
-                                              typedKept = one ? keptOne : keptTwo;
-                                            }};
-  const ParameterSetFileKeeper::CommitWrite write = SetFile.WriteForCommit(lists, chosen);
+  const ParameterSetFileKeeper::CommitWrite write = SetFile.WriteForCommit(ListsKeepingChosen(typedKept), chosen);
   if (write.chosen != ParameterSetFileKeeper::ChosenInFile::Unchanged)
     MsgBox(ParameterSetFileKeeper::ChosenSetNotCommitted(write, name, typedKept));
-  return write.chosen;
+  return write;
 }
 
 void ParameterPage::ParameterList1_Change() { ChooseSet(*this, OneCompartmentPage(*this)); }

@@ -2,10 +2,16 @@
 // the lock that every copy of the program takes, after it is read again there.
 #include "datawindow/ParameterSetFileKeeper.h"
 
-#include <algorithm>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdio>
+
+#include "base/AtomicFileWriter.h"
+#include "base/Date.h"
 #include "base/FileBytes.h"
 #include "base/LockedRewrite.h"
+#include "base/ReplacedFile.h"
 #include "base/SpecialFolder.h"
 #include "dialogs/AlartWindow.h"
 #include "dialogs/OkCancelWindow.h"
@@ -15,13 +21,10 @@
 #include "ui/OpenDialog.h"
 
 namespace {
-constexpr const char* kCannotRead = "薬物動態パラメータファイルを読み込めませんでした。";
 constexpr const char* kCannotSave = "薬物動態パラメータファイルを保存できませんでした。";
-constexpr const char* kDamaged =
-    "薬物動態パラメータファイルが壊れています。読み込めたパラメータセットだけを表示します。"
-    "ファイルは書き換える前に確認します。";
 
 std::string Named(const std::string& path) { return "薬物動態パラメータファイル「" + path + "」"; }
+std::string CannotRead(const std::string& path) { return Named(path) + "を読み込めませんでした。"; }
 // The file that the preferences now name, when it is not the one the lists were read from.
 std::string AnotherFile(const std::string& path) { return "環境設定で別の" + Named(path) + "が指定されています。"; }
 
@@ -67,6 +70,27 @@ ParameterSetFileKeeper::ChosenInFile ChosenIn(const ParameterSetFileKeeper::Chos
 }
 }  // namespace
 
+std::string ParameterSetFileKeeper::CopyName(const std::string& path, const KeptCopy& copy) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+  // Marked before the extension, so that the open dialog's filter still offers the copy.
+  std::size_t dot = name.find_last_of('.');
+  if (dot == 0 || dot == std::string::npos) dot = name.size();
+  return name.substr(0, dot) + " (壊れたファイル " + copy.day + " " + std::to_string(copy.number) + ")" +
+         name.substr(dot);
+}
+
+ParameterSetFileKeeper::KeptCopy ParameterSetFileKeeper::FreeCopy(const std::string& path) {
+  const Date today = Date::Now();
+  char day[16];
+  std::snprintf(day, sizeof day, "%04d-%02d-%02d", today.Year(), today.Month(), today.Day());
+  KeptCopy copy{.day = day, .number = 1};
+  const std::string folder = FolderOf(path) + "/";
+  struct stat st {};
+  while (copy.number < 10000 && ::lstat((folder + CopyName(path, copy)).c_str(), &st) == 0) ++copy.number;
+  return copy;
+}
+
 std::optional<FolderItem> ParameterSetFileKeeper::FindFile() {
   // A window opening holds no file's sets until one is read.
   listed_.reset();
@@ -102,10 +126,12 @@ void ParameterSetFileKeeper::ReadSets(const FolderItem& file,
     // A file that is there but cannot be read still holds the user's sets: it is not replaced unasked.
     listed_ = content;
     ReadDamaged = true;
-    MsgBox(kCannotRead);
+    MsgBox(WithReadFailure(CannotRead(file.AbsolutePath()), ReadFailureOf(file.AbsolutePath())));
     return;
   }
-  if (!Take(content, show)) MsgBox(kDamaged);
+  if (!Take(content, show))
+    MsgBox(Named(file.AbsolutePath()) +
+           "が壊れています。読み込めたパラメータセットだけを表示します。ファイルは書き換える前に確認します。");
 }
 
 ParameterSetFileKeeper::WriteResult ParameterSetFileKeeper::WriteFile(const Lists& lists, const Change& change,
@@ -114,17 +140,39 @@ ParameterSetFileKeeper::WriteResult ParameterSetFileKeeper::WriteFile(const List
                         .listed = lists.sets,
                         .change = change,
                         .chosen = {},
-                        .agreed = std::nullopt};
+                        .agreed = std::nullopt,
+                        .keep = std::nullopt};
   return Write(lists, written, request).done == Done::Written ? WriteResult::Written : WriteResult::NotWritten;
 }
 
 ParameterSetFileKeeper::CommitWrite ParameterSetFileKeeper::WriteForCommit(const Lists& lists,
                                                                          const ChosenSet& chosen) {
   const Request request{
-      .purpose = Purpose::Commit, .listed = lists.sets, .change = nullptr, .chosen = chosen, .agreed = std::nullopt};
+      .purpose = Purpose::Commit, .listed = lists.sets, .change = nullptr, .chosen = chosen, .agreed = std::nullopt, .keep = std::nullopt};
   const Outcome outcome = Write(lists, nullptr, request);
   const Decision& decision = outcome.decision;
-  CommitWrite write{.path = outcome.path, .another = outcome.another, .damaged = !decision.fileSound};
+  CommitWrite write{.path = outcome.path,
+                    .another = outcome.another,
+                    .damaged = !decision.fileSound,
+                    .unread = decision.verdict == Verdict::Unreadable};
+  if (decision.verdict == Verdict::ChosenChanged) write.chosen = ChosenInFile::Changed;
+  if (decision.verdict == Verdict::ChosenGone) write.chosen = ChosenInFile::Gone;
+  return write;
+}
+
+ParameterSetFileKeeper::CommitWrite ParameterSetFileKeeper::WriteChosenChange(const Lists& lists,
+                                                                            const ChosenSet& chosen,
+                                                                            const Change& change,
+                                                                            const std::function<void()>& written) {
+  const Request request{.purpose = Purpose::Change,
+                        .listed = lists.sets,
+                        .change = change,
+                        .chosen = chosen,
+                        .agreed = std::nullopt,
+                        .keep = std::nullopt};
+  const Outcome outcome = Write(lists, written, request);
+  const Decision& decision = outcome.decision;
+  CommitWrite write{.path = outcome.path, .another = outcome.another, .damaged = !decision.fileSound, .unread = false};
   if (decision.verdict == Verdict::ChosenChanged) write.chosen = ChosenInFile::Changed;
   if (decision.verdict == Verdict::ChosenGone) write.chosen = ChosenInFile::Gone;
   return write;
@@ -136,15 +184,16 @@ ParameterSetFileKeeper::Decision ParameterSetFileKeeper::Decide(const std::optio
   ParameterSets sets = request.listed;
   // No file there holds no set to lose: the write makes it.
   if (now) {
+    // A file that cannot be read cannot be kept before it is replaced, so it is not replaced: it may hold the sets.
+    if (!now->bytes) {
+      decision.verdict = Verdict::Unreadable;
+      return decision;
+    }
     bool damaged = ReadDamaged;
     // How many sets a damaged file's replacement would lose: from the read below, when the file is read again.
     std::optional<std::size_t> unread;
     // The write's comparison: the file holds what the lists were read from, or other sets, which they take.
     if (!listed_ || !(*listed_ == *now)) {
-      if (!now->bytes) {
-        decision.verdict = Verdict::Unreadable;
-        return decision;
-      }
       const ParameterSetsRead read = ReadParameterSets(*now->bytes, now->more);
       decision.fileSets = read.sets;
       decision.content = *now;
@@ -152,13 +201,12 @@ ParameterSetFileKeeper::Decision ParameterSetFileKeeper::Decide(const std::optio
       damaged = !read.sound;
       unread = read.unread;
       sets = read.sets;
-      // The commit's comparison: a change elsewhere in the file is no reason to refuse it.
-      if (request.purpose == Purpose::Commit) {
-        switch (ChosenIn(request.chosen, request.listed, read.sets)) {
-          case ChosenInFile::Unchanged: break;
-          case ChosenInFile::Changed: decision.verdict = Verdict::ChosenChanged; return decision;
-          case ChosenInFile::Gone: decision.verdict = Verdict::ChosenGone; return decision;
-        }
+      // The chosen set's comparison (a commit, a correction, a deletion): a change elsewhere in the file is no
+      // reason to refuse it.
+      switch (ChosenIn(request.chosen, request.listed, read.sets)) {
+        case ChosenInFile::Unchanged: break;
+        case ChosenInFile::Changed: decision.verdict = Verdict::ChosenChanged; return decision;
+        case ChosenInFile::Gone: decision.verdict = Verdict::ChosenGone; return decision;
       }
     }
     // A damaged file is replaced only once the user has agreed to replace it as it is now; asked only about a change
@@ -171,12 +219,8 @@ ParameterSetFileKeeper::Decision ParameterSetFileKeeper::Decide(const std::optio
         decision.verdict = Verdict::Refused;
       } else {
         decision.verdict = Verdict::Ask;
-        decision.damage = Damage{.content = *now, .unreadable = !now->bytes, .unread = std::nullopt};
-        if (decision.fileSets) {
-          decision.damage->unread = unread;
-        } else if (now->bytes) {
-          decision.damage->unread = ReadParameterSets(*now->bytes, now->more).unread;
-        }
+        decision.damage = Damage{.content = *now, .unread = std::nullopt, .copy = {}};
+        decision.damage->unread = decision.fileSets ? unread : ReadParameterSets(*now->bytes, now->more).unread;
       }
       return decision;
     }
@@ -196,15 +240,18 @@ ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::Write(const Lists& lists
   if (outcome.decision.verdict == Verdict::Ask) {
     // Asked with the lock let go: while the user thinks, another copy may write, which the read under the lock
     // taken again sees; the agreement is to replace the file as asked about, and no other.
+    outcome.decision.damage->copy = FreeCopy(outcome.path);
     if (!OkCancelWindow::Ask(Question(outcome, request.purpose))) {
       outcome.declined = true;
       return outcome;
     }
     Request agreed = request;
     agreed.agreed = outcome.decision.damage->content;
+    agreed.keep = outcome.decision.damage->copy;
     // The lists hold the file's sets, if they took them.
     if (outcome.decision.fileSets) agreed.listed = *outcome.decision.fileSets;
     outcome = WriteLocked(lists, agreed);
+    outcome.asked = CopyName(outcome.path, *agreed.keep);
   }
   if (outcome.done == Done::Written && written) written();
   Tell(outcome, request.purpose);
@@ -226,9 +273,15 @@ ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteLocked(const Lists&
   const LockedRewrite::Outcome rewrite = LockedRewrite::Rewrite(
       outcome.path, {.wait = LockWait, .maxBytes = kMaxParameterFileBytes},
       [&](const LockedRewrite::Found& found) -> std::optional<std::string> {
-        outcome.decision = Decide(found.there ? std::optional<Content>(Content{found.bytes, found.more}) : std::nullopt,
-                                  request);
+        const std::optional<Content> now =
+            found.there ? std::optional<Content>(Content{found.bytes, found.more}) : std::nullopt;
+        outcome.decision = Decide(now, request);
+        if (outcome.decision.verdict == Verdict::Unreadable) outcome.unreadable = ReadFailureOf(outcome.path);
         if (outcome.decision.verdict != Verdict::Write) return std::nullopt;
+        // The damaged file replaced as the user agreed: its bytes are kept first, or it is not replaced.
+        if (request.keep && now && request.agreed && *request.agreed == *now &&
+            !KeepCopy(*now, *request.keep, outcome))
+          return std::nullopt;
         return outcome.decision.text;
       });
   // The lock let go, the lists take the file's sets, which the change, when written, was made to.
@@ -260,11 +313,31 @@ ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteLocked(const Lists&
   return outcome;
 }
 
+bool ParameterSetFileKeeper::KeepCopy(const Content& content, const KeptCopy& copy, Outcome& outcome) {
+  std::optional<std::string> bytes = content.bytes;
+  if (content.more) bytes = ReadFileBytes(FolderItem(outcome.path));
+  WriteFailure why = WriteFailure::Other;
+  if (bytes) {
+    // A name taken since the question was asked (by another program, or a copy kept by another Dovix) is left as
+    // it is; the next free one is used, and the user told.
+    for (KeptCopy next = copy; next.number < copy.number + 1000; ++next.number) {
+      const std::string name = CopyName(outcome.path, next);
+      if (AtomicFileWriter::WriteNew(FolderOf(outcome.path) + "/" + name, *bytes, &why)) {
+        outcome.kept = name;
+        return true;
+      }
+      if (why != WriteFailure::Exists) break;
+    }
+  }
+  outcome.keepFailure = why;
+  return false;
+}
+
 // One question, naming the file, what happened to it, and what its replacement would lose, as far as it is known.
 std::string ParameterSetFileKeeper::Question(const Outcome& outcome, Purpose purpose) {
   const Damage& damage = *outcome.decision.damage;
   const bool readAgain = outcome.decision.fileSets.has_value();
-  const char* const state = damage.unreadable ? "読み込めません。" : "壊れています。";
+  const char* const state = "壊れています。";
   std::string question;
   if (outcome.another) {
     question = "環境設定で別の" + Named(outcome.path) + "が指定されていて、そのファイルは" + state;
@@ -274,9 +347,7 @@ std::string ParameterSetFileKeeper::Question(const Outcome& outcome, Purpose pur
     question = Named(outcome.path) + "は" + state;
   }
   if (readAgain) question += "ファイルの今の読み込めたパラメータセットを表示します。";
-  if (damage.unreadable) {
-    question += "書き換えると、ファイルにあるパラメータセットはすべて失われます。";
-  } else if (!damage.unread) {
+  if (!damage.unread) {
     question += "書き換えると、読み込めなかった部分が失われます。そこにパラメータセットがいくつあったかはわかりません。";
   } else if (*damage.unread == 0) {
     // Every line placed, but not as the writer lays them out: what the file meant is not known beyond the sets read.
@@ -285,6 +356,8 @@ std::string ParameterSetFileKeeper::Question(const Outcome& outcome, Purpose pur
   } else {
     question += "書き換えると、読み込めなかったパラメータセット" + std::to_string(*damage.unread) + "個が失われます。";
   }
+  question += "書き換える前に、ファイルの今の中身を同じフォルダに「" + CopyName(outcome.path, damage.copy) +
+              "」として残します。";
   if (purpose == Purpose::Commit)
     question += "パラメータセットは、この答えにかかわらず設定します。答えで決まるのは、ファイルを書き換えるかどうかだけです。";
   return question + (purpose == Purpose::Change ? "変更を加えて" : "") + "ファイルを書き換えますが、よろしいですか？";
@@ -297,7 +370,13 @@ void ParameterSetFileKeeper::Tell(const Outcome& outcome, Purpose purpose) {
     AlartWindow::Warn("薬物動態パラメータファイルを、ほかのDovixが書き込み中のため保存できませんでした。"
                       "もう一度操作して下さい。");
   switch (decision.verdict) {
-    case Verdict::Unreadable: MsgBox(kCannotRead); break;
+    case Verdict::Unreadable: {
+      std::string text = CannotRead(outcome.path) + "中身を残せないため、ファイルは書き換えていません。";
+      if (changing) text += "変更は保存していません。";
+      if (purpose == Purpose::Commit) text += "パラメータセットは、ファイルに保存せずに設定します。";
+      MsgBox(WithReadFailure(text, outcome.unreadable));
+      break;
+    }
     // The commit's caller tells, once the page shows what it shows.
     case Verdict::ChosenChanged:
     case Verdict::ChosenGone: break;
@@ -314,11 +393,20 @@ void ParameterSetFileKeeper::Tell(const Outcome& outcome, Purpose purpose) {
       }
       break;
   }
+  if (outcome.keepFailure) {
+    std::string text = Named(outcome.path) + "の今の中身を「" + outcome.asked +
+                       "」として残せなかったため、ファイルは書き換えていません。";
+    if (changing) text += "変更は保存していません。";
+    AlartWindow::Warn(WithWriteFailure(text, *outcome.keepFailure));
+  }
+  if (!outcome.kept.empty() && outcome.kept != outcome.asked)
+    MsgBox("「" + outcome.asked + "」は、ほかのファイルが使っていたため、" + Named(outcome.path) +
+           "の書き換える前の中身は、同じフォルダの「" + outcome.kept + "」として残しました。");
   if (outcome.failure) AlartWindow::Warn(WithWriteFailure(kCannotSave, *outcome.failure));
 }
 
 std::string ParameterSetFileKeeper::ChosenSetNotCommitted(const CommitWrite& write, const std::string& name,
-                                                          bool typedKept) {
+                                                          bool typedKept, NotMade notMade) {
   const std::string set = "選択したパラメータセット「" + name + "」";
   const bool gone = write.chosen == ChosenInFile::Gone;
   std::string text;
@@ -331,7 +419,11 @@ std::string ParameterSetFileKeeper::ChosenSetNotCommitted(const CommitWrite& wri
     text = set + "は、読み込んだ後に、ほかのDovixか別のプログラムによって" + Named(write.path) +
            (gone ? "から削除されたか、名前を変えられていました。" : "の中で変更されていました。");
   }
-  text += "パラメータセットは設定していません。";
+  switch (notMade) {
+    case NotMade::Commit: text += "パラメータセットは設定していません。"; break;
+    case NotMade::Correction: text += "修正は保存していません。"; break;
+    case NotMade::Deletion: text += "削除していません。"; break;
+  }
   if (gone) return text + "ページには、選択したときの「" + name + "」の値" + (typedKept ? "と入力した値" : "") +
                    "をそのまま表示しています。";
   return text + "ページには、ファイルの今の「" + name + "」の値を表示しています。" +

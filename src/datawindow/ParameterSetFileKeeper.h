@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "base/FolderItem.h"
+#include "base/ReadFailure.h"
 #include "base/WriteFailure.h"
 #include "model/ParameterSetFile.h"
 
@@ -45,8 +46,10 @@ class ParameterSetFileKeeper {
   // lists were read) with the lists' sets, `change` made to them. Another copy of the program may have written the
   // file since, so under the lock that every copy takes the file is read first: when it holds other bytes than the
   // lists were read from, the change is made to its sets, and the lists take them; a file that cannot be read is
-  // not written over. A damaged file (read so, or found so there) is replaced only when the user agrees, asked
-  // once, by the file's name and what its replacement would lose. Nothing waits on the user while the lock is held:
+  // not written over, nor is one that cannot be read at all, whose bytes could not be kept: the user is told why.
+  // A damaged file (read so or found so there) is replaced only when the user agrees, asked once, by the file's
+  // name, what its replacement would lose and the name of the copy of its bytes kept beside it first (under the
+  // lock, before the replacement; no copy, no replacement). Nothing waits on the user while the lock is held:
   // the question comes after it is let go, and an agreement holds for the file only while it keeps the bytes asked
   // about, which the lock taken again checks; what the user is told comes after it is let go (after `written`,
   // which runs once the file holds the change and the lists took the file's sets). NotWritten when the user
@@ -63,6 +66,7 @@ class ParameterSetFileKeeper {
     std::string path;      // the file read
     bool another = false;  // the preferences named another file than the lists were read from
     bool damaged = false;  // the file read was not sound
+    bool unread = false;   // the file there could not be read, so nothing in it shows the chosen set's values
   };
   // The commit's rewrite of the lists' sets, as WriteFile without a change. A commit is made over the chosen set as
   // the file holds it: when the file read again no longer holds it as the lists did, nothing is written, the lists
@@ -71,9 +75,18 @@ class ParameterSetFileKeeper {
   // without a word. Otherwise the commit stands, whether the file was written or not (a failure or a declined
   // question about a damaged file has been told of).
   CommitWrite WriteForCommit(const Lists& lists, const ChosenSet& chosen);
-  // What the user is told of a commit not made for the chosen set `name`: the file, the set, that another writer
-  // changed it, and what the page now shows (`typedKept`: values the user typed kept over the file's).
-  static std::string ChosenSetNotCommitted(const CommitWrite& write, const std::string& name, bool typedKept);
+  // WriteFile for a correction or deletion of the chosen set, judged as the commit judges it: when the file read
+  // again no longer holds the set as the lists did, nothing is written, the lists take the file's sets and nothing
+  // is said here (`chosen` says how; the caller tells, once the page shows what it shows).
+  CommitWrite WriteChosenChange(const Lists& lists, const ChosenSet& chosen, const Change& change,
+                                const std::function<void()>& written);
+  // What was not made for the chosen set: the commit, its correction (修正) or its deletion (削除).
+  enum class NotMade { Commit, Correction, Deletion };
+  // What the user is told of a commit, correction or deletion not made for the chosen set `name`: the file, the
+  // set, that another writer changed it, and what the page now shows (`typedKept`: values the user typed kept over
+  // the file's).
+  static std::string ChosenSetNotCommitted(const CommitWrite& write, const std::string& name, bool typedKept,
+                                           NotMade notMade = NotMade::Commit);
 
  private:
   // Asks the user for a file in place of the missing one.
@@ -91,11 +104,19 @@ class ParameterSetFileKeeper {
 
   // What a write is for, in what is decided, asked and told.
   enum class Purpose { Rewrite, Change, Commit };
+  // The name of the copy of a damaged file's bytes kept beside it: the file's name marked with the day and a number.
+  struct KeptCopy {
+    std::string day;
+    int number = 1;
+  };
+  static std::string CopyName(const std::string& path, const KeptCopy& copy);
+  // The first copy name of today that nothing in the file's folder has.
+  static KeptCopy FreeCopy(const std::string& path);
   // A damaged file that the write would replace, as the user is asked about it.
   struct Damage {
     Content content;
-    bool unreadable = false;            // nothing of it could be read
     std::optional<std::size_t> unread;  // the sets it holds that were not read; none when that is not known
+    KeptCopy copy;                      // where its bytes are to be kept, as the question names it
   };
   // What the file read under the lock decides, and nothing else happens there.
   enum class Verdict {
@@ -123,6 +144,7 @@ class ParameterSetFileKeeper {
     Change change;
     ChosenSet chosen;
     std::optional<Content> agreed;  // the file's content that the user agreed to replace
+    std::optional<KeptCopy> keep;   // where the user was told its bytes are kept
   };
   Decision Decide(const std::optional<Content>& now, const Request& request) const;
 
@@ -134,9 +156,16 @@ class ParameterSetFileKeeper {
     Decision decision;
     std::optional<WriteFailure> failure;  // the folder, the lock or the write failed, and why
     bool declined = false;  // the user would not have the damaged file replaced
+    ReadFailure unreadable = ReadFailure::None;  // why the file there could not be read
+    std::string asked;  // the name of the copy of the damaged file that the question gave
+    std::string kept;   // the name the copy was written under
+    std::optional<WriteFailure> keepFailure;  // the copy could not be written, and why: nothing was replaced
   };
   Outcome Write(const Lists& lists, const std::function<void()>& written, const Request& request);
   Outcome WriteLocked(const Lists& lists, const Request& request);
+  // Writes the copy of the damaged file `content` (the whole file, read again when it goes on past it), as a new
+  // file under the first free name from `copy` on; false, with the reason in `outcome`, when it cannot be written.
+  static bool KeepCopy(const Content& content, const KeptCopy& copy, Outcome& outcome);
   static std::string Question(const Outcome& outcome, Purpose purpose);
   static void Tell(const Outcome& outcome, Purpose purpose);
 

@@ -388,3 +388,40 @@ TEST_F(AtomicFileWriterTest, ALeftoverOfAKilledSaveIsRemovedAtTheNextSaveOfThatF
     EXPECT_EQ(EntriesIn(tmp.Path()), 2);
   }
 }
+
+// A new file is made whole or not at all, and never over anything that has the name: a file, a folder, a link
+// that leads nowhere. A failure at its end leaves no file and no temporary file behind.
+TEST_F(AtomicFileWriterTest, ANewFileIsWrittenWholeAndNeverOverAnythingOfItsName) {
+  TempFolder folder;
+  TempFolder::Put(folder.File("file"), kOld);
+  std::filesystem::create_directory(folder.File("folder"));
+  ASSERT_EQ(::symlink(folder.File("gone").c_str(), folder.File("dangling").c_str()), 0);
+  for (const char* taken : {"file", "folder", "dangling"}) {
+    SCOPED_TRACE(taken);
+    WriteFailure why = WriteFailure::None;
+    EXPECT_FALSE(AtomicFileWriter::WriteNew(folder.File(taken), "new\n", &why));
+    EXPECT_EQ(why, WriteFailure::Exists);
+  }
+  EXPECT_EQ(TempFolder::Get(folder.File("file")), kOld);
+  EXPECT_FALSE(std::filesystem::exists(folder.File("gone")));
+
+  WriteFailure why = WriteFailure::Other;
+  const std::string bytes(1 << 20, 'x');
+  EXPECT_TRUE(AtomicFileWriter::WriteNew(folder.File("new"), bytes, &why));
+  EXPECT_EQ(why, WriteFailure::None);
+  EXPECT_EQ(TempFolder::Get(folder.File("new")), bytes);
+  EXPECT_FALSE(AtomicFileWriter::WriteNew(folder.File("new"), "other\n", &why)) << "not twice under one name";
+  EXPECT_EQ(TempFolder::Get(folder.File("new")), bytes);
+
+  AtomicFileWriter::SimulateDiskFullForTests(true);
+  EXPECT_FALSE(AtomicFileWriter::WriteNew(folder.File("full"), bytes, &why));
+  EXPECT_EQ(why, WriteFailure::DiskFull);
+  AtomicFileWriter::SimulateDiskFullForTests(false);
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"file", "folder", "dangling", "new"})) << "no temporary file left";
+
+  EXPECT_FALSE(AtomicFileWriter::WriteNew(folder.File("no folder/new"), "x", &why));
+  EXPECT_EQ(why, WriteFailure::FolderMissing);
+}

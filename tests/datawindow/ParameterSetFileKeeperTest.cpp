@@ -24,8 +24,23 @@ std::vector<std::string> Shown() {
   return texts;
 }
 
+// The sentence of a damaged file's question that names the copy of its bytes kept beside it, the day's first.
+std::string KeptAs(const std::string& name) {
+  return "書き換える前に、ファイルの今の中身を同じフォルダに「" + name + " (壊れたファイル 2026-12-16 1)」として残します。";
+}
+// What the user is told of a file that cannot be read, at the window's opening or when a write finds it so.
+std::string CannotRead(const std::string& path, bool writing) {
+  return "MsgBox: 薬物動態パラメータファイル「" + GetFolderItem(path)->AbsolutePath() + "」を読み込めませんでした。" +
+         (writing ? "中身を残せないため、ファイルは書き換えていません。" : "") +
+         "\nファイルの場所に同じ名前のフォルダがあります。";
+}
+
 class ParameterSetFileKeeperTest : public DovixTest {
  protected:
+  void SetUp() override {
+    DovixTest::SetUp();
+    Date::SetClockForTests(Date(2026, 12, 16, 9, 30));
+  }
   TempFolder folder;
 };
 
@@ -40,12 +55,14 @@ TEST_F(ParameterSetFileKeeperTest, AReadHandsOverWhatItReadBeforeSayingTheFileIs
     std::vector<std::string> messages;
     bool damaged;
   };
-  const std::string damaged = "MsgBox: 薬物動態パラメータファイルが壊れています。読み込めたパラメータセットだけを表示します。"
+  // Each names the file, and the reason it cannot be read.
+  const std::string damaged = "MsgBox: 薬物動態パラメータファイル「" + GetFolderItem(folder.File("ParameterSet"))->AbsolutePath() +
+                              "」が壊れています。読み込めたパラメータセットだけを表示します。"
                               "ファイルは書き換える前に確認します。";
   const std::vector<Case> cases = {
       {"sound", "2\n" + OneSet("A") + OneSet("B"), 2, {}, false},
       {"count 1 before two sets", "1\n" + OneSet("A") + OneSet("B"), 2, {damaged}, true},
-      {"a folder", std::nullopt, std::nullopt, {"MsgBox: 薬物動態パラメータファイルを読み込めませんでした。"}, true},
+      {"a folder", std::nullopt, std::nullopt, {CannotRead(folder.Path(), false)}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -68,10 +85,10 @@ TEST_F(ParameterSetFileKeeperTest, AReadHandsOverWhatItReadBeforeSayingTheFileIs
 // A write (here as the commit makes it, with no change) looks at the file the preferences name now, under the lock.
 // What the lists were read from, or no file at all, is written over as it is; other bytes are read (their sets
 // handed over, their damage remembered) and written back when sound, the user told, after the write, which file
-// was read; a file that can no longer be read is not written over. A damaged file, read so or found so, is replaced
-// only when the user agrees, asked once with the lock let go, by the file's name and what it would lose.
+// was read; a file that cannot be read is not written over, since its bytes cannot be kept, and the user is told
+// why, whether it was read so or found so. A damaged file, read so or found so, is replaced only when the user
+// agrees, asked once with the lock let go, by the file's name, what it would lose and where its bytes are kept.
 TEST_F(ParameterSetFileKeeperTest, AWriteReadsTheFileNamedNowWhenItHoldsWhatTheListsDidNotRead) {
-  const std::string cannotRead = "MsgBox: 薬物動態パラメータファイルを読み込めませんでした。";
   const std::string damagedBy = "OkCancelWindow: 薬物動態パラメータファイル「";
   struct Case {
     const char* what;
@@ -92,14 +109,11 @@ TEST_F(ParameterSetFileKeeperTest, AWriteReadsTheFileNamedNowWhenItHoldsWhatTheL
       {"damaged, agreed to", false, "1\n" + OneSet("A") + OneSet("B"), true, 2, false,
        {"」が、読み込んだ後に変更されていて、壊れています。ファイルの今の読み込めたパラメータセットを表示します。"
         "ファイルの行はすべて読み込めたパラメータセットに当てはまりましたが、ファイルの形は正しくありません。"
-        "書き換えると、ファイルは読み込めたパラメータセットだけになります。ファイルを書き換えますが、よろしいですか？"},
+        "書き換えると、ファイルは読み込めたパラメータセットだけになります。" + KeptAs("ParameterSet-4") +
+        "ファイルを書き換えますが、よろしいですか？"},
        false},
-      {"a folder in its place", false, "/", false, std::nullopt, false, {cannotRead}, false},
-      {"still the folder it was", true, "/", false, std::nullopt, false,
-       {"」は読み込めません。書き換えると、ファイルにあるパラメータセットはすべて失われます。"
-        "ファイルを書き換えますが、よろしいですか？",
-        "AlartWindow: 薬物動態パラメータファイルを保存できませんでした。\n保存先に同じ名前のフォルダがあります。"},
-       true},
+      {"a folder in its place", false, "/", false, std::nullopt, false, {"folder"}, false},
+      {"still the folder it was", true, "/", false, std::nullopt, false, {"folder"}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -123,8 +137,10 @@ TEST_F(ParameterSetFileKeeperTest, AWriteReadsTheFileNamedNowWhenItHoldsWhatTheL
     place(c.now);
     std::vector<std::string> messages = c.messages;
     // The question names the file.
-    for (std::string& m : messages)
+    for (std::string& m : messages) {
       if (m.starts_with("」")) m = damagedBy + GetFolderItem(path)->AbsolutePath() + m;
+      if (m == "folder") m = CannotRead(path, true);
+    }
     if (c.told) {
       messages.insert(messages.begin(), "MsgBox: 薬物動態パラメータファイル「" + GetFolderItem(path)->AbsolutePath() +
                                             "」が、読み込んだ後に変更されていました。"
@@ -193,11 +209,11 @@ TEST_F(ParameterSetFileKeeperTest, ACommitIsRefusedOnlyWhenTheChosenSetChangedIn
       {"the chosen set deleted", two, "1\n" + OneSet("B"), "A", In::Gone, 1, "", false},
       {"changed and damaged, the chosen set in it", sound, damaged, "A", In::Unchanged, 2,
        "OkCancelWindow: 」が、読み込んだ後に変更されていて、壊れています。ファイルの今の読み込めたパラメータセットを"
-       "表示します。" + allPlaced + commitsWhatever,
+       "表示します。" + allPlaced + KeptAs("Commit-5") + commitsWhatever,
        false},
       {"changed and damaged, the chosen set not in it", two, "-1\n" + OneSet("B"), "A", In::Gone, 1, "", false},
       {"read damaged, declined", damaged, damaged, "A", In::Unchanged, 2,
-       "OkCancelWindow: 」は壊れています。" + allPlaced + commitsWhatever, false},
+       "OkCancelWindow: 」は壊れています。" + allPlaced + KeptAs("Commit-7") + commitsWhatever, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -46,8 +46,34 @@ class ParameterSetFileSharingTest : public ParameterSetListTest {
     return "MsgBox: 薬物動態パラメータファイル「" + path +
            "」が、読み込んだ後に変更されていて、壊れています。変更は保存せずに、ファイルの今の読み込めたパラメータセットを表示します。";
   }
-  inline static const std::string kChosenSetGone = "MsgBox: 選択したパラメータセットは薬物動態パラメータファイルにありません。";
-  inline static const std::string kCannotReadFile = "MsgBox: 薬物動態パラメータファイルを読み込めませんでした。";
+  // The one message of a correction or deletion whose chosen set `name` the file at `path` no longer holds under
+  // its name: the file as the write found it (the same file, another the preferences name, or the same file
+  // damaged since), what was not done, and that the page shows the set as chosen (with the values typed).
+  enum class Where { Same, Another, Damaged };
+  static std::string ChosenGone(const std::string& path, Where where, const std::string& name, const char* notMade,
+                                bool typed) {
+    const std::string set = "選択したパラメータセット「" + name + "」";
+    const std::string file = "薬物動態パラメータファイル「" + path + "」";
+    std::string text = "MsgBox: ";
+    switch (where) {
+      case Where::Same:
+        text += set + "は、読み込んだ後に、ほかのDovixか別のプログラムによって" + file + "から削除されたか、名前を変えられていました。";
+        break;
+      case Where::Another: text += "環境設定で別の" + file + "が指定されています。" + set + "は、そのファイルにありません。"; break;
+      case Where::Damaged:
+        text += file + "が、読み込んだ後に変更されていて、壊れています。" + set + "は、読み込めたパラメータセットの中にありません。";
+        break;
+    }
+    return text + notMade + "ページには、選択したときの「" + name + "」の値" + (typed ? "と入力した値" : "") +
+           "をそのまま表示しています。";
+  }
+  static constexpr const char* kNoCorrection = "修正は保存していません。";
+  static constexpr const char* kNoDeletion = "削除していません。";
+  // A file that cannot be read is not replaced, its bytes not kept; the reason said on the second line.
+  static std::string CannotReadFile(const std::string& path, const std::string& reason) {
+    return "MsgBox: 薬物動態パラメータファイル「" + path + "」を読み込めませんでした。中身を残せないため、ファイルは書き換えていません。" +
+           "変更は保存していません。\n" + reason;
+  }
   inline static const std::string kBusy =
       "AlartWindow: 薬物動態パラメータファイルを、ほかのDovixが書き込み中のため保存できませんでした。"
       "もう一度操作して下さい。";
@@ -160,7 +186,6 @@ TEST_F(ParameterSetFileSharingTest, AChangeAfterAnotherFileIsChosenIsMadeToThatF
   const std::string second = folder.File("Other.prmt");
   // The file now in use is named: the user learns where the set went.
   const std::string saved = ChangedSince(second, Since::Saved, true);
-  const std::string notSaved = ChangedSince(second, Since::NotSaved, true);
   struct Case {
     const char* what;
     SetChange change;
@@ -176,9 +201,9 @@ TEST_F(ParameterSetFileSharingTest, AChangeAfterAnotherFileIsChosenIsMadeToThatF
       {"deletion of a set the other file holds elsewhere", SetChange::Delete, 1, AbcWith(kX + kY, 2, kU, 1),
        {"X", "Y"}, {kAskDelete, saved}},
       {"correction of a set the other file lacks", SetChange::Edit, 0, other, {"X", "Y", "B"},
-       {kAskEdit, notSaved, kChosenSetGone}},
+       {kAskEdit, ChosenGone(second, Where::Another, "A", kNoCorrection, true)}},
       {"deletion of a set the other file lacks", SetChange::Delete, 2, other, {"X", "Y", "B"},
-       {kAskDelete, notSaved, kChosenSetGone}},
+       {kAskDelete, ChosenGone(second, Where::Another, "C", kNoDeletion, false)}},
       {"commit of a set the other file holds elsewhere", SetChange::Commit, 1, other, {"X", "Y", "B"},
        {ChangedSince(second, Since::Shown, true)}},
   };
@@ -236,7 +261,7 @@ TEST_F(ParameterSetFileSharingTest, AChangeAfterAnotherCopyWroteTheFileKeepsWhat
        AbcWith(b2 + kC, 2, kT, 1), {"B2", "C"}, {kAskEdit, saved}},
       {"the other copy deleted B, this one deletes it", AbcWith(kA + kC, 2, kT, 1), SetChange::Delete, 1,
        AbcWith(kA + kC, 2, kT, 1), {"A", "C"},
-       {kAskDelete, ChangedSince(DMdl::DefaultParamFile, Since::NotSaved), kChosenSetGone}},
+       {kAskDelete, ChosenGone(DMdl::DefaultParamFile, Where::Same, "B", kNoDeletion, false)}},
       {"the other copy appended, this one commits", AbcWith(kA + kB + kC + kD, 4, kT, 1), SetChange::Commit, 1,
        AbcWith(kA + kB + kC + kD, 4, kT, 1), {"A", "B", "C", "D"}, {}},
   };
@@ -369,13 +394,14 @@ TEST_F(ParameterSetFileSharingTest, AFileReplacedWhileTheDamagedFilesQuestionIsU
       {"append to a damaged file", SetChange::Append, Other::Damaged, otherDamaged, {"A", "D"},
        {DamagedSince(path)}, true},
       {"correction in a damaged file", SetChange::Edit, Other::Damaged, otherDamaged, {"A", "D"},
-       {DamagedSince(path)}, true},
+       {ChosenGone(path, Where::Damaged, "B", kNoCorrection, true)}, true},
       {"append to a file that cannot be read", SetChange::Append, Other::Unreadable, std::nullopt, {"A", "B"},
-       {kCannotReadFile}, true},
+       {CannotReadFile(path, "ファイルの場所に同じ名前のフォルダがあります。")}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(path);
+    RemoveKeptCopies();
     Harness::AcknowledgeMsgBox();
     Open(damaged);
     ASSERT_TRUE(w->Parameters.SetFile.ReadDamaged);
@@ -472,6 +498,7 @@ TEST_F(ParameterSetFileSharingTest, ADamagedFileIsAskedAboutOnceByNameAndOnePres
     }
     EXPECT_EQ(Harness::PendingAnswers(), 0u);
     std::filesystem::remove(second);
+    RemoveKeptCopies();
   }
 }
 
@@ -501,7 +528,7 @@ TEST_F(ParameterSetFileSharingTest, ADeclinedReplacementStoresNothingAndTheNextP
     EXPECT_EQ(MessagesSince(shown), asked);
     EXPECT_EQ(File(), change == SetChange::Edit ? SixtyFourOf(kA + b2 + kC, 64) : SixtyFourOf(kA + kC, 63));
     EXPECT_FALSE(w->Parameters.SetFile.ReadDamaged);
-    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);    RemoveKeptCopies();
   }
 
   Open(kABC);
@@ -716,3 +743,200 @@ TEST_F(ParameterSetFileSharingTest, ACommitOverAFileDamagedSinceItWasReadIsMadeW
 }
 
 }  // namespace
+
+// ================================================================ a damaged file's bytes kept before it is replaced
+
+namespace {
+// A ward file cut short in its third set, and the same file damaged again after it was replaced once.
+const std::string kCutShort = "3\n" + kA + kB + "C\n60\n";
+const std::string kCutAgain = "4\n" + kA + kB + "D\n";
+}  // namespace
+
+// Agreed to, the replacement of a damaged file first keeps the file's bytes beside it, under the name the question
+// gave; then the file takes the change. A damaged file met by a later write is kept under the day's next name,
+// the first copy left as it was.
+TEST_F(ParameterSetFileSharingTest, AnAgreedReplacementKeepsTheDamagedFilesBytesBesideItFirst) {
+  const std::string path = DMdl::DefaultParamFile;
+  for (const SetChange change : {SetChange::Append, SetChange::Edit, SetChange::Delete, SetChange::Commit}) {
+    SCOPED_TRACE(int(change));
+    RemoveKeptCopies();
+    Harness::AcknowledgeMsgBox();
+    Open(kCutShort);
+    const std::size_t shown = MessageTexts().size();
+    ChangeAnswering(*w, change, 1, "OkButton");
+    Texts asked = AskedFirst(change);
+    asked.push_back(AskReplacing(path, Found::AsRead, std::nullopt,
+                                 change == SetChange::Commit ? Asking::Commit : Asking::Change));
+    EXPECT_EQ(MessagesSince(shown), asked);
+    EXPECT_EQ(TempFolder::Get(folder.File(KeptCopyName(path, 1))), kCutShort) << "kept byte for byte";
+    EXPECT_EQ(File(), ParameterSetText(w->Parameters.StoredSets())) << "then replaced";
+    EXPECT_FALSE(w->Parameters.SetFile.ReadDamaged);
+
+    // Damaged again since: the next agreed write keeps it under the day's second name.
+    TempFolder::Put(path, kCutAgain);
+    const std::size_t again = MessageTexts().size();
+    w->Parameters.ParameterList1->SetListIndex(0);
+    Harness::PressButton("OkCancelWindow", "OkButton");
+    ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+    EXPECT_EQ(MessagesSince(again), Texts{AskReplacing(path, Found::Changed, std::nullopt, Asking::Commit, 2)});
+    EXPECT_EQ(TempFolder::Get(folder.File(KeptCopyName(path, 1))), kCutShort);
+    EXPECT_EQ(TempFolder::Get(folder.File(KeptCopyName(path, 2))), kCutAgain);
+    EXPECT_EQ(File(), ParameterSetText(w->Parameters.StoredSets()));
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+  }
+}
+
+// Declined, nothing is kept and nothing written. When the copy cannot be written, the file is not replaced and
+// the change not made; the user is told why, as a failed save says it.
+TEST_F(ParameterSetFileSharingTest, ADamagedFileWhoseBytesCannotBeKeptIsNotReplaced) {
+  const std::string path = DMdl::DefaultParamFile;
+  Harness::AcknowledgeMsgBox();
+  Open(kCutShort);
+  const ParameterSets listed = w->Parameters.StoredSets();
+  ChangeAnswering(*w, SetChange::Append, 1, "CancelButton");
+  EXPECT_EQ(File(), kCutShort);
+  EXPECT_FALSE(std::filesystem::exists(folder.File(KeptCopyName(path, 1))));
+
+  const std::size_t shown = MessageTexts().size();
+  AtomicFileWriter::SimulateDiskFullForTests(true);
+  ChangeAfter(*w, SetChange::Append, 1, [] {
+    Harness::PressButton("OkCancelWindow", "OkButton");
+    Harness::PressButton("AlartWindow", "OKButton");
+  });
+  AtomicFileWriter::SimulateDiskFullForTests(false);
+  EXPECT_EQ(MessagesSince(shown),
+            (Texts{AskReplacing(path, Found::AsRead, std::nullopt),
+                   "AlartWindow: 薬物動態パラメータファイル「" + path + "」の今の中身を「" + KeptCopyName(path, 1) +
+                       "」として残せなかったため、ファイルは書き換えていません。変更は保存していません。\n"
+                       "ディスクの空き容量が足りません。"}));
+  EXPECT_EQ(File(), kCutShort);
+  EXPECT_FALSE(std::filesystem::exists(folder.File(KeptCopyName(path, 1))));
+  EXPECT_EQ(w->Parameters.StoredSets().OneCompartment, listed.OneCompartment);
+  EXPECT_TRUE(w->Parameters.SetFile.ReadDamaged);
+  EXPECT_EQ(Harness::PendingAnswers(), 0u);
+}
+
+// A copy's name that something took while the question was up is left as it is: the bytes are kept under the
+// next free name, which the user is told.
+TEST_F(ParameterSetFileSharingTest, ACopysNameTakenWhileTheQuestionIsUpIsLeftAndTheNextOneSaid) {
+  const std::string path = DMdl::DefaultParamFile;
+  const std::string first = folder.File(KeptCopyName(path, 1)), second = folder.File(KeptCopyName(path, 2));
+  Harness::AcknowledgeMsgBox();
+  Open(kCutShort);
+  const std::size_t shown = MessageTexts().size();
+  ChangeAfter(*w, SetChange::Append, 1, [&] {
+    Harness::Answer("OkCancelWindow", [&](Window& question) {
+      TempFolder::Put(first, "another program's file\n");
+      question.FindControl("OkButton")->Press();
+    });
+    Harness::AcknowledgeMsgBox();
+  });
+  EXPECT_EQ(MessagesSince(shown),
+            (Texts{AskReplacing(path, Found::AsRead, std::nullopt),
+                   "MsgBox: 「" + KeptCopyName(path, 1) + "」は、ほかのファイルが使っていたため、薬物動態パラメータファイル「" +
+                       path + "」の書き換える前の中身は、同じフォルダの「" + KeptCopyName(path, 2) + "」として残しました。"}));
+  EXPECT_EQ(TempFolder::Get(first), "another program's file\n");
+  EXPECT_EQ(TempFolder::Get(second), kCutShort);
+  EXPECT_EQ(File(), ParameterSetText(w->Parameters.StoredSets()));
+  EXPECT_EQ(Harness::PendingAnswers(), 0u);
+}
+
+// ================================================================ a file that cannot be read
+
+// A folder stands where the parameter file should be. The opening (as New Data makes it) names the file and says
+// why; an append is not stored and the folder stays; a commit is made, under the chosen set's name marked as
+// edited, since no file shows that set to hold the values; the file is never replaced, its bytes not kept.
+TEST_F(ParameterSetFileSharingTest, AFileThatCannotBeReadIsNamedWithTheReasonAndNeverReplaced) {
+  const std::string path = DMdl::DefaultParamFile;
+  const std::string cannotRead = "MsgBox: 薬物動態パラメータファイル「" + path + "」を読み込めませんでした。";
+  const std::string reason = "\nファイルの場所に同じ名前のフォルダがあります。";
+  std::filesystem::create_directory(path);
+  Harness::AcknowledgeMsgBox();
+  std::size_t shown = MessageTexts().size();
+  Reopen();
+  EXPECT_EQ(MessagesSince(shown), Texts{cannotRead + reason});
+  EXPECT_EQ(w->Parameters.ParameterList1->ListCount(), 0);
+
+  shown = MessageTexts().size();
+  ASSERT_TRUE(Harness::Click(*w->Parameters.NewButton1));
+  for (const auto& [field, text] : {std::pair{w->Parameters.SetNameField1, "B2"}, {w->Parameters.BodyWeight1, "72"},
+                                    {w->Parameters.Kabsorb1, "1.2"}, {w->Parameters.Clearance1, "0.05"},
+                                    {w->Parameters.VolDistr1, "0.6"}, {w->Parameters.BioAvail1, "0.8"}})
+    field->SetText(text);
+  Harness::AcknowledgeMsgBox();
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PKSet1AppendButton));
+  EXPECT_EQ(MessagesSince(shown),
+            Texts{cannotRead + "中身を残せないため、ファイルは書き換えていません。変更は保存していません。" + reason});
+  EXPECT_EQ(w->Parameters.ParameterList1->ListCount(), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+
+  // A set chosen from a file read whole, which then turns into a folder.
+  std::filesystem::remove(path);
+  Open(kABC);
+  DMdl::PKSetFlag = false;
+  w->Parameters.ParameterList1->SetListIndex(1);
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);
+  shown = MessageTexts().size();
+  Harness::AcknowledgeMsgBox();
+  ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+  EXPECT_EQ(MessagesSince(shown),
+            Texts{cannotRead + "中身を残せないため、ファイルは書き換えていません。"
+                               "パラメータセットは、ファイルに保存せずに設定します。" + reason});
+  EXPECT_TRUE(DMdl::PKSetFlag);
+  EXPECT_EQ(DMdl::Committed.one.BWght, 70);
+  EXPECT_EQ(GatherReport(nullptr, 640, 400).SetName, "B (edited)");
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+  EXPECT_EQ(Harness::PendingAnswers(), 0u);
+}
+
+// ================================================================ a correction or deletion another writer made first
+
+// Another copy corrected the chosen set B (its weight and clearance) since this window read the file. A correction
+// or deletion of B here is not made: one message names B, says it was changed elsewhere and that the page shows
+// the file's B, with the values typed here kept over it; and the page shows just that, B chosen. The next press
+// stores the page as it shows.
+TEST_F(ParameterSetFileSharingTest, ACorrectionOrDeletionOfASetAnotherWriterCorrectedIsNotMadeAndSaidOnce) {
+  const std::string path = DMdl::DefaultParamFile;
+  const std::string theirs = "B\n75\n1.2\n0.06\n0.6\n0.1\n0.8\n6.93\n";
+  const auto changed = [&](const char* notMade, bool typed) {
+    return "MsgBox: 選択したパラメータセット「B」は、読み込んだ後に、ほかのDovixか別のプログラムによって"
+           "薬物動態パラメータファイル「" + path + "」の中で変更されていました。" + notMade +
+           "ページには、ファイルの今の「B」の値を表示しています。" +
+           (typed ? "入力した値は、その上にそのまま残しています。" : "");
+  };
+  for (const SetChange change : {SetChange::Edit, SetChange::Delete}) {
+    const bool edit = change == SetChange::Edit;
+    SCOPED_TRACE(edit ? "correction" : "deletion");
+    Open(kABC);
+    ParameterPage& p = w->Parameters;
+    p.ParameterList1->SetListIndex(1);
+    if (edit) p.Clearance1->SetText("0.07");
+    AnotherCopyWrites(path, [&] { TempFolder::Put(path, AbcWith(kA + theirs + kC, 3, kT, 1)); });
+    const std::size_t shown = MessageTexts().size();
+    Harness::PressButton("OkCancelWindow", "OkButton");
+    Harness::AcknowledgeMsgBox();
+    ASSERT_TRUE(Harness::Click(edit ? *p.PKSet1EditButton : *p.PKSet1KillButton));
+    EXPECT_EQ(MessagesSince(shown),
+              (Texts{AskedFirst(change).front(), changed(edit ? kNoCorrection : kNoDeletion, edit)}));
+    EXPECT_EQ(File(), AbcWith(kA + theirs + kC, 3, kT, 1)) << "nothing written";
+    EXPECT_EQ(Rows(p.ParameterList1), (Texts{"A", "B", "C"}));
+    EXPECT_EQ(p.ParameterList1->ListIndex(), 1);
+    EXPECT_EQ(p.BodyWeight1->Text(), "75") << "the file's B";
+    EXPECT_EQ(p.Clearance1->Text(), edit ? "0.07" : "0.06") << "the value typed kept over it";
+    EXPECT_EQ(Buttons1(), "10111");
+
+    // Pressed again, the change is made to B as the page shows it.
+    Harness::PressButton("OkCancelWindow", "OkButton");
+    ASSERT_TRUE(Harness::Click(edit ? *p.PKSet1EditButton : *p.PKSet1KillButton));
+    const ParameterSets sets = ReadParameterSets(File(), false).sets;
+    if (edit) {
+      ASSERT_EQ(sets.OneCompartment.size(), 3u);
+      EXPECT_EQ(sets.OneCompartment[1].Values.BW, "75");
+      EXPECT_EQ(sets.OneCompartment[1].Values.CL, "0.07");
+    } else {
+      EXPECT_EQ(File(), AbcWith(kA + kC, 2, kT, 1));
+    }
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+  }
+}

@@ -4,6 +4,7 @@
 // sets they write and read back, and what the window says of the file.
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -46,14 +47,21 @@ inline const Texts kPageT = {"T", "50", "0.06", "0.2", "0.5", "0.3", "0.3", "1.0
 inline const std::string kAskEdit = "OkCancelWindow: パラメータセットの既定値を書き換えますが、よろしいですか？";
 inline const std::string kAskDelete = "OkCancelWindow: 既定のパラメータセットから削除しますが、よろしいですか？";
 
-// The one question before a damaged parameter file is replaced: the file named, how the write found it, and how many
+// The name of the `number`th copy kept on the tests' day (SetUp's clock) of the damaged file at `path`.
+inline std::string KeptCopyName(const std::string& path, int number = 1) {
+  const std::filesystem::path file(path);
+  return file.stem().string() + " (壊れたファイル 2026-12-16 " + std::to_string(number) + ")" +
+         file.extension().string();
+}
+
+// The one question before a damaged parameter file is replaced: the file named, how the write found it, how many
 // sets its replacement would lose (none when that is not known; nothing claimed of what is lost when every line was
-// placed but not as the writer lays them out); with "変更を加えて" when a change of a list asks, and the commit's
-// word that it is made whatever the answer when the commit asks.
+// placed but not as the writer lays them out), and the copy of its bytes kept first; with "変更を加えて" when a
+// change of a list asks, and the commit's word that it is made whatever the answer when the commit asks.
 enum class Found { AsRead, Changed, Another };
 enum class Asking { Change, Commit };
 inline std::string AskReplacing(const std::string& path, Found found, std::optional<std::size_t> unread,
-                                Asking asking = Asking::Change) {
+                                Asking asking = Asking::Change, int copy = 1) {
   const std::string named = "薬物動態パラメータファイル「" + path + "」";
   std::string question = "OkCancelWindow: ";
   switch (found) {
@@ -74,6 +82,7 @@ inline std::string AskReplacing(const std::string& path, Found found, std::optio
   } else {
     question += "書き換えると、読み込めなかったパラメータセット" + std::to_string(*unread) + "個が失われます。";
   }
+  question += "書き換える前に、ファイルの今の中身を同じフォルダに「" + KeptCopyName(path, copy) + "」として残します。";
   if (asking == Asking::Commit)
     return question +
            "パラメータセットは、この答えにかかわらず設定します。答えで決まるのは、ファイルを書き換えるかどうかだけです。"
@@ -95,6 +104,15 @@ class ParameterSetListTest : public DovixTest {
   void SetUp() override {
     DovixTest::SetUp();
     DMdl::DefaultParamFile = folder.File("ParameterSet");
+    Date::SetClockForTests(Date(2026, 12, 16, 9, 30));
+  }
+
+  // The copies of damaged files kept in the folder so far, removed, so that the next is the day's first again.
+  void RemoveKeptCopies() const {
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+      if (entry.path().filename().string().find("(壊れたファイル ") != std::string::npos) copies.push_back(entry.path());
+    for (const auto& copy : copies) std::filesystem::remove(copy);
   }
 
   // The name refused by the operation with `refusal`, and nothing changed (the list tests).

@@ -677,6 +677,7 @@ TEST_F(ParameterSetListTest, AChangeTheFileDoesNotTakeLeavesTheListAsTheFileHasI
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    RemoveKeptCopies();
     const bool damagedFile = c.failure == Failure::DamagedDeclined;
     DMdl::DefaultParamFile = folder.File("sets/ParameterSet");
     std::filesystem::create_directories(folder.File("sets"));
