@@ -102,9 +102,35 @@ class Reader {
     while (used_ > 0 && !unreadable_[used_ - 1] && Blank(lines_[used_ - 1])) --used_;
   }
 
+  // A file is sound only where writing what was read gives its lines again: whatever the reading passed over or
+  // took loosely (a count of no sets after the last set, blank lines, blanks around a count, "01" for 1) is then
+  // said, and a rewrite is asked before it is made.
   ParameterSetsRead Read() {
+    ParameterSetsRead read = Placed();
+    if (read.sound && !Rewritten(read.sets)) read.sound = false;
+    return read;
+  }
+
+ private:
+  // Whether the writer, given `sets`, writes the file's lines. A file of no lines holds nothing a rewrite could
+  // lose. A line holding U+FFFD may stand for bytes that are not UTF-8, which a rewrite would not give back.
+  bool Rewritten(const ParameterSets& sets) const {
+    if (lines_.empty()) return true;
+    const std::string text = ParameterSetText(sets);
+    std::size_t start = 0;
+    for (const std::string& line : lines_) {
+      const std::size_t end = text.find('\n', start);
+      if (end == std::string::npos || text.compare(start, end - start, line) != 0) return false;
+      if (line.find("\xEF\xBF\xBD") != std::string::npos) return false;
+      start = end + 1;
+    }
+    return start == text.size();
+  }
+
+  // The sets as the lines place them, and whether the file is as the writer makes it as far as the layout shows.
+  ParameterSetsRead Placed() const {
     ParameterSetsRead read;
-    if (used_ == 0) return read;  // an empty file holds no sets
+    if (used_ == 0) return read;  // nothing but blank lines: no sets
     const std::optional<std::size_t> announced = CountAt(0);
     std::optional<Layout> layout = announced ? Placing(Fits(*announced, false)) : std::nullopt;
     if (!layout) {
@@ -134,7 +160,6 @@ class Reader {
     return read;
   }
 
- private:
   static std::size_t CountLine(const Layout& layout) { return 1 + layout.ones * kOneSetLines; }
 
   // The layout with `ones` one-compartment sets that places every line up to the last that is not blank (the last

@@ -195,13 +195,53 @@ TEST(ParameterSetFileTest, TheSetsAReadLeavesOutAreCountedWhereEveryLineIsPlaced
 TEST(ParameterSetFileTest, FilesAsTheWriterMakesThemAreSound) {
   EXPECT_TRUE(Read("").OneCompartment.empty());
   EXPECT_TRUE(Read("0\n").OneCompartment.empty());
-  // A second count of no sets, and blank lines after the last set.
-  EXPECT_EQ(Read(std::string("1\n") + kOneSetLines + "0\n").OneCompartment.size(), 1u);
-  EXPECT_EQ(Read(std::string("1\n") + kOneSetLines + "\n\n").OneCompartment.size(), 1u);
-  // Counts with blanks around them, and a last line with no line ending.
-  EXPECT_EQ(Read(std::string(" 0 \n1\t\n") + kTwoSetLines).TwoCompartment.size(), 1u);
+  // A last line with no line ending.
   const std::string unended = std::string("1\n") + kOneSetLines;
   EXPECT_EQ(Read(unended.substr(0, unended.size() - 1)).OneCompartment, std::vector<NamedParameter>{OneSet("A")});
+}
+
+namespace {
+std::string WithLineEnds(const std::string& text, const std::string& end) {
+  std::string ended;
+  for (const char c : text) ended += c == '\n' ? end : std::string(1, c);
+  return ended;
+}
+}  // namespace
+
+// A file is sound only where the writer, given the sets read, writes its lines again (line ends, a byte-order mark
+// at its start and a last line left unended aside). Anything else is said, so that a rewrite is asked first, even
+// where every line is placed and no set would be lost.
+TEST(ParameterSetFileTest, AFileIsSoundOnlyWhereTheWriterWritesItsLinesAgain) {
+  const std::string one = std::string("1\n") + kOneSetLines;
+  const std::string bom = "\xEF\xBB\xBF";
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool sound;
+    std::optional<std::size_t> unread;
+  } cases[] = {
+      {"zero bytes", "", true, 0},
+      {"a byte-order mark alone", bom, true, 0},
+      {"as written", one, true, 0},
+      {"a byte-order mark and \\r\\n line ends", bom + WithLineEnds(one, "\r\n"), true, 0},
+      {"\\r line ends", WithLineEnds(one, "\r"), true, 0},
+      {"the last line unended", one.substr(0, one.size() - 1), true, 0},
+      {"a count of no two-compartment sets after the last set", one + "0\n", false, 0},
+      {"a set's line doubled, its last value then read as a count of 0",
+       "1\none A\n60\n1.5\n0.05\n0.05\n0.5\n0.1\n1\n0\n", false, 0},
+      {"a blank line after the last set", one + "\n", false, 0},
+      {"blank lines alone", "\n \n", false, 0},
+      {"blanks around counts", std::string(" 0 \n1\t\n") + kTwoSetLines, false, 0},
+      {"a count written with a leading zero", std::string("01\n") + kOneSetLines, false, 0},
+      {"a second byte-order mark", bom + bom + one, false, std::nullopt},
+      {"a byte that is not UTF-8 in a name", "1\nA\xFF" + std::string(kOneSetLines).substr(1), false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ParameterSetsRead read = ReadWhole(c.bytes);
+    EXPECT_EQ(read.sound, c.sound);
+    EXPECT_EQ(read.unread, c.unread);
+  }
 }
 
 TEST(ParameterSetFileTest, ReadsEveryLineEnding) {
