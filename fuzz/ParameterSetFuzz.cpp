@@ -1,7 +1,7 @@
 // The parameter-set file's text, as the data window's opening reads it. Whatever the text, each model keeps at
 // most 64 sets, and what is read is written back as a sound file that reads back the same. The file's bytes as a
 // write reads them again give the same sets, and a read that counts the sets it left out counts none in a sound
-// file.
+// file. A file read as sound is the one the writer makes of what was read, line ends and a byte-order mark aside.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,7 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto in = TextInputStream::FromBytes(std::string(reinterpret_cast<const char*>(data), size));
   const ParameterSetsRead first = ReadParameterSets(*in);
   const ParameterSets& sets = first.sets;
-  if (first.sound) FUZZ_CHECK(first.unread == std::optional<std::size_t>(0));
+  if (first.sound) {
+    FUZZ_CHECK(first.unread == std::optional<std::size_t>(0));
+    std::string lines = TextInputStream::FromBytes(std::string(reinterpret_cast<const char*>(data), size))->ReadAll();
+    if (!lines.empty() && lines.back() != '\n') lines += '\n';
+    FUZZ_CHECK(lines.empty() || lines == ParameterSetText(first.sets));
+  }
   const ParameterSetsRead asBytes = ReadParameterSets(std::string(reinterpret_cast<const char*>(data), size), false);
   FUZZ_CHECK(asBytes.sound == first.sound && asBytes.unread == first.unread);
   FUZZ_CHECK(asBytes.sets.OneCompartment == sets.OneCompartment);

@@ -143,13 +143,19 @@ std::string WithMoreDecimals(std::string_view pattern, int extra) {
 }
 }  // namespace
 
-std::string FormatKeepingDigits(double value, std::string_view pattern) {
-  if (!std::isfinite(value) || value == 0) return Format(value, pattern);
+int KeptDecimals(double value, std::string_view pattern) {
+  const std::size_t point = pattern.find('.');
+  const int shown = point == std::string_view::npos ? 0 : CountPlaces(pattern.substr(point + 1));
+  if (!std::isfinite(value) || value == 0) return shown;
   const ShownDecimal d = ShownDecimal::Of(value);
   // Rounded to three digits first, so that a carry into the next decade (0.009996 to 0.0100) counts from there.
   const ShownDecimal kept = RoundedTo(d, kKeptDigits - d.pointPosition);
-  const int needed = kKeptDigits - kept.pointPosition;
+  return std::max(shown, kKeptDigits - kept.pointPosition);
+}
+
+std::string FormatKeepingDigits(double value, std::string_view pattern) {
   const std::size_t point = pattern.find('.');
   const int shown = point == std::string_view::npos ? 0 : CountPlaces(pattern.substr(point + 1));
-  return needed > shown ? Format(value, WithMoreDecimals(pattern, needed - shown)) : Format(value, pattern);
+  const int decimals = KeptDecimals(value, pattern);
+  return decimals > shown ? Format(value, WithMoreDecimals(pattern, decimals - shown)) : Format(value, pattern);
 }

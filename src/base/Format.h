@@ -29,3 +29,6 @@ std::string Format(double value, std::string_view pattern);
 // decimal place: after a '0' they are required ("0.0100"), after a '#' trailing zeros drop ("##.####": 0.003204
 // gives "0.0032"). Zero and a value that is not finite give Format's text.
 std::string FormatKeepingDigits(double value, std::string_view pattern);
+// The decimals FormatKeepingDigits rounds the value to: the pattern's, or more where three significant digits need
+// them. A text it gives is within half a unit of that last decimal of the value.
+int KeptDecimals(double value, std::string_view pattern);

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
+#include <string_view>
 
+#include "base/Format.h"
 #include "base/Numbers.h"
 #include "base/TextInputStream.h"
 #include "model/ParameterFields.h"
+#include "model/ParameterFormulas.h"
 
 namespace {
 // The order of the values inside a set is the file's own, not the records' or the page's.
@@ -85,6 +89,22 @@ enum class SetLines {
   Pushed,   // shifted, its first value a text: a line put in before it may have pushed its name there
 };
 
+// Whether a value's text is the page's computed value as the page writes it with `pattern`: within half a unit of
+// the last decimal it rounds to, and of the small error of the shortest text a double reads back from.
+bool Near(const std::string& text, double computed, std::string_view pattern) {
+  const std::optional<double> value = TypedNumber(text);
+  if (!value || !std::isfinite(computed)) return false;
+  const double half = 0.5 * std::pow(10.0, -KeptDecimals(computed, pattern));
+  return std::abs(*value - computed) <= half * (1 + 1e-9) + 1e-13 * std::abs(computed);
+}
+
+// Whether a set read from a file that is not sound reads as one the page stores. A count or a value may stand where
+// a name should, so a name that is a number is none.
+template <class Named>
+bool Stored(const Named& set) {
+  return !TypedNumber(set.Name) && ValuesAgree(set.Values);
+}
+
 // A line longer than any of ours stands in the lines as an unreadable line: it holds its place, so that the sets
 // after it are still found, but it is no count and no blank, and no set is read from it.
 //
@@ -102,9 +122,42 @@ class Reader {
     while (used_ > 0 && !unreadable_[used_ - 1] && Blank(lines_[used_ - 1])) --used_;
   }
 
+  // A file is sound only where writing what was read gives its lines again: whatever the reading passed over or
+  // took loosely (a count of no sets after the last set, blank lines, blanks around a count, "01" for 1) is then
+  // said, and a rewrite is asked before it is made.
+  //
+  // From a file that is not sound, a set is listed only where its lines read as one the page stores: a line put in,
+  // doubled or lost that leaves every value line a number (a count, a value, a name of digits) otherwise gives a set
+  // of other lines' values, which a user could choose and commit.
   ParameterSetsRead Read() {
+    ParameterSetsRead read = Placed(false);
+    if (read.sound && Rewritten(read.sets)) return read;
+    read = Placed(true);
+    read.sound = false;
+    return read;
+  }
+
+ private:
+  // Whether the writer, given `sets`, writes the file's lines. A file of no lines holds nothing a rewrite could
+  // lose. A line holding U+FFFD may stand for bytes that are not UTF-8, which a rewrite would not give back.
+  bool Rewritten(const ParameterSets& sets) const {
+    if (lines_.empty()) return true;
+    const std::string text = ParameterSetText(sets);
+    std::size_t start = 0;
+    for (const std::string& line : lines_) {
+      const std::size_t end = text.find('\n', start);
+      if (end == std::string::npos || text.compare(start, end - start, line) != 0) return false;
+      if (line.find("\xEF\xBF\xBD") != std::string::npos) return false;
+      start = end + 1;
+    }
+    return start == text.size();
+  }
+
+  // The sets as the lines place them, and whether the file is as the writer makes it as far as the layout shows.
+  // `strictly`: only the sets whose lines read as a set the page stores, the others passed over.
+  ParameterSetsRead Placed(bool strictly) const {
     ParameterSetsRead read;
-    if (used_ == 0) return read;  // an empty file holds no sets
+    if (used_ == 0) return read;  // nothing but blank lines: no sets
     const std::optional<std::size_t> announced = CountAt(0);
     std::optional<Layout> layout = announced ? Placing(Fits(*announced, false)) : std::nullopt;
     if (!layout) {
@@ -117,14 +170,14 @@ class Reader {
       // No layout places the lines: the sets where the counts place them, as far as they are whole, and nothing
       // after them, where any number of sets may stand.
       read.unread.reset();
-      if (announced) Take(AsCounted(*announced), false, read.sets);
+      if (announced) Take(AsCounted(*announced), false, strictly, read.sets);
       return read;
     }
     // A count below the sets that follow it lacks no line; one above them may lack the lines of whole sets.
     const std::optional<std::size_t> twos = layout->twos ? CountAt(CountLine(*layout)) : std::nullopt;
     const bool counted =
         announced && *announced <= layout->ones && (!layout->twos || (twos && *twos <= *layout->twos));
-    const std::size_t passed = Take(*layout, counted, read.sets);
+    const std::size_t passed = Take(*layout, counted, strictly, read.sets);
     if (passed > 0) read.sound = false;
     if (counted) {
       read.unread = passed;
@@ -134,7 +187,6 @@ class Reader {
     return read;
   }
 
- private:
   static std::size_t CountLine(const Layout& layout) { return 1 + layout.ones * kOneSetLines; }
 
   // The layout with `ones` one-compartment sets that places every line up to the last that is not blank (the last
@@ -231,8 +283,9 @@ class Reader {
   // number leaves the set reading as one, and shows only in the set after it, whose name it pushes among the
   // values; so that set's place is not trusted either, nor that of the last one-compartment set where the line
   // after it, which should be a count, is none. Unless the counts place every line (`counted`), a last line that
-  // did not end may have been cut short, and its set is not listed either.
-  std::size_t Take(const Layout& layout, bool counted, ParameterSets& into) const {
+  // did not end may have been cut short, and its set is not listed either. `strictly`, a set whose lines do not read
+  // as one the page stores is passed over and counted: the layout placed it, so it is one of the file's sets.
+  std::size_t Take(const Layout& layout, bool counted, bool strictly, ParameterSets& into) const {
     const std::vector<std::size_t> starts = Starts(layout);
     const std::vector<SetLines> sets = SetsOf(layout);
     const std::size_t countLine = CountLine(layout);
@@ -249,12 +302,21 @@ class Reader {
       const bool cut = !counted && !ended_ && starts[i] + size == lines_.size();
       if (sets[i] == SetLines::Shifted || sets[i] == SetLines::Pushed || pushed || cut) continue;
       const std::size_t listed = one ? into.OneCompartment.size() : into.TwoCompartment.size();
-      if (sets[i] == SetLines::TooLong || listed == std::size_t(ParameterSets::kMaxSets)) {
+      if (sets[i] == SetLines::TooLong) {
         ++passed;  // said, and counted
-      } else if (one) {
-        into.OneCompartment.push_back(SetAt<NamedParameter>(starts[i], kOneCompartmentLines));
+        continue;
+      }
+      const auto take = [&](auto set, auto& list) {
+        if (listed == std::size_t(ParameterSets::kMaxSets) || (strictly && !Stored(set))) {
+          ++passed;
+        } else {
+          list.push_back(std::move(set));
+        }
+      };
+      if (one) {
+        take(SetAt<NamedParameter>(starts[i], kOneCompartmentLines), into.OneCompartment);
       } else {
-        into.TwoCompartment.push_back(SetAt<NamedParameter2>(starts[i], kTwoCompartmentLines));
+        take(SetAt<NamedParameter2>(starts[i], kTwoCompartmentLines), into.TwoCompartment);
       }
     }
     return passed;
@@ -274,6 +336,38 @@ class Reader {
   std::size_t used_ = 0;  // the lines up to the last that is not blank
 };
 }  // namespace
+
+// The page stores no bioavailability above 1; a line shifted into its place often is one.
+bool Bioavailable(const std::string& text) { return TypedNumber(text).value_or(2) <= 1; }
+
+bool ValuesAgree(const Parameter& set) {
+  using namespace ParameterFormulas;
+  if (!Bioavailable(set.BA)) return false;
+  const double clearance = FieldValue(set.CL), volume = FieldValue(set.Vdst);
+  const double kel = FieldValue(set.Ke), halfLife = FieldValue(set.Thlf);
+  // The page computes the other two of CL, Ke and t1/2 from the one its mode has typed, and the volume.
+  const KelAndHalfLife fromClearance = FromClearance(clearance, volume);
+  if (Near(set.Ke, fromClearance.kel, kRatePattern) && Near(set.Thlf, fromClearance.thalf, kHalfLifePattern))
+    return true;
+  const ClearanceAndHalfLife fromKel = FromKel(kel, volume);
+  if (Near(set.CL, fromKel.clr, kClearancePattern) && Near(set.Thlf, fromKel.thalf, kHalfLifePattern)) return true;
+  const KelAndClearance fromHalfLife = FromHalfLife(halfLife, volume);
+  return Near(set.Ke, fromHalfLife.kel, kRatePattern) && Near(set.CL, fromHalfLife.clr, kClearancePattern);
+}
+
+bool ValuesAgree(const Parameter2& set) {
+  using namespace ParameterFormulas;
+  if (!Bioavailable(set.BA2)) return false;
+  if (!Near(set.K10, K10(FieldValue(set.CL2), FieldValue(set.VolD2)), kRatePattern)) return false;
+  // α and β, or k12 and k21, are computed from the other pair and k10 as its field shows it. α is the larger root;
+  // k12 and k21 from a pair typed the other way round are the same, so such a pair is taken as no set of the page's.
+  if (!(FieldValue(set.alpha) >= FieldValue(set.beta))) return false;
+  const double k10 = FieldValue(set.K10);
+  const HybridRates hybrid = FromTransferRates(FieldValue(set.K12), FieldValue(set.K21), k10);
+  if (Near(set.alpha, hybrid.alpha, kRatePattern) && Near(set.beta, hybrid.beta, kRatePattern)) return true;
+  const TransferRates transfer = FromHybridRates(FieldValue(set.alpha), FieldValue(set.beta), k10);
+  return Near(set.K21, transfer.k21, kRatePattern) && Near(set.K12, transfer.k12, kRatePattern);
+}
 
 std::string ParameterSetText(const ParameterSets& sets) {
   std::string text;

@@ -74,6 +74,14 @@ inline constexpr std::size_t kMaxParameterFileBytes = 2u << 20;
 // The whole file's text. Line breaks inside a value would shift every later line, so they are left out.
 std::string ParameterSetText(const ParameterSets& sets);
 
+// Whether a set's values agree with one another as the parameter page computes them, each computed value within the
+// rounding of the text the page writes it as: one-compartment Ke with CL/Vd and t1/2 with 0.693/Ke, from whichever
+// of CL, Ke and t1/2 was typed; two-compartment k10 with CL/Vc, and α and β with k10, k12 and k21, from whichever
+// pair was typed, α no smaller than β; and the bioavailability no greater than 1, as the page stores it. A set read
+// from lines shifted out of place, or from another set's lines, nearly never does.
+bool ValuesAgree(const Parameter& set);
+bool ValuesAgree(const Parameter2& set);
+
 // Reads a file's lines as far as they are sound. A line read as a count must be a whole number, and a line read as a
 // value a number (TypedNumber): a line put in or left out shifts the lines after it, and a set's name then stands
 // where a number should. When the counts do not place the lines so, the one layout of sets that does is taken,
@@ -81,7 +89,9 @@ std::string ParameterSetText(const ParameterSets& sets);
 // each only where its lines read as its fields and the lines after it do not show it shifted. A line longer than
 // any of ours keeps its place in the layout: the set that holds it is passed over, and the sets after it are read.
 // Only whole sets are read, at most 64 per model; a file that holds more, a set passed over, or lines the reading
-// could not place, is reported as not sound. Never fails.
+// could not place, is reported as not sound. A file is sound only where the writer, given the sets read, writes its
+// lines again. From a file that is not, a set is listed only where its lines read as a set the page stores: a name
+// that is no number, then values that agree (ValuesAgree); a set that does not is passed over. Never fails.
 ParameterSetsRead ReadParameterSets(TextInputStream& in);
 // The same, of a file's first bytes as they were read; `more` when the file went on past them.
 ParameterSetsRead ReadParameterSets(const std::string& bytes, bool more);

@@ -214,4 +214,26 @@ TEST_F(FormatTest, KeepingDigitsReadsBackWithinHalfAPercent) {
     }
 }
 
+// The decimals a kept text is rounded to: the pattern's, or those three digits need, counted after the carry; the
+// text then lies within half a unit of the last of them, which is what a reader of such texts may allow.
+TEST_F(FormatTest, KeptDecimalsAreThoseTheTextIsRoundedTo) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double value;
+    const char* pattern;
+    int decimals;
+  } cases[] = {
+      {0.009458, "##.000", 5}, {0.009996, "##.####", 4}, {0.0995, "##.000", 4}, {0.09995, "##.000", 3},
+      {5.227, "##.000", 3},    {0.25, "##.####", 4},     {1234.5, "###.00", 2}, {-0.001234, "##.####", 5},
+      {0, "##.####", 4},       {inf, "###.00", 2},       {12, "###", 1},        {0.5, "###", 3},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KeptDecimals(c.value, c.pattern), c.decimals) << c.value << " " << c.pattern;
+  for (const char* pattern : {"##.000", "##.####", "###.00"})
+    for (double value = 1e-9; value < 1e6; value *= 1.0137) {
+      const double half = 0.5 * std::pow(10.0, -KeptDecimals(value, pattern));
+      const double shown = Val(FormatKeepingDigits(value, pattern));
+      ASSERT_LE(std::abs(shown - value), half * (1 + 1e-9) + 1e-13 * value) << value << " with \"" << pattern << '"';
+    }
+}
+
 }  // namespace

@@ -5,14 +5,18 @@
 // mode radios, the model buttons and the New buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "datawindow/DataWindow.h"
+#include "base/Format.h"
 #include "base/Numbers.h"
 #include "model/DMdl.h"
+#include "model/ParameterSetFile.h"
 #include "datawindow/DataWindowFixture.h"
 #include "support/Input.h"
 #include "support/TempFolder.h"
@@ -553,3 +557,51 @@ TEST_F(ParameterPageTest, OneCompartmentNewKeepsTheFieldsSoThatASetCanBeDerived)
 }
 
 }  // namespace
+
+namespace {
+// A value as a user types it: one to four significant digits, log-uniform between `low` and `high`.
+std::string TypedValue(std::mt19937& rng, double low, double high) {
+  const double value = low * std::pow(high / low, std::uniform_real_distribution<double>(0, 1)(rng));
+  const int digits = std::uniform_int_distribution<int>(1, 4)(rng);
+  const int decimals = std::max(0, digits - 1 - int(std::floor(std::log10(value))));
+  return Format(value, decimals == 0 ? "#" : "#." + std::string(std::size_t(decimals), '#'));
+}
+}  // namespace
+
+// What the page holds after typing in any mode, and after the mode is changed and the volume typed again, is a set
+// whose values agree as a reader of a damaged parameter-set file checks them: such a set is listed from it.
+TEST_F(ParameterPageTest, EverySetThePageComputesHasValuesThatAgree) {
+  using W = ParameterPage;
+  std::mt19937 rng(4242);
+  const auto below = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  const std::vector<std::pair<RadioButton* W::*, EditField* W::*>> oneModes = {
+      {&W::CLRadioButton1, &W::Clearance1}, {&W::KdRadioButton1, &W::Keliminate1}, {&W::ThRadioButton1, &W::HalfLife1}};
+  const std::vector<std::pair<double, double>> oneRanges = {{0.002, 10}, {0.001, 3}, {0.2, 700}};
+  for (int i = 0; i < 300; ++i) {
+    const std::size_t mode = std::size_t(i % 3);
+    TypeOneComp(oneModes[mode].first, oneModes[mode].second, TypedValue(rng, 0.05, 5),
+                TypedValue(rng, oneRanges[mode].first, oneRanges[mode].second));
+    w->Parameters.BioAvail1->SetText("1");
+    if (below(2) == 0) {
+      (w->Parameters.*oneModes[std::size_t(below(3))].first)->SetValue(true);
+      w->Parameters.VolDistr1->SetText(TypedValue(rng, 0.05, 5));
+    }
+    const Parameter set = w->Parameters.PageValues<Parameter>();
+    ASSERT_TRUE(ValuesAgree(set)) << set.CL << " " << set.Vdst << " " << set.Ke << " " << set.Thlf;
+  }
+  for (int i = 0; i < 300; ++i) {
+    const bool transferRates = i % 2 == 0;
+    const std::string alpha = TypedValue(rng, 0.05, 20);
+    std::string beta;
+    do beta = TypedValue(rng, 0.001, Val(alpha));
+    while (Val(beta) > Val(alpha));
+    TypeTwoComp(transferRates ? &W::KRadioButton : &W::ERadioButton, TypedValue(rng, 0.002, 10),
+                TypedValue(rng, 0.05, 5), transferRates ? TypedValue(rng, 0.005, 5) : alpha,
+                transferRates ? TypedValue(rng, 0.005, 5) : beta);
+    w->Parameters.BioAvail2->SetText("0.8");
+    if (below(2) == 0) w->Parameters.Clearance2->SetText(TypedValue(rng, 0.002, 10));
+    const Parameter2 set = w->Parameters.PageValues<Parameter2>();
+    ASSERT_TRUE(ValuesAgree(set)) << set.CL2 << " " << set.VolD2 << " " << set.K10 << " " << set.K12 << " "
+                                  << set.K21 << " " << set.alpha << " " << set.beta;
+  }
+}

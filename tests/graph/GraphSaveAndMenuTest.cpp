@@ -101,7 +101,7 @@ std::vector<bool> GraphCommandsOffered() {
 // commit shows it again: its commands are offered in the main and data windows and act on it, and the next Open
 // Data puts it aside rather than leaving an empty graph and scan on screen.
 TEST_F(GraphSaveAndMenuTest, TheGraphShownAgainAfterNewDataCountsAsOpen) {
-  TempFolder::Put(DMdl::DefaultParamFile, "1\nA\n60\n1.2\n0.05\n0.5\n0.1\n0.8\n6.93\n0\n");
+  TempFolder::Put(DMdl::DefaultParamFile, "1\nA\n60\n1.2\n0.05\n0.5\n0.1\n0.8\n6.93\n");
   TempFolder::Put(appFolder.File("patient.dxs"), "v2.0\n1,- - - - - - - ,急速静注,0,500,---,---\n");
   DovixMain* main = DovixMain::ImplicitInstance();
   const std::vector<bool> all(6, true), none(6, false);

@@ -367,7 +367,7 @@ class ScanUnitTest : public GraphTest {
   void SetUp() override {
     GraphTest::SetUp();
     Clock::SetForTests(1000.0);
-    TempFolder::Put(DMdl::DefaultParamFile, "1\nA\n60\n1.2\n0.05\n0.5\n0.1\n0.8\n6.93\n0\n");
+    TempFolder::Put(DMdl::DefaultParamFile, "1\nA\n60\n1.2\n0.05\n0.5\n0.1\n0.8\n6.93\n");
     TempFolder::Put(appFolder.File("patient.dxs"), "v2.0\n1,- - - - - - - ,急速静注,0,500,---,---\n");
     DMdl::SimEndPnt = 24;
   }
