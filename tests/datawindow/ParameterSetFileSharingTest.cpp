@@ -282,7 +282,7 @@ TEST_F(ParameterSetFileSharingTest, AChangeAfterAnotherCopyWroteTheFileKeepsWhat
   TempFolder::Put(DMdl::DefaultParamFile, AbcWith(kB + kC, 2, kT, 1));
   MakeChange(*w, SetChange::Edit, 1, 1);
   EXPECT_EQ(w->Parameters.ParameterList1->ListIndex(), 0);
-  EXPECT_EQ(OnePage(), (Texts{"B2", "72", "1.2", "0.05", "0.6", "0.1", "0.8", "6.93"}));
+  EXPECT_EQ(OnePage(), (Texts{"B2", "72", "1.2", "0.06", "0.6", "0.1", "0.8", "6.93"}));
   EXPECT_EQ(Buttons1(), "10111");
 }
 

@@ -10,19 +10,22 @@
 #include <string>
 #include <vector>
 
+#include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
 #include "support/DovixTest.h"
 #include "support/TempFolder.h"
 #include "ui/Harness.h"
 
-// A one-compartment set's lines in the file: name, BW, Ka, CL, Vdst, Ke, BA, Thlf.
+// A one-compartment set's lines in the file: name, BW, Ka, CL, Vdst, Ke, BA, Thlf. Its values agree as the page
+// computes them (CL = Ke × Vd, t1/2 = 0.693 / Ke), as a set the page stored does.
 inline std::string OneSetLines(const std::string& name, const std::string& bw, const std::string& vd) {
-  return name + "\n" + bw + "\n1.2\n0.05\n" + vd + "\n0.1\n0.8\n6.93\n";
+  return name + "\n" + bw + "\n1.2\n" + Str(CDbl(vd) / 10) + "\n" + vd + "\n0.1\n0.8\n6.93\n";
 }
-// A two-compartment set's lines: name, BW2, Ka2, CL2, VolD2, K10, K12, K21, alpha, beta, BA2.
+// A two-compartment set's lines: name, BW2, Ka2, CL2, VolD2, K10, K12, K21, alpha, beta, BA2; α and β those of k10,
+// k12 and k21.
 inline std::string TwoSetLines(const std::string& name, const std::string& bw) {
-  return name + "\n" + bw + "\n0.9\n0.06\n0.2\n0.3\n0.5\n0.3\n1.02\n0.08\n0.7\n";
+  return name + "\n" + bw + "\n0.9\n0.06\n0.2\n0.3\n0.5\n0.3\n1.011\n0.0890\n0.7\n";
 }
 
 inline const std::string kA = OneSetLines("A", "60", "0.5");
@@ -40,9 +43,9 @@ using Texts = std::vector<std::string>;
 
 // The pages of A, B, C and T as the fields show them, in OnePage's and TwoPage's order.
 inline const Texts kPageA = {"A", "60", "1.2", "0.05", "0.5", "0.1", "0.8", "6.93"};
-inline const Texts kPageB = {"B", "70", "1.2", "0.05", "0.6", "0.1", "0.8", "6.93"};
-inline const Texts kPageC = {"C", "80", "1.2", "0.05", "0.7", "0.1", "0.8", "6.93"};
-inline const Texts kPageT = {"T", "50", "0.06", "0.2", "0.5", "0.3", "0.3", "1.02", "0.08", "0.9", "0.7"};
+inline const Texts kPageB = {"B", "70", "1.2", "0.06", "0.6", "0.1", "0.8", "6.93"};
+inline const Texts kPageC = {"C", "80", "1.2", "0.07", "0.7", "0.1", "0.8", "6.93"};
+inline const Texts kPageT = {"T", "50", "0.06", "0.2", "0.5", "0.3", "0.3", "1.011", "0.0890", "0.9", "0.7"};
 
 inline const std::string kAskEdit = "OkCancelWindow: パラメータセットの既定値を書き換えますが、よろしいですか？";
 inline const std::string kAskDelete = "OkCancelWindow: 既定のパラメータセットから削除しますが、よろしいですか？";

@@ -292,7 +292,7 @@ TEST_F(ParameterSetListTest, CommittingTheTwoCompartmentPageSetsItsModelOnly) {
   const DMdl::ParameterSet& c = DMdl::Committed;
   EXPECT_EQ((std::vector<double>{c.two.BWght2, c.two.Clr2, c.two.VolD2, c.two.k12, c.two.k21, c.two.k10, c.two.alp,
                                  c.two.bt, c.two.Kab2, c.two.BioA2}),
-            (std::vector<double>{50, 0.06, 0.2, 0.5, 0.3, 0.3, 1.02, 0.08, 0.9, 0.7}));
+            (std::vector<double>{50, 0.06, 0.2, 0.5, 0.3, 0.3, 1.011, 0.089, 0.9, 0.7}));
   EXPECT_DOUBLE_EQ(c.two.Vd2, 10);
   EXPECT_EQ((std::vector<double>{c.one.BWght, c.one.Vd, c.one.Kel}), (std::vector<double>{11, 12, 13}));
   EXPECT_EQ(w->Parameters.ShownModel(), 1);
