@@ -103,6 +103,19 @@ int MakeTemporary(const std::string& folder, const std::string& prefix, std::str
   return -1;
 }
 
+// The temporary file a new `target` is written into beside it, leftovers of killed writers removed first; -1 with
+// `failure` saying why when none can be made.
+int BeginTemporary(const std::string& target, std::string& temporary, WriteFailure& failure) {
+  const std::string folder = FolderOf(target), prefix = TemporaryPrefix(target);
+  RemoveLeftovers(folder, prefix);
+  const int fd = MakeTemporary(folder, prefix, temporary);
+  if (fd < 0) {
+    failure = WriteFailureOf(errno);
+    if (failure == WriteFailure::None) failure = WriteFailure::Other;
+  }
+  return fd;
+}
+
 // Whether this process may write the existing file: the system's permission check, and as a careful desktop
 // program does, a file with no write bit for anyone counts as read-only also for a user the system would let
 // write it (the superuser).
@@ -170,15 +183,9 @@ std::unique_ptr<AtomicFileWriter> AtomicFileWriter::Open(const std::string& abso
     failure = WriteFailure::ReadOnly;
     return nullptr;
   }
-  const std::string folder = FolderOf(target), prefix = TemporaryPrefix(target);
-  RemoveLeftovers(folder, prefix);
   std::string temporary;
-  const int fd = MakeTemporary(folder, prefix, temporary);
-  if (fd < 0) {
-    failure = WriteFailureOf(errno);
-    if (failure == WriteFailure::None) failure = WriteFailure::Other;
-    return nullptr;
-  }
+  const int fd = BeginTemporary(target, temporary, failure);
+  if (fd < 0) return nullptr;
   // The replaced file keeps its permissions, where the file system keeps any (not on a FAT stick).
   if (exists) ::fchmod(fd, st.st_mode & 07777);
   failure = WriteFailure::None;
@@ -246,15 +253,9 @@ bool AtomicFileWriter::WriteNew(const std::string& absolutePath, std::string_vie
     failure = WriteFailure::Exists;
     return false;
   }
-  const std::string folder = FolderOf(absolutePath), prefix = TemporaryPrefix(absolutePath);
-  RemoveLeftovers(folder, prefix);
   std::string temporary;
-  const int fd = MakeTemporary(folder, prefix, temporary);
-  if (fd < 0) {
-    failure = WriteFailureOf(errno);
-    if (failure == WriteFailure::None) failure = WriteFailure::Other;
-    return false;
-  }
+  const int fd = BeginTemporary(absolutePath, temporary, failure);
+  if (fd < 0) return false;
   AtomicFileWriter writer(absolutePath, temporary, fd, ::dup(fd));
   writer.exclusive_ = true;
   const bool written = writer.Write(bytes) && writer.Commit();
