@@ -213,8 +213,7 @@ SaveResult Save(WriteFailure* why, std::chrono::milliseconds wait, DMdl::Prefere
   failure = outcome.failure;
   switch (outcome.result) {
     case LockedRewrite::Result::Written:
-    // Left as it is by this save's own decision, which declines only a file that holds what it would write (today
-    // it never declines): as good as written.
+    // Not reached: the decision above always gives the whole file. Named so that the switch covers every result.
     case LockedRewrite::Result::Declined:
       // The settings taken from the file stay as this run has them: they are not this run's changes, and the
       // next save takes them from the file again.

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <type_traits>
+#include <variant>
 
 #include "base/AtomicFileWriter.h"
 #include "base/Date.h"
@@ -43,31 +45,11 @@ std::string DamagedSince(const std::string& path, bool another, bool changing) {
   return damaged + (changing ? "変更は保存せずに、" : "") + "ファイルの今の読み込めたパラメータセットを表示します。";
 }
 
-template <class Named>
-bool Holds(const std::vector<Named>& sets, const Named& set) {
-  return std::find(sets.begin(), sets.end(), set) != sets.end();
-}
-
-// The chosen set, held by the lists as they were read, against the file as it is now: still there as it was, there
-// under its name with other values, or not there by its name. A set the lists no longer held was said gone when
-// they took the file without it: no change since.
-template <class Named>
-ParameterSetFileKeeper::ChosenInFile ChosenIn(const Named& chosen, const std::vector<Named>& listed,
-                                              const std::vector<Named>& file) {
-  using In = ParameterSetFileKeeper::ChosenInFile;
-  if (!Holds(listed, chosen) || Holds(file, chosen)) return In::Unchanged;
-  const bool named = std::any_of(file.begin(), file.end(), [&](const Named& set) { return set.Name == chosen.Name; });
-  return named ? In::Changed : In::Gone;
-}
-
-ParameterSetFileKeeper::ChosenInFile ChosenIn(const ParameterSetFileKeeper::ChosenSet& chosen,
-                                              const ParameterSets& listed, const ParameterSets& file) {
-  if (const auto* one = std::get_if<NamedParameter>(&chosen))
-    return ChosenIn(*one, listed.OneCompartment, file.OneCompartment);
-  if (const auto* two = std::get_if<NamedParameter2>(&chosen))
-    return ChosenIn(*two, listed.TwoCompartment, file.TwoCompartment);
-  return ParameterSetFileKeeper::ChosenInFile::Unchanged;
-}
+// A visitor made of lambdas, one for each verdict it tells apart.
+template <class... Lambda>
+struct Overloaded : Lambda... {
+  using Lambda::operator()...;
+};
 }  // namespace
 
 std::string ParameterSetFileKeeper::CopyName(const std::string& path, const KeptCopy& copy) {
@@ -137,27 +119,17 @@ void ParameterSetFileKeeper::ReadSets(const FolderItem& file,
 ParameterSetFileKeeper::WriteResult ParameterSetFileKeeper::WriteFile(const Lists& lists, const Change& change,
                                                                       const std::function<void()>& written) {
   const Request request{.purpose = change ? Purpose::Change : Purpose::Rewrite,
-                        .listed = lists.sets,
-                        .change = change,
-                        .chosen = {},
-                        .agreed = std::nullopt,
+                        .decide = {.listed = lists.sets, .change = change, .chosen = {}, .agreed = std::nullopt},
                         .keep = std::nullopt};
   return Write(lists, written, request).done == Done::Written ? WriteResult::Written : WriteResult::NotWritten;
 }
 
 ParameterSetFileKeeper::CommitWrite ParameterSetFileKeeper::WriteForCommit(const Lists& lists,
                                                                          const ChosenSet& chosen) {
-  const Request request{
-      .purpose = Purpose::Commit, .listed = lists.sets, .change = nullptr, .chosen = chosen, .agreed = std::nullopt, .keep = std::nullopt};
-  const Outcome outcome = Write(lists, nullptr, request);
-  const Decision& decision = outcome.decision;
-  CommitWrite write{.path = outcome.path,
-                    .another = outcome.another,
-                    .damaged = !decision.fileSound,
-                    .unread = decision.verdict == Verdict::Unreadable};
-  if (decision.verdict == Verdict::ChosenChanged) write.chosen = ChosenInFile::Changed;
-  if (decision.verdict == Verdict::ChosenGone) write.chosen = ChosenInFile::Gone;
-  return write;
+  const Request request{.purpose = Purpose::Commit,
+                        .decide = {.listed = lists.sets, .change = nullptr, .chosen = chosen, .agreed = std::nullopt},
+                        .keep = std::nullopt};
+  return CommitWriteOf(Write(lists, nullptr, request));
 }
 
 ParameterSetFileKeeper::CommitWrite ParameterSetFileKeeper::WriteChosenChange(const Lists& lists,
@@ -165,91 +137,46 @@ ParameterSetFileKeeper::CommitWrite ParameterSetFileKeeper::WriteChosenChange(co
                                                                             const Change& change,
                                                                             const std::function<void()>& written) {
   const Request request{.purpose = Purpose::Change,
-                        .listed = lists.sets,
-                        .change = change,
-                        .chosen = chosen,
-                        .agreed = std::nullopt,
+                        .decide = {.listed = lists.sets, .change = change, .chosen = chosen, .agreed = std::nullopt},
                         .keep = std::nullopt};
-  const Outcome outcome = Write(lists, written, request);
-  const Decision& decision = outcome.decision;
-  CommitWrite write{.path = outcome.path, .another = outcome.another, .damaged = !decision.fileSound, .unread = false};
-  if (decision.verdict == Verdict::ChosenChanged) write.chosen = ChosenInFile::Changed;
-  if (decision.verdict == Verdict::ChosenGone) write.chosen = ChosenInFile::Gone;
+  CommitWrite write = CommitWriteOf(Write(lists, written, request));
+  write.unread = false;
   return write;
 }
 
-ParameterSetFileKeeper::Decision ParameterSetFileKeeper::Decide(const std::optional<Content>& now,
-                                                                const Request& request) const {
-  Decision decision;
-  ParameterSets sets = request.listed;
-  // No file there holds no set to lose: the write makes it.
-  if (now) {
-    // A file that cannot be read cannot be kept before it is replaced, so it is not replaced: it may hold the sets.
-    if (!now->bytes) {
-      decision.verdict = Verdict::Unreadable;
-      return decision;
-    }
-    bool damaged = ReadDamaged;
-    // How many sets a damaged file's replacement would lose: from the read below, when the file is read again.
-    std::optional<std::size_t> unread;
-    // The write's comparison: the file holds what the lists were read from, or other sets, which they take.
-    if (!listed_ || !(*listed_ == *now)) {
-      const ParameterSetsRead read = ReadParameterSets(*now->bytes, now->more);
-      decision.fileSets = read.sets;
-      decision.content = *now;
-      decision.fileSound = read.sound;
-      damaged = !read.sound;
-      unread = read.unread;
-      sets = read.sets;
-      // The chosen set's comparison (a commit, a correction, a deletion): a change elsewhere in the file is no
-      // reason to refuse it.
-      switch (ChosenIn(request.chosen, request.listed, read.sets)) {
-        case ChosenInFile::Unchanged: break;
-        case ChosenInFile::Changed: decision.verdict = Verdict::ChosenChanged; return decision;
-        case ChosenInFile::Gone: decision.verdict = Verdict::ChosenGone; return decision;
-      }
-    }
-    // A damaged file is replaced only once the user has agreed to replace it as it is now; asked only about a change
-    // that can be made, and only once: a file that changed since the user agreed is left as it is, and the user told.
-    if (damaged && !(request.agreed && *request.agreed == *now)) {
-      ParameterSets changed = sets;
-      if (request.agreed) {
-        decision.verdict = Verdict::LeftDamaged;
-      } else if (request.change && !request.change(changed)) {
-        decision.verdict = Verdict::Refused;
-      } else {
-        decision.verdict = Verdict::Ask;
-        decision.damage = Damage{.content = *now, .unread = std::nullopt, .copy = {}};
-        decision.damage->unread = decision.fileSets ? unread : ReadParameterSets(*now->bytes, now->more).unread;
-      }
-      return decision;
-    }
-  }
-  if (request.change && !request.change(sets)) {
-    decision.verdict = Verdict::Refused;
-    return decision;
-  }
-  decision.text = ParameterSetText(sets);
-  return decision;
+ParameterSetFileKeeper::CommitWrite ParameterSetFileKeeper::CommitWriteOf(const Outcome& outcome) {
+  CommitWrite write{.chosen = ChosenInFile::Unchanged,
+                    .path = outcome.path,
+                    .another = outcome.another,
+                    .damaged = false,
+                    .unread = false};
+  if (!outcome.decision) return write;
+  const ParameterSetRewrite::Reread* const reread = ParameterSetRewrite::RereadOf(*outcome.decision);
+  write.damaged = reread && !reread->sound;
+  write.unread = std::holds_alternative<ParameterSetRewrite::Unreadable>(*outcome.decision);
+  if (const auto* notAsListed = std::get_if<ParameterSetRewrite::ChosenNotAsListed>(&*outcome.decision))
+    write.chosen = notAsListed->chosen;
+  return write;
 }
 
 ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::Write(const Lists& lists,
                                                               const std::function<void()>& written,
                                                               const Request& request) {
   Outcome outcome = WriteLocked(lists, request);
-  if (outcome.decision.verdict == Verdict::Ask) {
+  const auto* const ask = outcome.decision ? std::get_if<ParameterSetRewrite::Ask>(&*outcome.decision) : nullptr;
+  if (ask) {
     // Asked with the lock let go: while the user thinks, another copy may write, which the read under the lock
     // taken again sees; the agreement is to replace the file as asked about, and no other.
-    outcome.decision.damage->copy = FreeCopy(outcome.path);
-    if (!OkCancelWindow::Ask(Question(outcome, request.purpose))) {
+    const KeptCopy copy = FreeCopy(outcome.path);
+    if (!OkCancelWindow::Ask(Question(outcome, *ask, copy, request.purpose))) {
       outcome.declined = true;
       return outcome;
     }
     Request agreed = request;
-    agreed.agreed = outcome.decision.damage->content;
-    agreed.keep = outcome.decision.damage->copy;
+    agreed.decide.agreed = ask->content;
+    agreed.keep = copy;
     // The lists hold the file's sets, if they took them.
-    if (outcome.decision.fileSets) agreed.listed = *outcome.decision.fileSets;
+    if (ask->reread) agreed.decide.listed = ask->reread->sets;
     outcome = WriteLocked(lists, agreed);
     outcome.asked = CopyName(outcome.path, *agreed.keep);
   }
@@ -275,26 +202,29 @@ ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteLocked(const Lists&
       [&](const LockedRewrite::Found& found) -> std::optional<std::string> {
         const std::optional<Content> now =
             found.there ? std::optional<Content>(Content{found.bytes, found.more}) : std::nullopt;
-        outcome.decision = Decide(now, request);
-        if (outcome.decision.verdict == Verdict::Unreadable) outcome.unreadable = ReadFailureOf(outcome.path);
-        if (outcome.decision.verdict != Verdict::Write) return std::nullopt;
+        outcome.decision = ParameterSetRewrite::Decide(now, request.decide, listed_, ReadDamaged);
+        if (std::holds_alternative<ParameterSetRewrite::Unreadable>(*outcome.decision))
+          outcome.unreadable = ReadFailureOf(outcome.path);
+        const auto* const write = std::get_if<ParameterSetRewrite::Write>(&*outcome.decision);
+        if (!write) return std::nullopt;
         // The damaged file replaced as the user agreed: its bytes are kept first, or it is not replaced.
-        if (request.keep && now && request.agreed && *request.agreed == *now &&
+        if (request.keep && now && request.decide.agreed && *request.decide.agreed == *now &&
             !KeepCopy(*now, *request.keep, outcome))
           return std::nullopt;
-        return outcome.decision.text;
+        return write->text;
       });
   // The lock let go, the lists take the file's sets, which the change, when written, was made to.
-  if (const Decision& decision = outcome.decision; decision.fileSets) {
-    listed_ = decision.content;
+  if (const ParameterSetRewrite::Reread* const reread =
+          outcome.decision ? ParameterSetRewrite::RereadOf(*outcome.decision) : nullptr) {
+    listed_ = reread->content;
     named_ = outcome.path;
-    ReadDamaged = !decision.fileSound;
-    lists.take(*decision.fileSets);
+    ReadDamaged = !reread->sound;
+    lists.take(reread->sets);
   }
   switch (rewrite.result) {
     case LockedRewrite::Result::Written:
       ReadDamaged = false;
-      listed_ = Content{outcome.decision.text, false};
+      listed_ = Content{std::get<ParameterSetRewrite::Write>(*outcome.decision).text, false};
       named_ = outcome.path;
       outcome.done = Done::Written;
       break;
@@ -334,9 +264,9 @@ bool ParameterSetFileKeeper::KeepCopy(const Content& content, const KeptCopy& co
 }
 
 // One question, naming the file, what happened to it, and what its replacement would lose, as far as it is known.
-std::string ParameterSetFileKeeper::Question(const Outcome& outcome, Purpose purpose) {
-  const Damage& damage = *outcome.decision.damage;
-  const bool readAgain = outcome.decision.fileSets.has_value();
+std::string ParameterSetFileKeeper::Question(const Outcome& outcome, const ParameterSetRewrite::Ask& ask,
+                                             const KeptCopy& copy, Purpose purpose) {
+  const bool readAgain = ask.reread.has_value();
   const char* const state = "壊れています。";
   std::string question;
   if (outcome.another) {
@@ -347,16 +277,16 @@ std::string ParameterSetFileKeeper::Question(const Outcome& outcome, Purpose pur
     question = Named(outcome.path) + "は" + state;
   }
   if (readAgain) question += "ファイルの今の読み込めたパラメータセットを表示します。";
-  if (!damage.unread) {
+  if (!ask.unread) {
     question += "書き換えると、読み込めなかった部分が失われます。そこにパラメータセットがいくつあったかはわかりません。";
-  } else if (*damage.unread == 0) {
+  } else if (*ask.unread == 0) {
     // Every line placed, but not as the writer lays them out: what the file meant is not known beyond the sets read.
     question += "ファイルの行はすべて読み込めたパラメータセットに当てはまりましたが、ファイルの形は正しくありません。"
                 "書き換えると、ファイルは読み込めたパラメータセットだけになります。";
   } else {
-    question += "書き換えると、読み込めなかったパラメータセット" + std::to_string(*damage.unread) + "個が失われます。";
+    question += "書き換えると、読み込めなかったパラメータセット" + std::to_string(*ask.unread) + "個が失われます。";
   }
-  question += "書き換える前に、ファイルの今の中身を同じフォルダに「" + CopyName(outcome.path, damage.copy) +
+  question += "書き換える前に、ファイルの今の中身を同じフォルダに「" + CopyName(outcome.path, copy) +
               "」として残します。";
   if (purpose == Purpose::Commit)
     question += "パラメータセットは、この答えにかかわらず設定します。答えで決まるのは、ファイルを書き換えるかどうかだけです。";
@@ -365,34 +295,33 @@ std::string ParameterSetFileKeeper::Question(const Outcome& outcome, Purpose pur
 
 void ParameterSetFileKeeper::Tell(const Outcome& outcome, Purpose purpose) {
   const bool changing = purpose == Purpose::Change;
-  const Decision& decision = outcome.decision;
   if (outcome.done == Done::Busy)
     AlartWindow::Warn("薬物動態パラメータファイルを、ほかのDovixが書き込み中のため保存できませんでした。"
                       "もう一度操作して下さい。");
-  switch (decision.verdict) {
-    case Verdict::Unreadable: {
-      std::string text = CannotRead(outcome.path) + "中身を残せないため、ファイルは書き換えていません。";
-      if (changing) text += "変更は保存していません。";
-      if (purpose == Purpose::Commit) text += "パラメータセットは、ファイルに保存せずに設定します。";
-      MsgBox(WithReadFailure(text, outcome.unreadable));
-      break;
-    }
-    // The commit's caller tells, once the page shows what it shows.
-    case Verdict::ChosenChanged:
-    case Verdict::ChosenGone: break;
-    case Verdict::Write:
-    case Verdict::Refused:
-    case Verdict::LeftDamaged:
-    case Verdict::Ask:
-      if (!decision.fileSets) break;
-      if (!decision.fileSound && decision.verdict != Verdict::Write) {
-        MsgBox(DamagedSince(outcome.path, outcome.another, changing));
-      } else if (purpose != Purpose::Commit || outcome.another) {
-        // A commit over a file changed elsewhere is made without a word; the lists show the file's sets.
-        MsgBox(ChangedSince(outcome.path, outcome.another, changing, outcome.done == Done::Written));
-      }
-      break;
-  }
+  if (outcome.decision)
+    std::visit(Overloaded{
+                   [&](const ParameterSetRewrite::Unreadable&) {
+                     std::string text = CannotRead(outcome.path) + "中身を残せないため、ファイルは書き換えていません。";
+                     if (changing) text += "変更は保存していません。";
+                     if (purpose == Purpose::Commit) text += "パラメータセットは、ファイルに保存せずに設定します。";
+                     MsgBox(WithReadFailure(text, outcome.unreadable));
+                   },
+                   // The commit's caller tells, once the page shows what it shows.
+                   [](const ParameterSetRewrite::ChosenNotAsListed&) {},
+                   [&](const auto& verdict) {
+                     if (!verdict.reread) return;
+                     constexpr bool written =
+                         std::is_same_v<std::decay_t<decltype(verdict)>, ParameterSetRewrite::Write>;
+                     if (!verdict.reread->sound && !written) {
+                       MsgBox(DamagedSince(outcome.path, outcome.another, changing));
+                     } else if (purpose != Purpose::Commit || outcome.another) {
+                       // A commit over a file changed elsewhere is made without a word; the lists show the file's
+                       // sets.
+                       MsgBox(ChangedSince(outcome.path, outcome.another, changing, outcome.done == Done::Written));
+                     }
+                   },
+               },
+               *outcome.decision);
   if (outcome.keepFailure) {
     std::string text = Named(outcome.path) + "の今の中身を「" + outcome.asked +
                        "」として残せなかったため、ファイルは書き換えていません。";

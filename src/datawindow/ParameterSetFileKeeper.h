@@ -14,6 +14,7 @@
 #include "base/ReadFailure.h"
 #include "base/WriteFailure.h"
 #include "model/ParameterSetFile.h"
+#include "model/ParameterSetRewrite.h"
 
 class ParameterSetFileKeeper {
  public:
@@ -39,7 +40,7 @@ class ParameterSetFileKeeper {
   };
   // A change of the sets, made to them as the file holds them; false when it cannot be made to them (its caller
   // then says why). It runs under the lock, so it reads nothing but the sets.
-  using Change = std::function<bool(ParameterSets&)>;
+  using Change = ParameterSetRewrite::Change;
 
   enum class WriteResult { Written, NotWritten };
   // Replaces the file at DMdl::DefaultParamFile (read from the preferences now: they may name another file since the
@@ -58,9 +59,9 @@ class ParameterSetFileKeeper {
                         const std::function<void()>& written = nullptr);
 
   // The set the commit is made under, as the user chose it from its list; none when the page chose none.
-  using ChosenSet = std::variant<std::monostate, NamedParameter, NamedParameter2>;
+  using ChosenSet = ParameterSetRewrite::ChosenSet;
   // How the file that a commit reads again holds the chosen set.
-  enum class ChosenInFile { Unchanged, Changed, Gone };
+  using ChosenInFile = ParameterSetRewrite::ChosenInFile;
   struct CommitWrite {
     ChosenInFile chosen = ChosenInFile::Unchanged;
     std::string path;      // the file read
@@ -92,12 +93,7 @@ class ParameterSetFileKeeper {
   // Asks the user for a file in place of the missing one.
   static std::optional<FolderItem> ChooseInsteadOfMissing();
 
-  // A file's content as read: its first bytes (none when it could not be read) and whether it went on past them.
-  struct Content {
-    std::optional<std::string> bytes;
-    bool more = false;
-    friend bool operator==(const Content&, const Content&) = default;
-  };
+  using Content = ParameterSetRewrite::Content;
   static Content ContentOf(const FolderItem& file);
   // Hands `show` the sets of `content`, which the lists then hold; whether they were read whole.
   bool Take(const Content& content, const std::function<void(const ParameterSets&)>& show);
@@ -112,48 +108,20 @@ class ParameterSetFileKeeper {
   static std::string CopyName(const std::string& path, const KeptCopy& copy);
   // The first copy name of today that nothing in the file's folder has.
   static KeptCopy FreeCopy(const std::string& path);
-  // A damaged file that the write would replace, as the user is asked about it.
-  struct Damage {
-    Content content;
-    std::optional<std::size_t> unread;  // the sets it holds that were not read; none when that is not known
-    KeptCopy copy;                      // where its bytes are to be kept, as the question names it
-  };
-  // What the file read under the lock decides, and nothing else happens there.
-  enum class Verdict {
-    Write,          // write `text`
-    ChosenChanged,  // the commit's chosen set is not the file's any more: nothing written
-    ChosenGone,
-    Refused,        // the change cannot be made to the file's sets
-    LeftDamaged,    // changed since the user agreed to replace it, or found damaged by a change: left as it is
-    Ask,            // damaged: written only once the user agrees to replace it as `damage`
-    Unreadable,     // the file there cannot be read
-  };
-  struct Decision {
-    Verdict verdict = Verdict::Write;
-    std::string text;
-    // The file's sets, when it held others than the lists were read from: the lists take them.
-    std::optional<ParameterSets> fileSets;
-    Content content;  // the file as read, when fileSets
-    bool fileSound = true;
-    std::optional<Damage> damage;
-  };
-  // What the lists hold and what the write is to do: all the locked decision reads.
+  // What the write is for, the decision's request, and where the user was told a damaged file's bytes are kept.
   struct Request {
     Purpose purpose;
-    ParameterSets listed;
-    Change change;
-    ChosenSet chosen;
-    std::optional<Content> agreed;  // the file's content that the user agreed to replace
-    std::optional<KeptCopy> keep;   // where the user was told its bytes are kept
+    ParameterSetRewrite::Request decide;
+    std::optional<KeptCopy> keep;
   };
-  Decision Decide(const std::optional<Content>& now, const Request& request) const;
 
   enum class Done { Written, NotWritten, Busy, Failed };
   struct Outcome {
     std::string path;
     bool another = false;  // the preferences name another file than the one the lists took
     Done done = Done::NotWritten;
-    Decision decision;
+    // None when no decision was reached: the folder is missing, or the lock was busy or could not be taken.
+    std::optional<ParameterSetRewrite::Decision> decision;
     std::optional<WriteFailure> failure;  // the folder, the lock or the write failed, and why
     bool declined = false;  // the user would not have the damaged file replaced
     ReadFailure unreadable = ReadFailure::None;  // why the file there could not be read
@@ -162,11 +130,15 @@ class ParameterSetFileKeeper {
     std::optional<WriteFailure> keepFailure;  // the copy could not be written, and why: nothing was replaced
   };
   Outcome Write(const Lists& lists, const std::function<void()>& written, const Request& request);
+  // What a commit, or a change of the chosen set, tells its caller of `outcome`.
+  static CommitWrite CommitWriteOf(const Outcome& outcome);
   Outcome WriteLocked(const Lists& lists, const Request& request);
   // Writes the copy of the damaged file `content` (the whole file, read again when it goes on past it), as a new
   // file under the first free name from `copy` on; false, with the reason in `outcome`, when it cannot be written.
   static bool KeepCopy(const Content& content, const KeptCopy& copy, Outcome& outcome);
-  static std::string Question(const Outcome& outcome, Purpose purpose);
+  // The question about the damaged file that `ask` found, naming `copy` as where its bytes are kept.
+  static std::string Question(const Outcome& outcome, const ParameterSetRewrite::Ask& ask, const KeptCopy& copy,
+                              Purpose purpose);
   static void Tell(const Outcome& outcome, Purpose purpose);
 
   // What the lists hold the sets of: the file content they were read from or last written; none when they hold
