@@ -54,20 +54,33 @@ std::string PreferenceNumberOutOfRangeMessage(const NumberPreference& row) {
   return std::string(row.name) + "の値が範囲外のため、環境設定に保存できません" + Range(row);
 }
 
-std::string PreferencesNotKeptMessage(const PreferenceRows& notKept) {
+namespace {
+// What a save that kept some rows says of them, gathered by the rows' kinds. A kind with no Add of its own does not
+// compile, so a new kind cannot fall into another's words.
+struct NotKeptRows {
   bool path = false;
   std::string numbers;
+
+  void Add(const NumberPreference& row) {
+    numbers += (numbers.empty() ? "" : "、") + std::string(row.name) + "は" + Span(row);
+  }
+  void Add(const PathPreference&) { path = true; }
+  void Add(const FlagPreference&) {}  // the file keeps either value of a flag
+  template <class Row>
+  void Add(const Row&) = delete;
+};
+}  // namespace
+
+std::string PreferencesNotKeptMessage(const PreferenceRows& notKept) {
+  NotKeptRows rows;
   ForEachPreference([&](const auto& row, auto i) {
-    if (!notKept[i]) return;
-    if constexpr (std::is_same_v<std::decay_t<decltype(row)>, NumberPreference>) {
-      numbers += (numbers.empty() ? "" : "、") + std::string(row.name) + "は" + Span(row);
-    } else {
-      path = true;
-    }
+    if (notKept[i]) rows.Add(row);
   });
   std::string message;
-  if (path) message += "パスが長過ぎるため、初期設定ファイルに保存できなかった設定があります" + Limit() + "。";
-  if (!numbers.empty()) message += "値が範囲外のため、初期設定ファイルに保存できなかった設定があります（" + numbers + "）。";
+  if (rows.path) message += "パスが長過ぎるため、初期設定ファイルに保存できなかった設定があります" + Limit() + "。";
+  if (!rows.numbers.empty()) {
+    message += "値が範囲外のため、初期設定ファイルに保存できなかった設定があります（" + rows.numbers + "）。";
+  }
   return message + "ほかの設定は保存しました。";
 }
 }  // namespace DMdl

@@ -13,8 +13,18 @@ inline std::string DoubleBytes(double value) {
 
 inline std::string PStringBytes(const std::string& text) { return std::string(1, static_cast<char>(text.size())) + text; }
 
-inline std::string PrefImage(double scanSpeed, const std::string& folder, const std::string& file, double simEnd,
-                             double simEndDiv, double scanMax, unsigned char flag) {
-  return DoubleBytes(scanSpeed) + PStringBytes(folder) + PStringBytes(file) + DoubleBytes(simEnd) +
-         DoubleBytes(simEndDiv) + DoubleBytes(scanMax) + std::string(1, static_cast<char>(flag));
+// The file's fields by name, in the file's order: the numbers as the doubles the file holds, the flag as its byte.
+struct PrefFields {
+  double scanSpeed;
+  std::string folder;
+  std::string file;
+  double simEnd;
+  double simEndDiv;
+  double scanMax;
+  unsigned char autoInterval;
+};
+
+inline std::string PrefImage(const PrefFields& f) {
+  return DoubleBytes(f.scanSpeed) + PStringBytes(f.folder) + PStringBytes(f.file) + DoubleBytes(f.simEnd) +
+         DoubleBytes(f.simEndDiv) + DoubleBytes(f.scanMax) + std::string(1, static_cast<char>(f.autoInterval));
 }

@@ -3,6 +3,7 @@
 // model's variable.
 #include <cstddef>
 #include <stdexcept>
+#include <string>
 #include <tuple>
 #include <type_traits>
 
@@ -25,3 +26,28 @@ auto& SettingOf(DMdl::PreferenceValues& values) {
   if (!found) throw std::logic_error("a variable with no row in the preferences' table");
   return *found;
 }
+
+// One value of every setting by name, each put into the setting of the model's variable beside it wherever its row
+// stands in the table.
+struct Prefs {
+  int scanSpeed;         // CScanSpeed
+  std::string folder;    // DefaultSchDataFolder
+  std::string file;      // DefaultParamFile
+  int simEnd;            // SimEndPnt
+  int simEndDiv;         // SimEndDIVPnt
+  int scanMax;           // ScanMaxValue
+  bool autoInterval;     // IntAutoSet
+
+  operator DMdl::PreferenceValues() const {
+    static_assert(DMdl::kPreferenceCount == 7, "a new setting needs its field here");
+    DMdl::PreferenceValues values;
+    SettingOf<&DMdl::CScanSpeed>(values) = scanSpeed;
+    SettingOf<&DMdl::DefaultSchDataFolder>(values) = folder;
+    SettingOf<&DMdl::DefaultParamFile>(values) = file;
+    SettingOf<&DMdl::SimEndPnt>(values) = simEnd;
+    SettingOf<&DMdl::SimEndDIVPnt>(values) = simEndDiv;
+    SettingOf<&DMdl::ScanMaxValue>(values) = scanMax;
+    SettingOf<&DMdl::IntAutoSet>(values) = autoInterval;
+    return values;
+  }
+};

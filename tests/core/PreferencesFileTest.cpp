@@ -47,7 +47,8 @@ class PreferencesFileTest : public DovixTest {
     DMdl::releaseNo = "2.0";
     SpecialFolder::SetPreferencesFolderForTests(prefs.Path());
     SpecialFolder::SetApplicationFolderForTests(app.Path());
-    Apply({0, "", "", 0, 0, 0, false});
+    Apply(Prefs{.scanSpeed = 0, .folder = "", .file = "", .simEnd = 0, .simEndDiv = 0, .scanMax = 0,
+                .autoInterval = false});
     ResetBeepCount();
   }
   void TearDown() override {
@@ -58,7 +59,10 @@ class PreferencesFileTest : public DovixTest {
   }
 
   std::string FilePath() const { return prefs.File("Dovix 2.0 Preferences"); }
-  Settings Defaults() const { return {100, app.Path(), app.File("ParameterSet"), 48, 24, 500, false}; }
+  Settings Defaults() const {
+    return Prefs{.scanSpeed = 100, .folder = app.Path(), .file = app.File("ParameterSet"), .simEnd = 48,
+                 .simEndDiv = 24, .scanMax = 500, .autoInterval = false};
+  }
 
   TempFolder prefs;
   TempFolder app;
@@ -79,11 +83,14 @@ TEST_F(PreferencesFileTest, NameAndPlace) {
 TEST_F(PreferencesFileTest, WritesTheExactImage) {
   const std::string folder = "/home/u/Schedules/ab";             // 20 bytes
   const std::string file = "/home/u/Dovix2/ParameterSet.prmx";  // 32 bytes
-  Apply({250, folder, file, 72, 36, 800, true});
+  Apply(Prefs{.scanSpeed = 250, .folder = folder, .file = file, .simEnd = 72, .simEndDiv = 36, .scanMax = 800,
+              .autoInterval = true});
   ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
 
   const std::string bytes = TempFolder::Get(FilePath());
-  EXPECT_EQ(bytes, PrefImage(250, folder, file, 72, 36, 800, 1));
+  EXPECT_EQ(bytes,
+            PrefImage({.scanSpeed = 250, .folder = folder, .file = file, .simEnd = 72, .simEndDiv = 36, .scanMax = 800,
+                       .autoInterval = 1}));
   ASSERT_EQ(bytes.size(), 87u);
   EXPECT_EQ(bytes.substr(0, 8), std::string("\x40\x6F\x40\0\0\0\0\0", 8)) << "250 as a big-endian double";
   EXPECT_EQ(bytes[86], 1);
@@ -91,10 +98,12 @@ TEST_F(PreferencesFileTest, WritesTheExactImage) {
 }
 
 TEST_F(PreferencesFileTest, RoundTripKeepsEverySettingAndPathsByteForByte) {
-  const Settings written{0, "/home/利用者/スケジュール", "/データ/" + std::string(200, 'p'), 24, 1000, 100, true};
+  const Settings written = Prefs{.scanSpeed = 0, .folder = "/home/利用者/スケジュール", .file = "/データ/" + std::string(200, 'p'),
+                                 .simEnd = 24, .simEndDiv = 1000, .scanMax = 100, .autoInterval = true};
   Apply(written);
   ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
-  Apply({0, "", "", 0, 0, 0, false});
+  Apply(Prefs{.scanSpeed = 0, .folder = "", .file = "", .simEnd = 0, .simEndDiv = 0, .scanMax = 0,
+              .autoInterval = false});
   EXPECT_EQ(PreferencesFile::Load(), LoadResult::Read);
   EXPECT_EQ(Current(), written);
 }
@@ -106,14 +115,19 @@ TEST_F(PreferencesFileTest, AbsentFileGivesTheDefaultsAndWritesNothing) {
 }
 
 TEST_F(PreferencesFileTest, EmptyPathsTakeTheirDefaultPaths) {
-  TempFolder::Put(FilePath(), PrefImage(7, "", "", 30, 40, 120, 1));
+  TempFolder::Put(FilePath(),
+                  PrefImage({.scanSpeed = 7, .folder = "", .file = "", .simEnd = 30, .simEndDiv = 40, .scanMax = 120,
+                             .autoInterval = 1}));
   ASSERT_EQ(TempFolder::Get(FilePath()).size(), 35u);
   EXPECT_EQ(PreferencesFile::Load(), LoadResult::ReadWithDefaults);
-  EXPECT_EQ(Current(), (Settings{7, app.Path(), app.File("ParameterSet"), 30, 40, 120, true}));
+  EXPECT_EQ(Current(),
+            Settings(Prefs{.scanSpeed = 7, .folder = app.Path(), .file = app.File("ParameterSet"), .simEnd = 30,
+                           .simEndDiv = 40, .scanMax = 120, .autoInterval = true}));
 }
 
 TEST_F(PreferencesFileTest, ShortFileGivesDefaultsForTheValuesNotReadInFull) {
-  const std::string full = PrefImage(7, "/f", "/p", 30, 40, 120, 1);
+  const std::string full = PrefImage({.scanSpeed = 7, .folder = "/f", .file = "/p", .simEnd = 30, .simEndDiv = 40,
+                                      .scanMax = 120, .autoInterval = 1});
   const Settings d = Defaults();
   const std::string folder = app.Path(), file = app.File("ParameterSet");
   struct Case {
@@ -123,18 +137,35 @@ TEST_F(PreferencesFileTest, ShortFileGivesDefaultsForTheValuesNotReadInFull) {
   const Case cases[] = {
       {0, d},
       {5, d},
-      {8, {7, folder, file, 48, 24, 500, false}},
-      {10, {7, folder, file, 48, 24, 500, false}},  // the folder's length byte says 2, only 1 is there
-      {13, {7, "/f", file, 48, 24, 500, false}},
-      {14, {7, "/f", "/p", 48, 24, 500, false}},
-      {21, {7, "/f", "/p", 48, 24, 500, false}},
-      {22, {7, "/f", "/p", 30, 24, 500, false}},
-      {38, {7, "/f", "/p", 30, 40, 120, false}},
-      {39, {7, "/f", "/p", 30, 40, 120, true}},
+      {8,
+       Prefs{.scanSpeed = 7, .folder = folder, .file = file, .simEnd = 48, .simEndDiv = 24, .scanMax = 500,
+             .autoInterval = false}},
+      {10,
+       Prefs{.scanSpeed = 7, .folder = folder, .file = file, .simEnd = 48, .simEndDiv = 24, .scanMax = 500,
+             .autoInterval = false}},  // the folder's length byte says 2, only 1 is there
+      {13,
+       Prefs{.scanSpeed = 7, .folder = "/f", .file = file, .simEnd = 48, .simEndDiv = 24, .scanMax = 500,
+             .autoInterval = false}},
+      {14,
+       Prefs{.scanSpeed = 7, .folder = "/f", .file = "/p", .simEnd = 48, .simEndDiv = 24, .scanMax = 500,
+             .autoInterval = false}},
+      {21,
+       Prefs{.scanSpeed = 7, .folder = "/f", .file = "/p", .simEnd = 48, .simEndDiv = 24, .scanMax = 500,
+             .autoInterval = false}},
+      {22,
+       Prefs{.scanSpeed = 7, .folder = "/f", .file = "/p", .simEnd = 30, .simEndDiv = 24, .scanMax = 500,
+             .autoInterval = false}},
+      {38,
+       Prefs{.scanSpeed = 7, .folder = "/f", .file = "/p", .simEnd = 30, .simEndDiv = 40, .scanMax = 120,
+             .autoInterval = false}},
+      {39,
+       Prefs{.scanSpeed = 7, .folder = "/f", .file = "/p", .simEnd = 30, .simEndDiv = 40, .scanMax = 120,
+             .autoInterval = true}},
   };
   for (const Case& c : cases) {
     TempFolder::Put(FilePath(), full.substr(0, c.length));
-    Apply({0, "", "", 0, 0, 0, true});
+    Apply(Prefs{.scanSpeed = 0, .folder = "", .file = "", .simEnd = 0, .simEndDiv = 0, .scanMax = 0,
+                .autoInterval = true});
     const LoadResult result = PreferencesFile::Load();
     EXPECT_EQ(Current(), c.expected) << "cut at " << c.length;
     EXPECT_EQ(result, c.length == full.size() ? LoadResult::Read : LoadResult::ReadWithDefaults) << c.length;
@@ -147,13 +178,30 @@ TEST_F(PreferencesFileTest, UnusableValuesTakeTheirDefaultsAlone) {
     Settings expected;
   };
   const Case cases[] = {
-      {PrefImage(NAN, "/f", "/p", 30, 40, 120, 1), {100, "/f", "/p", 30, 40, 120, true}},
-      {PrefImage(-1, "/f", "/p", -INFINITY, 40, 120, 1), {100, "/f", "/p", 48, 40, 120, true}},
-      {PrefImage(0, "/f", "/p", 0, 1e300, 0, 1), {0, "/f", "/p", 48, 24, 500, true}},
-      {PrefImage(5, "/f", "/p", 1, 1, 1, 0), {5, "/f", "/p", 1, 1, 1, false}},
-      {PrefImage(5, "/f", "/p", 1000001, 29.5, 1000000, 0), {5, "/f", "/p", 48, 30, 1000000, false}},
-      {PrefImage(5, "relative", "\x01\xFF", 30, 40, 120, 2),
-       {5, app.Path(), app.File("ParameterSet"), 30, 40, 120, false}},
+      {PrefImage({.scanSpeed = NAN, .folder = "/f", .file = "/p", .simEnd = 30, .simEndDiv = 40, .scanMax = 120,
+                  .autoInterval = 1}),
+       Prefs{.scanSpeed = 100, .folder = "/f", .file = "/p", .simEnd = 30, .simEndDiv = 40, .scanMax = 120,
+             .autoInterval = true}},
+      {PrefImage({.scanSpeed = -1, .folder = "/f", .file = "/p", .simEnd = -INFINITY, .simEndDiv = 40, .scanMax = 120,
+                  .autoInterval = 1}),
+       Prefs{.scanSpeed = 100, .folder = "/f", .file = "/p", .simEnd = 48, .simEndDiv = 40, .scanMax = 120,
+             .autoInterval = true}},
+      {PrefImage({.scanSpeed = 0, .folder = "/f", .file = "/p", .simEnd = 0, .simEndDiv = 1e300, .scanMax = 0,
+                  .autoInterval = 1}),
+       Prefs{.scanSpeed = 0, .folder = "/f", .file = "/p", .simEnd = 48, .simEndDiv = 24, .scanMax = 500,
+             .autoInterval = true}},
+      {PrefImage({.scanSpeed = 5, .folder = "/f", .file = "/p", .simEnd = 1, .simEndDiv = 1, .scanMax = 1,
+                  .autoInterval = 0}),
+       Prefs{.scanSpeed = 5, .folder = "/f", .file = "/p", .simEnd = 1, .simEndDiv = 1, .scanMax = 1,
+             .autoInterval = false}},
+      {PrefImage({.scanSpeed = 5, .folder = "/f", .file = "/p", .simEnd = 1000001, .simEndDiv = 29.5,
+                  .scanMax = 1000000, .autoInterval = 0}),
+       Prefs{.scanSpeed = 5, .folder = "/f", .file = "/p", .simEnd = 48, .simEndDiv = 30, .scanMax = 1000000,
+             .autoInterval = false}},
+      {PrefImage({.scanSpeed = 5, .folder = "relative", .file = "\x01\xFF", .simEnd = 30, .simEndDiv = 40,
+                  .scanMax = 120, .autoInterval = 2}),
+       Prefs{.scanSpeed = 5, .folder = app.Path(), .file = app.File("ParameterSet"), .simEnd = 30, .simEndDiv = 40,
+             .scanMax = 120, .autoInterval = false}},
   };
   for (const Case& c : cases) {
     TempFolder::Put(FilePath(), c.bytes);
@@ -179,18 +227,27 @@ TEST_F(PreferencesFileTest, APathTooLongToKeepLeavesTheFilesValueAndIsReported) 
     std::string written;
   };
   const Case cases[] = {
-      {"the file holds a folder", PrefImage(100, "/ward", "/ward/A.prm", 48, 24, 500, 0),
-       PrefImage(100, "/ward", "/p", 72, 24, 500, 0)},
-      {"no file", std::nullopt, PrefImage(100, app.Path(), "/p", 72, 24, 500, 0)},
-      {"the file holds no usable folder", PrefImage(100, "relative", "/ward/A.prm", 48, 24, 500, 0),
-       PrefImage(100, app.Path(), "/p", 72, 24, 500, 0)},
+      {"the file holds a folder",
+       PrefImage({.scanSpeed = 100, .folder = "/ward", .file = "/ward/A.prm", .simEnd = 48, .simEndDiv = 24,
+                  .scanMax = 500, .autoInterval = 0}),
+       PrefImage({.scanSpeed = 100, .folder = "/ward", .file = "/p", .simEnd = 72, .simEndDiv = 24, .scanMax = 500,
+                  .autoInterval = 0})},
+      {"no file", std::nullopt,
+       PrefImage({.scanSpeed = 100, .folder = app.Path(), .file = "/p", .simEnd = 72, .simEndDiv = 24, .scanMax = 500,
+                  .autoInterval = 0})},
+      {"the file holds no usable folder",
+       PrefImage({.scanSpeed = 100, .folder = "relative", .file = "/ward/A.prm", .simEnd = 48, .simEndDiv = 24,
+                  .scanMax = 500, .autoInterval = 0}),
+       PrefImage({.scanSpeed = 100, .folder = app.Path(), .file = "/p", .simEnd = 72, .simEndDiv = 24, .scanMax = 500,
+                  .autoInterval = 0})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove(FilePath());
     if (c.file) TempFolder::Put(FilePath(), *c.file);
     PreferencesFile::Load();
-    Apply({100, longPath, "/p", 72, 24, 500, false});
+    Apply(Prefs{.scanSpeed = 100, .folder = longPath, .file = "/p", .simEnd = 72, .simEndDiv = 24, .scanMax = 500,
+                .autoInterval = false});
     ResetBeepCount();
     EXPECT_EQ(PreferencesFile::Save(), SaveResult::NotKept);
     EXPECT_EQ(TempFolder::Get(FilePath()), c.written);
@@ -205,7 +262,9 @@ TEST_F(PreferencesFileTest, APathTooLongToKeepLeavesTheFilesValueAndIsReported) 
 // Two copies: one chooses a schedule folder and quits; the other, whose folder is too long to keep, quits after it.
 // The first copy's choice stays in the file, with the second's other change.
 TEST_F(PreferencesFileTest, APathTooLongToKeepLeavesAnotherCopysChoice) {
-  TempFolder::Put(FilePath(), PrefImage(100, "/ward", "/ward/A.prm", 48, 24, 500, 0));
+  TempFolder::Put(FilePath(),
+                  PrefImage({.scanSpeed = 100, .folder = "/ward", .file = "/ward/A.prm", .simEnd = 48, .simEndDiv = 24,
+                             .scanMax = 500, .autoInterval = 0}));
   ASSERT_EQ(PreferencesFile::Load(), LoadResult::Read);
   Copy first = ThisCopy();
   ASSERT_EQ(PreferencesFile::Load(), LoadResult::Read);
@@ -218,14 +277,21 @@ TEST_F(PreferencesFileTest, APathTooLongToKeepLeavesAnotherCopysChoice) {
   ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
   Become(second);
   EXPECT_EQ(PreferencesFile::Save(), SaveResult::NotKept);
-  EXPECT_EQ(TempFolder::Get(FilePath()), PrefImage(100, "/ward/B", "/ward/A.prm", 48, 24, 600, 0));
+  EXPECT_EQ(TempFolder::Get(FilePath()),
+            PrefImage({.scanSpeed = 100, .folder = "/ward/B", .file = "/ward/A.prm", .simEnd = 48, .simEndDiv = 24,
+                       .scanMax = 600, .autoInterval = 0}));
 }
 
 namespace {
 // The file's bytes for one value of every setting, spelled out by hand.
-std::string ImageOf(const Settings& s) {
-  return PrefImage(std::get<0>(s), std::get<1>(s), std::get<2>(s), std::get<3>(s), std::get<4>(s), std::get<5>(s),
-                   std::get<6>(s) ? 1 : 0);
+std::string ImageOf(Settings s) {
+  return PrefImage({.scanSpeed = static_cast<double>(SettingOf<&DMdl::CScanSpeed>(s)),
+                    .folder = SettingOf<&DMdl::DefaultSchDataFolder>(s),
+                    .file = SettingOf<&DMdl::DefaultParamFile>(s),
+                    .simEnd = static_cast<double>(SettingOf<&DMdl::SimEndPnt>(s)),
+                    .simEndDiv = static_cast<double>(SettingOf<&DMdl::SimEndDIVPnt>(s)),
+                    .scanMax = static_cast<double>(SettingOf<&DMdl::ScanMaxValue>(s)),
+                    .autoInterval = static_cast<unsigned char>(SettingOf<&DMdl::IntAutoSet>(s) ? 1 : 0)});
 }
 
 // Calls `each(row, i)` for every number of the preferences' table.
@@ -242,7 +308,8 @@ void ForEachNumber(Each&& each) {
 // change is written and the save says that a value was not kept. The number stays this run's, so the next save
 // says so again. Every number of the table, just past either end.
 TEST_F(PreferencesFileTest, ANumberOutsideItsBoundsLeavesTheFilesValueAndIsReported) {
-  const Settings inFile{150, "/ward", "/ward/A.prm", 60, 30, 700, false};
+  const Settings inFile = Prefs{.scanSpeed = 150, .folder = "/ward", .file = "/ward/A.prm", .simEnd = 60,
+                                .simEndDiv = 30, .scanMax = 700, .autoInterval = false};
   ForEachNumber([&](const DMdl::NumberPreference& row, auto i) {
     for (const int chosen : {row.highest + 1, row.lowest - 1}) {
       for (const bool fileThere : {true, false}) {
@@ -273,7 +340,8 @@ TEST_F(PreferencesFileTest, ANumberOutsideItsBoundsLeavesTheFilesValueAndIsRepor
 // Two copies: one sets a number to the highest its row keeps and quits; the other, which stepped the same number one
 // past it, quits after it. The first copy's choice stays in the file, with the second's other change.
 TEST_F(PreferencesFileTest, ANumberOutsideItsBoundsLeavesAnotherCopysChoice) {
-  const Settings inFile{150, "/ward", "/ward/A.prm", 60, 30, 700, false};
+  const Settings inFile = Prefs{.scanSpeed = 150, .folder = "/ward", .file = "/ward/A.prm", .simEnd = 60,
+                                .simEndDiv = 30, .scanMax = 700, .autoInterval = false};
   ForEachNumber([&](const DMdl::NumberPreference& row, auto i) {
     SCOPED_TRACE(i);
     TempFolder::Put(FilePath(), ImageOf(inFile));
@@ -306,7 +374,9 @@ TEST_F(PreferencesFileTest, ADefaultPathTooLongToKeepIsWrittenAsNoneWithoutAWord
   ASSERT_EQ(DMdl::DefaultSchDataFolder, deep);
   DMdl::SimEndPnt = 72;
   EXPECT_EQ(PreferencesFile::Save(), SaveResult::Written);
-  EXPECT_EQ(TempFolder::Get(FilePath()), PrefImage(100, "", "", 72, 24, 500, 0));
+  EXPECT_EQ(TempFolder::Get(FilePath()),
+            PrefImage({.scanSpeed = 100, .folder = "", .file = "", .simEnd = 72, .simEndDiv = 24, .scanMax = 500,
+                       .autoInterval = 0}));
   EXPECT_EQ(PreferencesFile::Load(), LoadResult::ReadWithDefaults);
   EXPECT_EQ(DMdl::DefaultSchDataFolder, deep);
   EXPECT_EQ(DMdl::DefaultParamFile, deep + "/ParameterSet");
@@ -326,7 +396,8 @@ TEST_F(PreferencesFileTest, AWriteThatFailsOnTheDeviceKeepsTheOldFileAndIsReport
   Apply(Defaults());
   ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
   const std::string before = TempFolder::Get(FilePath());
-  Apply({250, "/elsewhere", "/elsewhere/ParameterSet", 72, 12, 900, true});
+  Apply(Prefs{.scanSpeed = 250, .folder = "/elsewhere", .file = "/elsewhere/ParameterSet", .simEnd = 72,
+              .simEndDiv = 12, .scanMax = 900, .autoInterval = true});
   for (rlim_t limit : FileSizeLimit::kLimits) {
     ResetBeepCount();
     SaveResult result;
@@ -353,7 +424,9 @@ TEST_F(PreferencesFileTest, WithoutAnyFolderNumbersStillTakeTheirDefaults) {
   SpecialFolder::SetPreferencesFolderForTests(SpecialFolder::kNoFolder);
   SpecialFolder::SetApplicationFolderForTests(SpecialFolder::kNoFolder);
   EXPECT_EQ(PreferencesFile::Load(), LoadResult::NoFolder);
-  EXPECT_EQ(Current(), (Settings{100, "", "", 48, 24, 500, false}));
+  EXPECT_EQ(Current(),
+            Settings(Prefs{.scanSpeed = 100, .folder = "", .file = "", .simEnd = 48, .simEndDiv = 24, .scanMax = 500,
+                           .autoInterval = false}));
   EXPECT_EQ(PreferencesFile::Save(), SaveResult::NoFolder);
   EXPECT_EQ(BeepCount(), 0);
 }
@@ -376,7 +449,9 @@ TEST_F(PreferencesFileTest, CopiesQuittingInEitherOrderKeepEachOthersChanges) {
   const std::string wardA = "/ward/WardA.prm", wardB = "/ward/WardB.prm";
   for (const bool firstQuitsFirst : {true, false}) {
     SCOPED_TRACE(firstQuitsFirst ? "the copy that changed the file quits first" : "it quits last");
-    TempFolder::Put(FilePath(), PrefImage(100, "/ward", wardA, 48, 24, 500, 0));
+    TempFolder::Put(FilePath(),
+                    PrefImage({.scanSpeed = 100, .folder = "/ward", .file = wardA, .simEnd = 48, .simEndDiv = 24,
+                               .scanMax = 500, .autoInterval = 0}));
     ASSERT_EQ(PreferencesFile::Load(), LoadResult::Read);
     Copy first = ThisCopy();
     ASSERT_EQ(PreferencesFile::Load(), LoadResult::Read);
@@ -387,7 +462,9 @@ TEST_F(PreferencesFileTest, CopiesQuittingInEitherOrderKeepEachOthersChanges) {
     SettingOf<&DMdl::SimEndPnt>(second.settings) = 72;
     SettingOf<&DMdl::ScanMaxValue>(second.settings) = 600;
     // A third copy quits in between, having changed the scan speed and the interval setting alone.
-    TempFolder::Put(FilePath(), PrefImage(250, "/ward", wardA, 48, 24, 500, 1));
+    TempFolder::Put(FilePath(),
+                    PrefImage({.scanSpeed = 250, .folder = "/ward", .file = wardA, .simEnd = 48, .simEndDiv = 24,
+                               .scanMax = 500, .autoInterval = 1}));
 
     for (Copy* copy : firstQuitsFirst ? std::vector{&first, &second} : std::vector{&second, &first}) {
       Become(*copy);
@@ -395,7 +472,8 @@ TEST_F(PreferencesFileTest, CopiesQuittingInEitherOrderKeepEachOthersChanges) {
       *copy = ThisCopy();
     }
     EXPECT_EQ(TempFolder::Get(FilePath()),
-              PrefImage(250, "/ward", wardB, 72, 24, firstQuitsFirst ? 600 : 700, 1));
+              PrefImage({.scanSpeed = 250, .folder = "/ward", .file = wardB, .simEnd = 72, .simEndDiv = 24,
+                         .scanMax = firstQuitsFirst ? 600.0 : 700.0, .autoInterval = 1}));
     EXPECT_EQ(SettingOf<&DMdl::CScanSpeed>(first.settings), 100)
         << "a copy's own settings stay as its user left them";
     EXPECT_EQ(SettingOf<&DMdl::DefaultParamFile>(second.settings), wardA);
@@ -405,16 +483,24 @@ TEST_F(PreferencesFileTest, CopiesQuittingInEitherOrderKeepEachOthersChanges) {
 // A copy that saves twice still writes only what it changed: the settings it took from the file the first time are
 // not its changes the second time, and another copy's choice made in between is kept.
 TEST_F(PreferencesFileTest, ASecondSaveStillTakesTheOtherCopysSettingsFromTheFile) {
-  TempFolder::Put(FilePath(), PrefImage(100, "/ward", "/ward/WardA.prm", 48, 24, 500, 0));
+  TempFolder::Put(FilePath(),
+                  PrefImage({.scanSpeed = 100, .folder = "/ward", .file = "/ward/WardA.prm", .simEnd = 48,
+                             .simEndDiv = 24, .scanMax = 500, .autoInterval = 0}));
   PreferencesFile::Load();
   DMdl::SimEndPnt = 72;
-  TempFolder::Put(FilePath(), PrefImage(100, "/ward", "/ward/WardB.prm", 48, 24, 500, 0));
+  TempFolder::Put(FilePath(),
+                  PrefImage({.scanSpeed = 100, .folder = "/ward", .file = "/ward/WardB.prm", .simEnd = 48,
+                             .simEndDiv = 24, .scanMax = 500, .autoInterval = 0}));
   ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
   // Another copy chooses again, keeping this one's span as every copy does.
-  TempFolder::Put(FilePath(), PrefImage(100, "/ward", "/ward/WardC.prm", 72, 24, 500, 0));
+  TempFolder::Put(FilePath(),
+                  PrefImage({.scanSpeed = 100, .folder = "/ward", .file = "/ward/WardC.prm", .simEnd = 72,
+                             .simEndDiv = 24, .scanMax = 500, .autoInterval = 0}));
   DMdl::ScanMaxValue = 800;
   ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
-  EXPECT_EQ(TempFolder::Get(FilePath()), PrefImage(100, "/ward", "/ward/WardC.prm", 72, 24, 800, 0));
+  EXPECT_EQ(TempFolder::Get(FilePath()),
+            PrefImage({.scanSpeed = 100, .folder = "/ward", .file = "/ward/WardC.prm", .simEnd = 72, .simEndDiv = 24,
+                       .scanMax = 800, .autoInterval = 0}));
   EXPECT_EQ(DMdl::DefaultParamFile, "/ward/WardA.prm") << "this run keeps the file it works with";
 }
 
@@ -422,7 +508,8 @@ TEST_F(PreferencesFileTest, ASecondSaveStillTakesTheOtherCopysSettingsFromTheFil
 // copy's file written since keeps them; a file that is still damaged at the quit gets this copy's settings where
 // it holds none, as before.
 TEST_F(PreferencesFileTest, SettingsTakenAsDefaultsAreNoChangeOfThisCopy) {
-  const std::string sound = PrefImage(7, "/f", "/p", 30, 40, 120, 1);
+  const std::string sound = PrefImage({.scanSpeed = 7, .folder = "/f", .file = "/p", .simEnd = 30, .simEndDiv = 40,
+                                       .scanMax = 120, .autoInterval = 1});
   struct Case {
     const char* what;
     std::optional<std::string> atStart;  // none: no file
@@ -433,9 +520,11 @@ TEST_F(PreferencesFileTest, SettingsTakenAsDefaultsAreNoChangeOfThisCopy) {
       {"missing, then written by another copy", std::nullopt, sound, sound},
       {"damaged, then written by another copy", sound.substr(0, 14), sound, sound},
       {"damaged, and still at the quit", sound.substr(0, 14), sound.substr(0, 14),
-       PrefImage(7, "/f", "/p", 48, 24, 500, 0)},
+       PrefImage({.scanSpeed = 7, .folder = "/f", .file = "/p", .simEnd = 48, .simEndDiv = 24, .scanMax = 500,
+                  .autoInterval = 0})},
       {"missing, and damaged at the quit", std::nullopt, sound.substr(0, 14),
-       PrefImage(7, "/f", "/p", 48, 24, 500, 0)},
+       PrefImage({.scanSpeed = 7, .folder = "/f", .file = "/p", .simEnd = 48, .simEndDiv = 24, .scanMax = 500,
+                  .autoInterval = 0})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -451,7 +540,9 @@ TEST_F(PreferencesFileTest, SettingsTakenAsDefaultsAreNoChangeOfThisCopy) {
 // Another copy holds the lock past the wait: nothing is written, no beep, and this copy's changes are still its
 // own, so the next save writes them.
 TEST_F(PreferencesFileTest, AFileAnotherCopyKeepsLockedIsNotWrittenAndSaysSo) {
-  TempFolder::Put(FilePath(), PrefImage(100, "/f", "/p", 48, 24, 500, 0));
+  TempFolder::Put(FilePath(),
+                  PrefImage({.scanSpeed = 100, .folder = "/f", .file = "/p", .simEnd = 48, .simEndDiv = 24,
+                             .scanMax = 500, .autoInterval = 0}));
   PreferencesFile::Load();
   DMdl::SimEndPnt = 72;
   {
@@ -461,11 +552,17 @@ TEST_F(PreferencesFileTest, AFileAnotherCopyKeepsLockedIsNotWrittenAndSaysSo) {
     EXPECT_EQ(PreferencesFile::Save(&why, std::chrono::milliseconds(50)), SaveResult::Busy);
     EXPECT_EQ(why, WriteFailure::None);
   }
-  EXPECT_EQ(TempFolder::Get(FilePath()), PrefImage(100, "/f", "/p", 48, 24, 500, 0));
+  EXPECT_EQ(TempFolder::Get(FilePath()),
+            PrefImage({.scanSpeed = 100, .folder = "/f", .file = "/p", .simEnd = 48, .simEndDiv = 24, .scanMax = 500,
+                       .autoInterval = 0}));
   EXPECT_EQ(BeepCount(), 0);
-  TempFolder::Put(FilePath(), PrefImage(100, "/f", "/other", 48, 24, 500, 0));
+  TempFolder::Put(FilePath(),
+                  PrefImage({.scanSpeed = 100, .folder = "/f", .file = "/other", .simEnd = 48, .simEndDiv = 24,
+                             .scanMax = 500, .autoInterval = 0}));
   ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);
-  EXPECT_EQ(TempFolder::Get(FilePath()), PrefImage(100, "/f", "/other", 72, 24, 500, 0));
+  EXPECT_EQ(TempFolder::Get(FilePath()),
+            PrefImage({.scanSpeed = 100, .folder = "/f", .file = "/other", .simEnd = 72, .simEndDiv = 24,
+                       .scanMax = 500, .autoInterval = 0}));
 }
 
 // ---------------------------------------------------------------- files of the previous release
@@ -487,24 +584,33 @@ TEST_F(PreferencesFileTest, FilesOfThePreviousReleaseReadAndWriteToTheByte) {
   };
   const Case cases[] = {
       {"defaults",
-       {100, "/home/user/.local/share/Dovix", "/home/user/.local/share/Dovix/ParameterSet", 48, 24, 500, false}},
-      {"changed", {250, "/home/nurse/Schedules", "/home/nurse/Ward 3/Vancomycin.prm", 72, 36, 800, true}},
-      {"long-paths", {0, "/" + std::string(254, 'x'), "/data/" + std::string(249, 'p'), 1, 1000000, 1, true}},
+       Prefs{.scanSpeed = 100, .folder = "/home/user/.local/share/Dovix",
+             .file = "/home/user/.local/share/Dovix/ParameterSet", .simEnd = 48, .simEndDiv = 24, .scanMax = 500,
+             .autoInterval = false}},
+      {"changed",
+       Prefs{.scanSpeed = 250, .folder = "/home/nurse/Schedules", .file = "/home/nurse/Ward 3/Vancomycin.prm",
+             .simEnd = 72, .simEndDiv = 36, .scanMax = 800, .autoInterval = true}},
+      {"long-paths",
+       Prefs{.scanSpeed = 0, .folder = "/" + std::string(254, 'x'), .file = "/data/" + std::string(249, 'p'),
+             .simEnd = 1, .simEndDiv = 1000000, .scanMax = 1, .autoInterval = true}},
       {"japanese-paths",
-       {120, "/home/薬剤部/スケジュール", "/home/薬剤部/パラメータ/バンコマイシン.prm", 24, 1000, 100, false}},
+       Prefs{.scanSpeed = 120, .folder = "/home/薬剤部/スケジュール", .file = "/home/薬剤部/パラメータ/バンコマイシン.prm", .simEnd = 24,
+             .simEndDiv = 1000, .scanMax = 100, .autoInterval = false}},
       {"japanese-long-paths",
-       {1000000, "/" + Repeated("あ", 84) + "ab", "/" + Repeated("薬", 84) + ".p", 999, 1, 1000000, true}},
+       Prefs{.scanSpeed = 1000000, .folder = "/" + Repeated("あ", 84) + "ab", .file = "/" + Repeated("薬", 84) + ".p",
+             .simEnd = 999, .simEndDiv = 1, .scanMax = 1000000, .autoInterval = true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     const std::string bytes = TempFolder::Get(std::string(DOVIX_PREFERENCES_FILES_DIR) + "/" + c.file);
     ASSERT_FALSE(bytes.empty());
     const Settings& s = c.settings;
-    EXPECT_EQ(bytes, std::apply([](const auto&... value) { return PrefImage(value...); }, s))
+    EXPECT_EQ(bytes, ImageOf(s))
         << "the layout as spelt out by hand";
 
     TempFolder::Put(FilePath(), bytes);
-    Apply({0, "", "", 0, 0, 0, false});
+    Apply(Prefs{.scanSpeed = 0, .folder = "", .file = "", .simEnd = 0, .simEndDiv = 0, .scanMax = 0,
+                .autoInterval = false});
     EXPECT_EQ(PreferencesFile::Load(), LoadResult::Read);
     EXPECT_EQ(Current(), s);
     ASSERT_EQ(PreferencesFile::Save(), SaveResult::Written);

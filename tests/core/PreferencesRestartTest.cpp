@@ -54,7 +54,9 @@ TEST_F(PreferencesRestartTest, AQuitKeepsTheParameterFileAnotherCopyChoseMeanwhi
     {
       const FileLock other(PrefsFile(), std::chrono::milliseconds(0));
       ASSERT_TRUE(other.Held());
-      TempFolder::Put(PrefsFile(), PrefImage(100, appFolder.Path(), ward.File("WardB.prm"), 48, 24, 500, 0));
+      TempFolder::Put(PrefsFile(),
+                      PrefImage({.scanSpeed = 100, .folder = appFolder.Path(), .file = ward.File("WardB.prm"),
+                                 .simEnd = 48, .simEndDiv = 24, .scanMax = 500, .autoInterval = 0}));
     }
     WithPreferencesDialog([&](PrefWindow& dialog) {
       EXPECT_EQ(dialog.DefPrmFile->Text(), appFolder.File("ParameterSet")) << "this copy keeps its own file";

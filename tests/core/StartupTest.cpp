@@ -10,6 +10,7 @@
 
 #include "StartupFixture.h"
 #include "core/PrefBytes.h"
+#include "core/PrefValues.h"
 #include "base/FileLock.h"
 #include "core/App.h"
 #include "core/Startup.h"
@@ -34,9 +35,10 @@ TEST_F(StartupTest, AFirstStartTakesTheDefaultsAndTheQuitWritesThemForTheNextSta
               main = DovixMain::Existing();
               EXPECT_EQ(main->Left(), 10);
               EXPECT_EQ(main->Top(), 45);
-              EXPECT_EQ(DMdl::PreferencesNow(), (DMdl::PreferenceValues{100, appFolder.Path(),
-                                                                        appFolder.File("ParameterSet"), 48, 24, 500,
-                                                                        false}));
+              EXPECT_EQ(DMdl::PreferencesNow(),
+                        DMdl::PreferenceValues(Prefs{.scanSpeed = 100, .folder = appFolder.Path(),
+                                                     .file = appFolder.File("ParameterSet"), .simEnd = 48,
+                                                     .simEndDiv = 24, .scanMax = 500, .autoInterval = false}));
               DMdl::SimEndPnt = 72;  // as the preferences dialog would
             }),
             0);
@@ -295,7 +297,9 @@ TEST_F(StartupTest, AQuitWithAPathTooLongToKeepKeepsTheFilesPathAndSaysSo) {
   Harness::Reset();
   Harness::SetVersion({2, 0, 3, 0, 0});
   RunOnce([&] {
-    TempFolder::Put(PrefsFile(), PrefImage(100, appFolder.Path(), ward.File("WardB.prm"), 48, 24, 500, 0));
+    TempFolder::Put(PrefsFile(),
+                    PrefImage({.scanSpeed = 100, .folder = appFolder.Path(), .file = ward.File("WardB.prm"),
+                               .simEnd = 48, .simEndDiv = 24, .scanMax = 500, .autoInterval = 0}));
     DMdl::DefaultParamFile = "/" + std::string(300, 'z');
     DMdl::SimEndPnt = 72;
     Harness::AcknowledgeMsgBox();
@@ -303,7 +307,9 @@ TEST_F(StartupTest, AQuitWithAPathTooLongToKeepKeepsTheFilesPathAndSaysSo) {
   EXPECT_EQ(Shown("MsgBox"), std::vector<std::string>{
                                  "パスが長過ぎるため、初期設定ファイルに保存できなかった設定があります"
                                  "（パスは半角255文字、日本語ではおよそ85文字まで）。ほかの設定は保存しました。"});
-  EXPECT_EQ(TempFolder::Get(PrefsFile()), PrefImage(100, appFolder.Path(), ward.File("WardB.prm"), 72, 24, 500, 0));
+  EXPECT_EQ(TempFolder::Get(PrefsFile()),
+            PrefImage({.scanSpeed = 100, .folder = appFolder.Path(), .file = ward.File("WardB.prm"), .simEnd = 72,
+                       .simEndDiv = 24, .scanMax = 500, .autoInterval = 0}));
   EXPECT_EQ(Harness::PendingAnswers(), 0u);
 }
 
@@ -316,7 +322,8 @@ TEST_F(StartupTest, AQuitWithNumbersOutsideTheirBoundsKeepsTheFilesValuesAndName
   Harness::SetVersion({2, 0, 3, 0, 0});
   RunOnce([&] {
     TempFolder::Put(PrefsFile(),
-                    PrefImage(150, appFolder.Path(), appFolder.File("ParameterSet"), 60, 30, 700, 0));
+                    PrefImage({.scanSpeed = 150, .folder = appFolder.Path(), .file = appFolder.File("ParameterSet"),
+                               .simEnd = 60, .simEndDiv = 30, .scanMax = 700, .autoInterval = 0}));
     DMdl::ForEachPreference([](const auto& row, auto) {
       if constexpr (std::is_same_v<std::decay_t<decltype(row)>, DMdl::NumberPreference>)
         *row.setting = row.highest + 1;
@@ -331,6 +338,7 @@ TEST_F(StartupTest, AQuitWithNumbersOutsideTheirBoundsKeepsTheFilesValuesAndName
                                  "点滴終了後のシミュレーション終了時間は1から1000000まで、"
                                  "濃度スキャン速度コントロール最大値は1から1000000まで）。ほかの設定は保存しました。"});
   EXPECT_EQ(TempFolder::Get(PrefsFile()),
-            PrefImage(150, appFolder.Path(), appFolder.File("ParameterSet"), 60, 30, 700, 1));
+            PrefImage({.scanSpeed = 150, .folder = appFolder.Path(), .file = appFolder.File("ParameterSet"),
+                       .simEnd = 60, .simEndDiv = 30, .scanMax = 700, .autoInterval = 1}));
   EXPECT_EQ(Harness::PendingAnswers(), 0u);
 }

@@ -43,7 +43,8 @@ class PrefWindowTest : public DovixTest {
   void SetUp() override {
     DovixTest::SetUp();
     saved_ = DMdl::PreferencesNow();
-    ApplyPreferences({100, folder_.Path(), folder_.File("ParameterSet"), 48, 24, 500, false});
+    ApplyPreferences(Prefs{.scanSpeed = 100, .folder = folder_.Path(), .file = folder_.File("ParameterSet"),
+                           .simEnd = 48, .simEndDiv = 24, .scanMax = 500, .autoInterval = false});
     DMdl::OverWriteFlag = false;
     ClearSchedule();
   }
@@ -126,7 +127,8 @@ TEST_F(PrefWindowTest, OpenShowsTheStoredValues) {
   w->Close();
 
   // A stored value below a floor is shown as it is.
-  ApplyPreferences({100, "/日本語/フォルダ", "/p/ParameterSet", 10, 30, 90, true});
+  ApplyPreferences(Prefs{.scanSpeed = 100, .folder = "/日本語/フォルダ", .file = "/p/ParameterSet", .simEnd = 10,
+                         .simEndDiv = 30, .scanMax = 90, .autoInterval = true});
   w = PrefWindow::ImplicitInstance();
   EXPECT_EQ(w->SimEnd->Text(), "10");
   EXPECT_EQ(w->SimEndDIV->Text(), "30");
