@@ -444,7 +444,7 @@ void TakeCreatinineClearance(CheckBox& box, EditField& field, const EditField& c
 
 // The body weight of the model's parameter page.
 EditField& PageWeight(const ClearanceTabs::Outside& outside, Models model) {
-  return *(model == Models::One ? outside.BodyWeight1 : outside.BodyWeight2);
+  return *(model == Models::One ? outside.BodyWeight1 : outside.BodyWeight2).get();
 }
 
 // Copies a shown result into a parameter field; nothing when the tab shows none.
@@ -462,11 +462,11 @@ void ClearanceTabs::OpenForCurrentModel() {
   for (const Tab& tab : Tabs()) (this->*tab.set)->SetEnabled(false);
   // The albumin field follows its box, so that the albumin check never sends the focus to a disabled field.
   TEICOAlb->SetEnabled(TEICOAlbCB->Value());
-  const Models model = ShownModel(outside_.PkPanel->Value());
+  const Models model = ShownModel(outside_.PkPanel.get()->Value());
   const std::string weight = PageWeight(outside_, model).Text();
   for (const Tab& tab : Tabs())
     if (Includes(tab.serves, model)) (this->*tab.weight)->SetText(weight);
-  if (model == Models::Two) BioA->SetText(outside_.BioAvail2->Text());
+  if (model == Models::Two) BioA->SetText(outside_.BioAvail2.get()->Text());
   // The vancomycin tab offers the current model's equations.
   const bool one = model == Models::One;
   Comp1Button->SetValue(one);
@@ -475,7 +475,7 @@ void ClearanceTabs::OpenForCurrentModel() {
   Comp2PopupMenu->SetEnabled(!one);
   for (const Tab& tab : Tabs())
     for (const auto control : tab.servedOnly) control(*this)->SetEnabled(Includes(tab.serves, model));
-  outside_.TEICOCalcEq->SetText(CE::kTeicoplaninCaption);
+  outside_.TEICOCalcEq.get()->SetText(CE::kTeicoplaninCaption);
   for (std::size_t i = 0; i < CE::kVancomycinOneCompartmentCaptions.size(); ++i)
     Comp1EstEq(static_cast<int>(i)) = CE::kVancomycinOneCompartmentCaptions[i];
 }
@@ -485,7 +485,7 @@ void ClearanceTabs::CLTabPanel_Change() { AgeOfChild->SetText(CCyearField->Text(
 // The body weight typed on the CLcr tab is the current model's: it reaches that model's page, then the tabs.
 void ClearanceTabs::CCbwField_TextChange() {
   const std::string weight = CCbwField->Text();
-  const Models model = ShownModel(outside_.PkPanel->Value());
+  const Models model = ShownModel(outside_.PkPanel.get()->Value());
   PageWeight(outside_, model).SetText(weight);
   for (const Tab& tab : Tabs())
     if (Includes(tab.typedWeight, model)) (this->*tab.weight)->SetText(weight);
@@ -536,7 +536,7 @@ void ClearanceTabs::ClearButton_Action() {
   CLcrSetButton->SetEnabled(false);
 }
 
-void ClearanceTabs::CLcrSetButton_Action() { SetParameter(*outside_.Clearance1, *CCrLhrkg); }
+void ClearanceTabs::CLcrSetButton_Action() { SetParameter(*outside_.Clearance1.get(), *CCrLhrkg); }
 
 // ================================================================ digoxin
 
@@ -568,8 +568,8 @@ void ClearanceTabs::ClearButton2_Action() {
 
 void ClearanceTabs::DgxSetBottum_Action() {
   if (!IsShownEstimate(DgxCLLhrkg->Text()) || !IsShownEstimate(DgxVdLkg->Text())) return;
-  outside_.Clearance1->SetText(DgxCLLhrkg->Text());
-  outside_.VolDistr1->SetText(DgxVdLkg->Text());
+  outside_.Clearance1.get()->SetText(DgxCLLhrkg->Text());
+  outside_.VolDistr1.get()->SetText(DgxVdLkg->Text());
 }
 
 // ================================================================ vancomycin
@@ -627,8 +627,8 @@ void ClearanceTabs::VCMCalcBtn_Action() {
 void ClearanceTabs::VCMSetButton_Action() {
   if (!IsShownEstimate(VCMClLhrkg->Text()) || !IsShownEstimate(VCMVdLkg->Text())) return;
   const bool oneCompartment = Comp1Button->Value();
-  (oneCompartment ? outside_.Clearance1 : outside_.Clearance2)->SetText(VCMClLhrkg->Text());
-  (oneCompartment ? outside_.VolDistr1 : outside_.VolDistr2)->SetText(VCMVdLkg->Text());
+  (oneCompartment ? outside_.Clearance1.get() : outside_.Clearance2.get())->SetText(VCMClLhrkg->Text());
+  (oneCompartment ? outside_.VolDistr1.get() : outside_.VolDistr2.get())->SetText(VCMVdLkg->Text());
 }
 
 // ================================================================ cibenzoline
@@ -660,7 +660,7 @@ void ClearanceTabs::CIBClCalcBtn_Action() {
   Conclude(results, *CIBSetButton, weight);
 }
 
-void ClearanceTabs::CIBSetButton_Action() { SetParameter(*outside_.Clearance2, *CIBClLhrkg); }
+void ClearanceTabs::CIBSetButton_Action() { SetParameter(*outside_.Clearance2.get(), *CIBClLhrkg); }
 
 // ================================================================ teicoplanin
 
@@ -698,4 +698,4 @@ void ClearanceTabs::TEICOClCalcBtn_Action() {
   Conclude(results, *TEICOSetButton, weight);
 }
 
-void ClearanceTabs::TEICOSetButton_Action() { SetParameter(*outside_.Clearance2, *TEICOClLhrkg); }
+void ClearanceTabs::TEICOSetButton_Action() { SetParameter(*outside_.Clearance2.get(), *TEICOClLhrkg); }

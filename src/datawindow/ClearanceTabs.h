@@ -2,6 +2,7 @@
 // The clearance-estimator tabs on the data window's page 3: the parameter page's CLTabPanel with its five tabs
 // (creatinine clearance, digoxin, vancomycin, cibenzoline, teicoplanin), which estimate a clearance (and a volume)
 // and set it into a parameter page.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,19 +26,20 @@ class ClearanceTabs {
  public:
   // What the tabs read and write outside themselves: the parameter pages' fields they take the body weight and
   // bioavailability from and set their results into, and the teicoplanin equation of the never-shown page. Built
-  // with each member named: seven fields of one kind in a row would take a swap silently.
+  // with each member named: seven fields of one kind in a row would take a swap silently. Wrapped references, so
+  // that the window can assign new tabs when it is renewed.
   struct Outside {
-    EditField*& BodyWeight1;
-    EditField*& BodyWeight2;
-    EditField*& BioAvail2;
-    EditField*& Clearance1;
-    EditField*& Clearance2;
-    EditField*& VolDistr1;
-    EditField*& VolDistr2;
-    StaticText*& TEICOCalcEq;
+    std::reference_wrapper<EditField*> BodyWeight1;
+    std::reference_wrapper<EditField*> BodyWeight2;
+    std::reference_wrapper<EditField*> BioAvail2;
+    std::reference_wrapper<EditField*> Clearance1;
+    std::reference_wrapper<EditField*> Clearance2;
+    std::reference_wrapper<EditField*> VolDistr1;
+    std::reference_wrapper<EditField*> VolDistr2;
+    std::reference_wrapper<StaticText*> TEICOCalcEq;
     // The parameter page's model panel: the model whose page it shows (0 one-compartment, 1 two-compartment) is
     // the one whose fields the tabs serve.
-    PagePanel*& PkPanel;
+    std::reference_wrapper<PagePanel*> PkPanel;
   };
   explicit ClearanceTabs(const Outside& outside) : outside_(outside) {}
 

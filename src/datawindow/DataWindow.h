@@ -89,7 +89,8 @@ class DataWindow : public WindowClass<DataWindow>, public DataWindowFace {
   // deleted): otherwise the user is asked, with the lock let go, to overwrite it, save under another name or cancel.
   // Another copy holding the lock past FileLockWait is said, and nothing is written.
   bool SaveData(bool saveAs, bool withMeasured);
-  // How long a save waits while another copy of the program writes into the file's folder.
+  // How long a save waits while another copy of the program writes into the file's folder. Set by tests only; a
+  // window renewed in place keeps it (BeginAgain renews the pages alone).
   std::chrono::milliseconds FileLockWait{3000};
   // The save question before a file is opened, with `message` as its first line. True when the caller may go on;
   // false when the user cancelled or the save did not complete. Don't Save leaves DMdl::DataHasChange set: the

@@ -5,7 +5,6 @@
 #include "datawindow/DataWindow.h"
 
 #include <memory>
-#include <new>
 
 #include "dialogs/DovixMainMenu.h"
 #include "ui/DesignRows.h"
@@ -82,22 +81,16 @@ ClearanceTabs DataWindow::NewClearanceTabs() {
                         .PkPanel = Parameters.PkPanel}};
 }
 
-namespace {
-// A page made again in its place, where the window and the other pages reach it.
-template <class Page, class Make>
-void MakeAgain(Page& page, Make make) {
-  std::destroy_at(&page);
-  ::new (static_cast<void*>(&page)) Page(make());
-}
-}  // namespace
-
-// The pages begin again as a new window's; CreateControls hands them their controls after this.
+// The pages begin again as a new window's; CreateControls hands them their controls after this. Each is assigned a
+// new one, so a page whose making throws leaves the one before whole. Only the pages begin again: the window's
+// control pointers are handed back by CreateControls, FileLockWait keeps what a test set, and a member added to the
+// window outside its pages keeps the last patient's value unless it is reset here.
 void DataWindow::BeginAgain() {
-  MakeAgain(Schedule, [this] { return NewSchedulePage(); });
-  MakeAgain(Measured, [this] { return NewMeasuredPage(); });
-  MakeAgain(Parameters, [this] { return NewParameterPage(); });
-  MakeAgain(Clearance, [this] { return NewClearanceTabs(); });
-  MakeAgain(GraphSettings, [] { return GraphSettingsPage(); });
+  Schedule = NewSchedulePage();
+  Measured = NewMeasuredPage();
+  Parameters = NewParameterPage();
+  Clearance = NewClearanceTabs();
+  GraphSettings = GraphSettingsPage();
 }
 
 // Each page that refreshes itself on entry has its case here.

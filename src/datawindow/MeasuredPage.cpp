@@ -114,7 +114,7 @@ void MeasuredPage::MsrPopSet() { OfferDoses(DoseNumPopMenu->ListIndex()); }
 void MeasuredPage::OfferDoses(int chosen) {
   PopupMenu& popup = *DoseNumPopMenu;
   popup.DeleteAllRows();
-  popup.AddRows(DMdl::MsrPopItems(scheduleList_->ListCount()));
+  popup.AddRows(DMdl::MsrPopItems(scheduleList_.get()->ListCount()));
   const int count = popup.ListCount();
   const int row = MeasuredDataList->ListIndex();
   int item = 0;

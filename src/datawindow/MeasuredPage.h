@@ -111,6 +111,7 @@ class MeasuredPage {
   // list, the document is marked changed and the window hears of it.
   void SamplesChanged();
 
-  Listbox*& scheduleList_;
+  // Wrapped rather than a reference, so that the window can assign a new page when it is renewed.
+  std::reference_wrapper<Listbox*> scheduleList_;
   std::function<void()> changed_;
 };

@@ -188,7 +188,7 @@ void ParameterPage::Create(const DesignRows& page3) {
   DOVIX_BIND(TwoCompButton, Action);
 
   // The clearance tabs set their own defaults.
-  clearance_.Create(page3);
+  clearance_->Create(page3);
 
   DOVIX_ROW(page, PkPrmSetEndBtn, {433, 73, 180, 30}, {.Caption = "パラメータ・セット", .Default = true, .TextSize = 16});
   DOVIX_BIND(PkPrmSetEndBtn, Action);
@@ -617,8 +617,8 @@ void ParameterPage::TwoCompButton_Action() {
 }
 
 // The clearance row's label opens the clearance estimators, filled from the current model's page.
-void ParameterPage::CLSetButton1_Action() { clearance_.OpenForCurrentModel(); }
-void ParameterPage::CLSetButton2_Action() { clearance_.OpenForCurrentModel(); }
+void ParameterPage::CLSetButton1_Action() { clearance_->OpenForCurrentModel(); }
+void ParameterPage::CLSetButton2_Action() { clearance_->OpenForCurrentModel(); }
 
 // The one-compartment New keeps the fields, so that a new set can be derived from the one shown; the
 // two-compartment New starts from empty fields.

@@ -34,7 +34,7 @@ class ParameterPage {
   // and the clearance buttons open them.
   // `committed` runs after each commit of a page to the model.
   ParameterPage(ClearanceTabs& clearance, std::function<void()> committed)
-      : clearance_(clearance), committed_(std::move(committed)) {}
+      : clearance_(&clearance), committed_(std::move(committed)) {}
 
   // ================================================================ state
   // Each model's stored sets, aligned by row with its list: the set's name and its values as the fields show them.
@@ -251,6 +251,6 @@ class ParameterPage {
   // `typedKept` says then whether the shown page keeps values the user typed.
   ParameterSetFileKeeper::Lists ListsKeepingChosen(bool& typedKept);
 
-  ClearanceTabs& clearance_;
+  ClearanceTabs* clearance_;  // never null; a pointer so that the window can assign a new page when renewed
   std::function<void()> committed_;
 };

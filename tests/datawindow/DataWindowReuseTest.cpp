@@ -4,7 +4,6 @@
 // followed by the window closed and then Open Data, which builds a new window.
 #include <gtest/gtest.h>
 
-#include <QPalette>
 #include <QTableView>
 #include <QWidget>
 #include <random>
@@ -25,10 +24,12 @@
 #include "support/ScheduleExample.h"
 #include "support/TabStops.h"
 #include "support/TempFolder.h"
+#include "support/WidgetState.h"
 #include "ui/Harness.h"
 
 namespace {
-// One line per control, in the window's own order: its name and every state a person or the program can read.
+// One line per control, in the window's own order: its name and every state a person or the program can read;
+// then everything Qt tells of the widgets (WidgetState), so that a state no line here names still shows.
 std::string Snapshot(const DataWindow& w) {
   std::ostringstream out;
   out << "window " << w.Title() << " at " << w.Left() << "," << w.Top() << " " << w.Width() << "x" << w.Height()
@@ -39,11 +40,6 @@ std::string Snapshot(const DataWindow& w) {
         << " enabled " << c.Enabled() << " visible " << c.Visible() << " font " << c.TextFont() << "/"
         << c.TextSize() << c.Bold() << c.Italic() << c.Underline() << " help " << c.HelpTag() << " focus "
         << c.HasFocus();
-    if (const QWidget* widget = c.Widget())
-      out << " widget " << widget->isVisible() << widget->isEnabled() << " named "
-          << widget->accessibleName().toStdString() << " "
-          << widget->palette().color(QPalette::WindowText).name().toStdString() << " "
-          << widget->palette().color(QPalette::Text).name().toStdString();
     if (auto* t = dynamic_cast<const StaticText*>(&c))
       out << " text " << t->Text() << " align " << int(t->TextAlign()) << " colour " << t->TextColor().Red << "/"
           << t->TextColor().Green << "/" << t->TextColor().Blue;
@@ -79,7 +75,7 @@ std::string Snapshot(const DataWindow& w) {
     if (auto* p = dynamic_cast<const PagePanel*>(&c)) out << " page " << p->Value() << " of " << p->PanelCount();
     out << "\n";
   }
-  return out.str();
+  return out.str() + WidgetState(w);
 }
 
 // What the model holds of the document, the committed set and the graph settings.

@@ -2,14 +2,10 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSlider>
 #include <QTabBar>
-#include <QItemSelectionModel>
 #include <QTableView>
 #include <QTextDocument>
-#include <QToolButton>
 #include <cstdio>
 #include <functional>
 #include <sstream>
@@ -24,6 +20,7 @@
 #include "support/LineDifferences.h"
 #include "support/Input.h"
 #include "support/TabStops.h"
+#include "support/WidgetState.h"
 
 namespace {
 std::vector<std::string> events;
@@ -43,8 +40,9 @@ std::string Hex(Color c) {
 }
 
 // One line per control, in the window's order: every state its class lets code or a person read, and what the
-// widget shows of it. While the window is renewed its widgets' enabled states and the focus are held back until
-// the end (Window::Holding): `held` leaves them out.
+// widget shows of it that Qt's properties do not tell; then everything Qt tells of the widgets (WidgetState), so
+// that a state no line here names still shows. While the window is renewed its widgets' enabled states and the
+// focus are held back until the end (Window::Holding): `held` leaves them out.
 std::string Describe(const Window& w, bool held = false) {
   std::ostringstream out;
   out << "window " << w.Title() << " " << w.Width() << "x" << w.Height() << (w.Visible() ? " shown" : " hidden")
@@ -62,12 +60,6 @@ std::string Describe(const Window& w, bool held = false) {
         << c.Enabled() << " visible " << c.Visible() << " font " << c.TextFont() << "/" << c.TextSize() << c.Bold()
         << c.Italic() << c.Underline() << " help " << c.HelpTag();
     if (!held) out << " focus " << c.HasFocus();
-    if (const QWidget* widget = c.Widget())
-      out << " widget " << widget->isVisible() << (held ? "" : widget->isEnabled() ? "1" : "0") << " "
-          << widget->font().families().join(",").toStdString() << "/" << widget->font().pixelSize()
-          << widget->font().bold() << widget->font().italic() << widget->font().underline() << " tip "
-          << widget->toolTip().toStdString() << " named " << widget->accessibleName().toStdString() << " focus "
-          << int(widget->focusPolicy());
     if (auto* t = dynamic_cast<const StaticText*>(&c))
       out << " text " << Shown(t->Text()) << " align " << int(t->TextAlign()) << " colour " << Hex(t->TextColor())
           << " multi " << t->MultiLine() << " height " << t->TextHeight();
@@ -76,13 +68,9 @@ std::string Describe(const Window& w, bool held = false) {
           << int(e->Alignment()) << " password " << e->Password() << " limit " << e->LimitText() << " border "
           << e->Border() << " scrollbar " << e->ScrollbarVertical() << " sel " << e->SelStart() << "+"
           << e->SelLength() << " [" << Shown(e->SelText()) << "]";
-      if (auto* line = qobject_cast<const QLineEdit*>(e->Widget()))
-        out << " undo " << line->isUndoAvailable() << line->isRedoAvailable() << " shown " << line->isReadOnly()
-            << int(line->alignment()) << int(line->echoMode()) << line->maxLength() << line->hasFrame();
       if (auto* box = qobject_cast<const QPlainTextEdit*>(e->Widget()))
         out << " undo " << box->document()->isUndoAvailable() << box->document()->isRedoAvailable() << " shown "
-            << box->isReadOnly() << int(box->document()->defaultTextOption().alignment()) << box->frameShape()
-            << int(box->verticalScrollBarPolicy());
+            << int(box->document()->defaultTextOption().alignment());
     }
     if (auto* b = dynamic_cast<const PushButton*>(&c))
       out << " caption " << b->Caption() << " default " << b->Default() << " cancel " << b->Cancel();
@@ -102,20 +90,14 @@ std::string Describe(const Window& w, bool held = false) {
       out << " index " << l->ListIndex() << " heading " << l->HasHeading() << " columns " << l->ColumnCount()
           << " widths " << l->ColumnWidths() << " sorted " << l->SortedColumn() << l->SortedDescending()
           << " indicator " << table->horizontalHeader()->sortIndicatorSection()
-          << int(table->horizontalHeader()->sortIndicatorOrder()) << " grid " << table->showGrid()
-          << int(table->gridStyle()) << " selected";
-      for (const QModelIndex& cell : table->selectionModel()->selectedIndexes())
-        out << " " << cell.row() << "/" << cell.column();
+          << int(table->horizontalHeader()->sortIndicatorOrder());
       if (table->isVisible())
         for (int col = 0; col < l->ColumnCount(); ++col) out << " " << table->columnWidth(col);
       for (int col = 0; col < l->ColumnCount(); ++col)
         out << " {" << l->Heading(col) << "|" << int(l->ColumnAlignment(col)) << "}";
       for (int row = 0; row < l->ListCount(); ++row) {
         out << "\n  row" << (l->Selected(row) ? "*" : "");
-        for (int col = 0; col < l->ColumnCount(); ++col) {
-          const QVariant alignment = table->model()->index(row, col).data(Qt::TextAlignmentRole);
-          out << " [" << l->Cell(row, col) << "|" << (alignment.isValid() ? int(alignment.value<Qt::Alignment>()) : -1) << "]";
-        }
+        for (int col = 0; col < l->ColumnCount(); ++col) out << " [" << l->Cell(row, col) << "]";
       }
     }
     if (auto* t = dynamic_cast<const TabPanel*>(&c)) {
@@ -134,15 +116,13 @@ std::string Describe(const Window& w, bool held = false) {
     }
     if (auto* s = dynamic_cast<const Slider*>(&c))
       out << " range " << s->Minimum() << ".." << s->Maximum() << " value " << s->Value() << " steps "
-          << s->LineStep() << "/" << s->PageStep() << " live " << s->LiveScroll() << " orientation "
-          << int(qobject_cast<const QSlider*>(s->Widget())->orientation());
-    if (auto* d = dynamic_cast<const DisclosureTriangle*>(&c))
-      out << " value " << d->Value() << " arrow " << int(qobject_cast<const QToolButton*>(d->Widget())->arrowType());
+          << s->LineStep() << "/" << s->PageStep() << " live " << s->LiveScroll();
+    if (auto* d = dynamic_cast<const DisclosureTriangle*>(&c)) out << " value " << d->Value();
     if (auto* t = dynamic_cast<const Timer*>(&c))
       out << " mode " << int(t->Mode()) << " period " << t->Period() << " running " << t->Running();
     out << "\n";
   }
-  return out.str();
+  return out.str() + WidgetState(w, held);
 }
 
 std::string Differences(const std::string& renewed, const std::string& fresh) {
