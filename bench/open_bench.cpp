@@ -5,7 +5,8 @@
 // thread's CPU time from the click until the windows have painted what it changed, as scan_bench times a step.
 // The cases: 255 two-compartment infusions of 10 mg/hr for 10^6 h each, an hour apart, and 255 doses 100,000 h
 // apart (oral, bolus and a 2 h infusion in turn), each with five measured levels; their files are written by the
-// program's own writers and opened through its Open Data.
+// program's own writers and opened through its Open Data. Open Data is also timed by the wall clock, with the
+// thread pool's workers warm and expired and the drawing caches on and off (BM_OpenDataWall).
 //
 // The counters: "of_frame", an action's time as a fraction of one 60 Hz frame (16.7 ms); beside Open Data,
 // "scan_ms", the scan step's time, and "of_scan", Open Data as a multiple of it; "faults", the pages the kernel handed
@@ -17,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QThreadPool>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +26,7 @@
 #include <sys/resource.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,6 +41,7 @@
 #include "model/ParameterSetFile.h"
 #include "model/Route.h"
 #include "model/ScheduleDataFile.h"
+#include "ui/DrawingCaches.h"
 #include "ui/Harness.h"
 
 namespace {
@@ -310,6 +314,80 @@ void BM_Action(benchmark::State& state, Case c, Action action) {
   }
 }
 
+// The threads of the process now.
+int Threads() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& each : std::filesystem::directory_iterator("/proc/self/task")) ++count;
+  return count;
+}
+
+// How Open Data is drawn: with which drawing caches (ui/DrawingCaches.h), and the application's thread pool (to whose
+// worker threads the raster engine hands large fills and copies) as Qt leaves it or kept to one thread.
+struct Drawing {
+  const char* counter;
+  int caches;
+  bool oneThread;
+};
+
+// Open Data's wall time, from the command until the windows have painted, as the user meets it with the pool's
+// threads warm (an action moments before) or expired (Qt ends an idle one after 30 s, so the user's next action
+// often meets none), each way of drawing in turn in one run: "now_ms" with the caches and the pool as Qt leaves it,
+// "off_ms" without the caches, "no_tab_ms", "no_boxes_ms" and "no_bars_ms" with all but the tab panel's frame kept,
+// group boxes in bands or scroll bars kept, "pool_ms" without the caches and the pool kept to one thread that never
+// expires (so warm), "pool_cached_ms" the same with the caches; "pool_over_now" is pool_ms / now_ms, "now_frame"
+// now_ms as a fraction of a 60 Hz frame, "cpu_now_ms" and "cpu_pool_ms" the main thread's CPU time, and "threads"
+// the process's threads as the command starts.
+void BM_OpenDataWall(benchmark::State& state, Case c, bool expired) {
+  const CaseFiles files(c);
+  QThreadPool& pool = *QThreadPool::globalInstance();
+  const int maxThreads = pool.maxThreadCount();
+  Act(Before(files, Action::OpenData), Action::OpenData);
+  Paint();
+  StepTimes steps;
+  using DC = DrawingCaches::Piece;
+  const Drawing kDrawings[] = {{"now_ms", DC::All, false},
+                               {"off_ms", 0, false},
+                               {"no_tab_ms", DC::All & ~DC::TabFrame, false},
+                               {"no_boxes_ms", DC::All & ~DC::GroupBoxBands, false},
+                               {"no_bars_ms", DC::All & ~DC::ScrollBars, false},
+                               {"pool_ms", 0, true},
+                               {"pool_cached_ms", DC::All, true}};
+  constexpr int kCount = int(std::size(kDrawings)), kNow = 0, kPool = 5;
+  double wall[kCount] = {}, cpu[kCount] = {}, threadCount = 0;
+  long runs[kCount] = {};
+  int n = 0;
+  for (auto _ : state) {
+    const int v = n++ % kCount;
+    DrawingCaches::Set(kDrawings[v].caches);
+    pool.setMaxThreadCount(kDrawings[v].oneThread ? 1 : maxThreads);
+    DataWindow& w = Before(files, Action::OpenData);
+    // Done waiting, the pool ends its threads, as an idle pool's expiry does.
+    if (expired && !kDrawings[v].oneThread) pool.waitForDone();
+    threadCount += Threads();
+    const double start = MonotonicSeconds(), startCpu = ThreadSeconds();
+    ActAndPaint(w, Action::OpenData, steps);
+    wall[v] += MonotonicSeconds() - start;
+    cpu[v] += ThreadSeconds() - startCpu;
+    ++runs[v];
+  }
+  DrawingCaches::Set(DrawingCaches::All);
+  pool.setMaxThreadCount(maxThreads);
+  if (!(DMdl::DosageNumber == 255 && DMdl::MsrDataNum == 5))
+    return state.SkipWithError("Open Data did not open the case");
+  // Each way is timed at least once only in a run of as many iterations.
+  if (runs[kCount - 1] == 0) return;
+  double mean[kCount];
+  for (int v = 0; v < kCount; ++v) {
+    mean[v] = wall[v] / double(runs[v]);
+    state.counters[kDrawings[v].counter] = mean[v] * 1e3;
+  }
+  state.counters["pool_over_now"] = mean[kPool] / mean[kNow];
+  state.counters["now_frame"] = mean[kNow] / kFrameSeconds;
+  state.counters["cpu_now_ms"] = cpu[kNow] / double(runs[kNow]) * 1e3;
+  state.counters["cpu_pool_ms"] = cpu[kPool] / double(runs[kPool]) * 1e3;
+  state.counters["threads"] = threadCount / double(state.iterations());
+}
+
 struct Registered {
   Registered() {
     for (const auto& [c, name] : {std::pair{Case::OverlappingInfusions, "overlapping_infusions_2comp"},
@@ -318,6 +396,13 @@ struct Registered {
                                     std::pair{Action::Set, "set"}, std::pair{Action::Delete, "delete"}})
         benchmark::RegisterBenchmark((std::string("action/") + what + "/" + name).c_str(), BM_Action, c, a)
             ->Unit(benchmark::kMillisecond);
+    for (const auto& [c, name] : {std::pair{Case::OverlappingInfusions, "overlapping_infusions_2comp"},
+                                  std::pair{Case::DosesFarApart, "doses_1e5h_apart_2comp"}})
+      for (const auto& [expired, meeting] : {std::pair{false, "warm"}, std::pair{true, "expired"}})
+        benchmark::RegisterBenchmark((std::string("wall/open_data/") + name + "/" + meeting).c_str(),
+                                     BM_OpenDataWall, c, expired)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
   }
 } registered;
 }  // namespace

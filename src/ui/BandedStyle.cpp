@@ -8,11 +8,12 @@
 #include <QStyleOptionSlider>
 #include <algorithm>
 
+#include "ui/DrawingCaches.h"
 #include "ui/qt/KeptPicture.h"
 
 namespace {
-// Rows a band holds: the raster engine keeps a fill of fewer than 96 rows, under a clip of one rectangle, on the
-// main thread; each band draws the frame anew, so the bands are as tall as that allows.
+// Rows a band holds: Qt 6.4's raster engine keeps a fill of fewer than 96 rows, under a clip of one rectangle, on
+// the main thread; each band draws the frame anew, so the bands are as tall as that allows.
 constexpr int kBandRows = 90;
 // Scroll bars kept as pictures at once, of each kind.
 constexpr std::size_t kScrollBars = 8;
@@ -31,9 +32,12 @@ void InBands(QPainter& painter, const QRect& rect, const Draw& draw) {
 
 BandedStyle* BandedStyle::Instance() {
   static QPointer<BandedStyle> instance;
+  const QString name = QApplication::style()->name();
   if (!instance) {
-    instance = new BandedStyle(QStyleFactory::create(QApplication::style()->name()));
+    instance = new BandedStyle(QStyleFactory::create(name));
     instance->setParent(qApp);
+  } else if (instance->baseStyle()->name() != name) {
+    instance->setBaseStyle(QStyleFactory::create(name));
   }
   return instance;
 }
@@ -48,10 +52,11 @@ BandedStyle::~BandedStyle() = default;
 
 void BandedStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                      const QWidget* widget) const {
+  const std::string baseName = baseStyle()->name().toStdString();
   // A scroll bar sets clips of its own, so it is not drawn in bands but kept whole, which it is, being opaque.
   const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
-  if (control == CC_ScrollBar && bar && painter && option->rect.height() > kBandRows &&
-      painter->transform().type() <= QTransform::TxTranslate) {
+  if (DrawingCaches::On(DrawingCaches::ScrollBars, baseName) && control == CC_ScrollBar && bar && painter &&
+      option->rect.height() > kBandRows && painter->transform().type() <= QTransform::TxTranslate) {
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
     // A bar that fills its widget, whose painter stops at its edges, may be kept though the style draws past them.
     const bool fillsWidget = widget && option->rect == widget->rect();
@@ -71,7 +76,8 @@ void BandedStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
     return;
   }
   const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-  if (control != CC_GroupBox || !box || !painter || option->rect.height() <= kBandRows)
+  if (!DrawingCaches::On(DrawingCaches::GroupBoxBands, baseName) || control != CC_GroupBox || !box || !painter ||
+      option->rect.height() <= kBandRows)
     return QProxyStyle::drawComplexControl(control, option, painter, widget);
   // The frame in bands; the title, its focus frame and its check box once, after it, as the style draws them.
   QStyleOptionGroupBox frame = *box;

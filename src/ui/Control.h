@@ -109,7 +109,8 @@ class Control {
   virtual bool TakesReturn() const { return false; }
   // The window is closing: stop whatever runs by itself.
   virtual void WindowClosing() {}
-  // The window is about to paint: finish what Qt would otherwise do after the painting and paint again.
+  // The window is about to paint: do now what Qt would otherwise do after the painting and then paint the window a
+  // second time for, so that it paints once.
   virtual void BeforePaint() {}
   // A function that puts the control back as it is now, for a window opened again in place (Window::Renew): what
   // it shows and holds, its place and its look, with no event. Each class adds what is its own to the common part.

@@ -94,7 +94,7 @@ void KeptPicture::Draw(QPainter& painter, QPoint at, QSize size, qreal pixelRati
   const int ratio = int(picture.pixelRatio);
   for (const Rows& rows : picture.rows) {
     if (rows.opaque) {
-      // In bands of a few rows: under a clip of several rectangles (a window's children cut out of it) the raster
+      // In bands of 32 rows: under a clip of several rectangles (a window's children cut out of it) Qt 6.4's raster
       // engine hands a taller copy to worker threads, and waking them costs more than the copy.
       for (int first = rows.first; first < rows.end; first += kCopiedRows) {
         const int end = std::min(first + kCopiedRows, rows.end);

@@ -6,6 +6,7 @@
 #include <QTabBar>
 
 #include "ui/DesignLines.h"
+#include "ui/DrawingCaches.h"
 #include "ui/qt/KeptPicture.h"
 
 TabPanel::TabPanel(const ControlSite& site)
@@ -86,6 +87,10 @@ void TabPanel::PaintFrame(QPainter& painter) {
                           std::to_string(frame.palette.cacheKey()) + " " + std::to_string(int(frame.state)) + " " +
                           std::to_string(int(frame.direction)) + " " + std::to_string(frame.tabBarSize.width()) + " " +
                           std::to_string(frame.tabBarSize.height());
+  if (!DrawingCaches::On(DrawingCaches::TabFrame, style->name().toStdString())) {
+    frame.rect = area;
+    return style->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, panel);
+  }
   frame_->Draw(painter, area.topLeft(), area.size(), panel->devicePixelRatioF(), key,
                [&](QPainter& on) { style->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &on, panel); });
 }

@@ -1,15 +1,20 @@
-// A tall group box drawn in bands, or a tall scroll bar kept as a picture, is drawn as the style draws it.
+// A tall group box drawn in bands, or a tall scroll bar kept as a picture, is drawn as the style draws it, under
+// every style the platform offers, and so with the drawing caches switched off.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "ui/DrawingCaches.h"
 #include "ui/qt/BandedStyle.h"
 #include "support/DovixTest.h"
 
@@ -78,18 +83,34 @@ TEST_F(BandedStyleTest, DrawsGroupBoxesAndScrollBarsAsTheStyleDrawsThem) {
          return bar;
        }},
   };
-  for (const auto& [what, make] : widgets) {
-    SCOPED_TRACE(what);
-    const std::unique_ptr<QWidget> plain = make(), banded = make();
-    banded->setStyle(BandedStyle::Instance());
-    const QImage expected = plain->grab().toImage(), drawn = banded->grab().toImage();
-    EXPECT_EQ(DifferentPixels(drawn, expected), 0);
-    // Drawn again as it was, and after a change of what it shows.
-    EXPECT_EQ(DifferentPixels(banded->grab().toImage(), expected), 0);
-    for (QWidget* each : {plain.get(), banded.get()}) {
-      if (auto* bar = qobject_cast<QScrollBar*>(each)) bar->setValue(bar->value() == 0 ? bar->maximum() : 0);
-      if (auto* box = qobject_cast<QGroupBox*>(each)) box->setTitle(box->title() + "変更");
-    }
-    EXPECT_EQ(DifferentPixels(banded->grab().toImage(), plain->grab().toImage()), 0) << "after a change";
+  const QString before = QApplication::style()->name();
+  // A widget given the style before the application's style changes follows the change.
+  const std::unique_ptr<QWidget> early = widgets[0].second();
+  early->setStyle(BandedStyle::Instance());
+  const QStringList styles = QStyleFactory::keys();
+  ASSERT_FALSE(styles.isEmpty());
+  for (const QString& name : styles) {
+    SCOPED_TRACE(name.toStdString());
+    QApplication::setStyle(name);
+    for (const auto& [what, make] : widgets)
+      for (const bool caches : {true, false}) {
+        SCOPED_TRACE(std::string(what) + (caches ? "" : ", the caches off"));
+        DrawingCaches::Set(caches ? DrawingCaches::All : 0);
+        const std::unique_ptr<QWidget> plain = make(), banded = make();
+        banded->setStyle(BandedStyle::Instance());
+        const QImage expected = plain->grab().toImage(), drawn = banded->grab().toImage();
+        EXPECT_EQ(DifferentPixels(drawn, expected), 0);
+        // Drawn again as it was, and after a change of what it shows.
+        EXPECT_EQ(DifferentPixels(banded->grab().toImage(), expected), 0);
+        for (QWidget* each : {plain.get(), banded.get()}) {
+          if (auto* bar = qobject_cast<QScrollBar*>(each)) bar->setValue(bar->value() == 0 ? bar->maximum() : 0);
+          if (auto* box = qobject_cast<QGroupBox*>(each)) box->setTitle(box->title() + "変更");
+        }
+        EXPECT_EQ(DifferentPixels(banded->grab().toImage(), plain->grab().toImage()), 0) << "after a change";
+      }
+    DrawingCaches::Set(DrawingCaches::All);
+    const std::unique_ptr<QWidget> plain = widgets[0].second();
+    EXPECT_EQ(DifferentPixels(early->grab().toImage(), plain->grab().toImage()), 0) << "given the style before";
   }
+  QApplication::setStyle(before);
 }

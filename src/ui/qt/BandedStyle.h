@@ -1,8 +1,7 @@
 #pragma once
-// BandedStyle: the application's style, but a tall group box frame is drawn in bands of a few rows, each clipped to
-// its rows, and a tall scroll bar is kept as a picture while nothing it is drawn from changes. The raster engine
-// hands a fill of more than about a hundred rows to worker threads and waits for them, which costs the main thread
-// more than the fill; in bands, or copied from the picture, the pixels are the same.
+// BandedStyle: the application's style, but a group box frame taller than 90 rows is drawn in bands of 90 rows,
+// each clipped to its rows, and a scroll bar taller than that is kept as a picture while nothing it is drawn from
+// changes. The pixels are the same; why, and the switch, are in ui/DrawingCaches.h.
 #include <QProxyStyle>
 #include <memory>
 
@@ -10,7 +9,8 @@ class KeptPicture;
 
 class BandedStyle : public QProxyStyle {
  public:
-  // One for the application, over its style.
+  // One for the application, over the application's style as it is now: a style set since the last call becomes
+  // the base of the one instance, and so of every widget given it before.
   static BandedStyle* Instance();
 
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
