@@ -38,7 +38,7 @@ std::size_t SequenceAt(const std::string& s, std::size_t i) {
 
 // Valid UTF-8 with every line ending as "\n": one leading byte-order mark is dropped, and each byte that
 // starts no valid sequence becomes U+FFFD.
-std::string Normalized(const std::string& bytes) {
+std::string Normalized(const std::string& bytes, bool& replaced) {
   std::size_t i = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
   std::string text;
   text.reserve(bytes.size() - i);
@@ -52,6 +52,7 @@ std::string Normalized(const std::string& bytes) {
     const std::size_t length = SequenceAt(bytes, i);
     if (length == 0) {
       text += kReplacement;
+      replaced = true;
       ++i;
     } else {
       text.append(bytes, i, length);
@@ -78,7 +79,7 @@ std::unique_ptr<TextInputStream> TextInputStream::Open(const FolderItem& item, s
 
 std::unique_ptr<TextInputStream> TextInputStream::FromBytes(std::string bytes) {
   std::unique_ptr<TextInputStream> stream(new TextInputStream());
-  stream->text_ = Normalized(bytes);
+  stream->text_ = Normalized(bytes, stream->replaced_);
   stream->bytes_ = std::move(bytes);
   return stream;
 }

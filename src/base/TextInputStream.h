@@ -32,12 +32,15 @@ class TextInputStream {
   // The bytes the stream was made from, as read: a writer that must not replace a file changed since it was read
   // compares the file with these.
   const std::string& Bytes() const { return bytes_; }
+  // Whether some bytes were no UTF-8 and read as U+FFFD: a text written back would not give them back.
+  bool Replaced() const { return replaced_; }
 
  private:
   TextInputStream() = default;
   std::string bytes_;
   std::string text_;  // valid UTF-8, line endings already "\n"
   std::size_t position_ = 0;
+  bool replaced_ = false;
   bool lineEnded_ = false;
   bool truncated_ = false;
 };

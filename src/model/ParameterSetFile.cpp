@@ -139,7 +139,7 @@ class Reader {
 
  private:
   // Whether the writer, given `sets`, writes the file's lines. A file of no lines holds nothing a rewrite could
-  // lose. A line holding U+FFFD may stand for bytes that are not UTF-8, which a rewrite would not give back.
+  // lose.
   bool Rewritten(const ParameterSets& sets) const {
     if (lines_.empty()) return true;
     const std::string text = ParameterSetText(sets);
@@ -147,7 +147,6 @@ class Reader {
     for (const std::string& line : lines_) {
       const std::size_t end = text.find('\n', start);
       if (end == std::string::npos || text.compare(start, end - start, line) != 0) return false;
-      if (line.find("\xEF\xBF\xBD") != std::string::npos) return false;
       start = end + 1;
     }
     return start == text.size();
@@ -406,6 +405,8 @@ ParameterSetsRead ReadLines(TextInputStream& in, bool more) {
     ended = in.LineEnded();
   }
   ParameterSetsRead read = Reader(std::move(lines), std::move(unreadable), ended).Read();
+  // Bytes that are not UTF-8 were read as U+FFFD, which a rewrite would write in their place.
+  if (in.Replaced()) read.sound = false;
   if (cut) {
     read.sound = false;
     read.unread.reset();

@@ -76,6 +76,10 @@ TEST_F(TextStreamsTest, AStreamKeepsTheBytesItWasMadeFrom) {
   EXPECT_EQ(in->ReadAll(), "v2.0\nx\ny\xEF\xBF\xBD\n");
   EXPECT_EQ(in->Bytes(), bytes);
   EXPECT_EQ(TextInputStream::Open(FolderItem(tmp.File("lines.txt")), 4)->Bytes(), bytes.substr(0, 4));
+  // Whether a byte was read as U+FFFD, which the character itself, written as UTF-8, is not.
+  EXPECT_TRUE(in->Replaced());
+  EXPECT_FALSE(TextInputStream::FromBytes("y\xEF\xBF\xBD\n")->Replaced());
+  EXPECT_FALSE(TextInputStream::FromBytes(bytes.substr(0, 10))->Replaced());
 }
 
 TEST_F(TextInputStreamTest, BytesThatAreNotUtf8AreReplaced) {

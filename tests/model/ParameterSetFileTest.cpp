@@ -239,6 +239,8 @@ TEST(ParameterSetFileTest, AFileIsSoundOnlyWhereTheWriterWritesItsLinesAgain) {
       {"a count written with a leading zero", std::string("01\n") + kOneSetLines, false, 0},
       {"a second byte-order mark", bom + bom + one, false, std::nullopt},
       {"a byte that is not UTF-8 in a name", "1\nA\xFF" + std::string(kOneSetLines).substr(1), false, 0},
+      // What a rewrite of that file writes: the character U+FFFD itself, which reads back as written.
+      {"a name holding U+FFFD", "1\nA\xEF\xBF\xBD" + std::string(kOneSetLines).substr(1), true, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
