@@ -50,6 +50,9 @@ template <class... Lambda>
 struct Overloaded : Lambda... {
   using Lambda::operator()...;
 };
+// Spelled out for compilers that do not deduce an aggregate's arguments yet.
+template <class... Lambda>
+Overloaded(Lambda...) -> Overloaded<Lambda...>;
 }  // namespace
 
 std::string ParameterSetFileKeeper::CopyName(const std::string& path, const KeptCopy& copy) {
