@@ -13,6 +13,7 @@
 #include "base/Numbers.h"
 #include "base/TextInputStream.h"
 #include "model/ParameterFormulas.h"
+#include "model/ParameterSetExamples.h"
 #include "model/ParameterSetFile.h"
 
 namespace {
@@ -27,34 +28,7 @@ ParameterSets Read(const std::string& bytes) {
   return read.sets;
 }
 
-// Values that tell every field apart, so a value in the wrong line shows, and that agree as the page computes them.
-NamedParameter OneSet(const std::string& name) {
-  Parameter p;
-  p.BW = "60";
-  p.Ka = "1.2";
-  p.CL = "0.05";
-  p.Vdst = "0.7";
-  p.Ke = "0.0714";
-  p.BA = "1";
-  p.Thlf = "9.7";
-  return {name, p};
-}
-
-NamedParameter2 TwoSet(const std::string& name) {
-  Parameter2 p;
-  p.BW2 = "50";
-  p.Ka2 = "0.9";
-  p.CL2 = "0.06";
-  p.VolD2 = "0.21";
-  p.K10 = "0.2857";
-  p.K12 = "0.4";
-  p.K21 = "0.3";
-  p.alpha = "0.8893";
-  p.beta = "0.0964";
-  p.BA2 = "0.8";
-  return {name, p};
-}
-
+// OneSet and TwoSet as the file writes them, named "A" and "B".
 const char* const kOneSetLines = "A\n60\n1.2\n0.05\n0.7\n0.0714\n1\n9.7\n";
 const char* const kTwoSetLines = "B\n50\n0.9\n0.06\n0.21\n0.2857\n0.4\n0.3\n0.8893\n0.0964\n0.8\n";
 }  // namespace

@@ -6,46 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "model/ParameterSetExamples.h"
 #include "model/ParameterSetFile.h"
 #include "model/ParameterSetRewrite.h"
 
 namespace {
 using namespace ParameterSetRewrite;
 
-NamedParameter One(const std::string& name, const std::string& weight = "60") {
-  Parameter p;
-  p.BW = weight;
-  p.Ka = "1.2";
-  p.CL = "0.05";
-  p.Vdst = "0.7";
-  p.Ke = "0.0714";
-  p.BA = "1";
-  p.Thlf = "9.7";
-  return {name, p};
-}
-
-NamedParameter2 Two(const std::string& name, const std::string& weight = "50") {
-  Parameter2 p;
-  p.BW2 = weight;
-  p.Ka2 = "0.9";
-  p.CL2 = "0.06";
-  p.VolD2 = "0.21";
-  p.K10 = "0.2857";
-  p.K12 = "0.4";
-  p.K21 = "0.3";
-  p.alpha = "0.8893";
-  p.beta = "0.0964";
-  p.BA2 = "0.8";
-  return {name, p};
-}
-
-const ParameterSets kA{{One("a")}, {}};
-const ParameterSets kAB{{One("a"), One("b")}, {}};
-const ParameterSets kABC{{One("a"), One("b"), One("c")}, {}};
-const ParameterSets kAT{{One("a")}, {Two("t")}};
+const ParameterSets kA{{OneSet("a")}, {}};
+const ParameterSets kAB{{OneSet("a"), OneSet("b")}, {}};
+const ParameterSets kABC{{OneSet("a"), OneSet("b"), OneSet("c")}, {}};
+const ParameterSets kAT{{OneSet("a")}, {TwoSet("t")}};
 
 Content Of(const ParameterSets& sets) { return {ParameterSetText(sets), false}; }
-const ParameterSets kAC{{One("a"), One("c")}, {}};
+const ParameterSets kAC{{OneSet("a"), OneSet("c")}, {}};
 // A file whose second set has a line too long for any of ours: every line placed, that one set not read.
 ParameterSets WithTooLongLine() {
   ParameterSets sets = kAB;
@@ -58,7 +32,7 @@ const Content kTrailing{ParameterSetText(kAB) + "junk\n", false};
 const Content kUnreadable{std::nullopt, false};
 
 bool AddC(ParameterSets& sets) {
-  sets.OneCompartment.push_back(One("c"));
+  sets.OneCompartment.push_back(OneSet("c"));
   return true;
 }
 bool Refuse(ParameterSets&) { return false; }
@@ -102,18 +76,18 @@ TEST(ParameterSetRewriteTest, DecidesFromTheFileAsFoundAndWhatItIsGiven) {
       {"a file where the lists read none", Of(kAB), std::nullopt, false, Listing(kA), "Write", kAB, true},
       {"a change refused over the file changed since", Of(kAB), Of(kA), false, Listing(kA, Refuse), "Refused",
        std::nullopt, true},
-      {"the chosen set changed in the file", Of({{One("a", "61")}, {}}), Of(kA), false, Listing(kA, nullptr, One("a")),
-       "ChosenNotAsListed", std::nullopt, true, ChosenInFile::Changed},
-      {"the chosen set gone from the file", Of({{One("b")}, {}}), Of(kA), false, Listing(kA, nullptr, One("a")),
+      {"the chosen set changed in the file", Of({{OneSet("a", "61")}, {}}), Of(kA), false,
+       Listing(kA, nullptr, OneSet("a")), "ChosenNotAsListed", std::nullopt, true, ChosenInFile::Changed},
+      {"the chosen set gone from the file", Of({{OneSet("b")}, {}}), Of(kA), false, Listing(kA, nullptr, OneSet("a")),
        "ChosenNotAsListed", std::nullopt, true, ChosenInFile::Gone},
-      {"the chosen two-compartment set changed", Of({{One("a")}, {Two("t", "51")}}), Of(kAT), false,
-       Listing(kAT, nullptr, Two("t")), "ChosenNotAsListed", std::nullopt, true, ChosenInFile::Changed},
-      {"a change elsewhere than the chosen set", Of(kAB), Of(kA), false, Listing(kA, nullptr, One("a")), "Write", kAB,
-       true},
-      {"a chosen set the lists no longer hold", Of(kAB), Of(kA), false, Listing(kA, nullptr, One("z")), "Write", kAB,
-       true},
-      {"the chosen set unchanged in a file as read", Of(kA), Of(kA), false, Listing(kA, nullptr, One("a")), "Write",
-       kA, std::nullopt},
+      {"the chosen two-compartment set changed", Of({{OneSet("a")}, {TwoSet("t", "51")}}), Of(kAT), false,
+       Listing(kAT, nullptr, TwoSet("t")), "ChosenNotAsListed", std::nullopt, true, ChosenInFile::Changed},
+      {"a change elsewhere than the chosen set", Of(kAB), Of(kA), false, Listing(kA, nullptr, OneSet("a")), "Write",
+       kAB, true},
+      {"a chosen set the lists no longer hold", Of(kAB), Of(kA), false, Listing(kA, nullptr, OneSet("z")), "Write",
+       kAB, true},
+      {"the chosen set unchanged in a file as read", Of(kA), Of(kA), false, Listing(kA, nullptr, OneSet("a")),
+       "Write", kA, std::nullopt},
       {"read damaged: asked first", kLineTooLong, kLineTooLong, true, Listing(kA), "Ask", std::nullopt, std::nullopt,
        ChosenInFile::Unchanged, 1},
       {"found damaged since: asked first, its sets taken", kTrailing, Of(kA), false, Listing(kA, AddC), "Ask",
