@@ -31,6 +31,26 @@ ParameterSets Read(const std::string& bytes) {
 // OneSet and TwoSet as the file writes them, named "A" and "B".
 const char* const kOneSetLines = "A\n60\n1.2\n0.05\n0.7\n0.0714\n1\n9.7\n";
 const char* const kTwoSetLines = "B\n50\n0.9\n0.06\n0.21\n0.2857\n0.4\n0.3\n0.8893\n0.0964\n0.8\n";
+
+// The order of a set's values in the file, spelt out here rather than taken from the reader.
+constexpr std::array<std::string Parameter::*, 7> kOneOrder = {&Parameter::BW, &Parameter::Ka,   &Parameter::CL,
+                                                               &Parameter::Vdst, &Parameter::Ke, &Parameter::BA,
+                                                               &Parameter::Thlf};
+constexpr std::array<std::string Parameter2::*, 10> kTwoOrder = {
+    &Parameter2::BW2, &Parameter2::Ka2, &Parameter2::CL2,   &Parameter2::VolD2, &Parameter2::K10,
+    &Parameter2::K12, &Parameter2::K21, &Parameter2::alpha, &Parameter2::beta,  &Parameter2::BA2};
+
+// Two one-compartment sets as the page stores them: CL, Ke and t1/2 agree with the volume.
+const std::string kSetOneA = "one A\n60\n1.2\n0.05\n0.5\n0.1\n0.8\n6.93\n";
+const std::string kSetOneB = "one B\n70\n1.2\n0.06\n0.6\n0.1\n0.8\n6.93\n";
+
+// The lines of a text as the reader sees them.
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  auto in = TextInputStream::FromBytes(text);
+  while (!in->Eof()) lines.push_back(in->ReadLine());
+  return lines;
+}
 }  // namespace
 
 TEST(ParameterSetFileTest, WritesTheLinesOfEachModelInTheFilesOrder) {
@@ -212,9 +232,9 @@ TEST(ParameterSetFileTest, AFileIsSoundOnlyWhereTheWriterWritesItsLinesAgain) {
       {"blanks around counts", std::string(" 0 \n1\t\n") + kTwoSetLines, false, 0},
       {"a count written with a leading zero", std::string("01\n") + kOneSetLines, false, 0},
       {"a second byte-order mark", bom + bom + one, false, std::nullopt},
-      {"a byte that is not UTF-8 in a name", "1\nA\xFF" + std::string(kOneSetLines).substr(1), false, 0},
+      {"a byte that is not UTF-8 in a name", "1\n" + OneSetNamed("A\xFF"), false, 0},
       // What a rewrite of that file writes: the character U+FFFD itself, which reads back as written.
-      {"a name holding U+FFFD", "1\nA\xEF\xBF\xBD" + std::string(kOneSetLines).substr(1), true, 0},
+      {"a name holding U+FFFD", "1\n" + OneSetNamed("A\xEF\xBF\xBD"), true, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -225,8 +245,7 @@ TEST(ParameterSetFileTest, AFileIsSoundOnlyWhereTheWriterWritesItsLinesAgain) {
 }
 
 TEST(ParameterSetFileTest, ReadsEveryLineEnding) {
-  std::string crlf;
-  for (const char c : std::string("0\n1\n") + kTwoSetLines) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const std::string crlf = WithLineEnds(std::string("0\n1\n") + kTwoSetLines, "\r\n");
   EXPECT_EQ(Read(crlf).TwoCompartment, std::vector<NamedParameter2>{TwoSet("B")});
 }
 
@@ -320,9 +339,7 @@ namespace {
 // number, nothing after the last set but blank lines; none for any other text. A damaged file that is still one is
 // well formed by accident, and its own sets are what a reader must give back.
 std::optional<ParameterSets> WellFormed(const std::string& text) {
-  std::vector<std::string> lines;
-  auto in = TextInputStream::FromBytes(text);
-  while (!in->Eof()) lines.push_back(in->ReadLine());
+  std::vector<std::string> lines = LinesOf(text);
   while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string::npos) lines.pop_back();
   std::size_t at = 0;
   const auto count = [&]() -> std::optional<std::size_t> {
@@ -347,8 +364,7 @@ std::optional<ParameterSets> WellFormed(const std::string& text) {
   for (std::size_t i = 0; i < *ones; ++i) {
     NamedParameter set;
     if (!line(set.Name)) return std::nullopt;
-    for (auto field : {&Parameter::BW, &Parameter::Ka, &Parameter::CL, &Parameter::Vdst, &Parameter::Ke,
-                       &Parameter::BA, &Parameter::Thlf})
+    for (const auto field : kOneOrder)
       if (!value(set.Values.*field)) return std::nullopt;
     sets.OneCompartment.push_back(set);
   }
@@ -358,8 +374,7 @@ std::optional<ParameterSets> WellFormed(const std::string& text) {
   for (std::size_t i = 0; i < *twos; ++i) {
     NamedParameter2 set;
     if (!line(set.Name)) return std::nullopt;
-    for (auto field : {&Parameter2::BW2, &Parameter2::Ka2, &Parameter2::CL2, &Parameter2::VolD2, &Parameter2::K10,
-                       &Parameter2::K12, &Parameter2::K21, &Parameter2::alpha, &Parameter2::beta, &Parameter2::BA2})
+    for (const auto field : kTwoOrder)
       if (!value(set.Values.*field)) return std::nullopt;
     sets.TwoCompartment.push_back(set);
   }
@@ -400,16 +415,12 @@ class RandomSets {
     const auto count = [&] { return Below(4) == 0 ? 60 + Below(11) : Below(4) == 0 ? 0 : Below(71); };
     for (int i = count(); i > 0; --i) {
       NamedParameter set{Name(), {}};
-      for (auto field : {&Parameter::BW, &Parameter::Ka, &Parameter::CL, &Parameter::Vdst, &Parameter::Ke,
-                         &Parameter::BA, &Parameter::Thlf})
-        set.Values.*field = Value();
+      for (const auto field : kOneOrder) set.Values.*field = Value();
       sets.OneCompartment.push_back(set);
     }
     for (int i = Below(3) == 0 ? 0 : count(); i > 0; --i) {
       NamedParameter2 set{Name(), {}};
-      for (auto field : {&Parameter2::BW2, &Parameter2::Ka2, &Parameter2::CL2, &Parameter2::VolD2, &Parameter2::K10,
-                         &Parameter2::K12, &Parameter2::K21, &Parameter2::alpha, &Parameter2::beta, &Parameter2::BA2})
-        set.Values.*field = Value();
+      for (const auto field : kTwoOrder) set.Values.*field = Value();
       sets.TwoCompartment.push_back(set);
     }
     return sets;
@@ -510,8 +521,8 @@ TEST(ParameterSetFileTest, ADamagedFileGivesANumberOfSetsLostOnlyWhereItIsTheNum
 // The file of the report: two one-compartment sets, the first with its body weight written twice. No set is read
 // from lines shifted out of place, and the question cannot say that nothing would be lost.
 TEST(ParameterSetFileTest, SetsReadFromLinesShiftedOutOfPlaceAreNotCountedAsRead) {
-  const std::string a = "one A\n60\n1.2\n0.05\n0.5\n0.1\n0.8\n6.93\n";
-  const std::string b = "one B\n70\n1.2\n0.06\n0.6\n0.1\n0.8\n6.93\n";
+  const std::string& a = kSetOneA;
+  const std::string& b = kSetOneB;
   const std::string doubled = "one A\n60\n60\n1.2\n0.05\n0.5\n0.1\n0.8\n6.93\n";
   const struct {
     const char* what;
@@ -637,12 +648,6 @@ Record FromFileOrder(const std::vector<std::string>& values, const std::array<st
   for (std::size_t k = 0; k < N; ++k) set.*order[k] = values[k];
   return set;
 }
-constexpr std::array<std::string Parameter::*, 7> kOneOrder = {&Parameter::BW, &Parameter::Ka,   &Parameter::CL,
-                                                               &Parameter::Vdst, &Parameter::Ke, &Parameter::BA,
-                                                               &Parameter::Thlf};
-constexpr std::array<std::string Parameter2::*, 10> kTwoOrder = {
-    &Parameter2::BW2, &Parameter2::Ka2, &Parameter2::CL2,   &Parameter2::VolD2, &Parameter2::K10,
-    &Parameter2::K12, &Parameter2::K21, &Parameter2::alpha, &Parameter2::beta,  &Parameter2::BA2};
 
 // Whether the page computes with the value: all but a body weight, an absorption rate and a bioavailability.
 bool Related(std::string Parameter::*field) {
@@ -768,8 +773,8 @@ std::string NamesOf(const ParameterSetsRead& read) {
 // A damaged file lists a set only where its lines read as that set: a name that is no number, then values that
 // agree. Each set listed is one the file held, with its own values; a file read as sound lists its sets as they are.
 TEST(ParameterSetFileTest, ADamagedFileListsOnlyTheSetsItHeldWithTheirOwnValues) {
-  const std::string a = "one A\n60\n1.2\n0.05\n0.5\n0.1\n0.8\n6.93\n";
-  const std::string b = "one B\n70\n1.2\n0.06\n0.6\n0.1\n0.8\n6.93\n";
+  const std::string& a = kSetOneA;
+  const std::string& b = kSetOneB;
   const std::string twoA = "two A\n50\n0.9\n0.06\n0.21\n0.2857\n0.4\n0.3\n0.8893\n0.0964\n0.8\n";
   const std::string twoB = "two B\n65\n1.1\n0.12\n0.48\n0.25\n0.45\n0.4\n1\n0.1\n0.9\n";
   const std::string twos = "2\n" + twoA + twoB;
@@ -843,11 +848,7 @@ TEST(ParameterSetFileTest, ASetListedFromARandomlyDamagedFileIsOneTheFileHeld) {
     const int twos = random.Below(3) == 0 ? 0 : random.Below(5);
     for (int i = 0; i < ones; ++i) original.OneCompartment.push_back({random.Name(), page.One(page.Below(3))});
     for (int i = 0; i < twos; ++i) original.TwoCompartment.push_back({random.Name(), page.Two(page.Below(2))});
-    std::vector<std::string> lines;
-    {
-      auto in = TextInputStream::FromBytes(ParameterSetText(original));
-      while (!in->Eof()) lines.push_back(in->ReadLine());
-    }
+    std::vector<std::string> lines = LinesOf(ParameterSetText(original));
     const int kind = files % 4;  // put in, doubled, lost, replaced
     const std::size_t at = std::size_t(random.Below(int(lines.size()) + (kind == 0 ? 1 : 0)));
     const std::string other[] = {random.Value(), random.Name(), std::to_string(random.Below(70)), "0",
