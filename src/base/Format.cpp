@@ -123,6 +123,12 @@ std::string Format(double value, std::string_view pattern) {
 namespace {
 constexpr int kKeptDigits = 3;
 
+// The decimal places `pattern` shows.
+int PatternDecimals(std::string_view pattern) {
+  const std::size_t point = pattern.find('.');
+  return point == std::string_view::npos ? 0 : CountPlaces(pattern.substr(point + 1));
+}
+
 // `pattern` with `extra` more decimal places, put after its last decimal place (or a new point after its last place).
 std::string WithMoreDecimals(std::string_view pattern, int extra) {
   std::string widened(pattern);
@@ -144,8 +150,7 @@ std::string WithMoreDecimals(std::string_view pattern, int extra) {
 }  // namespace
 
 int KeptDecimals(double value, std::string_view pattern) {
-  const std::size_t point = pattern.find('.');
-  const int shown = point == std::string_view::npos ? 0 : CountPlaces(pattern.substr(point + 1));
+  const int shown = PatternDecimals(pattern);
   if (!std::isfinite(value) || value == 0) return shown;
   const ShownDecimal d = ShownDecimal::Of(value);
   // Rounded to three digits first, so that a carry into the next decade (0.009996 to 0.0100) counts from there.
@@ -154,8 +159,7 @@ int KeptDecimals(double value, std::string_view pattern) {
 }
 
 std::string FormatKeepingDigits(double value, std::string_view pattern) {
-  const std::size_t point = pattern.find('.');
-  const int shown = point == std::string_view::npos ? 0 : CountPlaces(pattern.substr(point + 1));
+  const int shown = PatternDecimals(pattern);
   const int decimals = KeptDecimals(value, pattern);
   return decimals > shown ? Format(value, WithMoreDecimals(pattern, decimals - shown)) : Format(value, pattern);
 }
