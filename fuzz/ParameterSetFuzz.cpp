@@ -11,23 +11,25 @@
 #include "model/ParameterSetFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  auto in = TextInputStream::FromBytes(std::string(reinterpret_cast<const char*>(data), size));
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  auto in = TextInputStream::FromBytes(bytes);
   const ParameterSetsRead first = ReadParameterSets(*in);
   const ParameterSets& sets = first.sets;
+  const std::string written = ParameterSetText(sets);
   if (first.sound) {
     FUZZ_CHECK(first.unread == std::optional<std::size_t>(0));
-    std::string lines = TextInputStream::FromBytes(std::string(reinterpret_cast<const char*>(data), size))->ReadAll();
+    std::string lines = TextInputStream::FromBytes(bytes)->ReadAll();
     if (!lines.empty() && lines.back() != '\n') lines += '\n';
-    FUZZ_CHECK(lines.empty() || lines == ParameterSetText(first.sets));
+    FUZZ_CHECK(lines.empty() || lines == written);
   }
-  const ParameterSetsRead asBytes = ReadParameterSets(std::string(reinterpret_cast<const char*>(data), size), false);
+  const ParameterSetsRead asBytes = ReadParameterSets(bytes, false);
   FUZZ_CHECK(asBytes.sound == first.sound && asBytes.unread == first.unread);
   FUZZ_CHECK(asBytes.sets.OneCompartment == sets.OneCompartment);
   FUZZ_CHECK(asBytes.sets.TwoCompartment == sets.TwoCompartment);
   FUZZ_CHECK(sets.OneCompartment.size() <= std::size_t(ParameterSets::kMaxSets));
   FUZZ_CHECK(sets.TwoCompartment.size() <= std::size_t(ParameterSets::kMaxSets));
 
-  auto again = TextInputStream::FromBytes(ParameterSetText(sets));
+  auto again = TextInputStream::FromBytes(written);
   const ParameterSetsRead read = ReadParameterSets(*again);
   FUZZ_CHECK(read.sound && read.unread == std::optional<std::size_t>(0));
   const ParameterSets& reread = read.sets;
