@@ -217,11 +217,9 @@ bool AtomicFileWriter::Commit() {
   fd_ = -1;
   if (::close(fd) != 0) Fail(WriteFailureOf(errno));
   if (failure_ == WriteFailure::None) {
-    if (exclusive_ && !RenameNoReplace(temporary_, target_)) {
-      Fail(errno == EEXIST ? WriteFailure::Exists : WriteFailureOf(errno));
-    } else if (!exclusive_ && std::rename(temporary_.c_str(), target_.c_str()) != 0) {
-      Fail(WriteFailureOf(errno));
-    }
+    const bool placed =
+        exclusive_ ? RenameNoReplace(temporary_, target_) : std::rename(temporary_.c_str(), target_.c_str()) == 0;
+    if (!placed) Fail(exclusive_ && errno == EEXIST ? WriteFailure::Exists : WriteFailureOf(errno));
   }
   if (failure_ != WriteFailure::None) {
     Discard();
