@@ -762,9 +762,7 @@ TEST(ParameterSetFileTest, SetsThePageComputesAgreeAndTheirLinesShiftedNearlyNev
 
 namespace {
 std::string NamesOf(const ParameterSetsRead& read) {
-  std::string names;
-  for (const auto& set : read.sets.OneCompartment) names += set.Name + " ";
-  names += "|";
+  std::string names = Names(read.sets.OneCompartment) + "|";
   for (const auto& set : read.sets.TwoCompartment) names += " " + set.Name;
   return names;
 }
