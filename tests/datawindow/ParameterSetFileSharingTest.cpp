@@ -17,6 +17,7 @@
 #include "datawindow/ParameterSetListFixture.h"
 #include "graph/Report.h"
 #include "model/DMdl.h"
+#include "support/AnotherCopy.h"
 #include "support/Input.h"
 #include "support/TempFolder.h"
 #include "ui/Harness.h"
@@ -78,13 +79,6 @@ class ParameterSetFileSharingTest : public ParameterSetListTest {
       "AlartWindow: 薬物動態パラメータファイルを、ほかのDovixが書き込み中のため保存できませんでした。"
       "もう一度操作して下さい。";
 
-  // Another copy of the program writing the file as every copy does: under the lock, which it must get at once, since
-  // no copy holds it while the user reads a message or answers a question.
-  static void AnotherCopyWrites(const std::string& path, const std::function<void()>& write) {
-    const FileLock lock(path, std::chrono::milliseconds(0));
-    ASSERT_TRUE(lock.Held()) << "the lock is held while the user is asked or told";
-    write();
-  }
   // Another copy appending the set `name` (as OneSetLines(name, "60", "0.5")) to the file as it is.
   static void AnotherCopyAppends(const std::string& path, const std::string& name) {
     AnotherCopyWrites(path, [&] {
@@ -102,7 +96,7 @@ class ParameterSetFileSharingTest : public ParameterSetListTest {
     DMdl::PKSetFlag = false;
     w->Parameters.ParameterList1->SetListIndex(1);
     if (typed) w->Parameters.BodyWeight1->SetText("72");
-    AnotherCopyWrites(DMdl::DefaultParamFile, [&] { TempFolder::Put(DMdl::DefaultParamFile, written); });
+    AnotherCopyPuts(DMdl::DefaultParamFile, written);
     return MessageTexts().size();
   }
 
@@ -655,7 +649,7 @@ TEST_F(ParameterSetFileSharingTest, ACommitAfterAnotherWriterCorrectedTheChosenS
     DMdl::PKSetFlag = false;
     w->Parameters.ParameterList1->SetListIndex(0);
     if (typed) w->Parameters.BodyWeight1->SetText("72");
-    AnotherCopyWrites(DMdl::DefaultParamFile, [&] { TempFolder::Put(DMdl::DefaultParamFile, corrected); });
+    AnotherCopyPuts(DMdl::DefaultParamFile, corrected);
     const std::size_t shown = MessageTexts().size();
     Harness::AcknowledgeMsgBox();
     ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
@@ -912,7 +906,7 @@ TEST_F(ParameterSetFileSharingTest, ACorrectionOrDeletionOfASetAnotherWriterCorr
     ParameterPage& p = w->Parameters;
     p.ParameterList1->SetListIndex(1);
     if (edit) p.Clearance1->SetText("0.07");
-    AnotherCopyWrites(path, [&] { TempFolder::Put(path, AbcWith(kA + theirs + kC, 3, kT, 1)); });
+    AnotherCopyPuts(path, AbcWith(kA + theirs + kC, 3, kT, 1));
     const std::size_t shown = MessageTexts().size();
     Harness::PressButton("OkCancelWindow", "OkButton");
     Harness::AcknowledgeMsgBox();

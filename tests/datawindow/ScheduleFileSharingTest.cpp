@@ -21,6 +21,7 @@
 #include "model/DMdl.h"
 #include "model/ScheduleDataFile.h"
 #include "shell/DovixMain.h"
+#include "support/AnotherCopy.h"
 #include "support/DovixTest.h"
 #include "support/Input.h"
 #include "support/Shown.h"
@@ -72,18 +73,6 @@ class ScheduleFileSharingTest : public DovixTest {
     ASSERT_TRUE(DMdl::DataHasChange);
   }
 
-  // Another copy of the program writing the file as every copy does: under the lock, which it gets at once, since
-  // this one never holds it while its user is asked.
-  static void AnotherCopyWrites(const std::string& path, const std::optional<std::string>& text) {
-    const FileLock lock(path, std::chrono::milliseconds(0));
-    ASSERT_TRUE(lock.Held()) << "the lock is held while the user is asked";
-    if (text) {
-      TempFolder::Put(path, *text);
-    } else {
-      std::filesystem::remove(path);
-    }
-  }
-
   std::string Question() const { return ScheduleDataFile::ChangedElsewhereQuestion(document, false); }
 
   TempFolder folder, parameterFolder, prefs;
@@ -104,7 +93,7 @@ TEST_F(ScheduleFileSharingTest, AFileAsThisWindowLeftItOrDeletedIsSavedIntoWitho
   const std::vector<Case> cases = {
       {"unchanged", kOpened, [] {}},
       {"written with a byte-order mark and CRLF line ends", crlf, [] {}},
-      {"deleted elsewhere", kOpened, [&] { AnotherCopyWrites(document, std::nullopt); }},
+      {"deleted elsewhere", kOpened, [&] { AnotherCopyPuts(document, std::nullopt); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -145,7 +134,7 @@ TEST_F(ScheduleFileSharingTest, AFileChangedElsewhereIsNotWrittenOverUnaskedAndE
     std::filesystem::remove(folder.File("copy.dxs"));
     DataWindow* data = Open();
     AddDose(*data);
-    AnotherCopyWrites(document, kOtherCopys);
+    AnotherCopyPuts(document, kOtherCopys);
     const std::size_t asked = Shown("OverwriteQuestion").size();
 
     Harness::PressButton("OverwriteQuestion", c.answer);
@@ -199,9 +188,9 @@ TEST_F(ScheduleFileSharingTest, AFileChangedAgainWhileTheQuestionIsUpIsAskedAbou
     SCOPED_TRACE(second);
     DataWindow* data = Open();
     AddDose(*data);
-    AnotherCopyWrites(document, kOtherCopys);
+    AnotherCopyPuts(document, kOtherCopys);
     Harness::Answer("OverwriteQuestion", [&](Window& question) {
-      AnotherCopyWrites(document, again);
+      AnotherCopyPuts(document, again);
       static_cast<OverwriteQuestion&>(question).Overwrite->Push();
     });
     Harness::PressButton("OverwriteQuestion", second);
@@ -222,7 +211,7 @@ TEST_F(ScheduleFileSharingTest, AFileChangedAgainWhileTheQuestionIsUpIsAskedAbou
 TEST_F(ScheduleFileSharingTest, SavingTheScheduleAloneIntoTheDocumentsFileFollowsTheSameRule) {
   DataWindow* data = Open(kOpened + "MeasuredData\n1,3,1.5,20.5\n");
   AddDose(*data);
-  AnotherCopyWrites(document, kOtherCopys);
+  AnotherCopyPuts(document, kOtherCopys);
   Harness::ChoosePath(document);
   Harness::PressButton("OverwriteQuestion", "Cancel");
   EXPECT_FALSE(data->SaveData(true, false));
@@ -266,7 +255,7 @@ TEST_F(ScheduleFileSharingTest, EverySaveAQuestionRunsAsksAboutAChangedFileAndIt
       app.emplace();
       DataWindow* data = Open();
       AddDose(*data);
-      AnotherCopyWrites(document, kOtherCopys);
+      AnotherCopyPuts(document, kOtherCopys);
       const bool overwrite = std::string(answer) == "Overwrite";
       const std::size_t asked = Shown("OverwriteQuestion").size();
       Harness::PressButton("SaveChanges", "Save");
