@@ -202,17 +202,17 @@ class ParameterPage {
   ParameterSetFileKeeper::WriteResult WriteSets(const ParameterSetFileKeeper::Change& change = nullptr,
                                                 const std::function<void()>& written = nullptr);
   // The commit's rewrite of both lists (WriteSets without a change), and how the file holds the shown page's chosen
-  // set. When the file holds sets the lists did not read, the lists take them and each page's chosen set stays
-  // chosen where the file holds it, the values typed over it kept. Unless the chosen set is as it was, nothing is
-  // written, the user is told what the page shows, and the commit is not to be made.
+  // set: WriteChosenSet for the commit.
   ParameterSetFileKeeper::CommitWrite WriteSetsForCommit();
-  // WriteSets for a correction or deletion of the shown page's chosen set `chosen`, judged as the commit judges it:
-  // when the file no longer holds that set as the lists did, nothing is written, the lists take the file's sets,
-  // each page keeps its chosen set where the file holds it (the values typed over it kept), and one message names
-  // the set, says that `notMade` was not made and what the page now shows.
-  void WriteChosenSetChange(const ParameterSetFileKeeper::ChosenSet& chosen, const std::string& name,
-                            ParameterSetFileKeeper::NotMade notMade, const ParameterSetFileKeeper::Change& change,
-                            const std::function<void()>& written);
+  // WriteSets for the commit (NotMade::Commit, with no change), or for a correction or deletion by `change`, made
+  // over the chosen set `chosen` as the file holds it. When the file holds sets the lists did not read, the lists
+  // take them and each page's chosen set stays chosen where the file holds it, the values typed over it kept. When
+  // the file no longer holds `chosen` as the lists did, nothing is written, and one message names the set, says that
+  // `notMade` was not made and what the page now shows; the commit is then not to be made.
+  ParameterSetFileKeeper::CommitWrite WriteChosenSet(const ParameterSetFileKeeper::ChosenSet& chosen,
+                                                     ParameterSetFileKeeper::NotMade notMade,
+                                                     const ParameterSetFileKeeper::Change& change = nullptr,
+                                                     const std::function<void()>& written = nullptr);
   // The shown page becomes the committed set, under its set name, marked when typed over the stored set of that name,
   // or, when the file could not be read (`fileUnread`), whenever the name is a stored set's: no file shows the set
   // to hold the values.
@@ -247,9 +247,6 @@ class ParameterPage {
   void ShowSets(const ParameterSets& sets);
   // Both lists and their stores emptied and given `sets`.
   void ReplaceSets(const ParameterSets& sets);
-  // The lists lent to a write that takes the file's sets keeping each page's chosen set where the file holds it;
-  // `typedKept` says then whether the shown page keeps values the user typed.
-  ParameterSetFileKeeper::Lists ListsKeepingChosen(bool& typedKept);
 
   ClearanceTabs* clearance_;  // never null; a pointer so that the window can assign a new page when renewed
   std::function<void()> committed_;

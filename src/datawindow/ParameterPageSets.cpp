@@ -16,6 +16,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "datawindow/FieldChecks.h"
@@ -142,8 +143,7 @@ void FileTakes(ParameterPage& w, const SetPage<V>& page, Change change, Stored s
 template <class V, class Change, class Stored>
 void FileTakesChosen(ParameterPage& w, const SetPage<V>& page, const typename SetPage<V>::Named& set,
                      ParameterSetFileKeeper::NotMade notMade, Change change, Stored stored) {
-  w.WriteChosenSetChange(set, set.Name, notMade, [&](ParameterSets& sets) { return change(sets.*page.stored); },
-                         stored);
+  w.WriteChosenSet(set, notMade, [&](ParameterSets& sets) { return change(sets.*page.stored); }, stored);
 }
 
 // The row of `sets` that holds `chosen`, the set of row `row` when the user chose it: that row while it still holds
@@ -153,6 +153,13 @@ int RowNow(const std::vector<Named>& sets, const Named& chosen, int row) {
   if (std::size_t(row) < sets.size() && sets[std::size_t(row)] == chosen) return row;
   const auto found = std::find(sets.begin(), sets.end(), chosen);
   return found != sets.end() ? int(found - sets.begin()) : -1;
+}
+
+// The name of the set chosen; none when none is.
+std::string ChosenName(const ParameterSetFileKeeper::ChosenSet& chosen) {
+  if (const auto* one = std::get_if<NamedParameter>(&chosen)) return one->Name;
+  if (const auto* two = std::get_if<NamedParameter2>(&chosen)) return two->Name;
+  return {};
 }
 
 template <class V>
@@ -271,43 +278,31 @@ void ParameterPage::CommitShownPage(bool fileUnread) {
   CommitPage(*this, TwoCompartmentPage(*this), fileUnread);
 }
 
-ParameterSetFileKeeper::Lists ParameterPage::ListsKeepingChosen(bool& typedKept) {
-  return {StoredSets(), [this, &typedKept](const ParameterSets& sets) {
-            ReplaceSets(sets);
-            const bool keptOne = KeepChosen(*this, OneCompartmentPage(*this));
-            const bool keptTwo = KeepChosen(*this, TwoCompartmentPage(*this));
-            typedKept = ShownModel() == 0 ? keptOne : keptTwo;
-          }};
-}
-
-void ParameterPage::WriteChosenSetChange(const ParameterSetFileKeeper::ChosenSet& chosen, const std::string& name,
-                                         ParameterSetFileKeeper::NotMade notMade,
-                                         const ParameterSetFileKeeper::Change& change,
-                                         const std::function<void()>& written) {
+ParameterSetFileKeeper::CommitWrite ParameterPage::WriteChosenSet(const ParameterSetFileKeeper::ChosenSet& chosen,
+                                                                   ParameterSetFileKeeper::NotMade notMade,
+                                                                   const ParameterSetFileKeeper::Change& change,
+                                                                   const std::function<void()>& written) {
   bool typedKept = false;
-  const ParameterSetFileKeeper::CommitWrite write =
-      SetFile.WriteChosenChange(ListsKeepingChosen(typedKept), chosen, change, written);
+  const ParameterSetFileKeeper::Lists lists{StoredSets(), [&](const ParameterSets& sets) {
+                                              ReplaceSets(sets);
+                                              const bool keptOne = KeepChosen(*this, OneCompartmentPage(*this));
+                                              const bool keptTwo = KeepChosen(*this, TwoCompartmentPage(*this));
+                                              typedKept = ShownModel() == 0 ? keptOne : keptTwo;
+                                            }};
+  const ParameterSetFileKeeper::CommitWrite write = notMade == ParameterSetFileKeeper::NotMade::Commit
+                                                        ? SetFile.WriteForCommit(lists, chosen)
+                                                        : SetFile.WriteChosenChange(lists, chosen, change, written);
   if (write.chosen != ParameterSetFileKeeper::ChosenInFile::Unchanged)
-    MsgBox(ParameterSetFileKeeper::ChosenSetNotCommitted(write, name, typedKept, notMade));
+    MsgBox(ParameterSetFileKeeper::ChosenSetNotCommitted(write, ChosenName(chosen), typedKept, notMade));
+  return write;
 }
 
 ParameterSetFileKeeper::CommitWrite ParameterPage::WriteSetsForCommit() {
   const bool one = ShownModel() == 0;
   ParameterSetFileKeeper::ChosenSet chosen;
-  std::string name;
-  if (one && ChosenOne) {
-    chosen = ChosenOne->set;
-    name = ChosenOne->set.Name;
-  }
-  if (!one && ChosenTwo) {
-    chosen = ChosenTwo->set;
-    name = ChosenTwo->set.Name;
-  }
-  bool typedKept = false;
-  const ParameterSetFileKeeper::CommitWrite write = SetFile.WriteForCommit(ListsKeepingChosen(typedKept), chosen);
-  if (write.chosen != ParameterSetFileKeeper::ChosenInFile::Unchanged)
-    MsgBox(ParameterSetFileKeeper::ChosenSetNotCommitted(write, name, typedKept));
-  return write;
+  if (one && ChosenOne) chosen = ChosenOne->set;
+  if (!one && ChosenTwo) chosen = ChosenTwo->set;
+  return WriteChosenSet(chosen, ParameterSetFileKeeper::NotMade::Commit);
 }
 
 void ParameterPage::ParameterList1_Change() { ChooseSet(*this, OneCompartmentPage(*this)); }

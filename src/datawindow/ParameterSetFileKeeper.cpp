@@ -121,30 +121,20 @@ void ParameterSetFileKeeper::ReadSets(const FolderItem& file,
 
 ParameterSetFileKeeper::WriteResult ParameterSetFileKeeper::WriteFile(const Lists& lists, const Change& change,
                                                                       const std::function<void()>& written) {
-  const Request request{.purpose = change ? Purpose::Change : Purpose::Rewrite,
-                        .decide = {.listed = lists.sets, .change = change, .chosen = {}, .agreed = std::nullopt},
-                        .keep = std::nullopt};
-  return Write(lists, written, request).done == Done::Written ? WriteResult::Written : WriteResult::NotWritten;
+  const Outcome outcome = WriteFor(change ? Purpose::Change : Purpose::Rewrite, lists, {}, change, written);
+  return outcome.done == Done::Written ? WriteResult::Written : WriteResult::NotWritten;
 }
 
 ParameterSetFileKeeper::CommitWrite ParameterSetFileKeeper::WriteForCommit(const Lists& lists,
                                                                          const ChosenSet& chosen) {
-  const Request request{.purpose = Purpose::Commit,
-                        .decide = {.listed = lists.sets, .change = nullptr, .chosen = chosen, .agreed = std::nullopt},
-                        .keep = std::nullopt};
-  return CommitWriteOf(Write(lists, nullptr, request));
+  return CommitWriteOf(WriteFor(Purpose::Commit, lists, chosen, nullptr, nullptr));
 }
 
 ParameterSetFileKeeper::CommitWrite ParameterSetFileKeeper::WriteChosenChange(const Lists& lists,
                                                                             const ChosenSet& chosen,
                                                                             const Change& change,
                                                                             const std::function<void()>& written) {
-  const Request request{.purpose = Purpose::Change,
-                        .decide = {.listed = lists.sets, .change = change, .chosen = chosen, .agreed = std::nullopt},
-                        .keep = std::nullopt};
-  CommitWrite write = CommitWriteOf(Write(lists, written, request));
-  write.unread = false;
-  return write;
+  return CommitWriteOf(WriteFor(Purpose::Change, lists, chosen, change, written));
 }
 
 ParameterSetFileKeeper::CommitWrite ParameterSetFileKeeper::CommitWriteOf(const Outcome& outcome) {
@@ -160,6 +150,15 @@ ParameterSetFileKeeper::CommitWrite ParameterSetFileKeeper::CommitWriteOf(const 
   if (const auto* notAsListed = std::get_if<ParameterSetRewrite::ChosenNotAsListed>(&*outcome.decision))
     write.chosen = notAsListed->chosen;
   return write;
+}
+
+ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::WriteFor(Purpose purpose, const Lists& lists,
+                                                                 const ChosenSet& chosen, const Change& change,
+                                                                 const std::function<void()>& written) {
+  const Request request{.purpose = purpose,
+                        .decide = {.listed = lists.sets, .change = change, .chosen = chosen, .agreed = std::nullopt},
+                        .keep = std::nullopt};
+  return Write(lists, written, request);
 }
 
 ParameterSetFileKeeper::Outcome ParameterSetFileKeeper::Write(const Lists& lists,
@@ -270,14 +269,13 @@ bool ParameterSetFileKeeper::KeepCopy(const Content& content, const KeptCopy& co
 std::string ParameterSetFileKeeper::Question(const Outcome& outcome, const ParameterSetRewrite::Ask& ask,
                                              const KeptCopy& copy, Purpose purpose) {
   const bool readAgain = ask.reread.has_value();
-  const char* const state = "壊れています。";
   std::string question;
   if (outcome.another) {
-    question = "環境設定で別の" + Named(outcome.path) + "が指定されていて、そのファイルは" + state;
+    question = "環境設定で別の" + Named(outcome.path) + "が指定されていて、そのファイルは壊れています。";
   } else if (readAgain) {
-    question = Named(outcome.path) + "が、読み込んだ後に変更されていて、" + state;
+    question = Named(outcome.path) + "が、読み込んだ後に変更されていて、壊れています。";
   } else {
-    question = Named(outcome.path) + "は" + state;
+    question = Named(outcome.path) + "は壊れています。";
   }
   if (readAgain) question += "ファイルの今の読み込めたパラメータセットを表示します。";
   if (!ask.unread) {

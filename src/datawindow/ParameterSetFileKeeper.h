@@ -87,7 +87,7 @@ class ParameterSetFileKeeper {
   // set, that another writer changed it, and what the page now shows (`typedKept`: values the user typed kept over
   // the file's).
   static std::string ChosenSetNotCommitted(const CommitWrite& write, const std::string& name, bool typedKept,
-                                           NotMade notMade = NotMade::Commit);
+                                           NotMade notMade);
 
  private:
   // Asks the user for a file in place of the missing one.
@@ -129,6 +129,9 @@ class ParameterSetFileKeeper {
     std::string kept;   // the name the copy was written under
     std::optional<WriteFailure> keepFailure;  // the copy could not be written, and why: nothing was replaced
   };
+  // A write for `purpose` of the lists' sets, `change` made to them, over the chosen set as the file holds it.
+  Outcome WriteFor(Purpose purpose, const Lists& lists, const ChosenSet& chosen, const Change& change,
+                   const std::function<void()>& written);
   Outcome Write(const Lists& lists, const std::function<void()>& written, const Request& request);
   // What a commit, or a change of the chosen set, tells its caller of `outcome`.
   static CommitWrite CommitWriteOf(const Outcome& outcome);
