@@ -522,7 +522,8 @@ TEST_F(ParameterSetFileSharingTest, ADeclinedReplacementStoresNothingAndTheNextP
     EXPECT_EQ(MessagesSince(shown), asked);
     EXPECT_EQ(File(), change == SetChange::Edit ? SixtyFourOf(kA + b2 + kC, 64) : SixtyFourOf(kA + kC, 63));
     EXPECT_FALSE(w->Parameters.SetFile.ReadDamaged);
-    EXPECT_EQ(Harness::PendingAnswers(), 0u);    RemoveKeptCopies();
+    EXPECT_EQ(Harness::PendingAnswers(), 0u);
+    RemoveKeptCopies();
   }
 
   Open(kABC);
