@@ -28,7 +28,6 @@ constexpr Color kSwatchLight = Color::FromRGB24(0xCDCDCD);
 constexpr Color kBlack = Color::FromRGB24(0x000000);
 
 constexpr const char* kAxisMaximumNotPositive = "Ｙ軸最大値には0より大きい数値を入力して下さい";
-constexpr const char* kAxisMaximumTooHigh = "Ｙ軸最大値には99999以下の数値を入力して下さい";
 constexpr const char* kFirstDoseBelowOne = "計算開始の投与回には1以上の数値を設定して下さい";
 constexpr const char* kLastDoseAboveCount = "計算終了の投与回が投与回数を越えています";
 
@@ -237,7 +236,8 @@ std::optional<Refusal> GraphSettingsPage::Check() {
   // The axis is scaled by its maximum: 0 or less gives no graph.
   if (!GraphSettings::AxisMaximumUsable(Yaxis->Text())) return Refusal{kAxisMaximumNotPositive, Yaxis};
   // The tick labels must fit between the picture's edge and the axis.
-  if (!GraphSettings::AxisMaximumLabelled(Yaxis->Text())) return Refusal{kAxisMaximumTooHigh, Yaxis};
+  if (!GraphSettings::AxisMaximumLabelled(Yaxis->Text()))
+    return Refusal{"Ｙ軸最大値には" + Str(GraphSettings::kHighestAxisMaximum) + "以下の数値を入力して下さい", Yaxis};
   if (XaxisEditField->Text().empty()) return Refusal{"Ｘ軸タイトルが入力されていません", XaxisEditField};
   if (YaxisEditField->Text().empty()) return Refusal{"Ｙ軸タイトルが入力されていません", YaxisEditField};
   if (RangeSet->Value()) {
