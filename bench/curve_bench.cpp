@@ -34,8 +34,8 @@
 #include "model/Estimates.h"
 #include "model/ScheduleConcentration.h"
 #include "model/ScheduleConcentrationFast.h"
-#include "ui/Harness.h"
-#include "ui/Picture.h"
+#include "ui/app/Harness.h"
+#include "ui/drawing/Picture.h"
 
 namespace {
 namespace SC = ScheduleConcentration;

@@ -1,7 +1,8 @@
 # Fails when a source file reaches past its layer: run as `cmake -DSOURCE_DIR=<repo> -P CheckLayers.cmake`.
 cmake_minimum_required(VERSION 3.25)
-# - Qt headers and the Qt-facing internals in src/ui/qt/ are included only by src/ui/*.cpp and src/ui/qt/;
-#   the public headers of src/ui/ include neither.
+# - Qt headers and the Qt-facing internals in the qt/ folders of src/ui/'s rooms are included only by the .cpp
+#   files of src/ui/ and by those qt/ folders; the public headers of src/ui/ include neither. Every file of src/ui/
+#   stands in one of its rooms.
 # - Each folder includes only its own layer and those below: base -> model -> ui -> dialogs -> graph -> datawindow
 #   -> shell -> core. The dialogs, the menu bar with its document commands and the main window's hooks stand below
 #   every window; the graph window stands below the data window and asks it through a face of its own; neither
@@ -35,7 +36,10 @@ foreach(file IN LISTS files)
     string(APPEND faults "  ${file}: src/${folder}/ has no place in the layers (give it an allowed_${folder} list)\n")
   endif()
   set(qt_allowed FALSE)
-  if(file MATCHES "^src/ui/qt/" OR file MATCHES "^src/ui/[^/]*\\.cpp$")
+  if(file MATCHES "^src/ui/[^/]*$")
+    string(APPEND faults "  ${file}: stands directly in src/ui/ (put it in the room of what it is)\n")
+  endif()
+  if(file MATCHES "^src/ui/[a-z]+/qt/" OR file MATCHES "^src/ui/.*\\.cpp$")
     set(qt_allowed TRUE)
   endif()
   if(NOT folder STREQUAL "datawindow")
@@ -47,12 +51,12 @@ foreach(file IN LISTS files)
     endforeach()
   endif()
   foreach(line IN LISTS includes)
-    if(line MATCHES "<Q[A-Za-z]*(/|>)" OR line MATCHES "\"ui/qt/")
+    if(line MATCHES "<Q[A-Za-z]*(/|>)" OR line MATCHES "\"ui/[a-z]+/qt/")
       if(NOT qt_allowed)
-        string(APPEND faults "  ${file}: ${line} (Qt stays inside src/ui/*.cpp and src/ui/qt/)\n")
+        string(APPEND faults "  ${file}: ${line} (Qt stays inside the .cpp files of src/ui/ and its rooms' qt/ folders)\n")
       endif()
     endif()
-    if(line MATCHES "\"ui/Harness\\.h\"" AND NOT file STREQUAL "src/ui/Harness.cpp")
+    if(line MATCHES "\"ui/app/Harness\\.h\"" AND NOT file STREQUAL "src/ui/app/Harness.cpp")
       string(APPEND faults "  ${file}: ${line} (the harness stands above the program: only tests include it)\n")
     endif()
     if(folder AND line MATCHES "\"([a-z]+)/[^\"]*\"")

@@ -7,7 +7,7 @@
 #include "dialogs/DocumentMenuItems.h"
 #include "dialogs/aboutWindow.h"
 #include "model/Preferences.h"
-#include "ui/MsgBox.h"
+#include "ui/dialogs/MsgBox.h"
 
 App::App() {
   AddMenuHandler(DocumentCommands::NameOf(MenuCommand::Quit), [this] { return FileQuit_Action(); });

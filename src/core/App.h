@@ -2,7 +2,7 @@
 // App: the application object. At start it sets the version texts, reads the preferences (or takes their
 // defaults) and shows the about window as a splash; at the end it writes back the preferences this run changed.
 // It handles the quit command for every window.
-#include "ui/Application.h"
+#include "ui/app/Application.h"
 
 class App : public Application {
  public:

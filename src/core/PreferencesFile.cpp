@@ -7,7 +7,7 @@
 #include "core/SmartPrefClass.h"
 #include "model/DMdl.h"
 #include "model/Preferences.h"
-#include "ui/Beep.h"
+#include "ui/app/Beep.h"
 
 namespace PreferencesFile {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "ui/Beep.h"
+#include "ui/app/Beep.h"
 
 namespace {
 // A whole number of the file as an Integer; fractions round half away from zero. Non-finite and

@@ -12,7 +12,7 @@
 #include "graph/GraphWindow.h"
 #include "shell/DovixMain.h"
 #include "shell/PrefWindow.h"
-#include "ui/EventBoundary.h"
+#include "ui/window/EventBoundary.h"
 
 // Each hook finds the window open when it is asked, and builds one only where the question is for that.
 void InstallWindowHooks() {

@@ -23,9 +23,9 @@
 #include "base/Numbers.h"
 #include "datawindow/FieldChecks.h"
 #include "model/ClearanceEstimators.h"
-#include "ui/DesignRows.h"
-#include "ui/PagePanel.h"
-#include "ui/MsgBox.h"
+#include "ui/controls/DesignRows.h"
+#include "ui/controls/PagePanel.h"
+#include "ui/dialogs/MsgBox.h"
 
 namespace CE = ClearanceEstimators;
 

@@ -11,9 +11,9 @@
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
 #include "model/ScheduleDataFile.h"
-#include "ui/Application.h"
-#include "ui/MsgBox.h"
-#include "ui/SaveAsDialog.h"
+#include "ui/app/Application.h"
+#include "ui/dialogs/MsgBox.h"
+#include "ui/dialogs/SaveAsDialog.h"
 
 void DataWindow::AddMenuHandlers() {
   AddDocumentMenuHandlers(*this);

@@ -30,10 +30,10 @@
 #include "model/Estimates.h"
 #include "model/Scan.h"
 #include "model/ScheduleRows.h"
-#include "ui/Separator.h"
-#include "ui/StaticText.h"
-#include "ui/TabPanel.h"
-#include "ui/WindowClass.h"
+#include "ui/controls/Separator.h"
+#include "ui/controls/StaticText.h"
+#include "ui/controls/TabPanel.h"
+#include "ui/window/WindowClass.h"
 
 namespace ScheduleDataFile {
 struct Contents;

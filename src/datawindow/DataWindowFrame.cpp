@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "dialogs/DovixMainMenu.h"
-#include "ui/DesignRows.h"
+#include "ui/controls/DesignRows.h"
 
 void DataWindow::Layout() {
   SetMenuBar(DovixMainMenu::ImplicitInstance());

@@ -2,8 +2,8 @@
 
 #include "dialogs/AlartWindow.h"
 #include "model/EntryChecks.h"
-#include "ui/EditField.h"
-#include "ui/MsgBox.h"
+#include "ui/controls/EditField.h"
+#include "ui/dialogs/MsgBox.h"
 
 namespace {
 std::optional<Refusal> Refused(std::optional<std::string> message, EditField* field) {

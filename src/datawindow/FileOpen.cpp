@@ -11,8 +11,8 @@
 #include "model/ListsToModel.h"
 #include "model/ModuleGW.h"
 #include "model/ScheduleDataFile.h"
-#include "ui/NilObjectException.h"
-#include "ui/OpenDialog.h"
+#include "ui/window/NilObjectException.h"
+#include "ui/dialogs/OpenDialog.h"
 
 namespace {
 std::optional<FolderItem> AskForFile() {

@@ -7,17 +7,17 @@
 
 #include "base/Color.h"
 #include "datawindow/FieldChecks.h"
-#include "ui/BevelButton.h"
-#include "ui/CheckBox.h"
-#include "ui/EditField.h"
-#include "ui/GroupBox.h"
-#include "ui/PopupMenu.h"
-#include "ui/PushButton.h"
-#include "ui/RadioButton.h"
-#include "ui/Rectangle.h"
-#include "ui/Separator.h"
-#include "ui/StaticText.h"
-#include "ui/UpDownArrows.h"
+#include "ui/controls/BevelButton.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/EditField.h"
+#include "ui/controls/GroupBox.h"
+#include "ui/controls/PopupMenu.h"
+#include "ui/controls/PushButton.h"
+#include "ui/controls/RadioButton.h"
+#include "ui/controls/Rectangle.h"
+#include "ui/controls/Separator.h"
+#include "ui/controls/StaticText.h"
+#include "ui/controls/UpDownArrows.h"
 
 class DesignRows;
 

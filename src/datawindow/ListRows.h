@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/ScheduleRows.h"
-#include "ui/Listbox.h"
+#include "ui/controls/Listbox.h"
 
 // Row `row` of `list`.
 template <class Row>

@@ -20,8 +20,8 @@
 #include "model/EntryChecks.h"
 #include "model/ListColumns.h"
 #include "model/ListsToModel.h"
-#include "ui/Accessible.h"
-#include "ui/DesignRows.h"
+#include "ui/window/Accessible.h"
+#include "ui/controls/DesignRows.h"
 
 namespace {
 constexpr Color kModeBlue = Color::FromRGB24(0x1621FC);

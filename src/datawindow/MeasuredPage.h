@@ -13,13 +13,13 @@
 #include "model/LevelDoses.h"
 #include "model/ListsToModel.h"
 #include "model/ScheduleRows.h"
-#include "ui/EditField.h"
-#include "ui/GroupBox.h"
-#include "ui/Listbox.h"
-#include "ui/PopupMenu.h"
-#include "ui/PushButton.h"
-#include "ui/Separator.h"
-#include "ui/StaticText.h"
+#include "ui/controls/EditField.h"
+#include "ui/controls/GroupBox.h"
+#include "ui/controls/Listbox.h"
+#include "ui/controls/PopupMenu.h"
+#include "ui/controls/PushButton.h"
+#include "ui/controls/Separator.h"
+#include "ui/controls/StaticText.h"
 
 class DesignRows;
 

@@ -31,7 +31,7 @@
 #include "model/ParameterFields.h"
 #include "model/ParameterFormulas.h"
 #include "model/ParameterSetFile.h"
-#include "ui/DesignRows.h"
+#include "ui/controls/DesignRows.h"
 
 using namespace ParameterCommit;
 using namespace ParameterFormulas;

@@ -25,7 +25,7 @@
 #include "model/ParameterCommit.h"
 #include "model/ParameterFields.h"
 #include "model/ParameterSetFile.h"
-#include "ui/MsgBox.h"
+#include "ui/dialogs/MsgBox.h"
 
 namespace {
 

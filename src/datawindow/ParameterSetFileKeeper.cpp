@@ -18,9 +18,9 @@
 #include "dialogs/AlartWindow.h"
 #include "dialogs/OkCancelWindow.h"
 #include "model/DMdl.h"
-#include "ui/MsgBox.h"
-#include "ui/NilObjectException.h"
-#include "ui/OpenDialog.h"
+#include "ui/dialogs/MsgBox.h"
+#include "ui/window/NilObjectException.h"
+#include "ui/dialogs/OpenDialog.h"
 
 namespace {
 constexpr const char* kCannotSave = "薬物動態パラメータファイルを保存できませんでした。";

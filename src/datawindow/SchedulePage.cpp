@@ -23,8 +23,8 @@
 #include "model/ListsToModel.h"
 #include "model/Route.h"
 #include "model/ScheduleDates.h"
-#include "ui/DesignRows.h"
-#include "ui/MsgBox.h"
+#include "ui/controls/DesignRows.h"
+#include "ui/dialogs/MsgBox.h"
 
 namespace {
 constexpr Color kModeBlue = Color::FromRGB24(0x1621FC);

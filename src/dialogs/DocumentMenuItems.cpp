@@ -8,7 +8,7 @@
 #include "dialogs/MainWindowHooks.h"
 #include "dialogs/aboutWindow.h"
 #include "model/DMdl.h"
-#include "ui/Window.h"
+#include "ui/window/Window.h"
 
 namespace DocumentCommands {
 namespace {

@@ -1,7 +1,7 @@
 #include "dialogs/Dovix2logo.h"
 
 #include "base/SpecialFolder.h"
-#include "ui/Picture.h"
+#include "ui/drawing/Picture.h"
 
 namespace {
 std::shared_ptr<Picture>& Kept() {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "dialogs/DocumentMenuItems.h"
-#include "ui/MenuBar.h"
+#include "ui/window/MenuBar.h"
 
 class DovixMainMenu : public MenuBar {
  public:

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "ui/Control.h"
-#include "ui/StaticText.h"
-#include "ui/Window.h"
+#include "ui/window/Control.h"
+#include "ui/controls/StaticText.h"
+#include "ui/window/Window.h"
 
 namespace MessageFit {
 Design RecordDesign(const Window& dialog, const StaticText& message, std::initializer_list<Control*> below) {

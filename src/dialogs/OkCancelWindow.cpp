@@ -1,9 +1,9 @@
 #include "dialogs/OkCancelWindow.h"
 
 #include "dialogs/MessageFit.h"
-#include "ui/Beep.h"
-#include "ui/DesignRows.h"
-#include "ui/Graphics.h"
+#include "ui/app/Beep.h"
+#include "ui/controls/DesignRows.h"
+#include "ui/drawing/Graphics.h"
 
 void OkCancelWindow::Layout() {
   SetFrame(FrameType::ModalDialog);

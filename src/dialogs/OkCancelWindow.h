@@ -6,7 +6,7 @@
 #include <string>
 
 #include "dialogs/MessageFit.h"
-#include "ui/WindowClass.h"
+#include "ui/window/WindowClass.h"
 
 class Canvas;
 class Graphics;

@@ -1,8 +1,8 @@
 #include "dialogs/OverwriteQuestion.h"
 
 #include "dialogs/MessageFit.h"
-#include "ui/DesignRows.h"
-#include "ui/Graphics.h"
+#include "ui/controls/DesignRows.h"
+#include "ui/drawing/Graphics.h"
 
 void OverwriteQuestion::Layout() {
   SetFrame(FrameType::ModalDialog);

@@ -1,8 +1,8 @@
 #include "dialogs/SaveChanges.h"
 
 #include "model/DMdl.h"
-#include "ui/DesignRows.h"
-#include "ui/Graphics.h"
+#include "ui/controls/DesignRows.h"
+#include "ui/drawing/Graphics.h"
 
 void SaveChanges::Layout() {
   SetFrame(FrameType::ModalDialog);

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/WindowClass.h"
+#include "ui/window/WindowClass.h"
 
 class Canvas;
 class Graphics;

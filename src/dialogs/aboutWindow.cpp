@@ -2,7 +2,7 @@
 
 #include "dialogs/Dovix2logo.h"
 #include "model/DMdl.h"
-#include "ui/DesignRows.h"
+#include "ui/controls/DesignRows.h"
 
 namespace {
 const char* const kRights = "Copyright © Dovix developers\rAll rights reserved.";

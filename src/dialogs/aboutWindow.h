@@ -1,7 +1,7 @@
 #pragma once
 // aboutWindow: the about box and start-up splash: the logo, the version, build and platform lines, what the
 // program models and a notice of rights. It closes itself 10 seconds after it was built, or at a click in it.
-#include "ui/WindowClass.h"
+#include "ui/window/WindowClass.h"
 
 class Canvas;
 class StaticText;

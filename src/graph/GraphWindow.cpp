@@ -14,12 +14,12 @@
 #include "model/DMdl.h"
 #include "model/Estimates.h"
 #include "model/ModuleGW.h"
-#include "ui/EditField.h"
-#include "ui/Graphics.h"
-#include "ui/MsgBox.h"
-#include "ui/NilObjectException.h"
-#include "ui/Picture.h"
-#include "ui/SaveAsDialog.h"
+#include "ui/controls/EditField.h"
+#include "ui/drawing/Graphics.h"
+#include "ui/dialogs/MsgBox.h"
+#include "ui/window/NilObjectException.h"
+#include "ui/drawing/Picture.h"
+#include "ui/dialogs/SaveAsDialog.h"
 
 namespace {
 constexpr int kCanvasWidth = 640;

@@ -14,7 +14,7 @@
 #include "model/Limits.h"
 #include "model/ScheduleConcentration.h"
 #include "model/ScheduleConcentrationFast.h"
-#include "ui/Graphics.h"
+#include "ui/drawing/Graphics.h"
 
 namespace {
 std::function<void(const std::string&)>& Observer() {

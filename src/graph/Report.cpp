@@ -10,8 +10,8 @@
 #include "model/ListColumns.h"
 #include "model/ListsToModel.h"
 #include "model/Route.h"
-#include "ui/Graphics.h"
-#include "ui/Picture.h"
+#include "ui/drawing/Graphics.h"
+#include "ui/drawing/Picture.h"
 
 namespace {
 // ka and F stored as exactly 0 mean "not given".

@@ -17,7 +17,7 @@
 #include "model/ModuleGW.h"
 #include "model/ParameterFormulas.h"
 #include "model/Scan.h"
-#include "ui/Graphics.h"
+#include "ui/drawing/Graphics.h"
 
 namespace {
 constexpr int kScanAreaHeight = 175;

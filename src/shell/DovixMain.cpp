@@ -7,9 +7,9 @@
 #include "graph/GraphWindow.h"
 #include "model/DMdl.h"
 #include "shell/PrefWindow.h"
-#include "ui/Application.h"
-#include "ui/DesignRows.h"
-#include "ui/NilObjectException.h"
+#include "ui/app/Application.h"
+#include "ui/controls/DesignRows.h"
+#include "ui/window/NilObjectException.h"
 
 void DovixMain::Layout() {
   SetMenuBar(DovixMainMenu::ImplicitInstance());

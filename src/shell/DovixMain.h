@@ -4,7 +4,7 @@
 // the main window's hooks (dialogs/MainWindowHooks.h) that the program installs as it starts.
 #include <string>
 
-#include "ui/WindowClass.h"
+#include "ui/window/WindowClass.h"
 
 class DovixMain : public WindowClass<DovixMain> {
  public:

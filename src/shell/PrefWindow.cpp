@@ -7,12 +7,12 @@
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
 #include "model/Preferences.h"
-#include "ui/Beep.h"
-#include "ui/DesignRows.h"
+#include "ui/app/Beep.h"
+#include "ui/controls/DesignRows.h"
 #include "base/Numbers.h"
-#include "ui/MsgBox.h"
-#include "ui/OpenDialog.h"
-#include "ui/SelectFolderDialog.h"
+#include "ui/dialogs/MsgBox.h"
+#include "ui/dialogs/OpenDialog.h"
+#include "ui/dialogs/SelectFolderDialog.h"
 
 namespace {
 constexpr int kSpanStep = 1;

@@ -8,15 +8,15 @@
 #include <string_view>
 #include <utility>
 
-#include "ui/CheckBox.h"
-#include "ui/EditField.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/EditField.h"
 #include "base/FolderItem.h"
-#include "ui/GroupBox.h"
-#include "ui/PushButton.h"
-#include "ui/Separator.h"
-#include "ui/StaticText.h"
-#include "ui/UpDownArrows.h"
-#include "ui/WindowClass.h"
+#include "ui/controls/GroupBox.h"
+#include "ui/controls/PushButton.h"
+#include "ui/controls/Separator.h"
+#include "ui/controls/StaticText.h"
+#include "ui/controls/UpDownArrows.h"
+#include "ui/window/WindowClass.h"
 
 class PrefWindow : public WindowClass<PrefWindow> {
  public:

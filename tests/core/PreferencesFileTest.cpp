@@ -15,7 +15,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 #include "base/AtomicFileWriter.h"
-#include "ui/Beep.h"
+#include "ui/app/Beep.h"
 #include "base/SpecialFolder.h"
 #include "support/DovixTest.h"
 

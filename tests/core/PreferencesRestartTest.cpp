@@ -8,7 +8,7 @@
 #include "core/PrefBytes.h"
 #include "shell/PrefWindow.h"
 #include "support/TempFolder.h"
-#include "ui/BevelButton.h"
+#include "ui/controls/BevelButton.h"
 #include "support/Input.h"
 
 namespace {

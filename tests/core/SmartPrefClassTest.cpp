@@ -6,7 +6,7 @@
 #include "core/PrefBytes.h"
 #include "core/SmartPrefClass.h"
 #include "support/TempFolder.h"
-#include "ui/Beep.h"
+#include "ui/app/Beep.h"
 #include "support/DovixTest.h"
 
 using SmartPrefClassTest = DovixTest;

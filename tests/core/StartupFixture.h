@@ -7,7 +7,7 @@
 #include "model/DMdl.h"
 #include "shell/DovixMain.h"
 #include "shell/ShellFixture.h"
-#include "ui/Harness.h"
+#include "ui/app/Harness.h"
 #include "support/Input.h"
 
 // Runs the whole program headless against temporary preference and application folders.

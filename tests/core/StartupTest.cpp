@@ -21,8 +21,8 @@
 #include "shell/DovixMain.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
-#include "ui/Beep.h"
-#include "ui/Harness.h"
+#include "ui/app/Beep.h"
+#include "ui/app/Harness.h"
 #include "base/SpecialFolder.h"
 #include "support/Input.h"
 

@@ -15,7 +15,7 @@
 #include "model/ParameterFormulas.h"
 #include "datawindow/DataWindowFixture.h"
 #include "support/TempFolder.h"
-#include "ui/Harness.h"
+#include "ui/app/Harness.h"
 
 namespace {
 constexpr const char* kEnterCLcr = "クレアチニン・クリアランスを入力して下さい";

@@ -14,10 +14,10 @@
 #include "datawindow/DataWindowFixture.h"
 #include "support/Input.h"
 #include "support/TempFolder.h"
-#include "ui/Accessible.h"
-#include "ui/CheckBox.h"
-#include "ui/Harness.h"
-#include "ui/RadioButton.h"
+#include "ui/window/Accessible.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/app/Harness.h"
+#include "ui/controls/RadioButton.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "support/TabStops.h"
 #include "support/TempFolder.h"
 #include "support/WidgetState.h"
-#include "ui/Harness.h"
+#include "ui/app/Harness.h"
 
 namespace {
 // One line per control, in the window's own order: its name and every state a person or the program can read;

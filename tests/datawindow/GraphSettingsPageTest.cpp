@@ -26,7 +26,7 @@
 #include "datawindow/DataWindowFixture.h"
 #include "support/Input.h"
 #include "support/TempFolder.h"
-#include "ui/Harness.h"
+#include "ui/app/Harness.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "model/ListsToModel.h"
 #include "model/Route.h"
 #include "support/Input.h"
-#include "ui/Harness.h"
+#include "ui/app/Harness.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "support/AnotherCopy.h"
 #include "support/Input.h"
 #include "support/TempFolder.h"
-#include "ui/Harness.h"
-#include "ui/Window.h"
+#include "ui/app/Harness.h"
+#include "ui/window/Window.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "model/DMdl.h"
 #include "support/DovixTest.h"
 #include "support/TempFolder.h"
-#include "ui/Harness.h"
+#include "ui/app/Harness.h"
 
 // A one-compartment set's lines in the file: name, BW, Ka, CL, Vdst, Ke, BA, Thlf. Its values agree as the page
 // computes them (CL = Ke × Vd, t1/2 = 0.693 / Ke), as a set the page stored does.

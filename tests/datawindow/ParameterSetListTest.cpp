@@ -22,8 +22,8 @@
 #include "support/Input.h"
 #include "support/Nobody.h"
 #include "support/TempFolder.h"
-#include "ui/Harness.h"
-#include "ui/Window.h"
+#include "ui/app/Harness.h"
+#include "ui/window/Window.h"
 
 namespace {
 

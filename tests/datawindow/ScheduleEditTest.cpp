@@ -21,7 +21,7 @@
 #include "support/DovixTest.h"
 #include "support/ListRowValues.h"
 #include "support/TempFolder.h"
-#include "ui/Harness.h"
+#include "ui/app/Harness.h"
 
 namespace {
 

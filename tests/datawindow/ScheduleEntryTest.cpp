@@ -17,7 +17,7 @@
 #include "datawindow/SchedulePageFixture.h"
 #include "support/DovixTest.h"
 #include "support/TempFolder.h"
-#include "ui/Harness.h"
+#include "ui/app/Harness.h"
 
 namespace {
 

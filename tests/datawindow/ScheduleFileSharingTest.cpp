@@ -26,9 +26,9 @@
 #include "support/Input.h"
 #include "support/Shown.h"
 #include "support/TempFolder.h"
-#include "ui/BevelButton.h"
-#include "ui/Harness.h"
-#include "ui/Window.h"
+#include "ui/controls/BevelButton.h"
+#include "ui/app/Harness.h"
+#include "ui/window/Window.h"
 
 namespace {
 // The case as both copies opened it, and the dose each copy then adds.

@@ -20,7 +20,7 @@
 #include "support/DovixTest.h"
 #include "support/Input.h"
 #include "support/TempFolder.h"
-#include "ui/Harness.h"
+#include "ui/app/Harness.h"
 
 namespace {
 using Rows = std::vector<std::vector<std::string>>;

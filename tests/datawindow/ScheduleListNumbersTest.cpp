@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "datawindow/DataWindowFixture.h"
-#include "ui/Listbox.h"
+#include "ui/controls/Listbox.h"
 
 namespace {
 using ScheduleListNumbersTest = DataWindowTest;

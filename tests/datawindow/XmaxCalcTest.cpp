@@ -5,7 +5,7 @@
 #include "model/Estimates.h"
 #include "model/ModelFixture.h"
 #include "model/ModuleGW.h"
-#include "ui/PopupMenu.h"
+#include "ui/controls/PopupMenu.h"
 #include "support/DovixTest.h"
 #include "support/TempFolder.h"
 

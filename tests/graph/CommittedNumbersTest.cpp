@@ -20,10 +20,10 @@
 #include "model/ScheduleRows.h"
 #include "shell/DovixMain.h"
 #include "support/Input.h"
-#include "ui/BevelButton.h"
-#include "ui/Listbox.h"
-#include "ui/Picture.h"
-#include "ui/RecordingGraphics.h"
+#include "ui/controls/BevelButton.h"
+#include "ui/controls/Listbox.h"
+#include "ui/drawing/Picture.h"
+#include "ui/drawing/RecordingGraphics.h"
 
 namespace {
 // A one-compartment set A and a two-compartment set T.

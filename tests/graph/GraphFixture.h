@@ -15,7 +15,7 @@
 #include "model/ModuleGW.h"
 #include "shell/ShellFixture.h"
 #include "support/TempFolder.h"
-#include "ui/Harness.h"
+#include "ui/app/Harness.h"
 
 class GraphTest : public ShellTest {
  protected:

@@ -7,8 +7,8 @@
 #include "datawindow/DataWindow.h"
 #include "graph/GraphFixture.h"
 #include "shell/DovixMain.h"
-#include "ui/Picture.h"
-#include "ui/RecordingGraphics.h"
+#include "ui/drawing/Picture.h"
+#include "ui/drawing/RecordingGraphics.h"
 
 using GraphRedrawTest = GraphTest;
 using Steps = std::vector<std::string>;

@@ -8,13 +8,13 @@
 #include "graph/GraphFixture.h"
 #include "shell/DovixMain.h"
 #include "dialogs/DovixMainMenu.h"
-#include "ui/Application.h"
-#include "ui/BevelButton.h"
-#include "ui/Listbox.h"
-#include "ui/MenuItem.h"
+#include "ui/app/Application.h"
+#include "ui/controls/BevelButton.h"
+#include "ui/controls/Listbox.h"
+#include "ui/window/MenuItem.h"
 #include "support/Input.h"
-#include "ui/Picture.h"
-#include "ui/Printer.h"
+#include "ui/drawing/Picture.h"
+#include "ui/dialogs/Printer.h"
 
 using GraphSaveAndMenuTest = GraphTest;
 

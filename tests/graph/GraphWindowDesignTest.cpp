@@ -7,7 +7,7 @@
 #include "graph/GraphFixture.h"
 #include "model/DisplayUnit.h"
 #include "shell/DovixMain.h"
-#include "ui/Picture.h"
+#include "ui/drawing/Picture.h"
 
 using GraphWindowDesignTest = GraphTest;
 

@@ -10,10 +10,10 @@
 #include "datawindow/DataWindow.h"
 #include "graph/GraphFixture.h"
 #include "model/Estimates.h"
-#include "ui/EditField.h"
-#include "ui/Listbox.h"
-#include "ui/Picture.h"
-#include "ui/RecordingGraphics.h"
+#include "ui/controls/EditField.h"
+#include "ui/controls/Listbox.h"
+#include "ui/drawing/Picture.h"
+#include "ui/drawing/RecordingGraphics.h"
 #include "support/CommitGraph.h"
 
 namespace {

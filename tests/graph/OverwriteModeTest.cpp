@@ -18,11 +18,11 @@
 #include "model/Estimates.h"
 #include "shell/DovixMain.h"
 #include "support/Input.h"
-#include "ui/Listbox.h"
-#include "ui/Picture.h"
-#include "ui/RGBSurface.h"
-#include "ui/RecordingGraphics.h"
-#include "ui/UpDownArrows.h"
+#include "ui/controls/Listbox.h"
+#include "ui/drawing/Picture.h"
+#include "ui/drawing/RGBSurface.h"
+#include "ui/drawing/RecordingGraphics.h"
+#include "ui/controls/UpDownArrows.h"
 
 namespace {
 

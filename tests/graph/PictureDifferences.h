@@ -3,8 +3,8 @@
 #include <sstream>
 #include <string>
 
-#include "ui/Picture.h"
-#include "ui/RGBSurface.h"
+#include "ui/drawing/Picture.h"
+#include "ui/drawing/RGBSurface.h"
 
 // "" when both pictures have the same pixels over width × height; otherwise how many differ and where the first
 // one is.

@@ -13,9 +13,9 @@
 #include "graph/PlotScale.h"
 #include "model/GraphSettings.h"
 #include "support/DovixTest.h"
-#include "ui/PainterGraphics.h"
-#include "ui/Picture.h"
-#include "ui/RGBSurface.h"
+#include "ui/drawing/PainterGraphics.h"
+#include "ui/drawing/Picture.h"
+#include "ui/drawing/RGBSurface.h"
 
 namespace {
 

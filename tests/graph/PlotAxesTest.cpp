@@ -13,8 +13,8 @@
 #include "graph/Plot.h"
 #include "graph/PlotScale.h"
 #include "support/DovixTest.h"
-#include "ui/Picture.h"
-#include "ui/RecordingGraphics.h"
+#include "ui/drawing/Picture.h"
+#include "ui/drawing/RecordingGraphics.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "model/Estimates.h"
 #include "model/ScheduleConcentration.h"
 #include "model/ScheduleConcentrationFast.h"
-#include "ui/Picture.h"
-#include "ui/RGBSurface.h"
-#include "ui/RecordingGraphics.h"
+#include "ui/drawing/Picture.h"
+#include "ui/drawing/RGBSurface.h"
+#include "ui/drawing/RecordingGraphics.h"
 
 namespace {
 namespace SC = ScheduleConcentration;

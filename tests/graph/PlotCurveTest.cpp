@@ -13,8 +13,8 @@
 #include "model/DMdl.h"
 #include "model/ModelFixture.h"
 #include "model/ModuleGW.h"
-#include "ui/Picture.h"
-#include "ui/RecordingGraphics.h"
+#include "ui/drawing/Picture.h"
+#include "ui/drawing/RecordingGraphics.h"
 #include "support/CommitGraph.h"
 
 namespace {

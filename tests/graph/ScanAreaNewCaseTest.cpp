@@ -12,8 +12,8 @@
 #include "shell/DovixMain.h"
 #include "support/Input.h"
 #include "support/LineDifferences.h"
-#include "ui/BevelButton.h"
-#include "ui/Listbox.h"
+#include "ui/controls/BevelButton.h"
+#include "ui/controls/Listbox.h"
 
 namespace {
 // Every control below the graph as the user sees it: place, visibility, enabled state and what it shows.

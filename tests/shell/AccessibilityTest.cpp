@@ -13,10 +13,10 @@
 #include "shell/ShellFixture.h"
 #include "dialogs/aboutWindow.h"
 #include "support/Input.h"
-#include "ui/Accessible.h"
-#include "ui/Harness.h"
-#include "ui/PushButton.h"
-#include "ui/StaticText.h"
+#include "ui/window/Accessible.h"
+#include "ui/app/Harness.h"
+#include "ui/controls/PushButton.h"
+#include "ui/controls/StaticText.h"
 
 namespace {
 using Actions = std::vector<std::string>;

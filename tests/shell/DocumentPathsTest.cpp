@@ -14,8 +14,8 @@
 #include "shell/ShellFixture.h"
 #include "support/Input.h"
 #include "support/ScheduleExample.h"
-#include "ui/BevelButton.h"
-#include "ui/DisclosureTriangle.h"
+#include "ui/controls/BevelButton.h"
+#include "ui/controls/DisclosureTriangle.h"
 
 namespace {
 class DocumentPathsTest : public ShellTest {

@@ -11,7 +11,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/Input.h"
 #include "support/TempFolder.h"
-#include "ui/Harness.h"
+#include "ui/app/Harness.h"
 
 using GraphSaveTest = ShellTest;
 

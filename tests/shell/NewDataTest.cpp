@@ -10,8 +10,8 @@
 #include "shell/DovixMain.h"
 #include "dialogs/DovixMainMenu.h"
 #include "shell/ShellFixture.h"
-#include "ui/BevelButton.h"
-#include "ui/Printer.h"
+#include "ui/controls/BevelButton.h"
+#include "ui/dialogs/Printer.h"
 #include "support/Input.h"
 
 namespace {

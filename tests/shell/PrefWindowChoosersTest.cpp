@@ -7,8 +7,8 @@
 #include "../support/TempFolder.h"
 #include "model/DMdl.h"
 #include "shell/PrefWindow.h"
-#include "ui/Beep.h"
-#include "ui/Harness.h"
+#include "ui/app/Beep.h"
+#include "ui/app/Harness.h"
 #include "support/DovixTest.h"
 #include "support/Shown.h"
 

@@ -11,7 +11,7 @@
 #include "model/DMdl.h"
 #include "model/Preferences.h"
 #include "support/TempFolder.h"
-#include "ui/Harness.h"
+#include "ui/app/Harness.h"
 #include "base/SpecialFolder.h"
 #include "support/DovixTest.h"
 #include "support/Shown.h"

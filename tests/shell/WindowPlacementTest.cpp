@@ -13,7 +13,7 @@
 #include "graph/GraphWindow.h"
 #include "shell/DovixMain.h"
 #include "shell/ShellFixture.h"
-#include "ui/BevelButton.h"
+#include "ui/controls/BevelButton.h"
 
 namespace {
 // The test programs' two screens (support/screens.json), the first the primary one; neither has panels, so their

@@ -9,12 +9,12 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "ui/Control.h"
-#include "ui/EditField.h"
-#include "ui/Harness.h"
-#include "ui/Listbox.h"
-#include "ui/TabPanel.h"
-#include "ui/Window.h"
+#include "ui/window/Control.h"
+#include "ui/controls/EditField.h"
+#include "ui/app/Harness.h"
+#include "ui/controls/Listbox.h"
+#include "ui/controls/TabPanel.h"
+#include "ui/window/Window.h"
 
 namespace {
 void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Harness.h"
+#include "ui/app/Harness.h"
 
 inline std::vector<std::string> Shown(const std::string& kind) {
   std::vector<std::string> texts;

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "support/Input.h"
-#include "ui/Control.h"
-#include "ui/Window.h"
+#include "ui/window/Control.h"
+#include "ui/window/Window.h"
 
 inline std::string TabStops(Window& window) {
   std::string out;

@@ -12,8 +12,8 @@
 #ifdef DOVIX_TESTS_WINDOW_HOOKS
 #include "core/Startup.h"
 #endif
-#include "ui/Harness.h"
-#include "ui/Printer.h"
+#include "ui/app/Harness.h"
+#include "ui/dialogs/Printer.h"
 
 int main(int argc, char** argv) {
   // Headless, on two screens of known sizes (support/screens.json): a 1600 x 1200 one and a 1280 x 1024 one to its

@@ -19,8 +19,8 @@
 #include <set>
 #include <string>
 
-#include "ui/Control.h"
-#include "ui/Window.h"
+#include "ui/window/Control.h"
+#include "ui/window/Window.h"
 
 namespace WidgetStateDetail {
 // Properties that differ between two windows alike for reasons of no concern to the user:

@@ -5,22 +5,22 @@
 #include <QAccessible>
 #include <QWidget>
 
-#include "ui/Accessible.h"
-#include "ui/BevelButton.h"
-#include "ui/CheckBox.h"
-#include "ui/EditField.h"
+#include "ui/window/Accessible.h"
+#include "ui/controls/BevelButton.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/EditField.h"
 #include "support/Input.h"
-#include "ui/GroupBox.h"
-#include "ui/Harness.h"
-#include "ui/Listbox.h"
-#include "ui/MsgBox.h"
-#include "ui/PopupMenu.h"
-#include "ui/PushButton.h"
-#include "ui/RadioButton.h"
-#include "ui/Slider.h"
-#include "ui/StaticText.h"
-#include "ui/UpDownArrows.h"
-#include "ui/WindowClass.h"
+#include "ui/controls/GroupBox.h"
+#include "ui/app/Harness.h"
+#include "ui/controls/Listbox.h"
+#include "ui/dialogs/MsgBox.h"
+#include "ui/controls/PopupMenu.h"
+#include "ui/controls/PushButton.h"
+#include "ui/controls/RadioButton.h"
+#include "ui/controls/Slider.h"
+#include "ui/controls/StaticText.h"
+#include "ui/controls/UpDownArrows.h"
+#include "ui/window/WindowClass.h"
 
 namespace {
 class Form : public WindowClass<Form> {

@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "ui/DrawingCaches.h"
-#include "ui/qt/BandedStyle.h"
+#include "ui/drawing/DrawingCaches.h"
+#include "ui/drawing/qt/BandedStyle.h"
 #include "support/DovixTest.h"
 
 using BandedStyleTest = DovixTest;

@@ -5,11 +5,11 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "ui/Canvas.h"
-#include "ui/Graphics.h"
-#include "ui/Harness.h"
-#include "ui/Picture.h"
-#include "ui/WindowClass.h"
+#include "ui/controls/Canvas.h"
+#include "ui/drawing/Graphics.h"
+#include "ui/app/Harness.h"
+#include "ui/drawing/Picture.h"
+#include "ui/window/WindowClass.h"
 #include "support/DovixTest.h"
 
 using CanvasTest = DovixTest;

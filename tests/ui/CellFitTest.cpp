@@ -1,4 +1,4 @@
-#include "ui/CellFit.h"
+#include "ui/controls/CellFit.h"
 
 #include <gtest/gtest.h>
 

@@ -10,15 +10,15 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "ui/BevelButton.h"
-#include "ui/CheckBox.h"
-#include "ui/EditField.h"
-#include "ui/GroupBox.h"
-#include "ui/Harness.h"
-#include "ui/StaticText.h"
-#include "ui/Timer.h"
-#include "ui/UpDownArrows.h"
-#include "ui/WindowClass.h"
+#include "ui/controls/BevelButton.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/EditField.h"
+#include "ui/controls/GroupBox.h"
+#include "ui/app/Harness.h"
+#include "ui/controls/StaticText.h"
+#include "ui/controls/Timer.h"
+#include "ui/controls/UpDownArrows.h"
+#include "ui/window/WindowClass.h"
 #include "support/DovixTest.h"
 #include "support/Input.h"
 

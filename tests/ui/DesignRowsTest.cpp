@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "support/DovixTest.h"
-#include "ui/DesignRows.h"
-#include "ui/WindowClass.h"
+#include "ui/controls/DesignRows.h"
+#include "ui/window/WindowClass.h"
 
 using DesignRowsTest = DovixTest;
 

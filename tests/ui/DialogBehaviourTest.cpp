@@ -15,15 +15,15 @@
 #include <vector>
 
 #include "base/FileType.h"
-#include "ui/Application.h"
-#include "ui/FileDialogs.h"
-#include "ui/Harness.h"
-#include "ui/OpenDialog.h"
-#include "ui/PrinterSetup.h"
-#include "ui/PushButton.h"
-#include "ui/SaveAsDialog.h"
-#include "ui/SelectFolderDialog.h"
-#include "ui/WindowClass.h"
+#include "ui/app/Application.h"
+#include "ui/dialogs/FileDialogs.h"
+#include "ui/app/Harness.h"
+#include "ui/dialogs/OpenDialog.h"
+#include "ui/dialogs/PrinterSetup.h"
+#include "ui/controls/PushButton.h"
+#include "ui/dialogs/SaveAsDialog.h"
+#include "ui/dialogs/SelectFolderDialog.h"
+#include "ui/window/WindowClass.h"
 
 namespace {
 QWidget* FrameOf(const Window& window) { return window.Content()->window(); }

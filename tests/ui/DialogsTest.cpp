@@ -5,10 +5,10 @@
 #include <QRegularExpression>
 
 #include "support/TempFolder.h"
-#include "ui/Harness.h"
-#include "ui/Printer.h"
-#include "ui/PrinterSetup.h"
-#include "ui/SelectColor.h"
+#include "ui/app/Harness.h"
+#include "ui/dialogs/Printer.h"
+#include "ui/dialogs/PrinterSetup.h"
+#include "ui/dialogs/SelectColor.h"
 #include "support/DovixTest.h"
 
 using DialogsTest = DovixTest;

@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "ui/EditField.h"
-#include "ui/EventBoundary.h"
-#include "ui/Harness.h"
-#include "ui/MenuBar.h"
-#include "ui/NilObjectException.h"
-#include "ui/PushButton.h"
-#include "ui/WindowClass.h"
+#include "ui/controls/EditField.h"
+#include "ui/window/EventBoundary.h"
+#include "ui/app/Harness.h"
+#include "ui/window/MenuBar.h"
+#include "ui/window/NilObjectException.h"
+#include "ui/controls/PushButton.h"
+#include "ui/window/WindowClass.h"
 #include "support/DovixTest.h"
 
 using ErrorBoundaryTest = DovixTest;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "ui/Beep.h"
+#include "ui/app/Beep.h"
 #include "base/FileType.h"
-#include "ui/Harness.h"
-#include "ui/MsgBox.h"
-#include "ui/OpenDialog.h"
-#include "ui/SelectFolderDialog.h"
+#include "ui/app/Harness.h"
+#include "ui/dialogs/MsgBox.h"
+#include "ui/dialogs/OpenDialog.h"
+#include "ui/dialogs/SelectFolderDialog.h"
 #include "support/DovixTest.h"
 
 using HarnessTest = DovixTest;

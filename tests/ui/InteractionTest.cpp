@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "support/DovixTest.h"
-#include "ui/Harness.h"
-#include "ui/Interaction.h"
-#include "ui/MsgBox.h"
-#include "ui/OpenDialog.h"
-#include "ui/PrinterSetup.h"
-#include "ui/SaveAsDialog.h"
-#include "ui/SelectColor.h"
-#include "ui/SelectFolderDialog.h"
-#include "ui/WindowClass.h"
+#include "ui/app/Harness.h"
+#include "ui/window/Interaction.h"
+#include "ui/dialogs/MsgBox.h"
+#include "ui/dialogs/OpenDialog.h"
+#include "ui/dialogs/PrinterSetup.h"
+#include "ui/dialogs/SaveAsDialog.h"
+#include "ui/dialogs/SelectColor.h"
+#include "ui/dialogs/SelectFolderDialog.h"
+#include "ui/window/WindowClass.h"
 
 namespace {
 // A dialog that says something; the watcher below closes it.

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/qt/ListModel.h"
-#include "ui/qt/PopupModel.h"
+#include "ui/controls/qt/ListModel.h"
+#include "ui/controls/qt/PopupModel.h"
 
 namespace {
 // What the model tester reports while it lives; other messages go on as before. The tester in its warning mode

@@ -13,7 +13,7 @@
 #include <string>
 #include <tuple>
 
-#include "ui/qt/KeptPicture.h"
+#include "ui/drawing/qt/KeptPicture.h"
 #include "support/DovixTest.h"
 
 using KeptPictureTest = DovixTest;

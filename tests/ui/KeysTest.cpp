@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "ui/EditField.h"
-#include "ui/GroupBox.h"
-#include "ui/Harness.h"
-#include "ui/PushButton.h"
-#include "ui/WindowClass.h"
+#include "ui/controls/EditField.h"
+#include "ui/controls/GroupBox.h"
+#include "ui/app/Harness.h"
+#include "ui/controls/PushButton.h"
+#include "ui/window/WindowClass.h"
 #include "support/DovixTest.h"
 #include "support/Input.h"
 

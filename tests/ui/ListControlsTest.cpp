@@ -14,11 +14,11 @@
 #include <map>
 #include <random>
 
-#include "ui/DesignLines.h"
-#include "ui/Harness.h"
-#include "ui/Listbox.h"
-#include "ui/PopupMenu.h"
-#include "ui/WindowClass.h"
+#include "ui/controls/DesignLines.h"
+#include "ui/app/Harness.h"
+#include "ui/controls/Listbox.h"
+#include "ui/controls/PopupMenu.h"
+#include "ui/window/WindowClass.h"
 #include "support/DovixTest.h"
 #include "support/Input.h"
 #include "support/ModelSignals.h"

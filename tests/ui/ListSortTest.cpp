@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "ui/Harness.h"
-#include "ui/Listbox.h"
+#include "ui/app/Harness.h"
+#include "ui/controls/Listbox.h"
 #include "base/Numbers.h"
-#include "ui/RowOrder.h"
-#include "ui/WindowClass.h"
+#include "ui/controls/RowOrder.h"
+#include "ui/window/WindowClass.h"
 #include "support/DovixTest.h"
 #include "support/Input.h"
 

@@ -4,11 +4,11 @@
 #include <QMenuBar>
 #include <QWidget>
 
-#include "ui/Application.h"
-#include "ui/EditField.h"
-#include "ui/Harness.h"
-#include "ui/MenuBar.h"
-#include "ui/WindowClass.h"
+#include "ui/app/Application.h"
+#include "ui/controls/EditField.h"
+#include "ui/app/Harness.h"
+#include "ui/window/MenuBar.h"
+#include "ui/window/WindowClass.h"
 #include "support/DovixTest.h"
 #include "support/Input.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "ui/PainterGraphics.h"
-#include "ui/Picture.h"
+#include "ui/drawing/PainterGraphics.h"
+#include "ui/drawing/Picture.h"
 #include "support/DovixTest.h"
 
 using PainterGraphicsTest = DovixTest;

@@ -2,15 +2,15 @@
 
 #include <QWidget>
 
-#include "ui/EditField.h"
-#include "ui/GroupBox.h"
-#include "ui/Harness.h"
-#include "ui/PagePanel.h"
-#include "ui/PushButton.h"
-#include "ui/RadioButton.h"
-#include "ui/StaticText.h"
-#include "ui/TabPanel.h"
-#include "ui/WindowClass.h"
+#include "ui/controls/EditField.h"
+#include "ui/controls/GroupBox.h"
+#include "ui/app/Harness.h"
+#include "ui/controls/PagePanel.h"
+#include "ui/controls/PushButton.h"
+#include "ui/controls/RadioButton.h"
+#include "ui/controls/StaticText.h"
+#include "ui/controls/TabPanel.h"
+#include "ui/window/WindowClass.h"
 #include "support/DovixTest.h"
 #include "support/Input.h"
 

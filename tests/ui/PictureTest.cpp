@@ -8,8 +8,8 @@
 #include <climits>
 
 #include "support/FileSizeLimit.h"
-#include "ui/qt/DrawingFont.h"
-#include "ui/Picture.h"
+#include "ui/drawing/qt/DrawingFont.h"
+#include "ui/drawing/Picture.h"
 #include "support/DovixTest.h"
 
 using PictureTest = DovixTest;

@@ -16,10 +16,10 @@
 #include <tuple>
 #include <vector>
 
-#include "ui/ChoiceIndex.h"
-#include "ui/DesignLines.h"
-#include "ui/PopupMenu.h"
-#include "ui/WindowClass.h"
+#include "ui/controls/ChoiceIndex.h"
+#include "ui/controls/DesignLines.h"
+#include "ui/controls/PopupMenu.h"
+#include "ui/window/WindowClass.h"
 #include "support/DovixTest.h"
 #include "support/ModelSignals.h"
 

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "support/DovixTest.h"
-#include "ui/Harness.h"
-#include "ui/Printer.h"
+#include "ui/app/Harness.h"
+#include "ui/dialogs/Printer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 
-#include "ui/PrinterSetup.h"
+#include "ui/dialogs/PrinterSetup.h"
 #include "support/DovixTest.h"
 
 using PrinterSetupTest = DovixTest;

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 
 #include "support/FileSizeLimit.h"
-#include "ui/Picture.h"
-#include "ui/Printer.h"
-#include "ui/PrinterSetup.h"
+#include "ui/drawing/Picture.h"
+#include "ui/dialogs/Printer.h"
+#include "ui/dialogs/PrinterSetup.h"
 #include "support/DovixTest.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/Picture.h"
-#include "ui/RecordingGraphics.h"
+#include "ui/drawing/Picture.h"
+#include "ui/drawing/RecordingGraphics.h"
 #include "support/DovixTest.h"
 
 using RecordingGraphicsTest = DovixTest;

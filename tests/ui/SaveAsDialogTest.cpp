@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/FileType.h"
-#include "ui/Harness.h"
-#include "ui/SaveAsDialog.h"
+#include "ui/app/Harness.h"
+#include "ui/dialogs/SaveAsDialog.h"
 #include "support/DovixTest.h"
 
 using SaveAsDialogTest = DovixTest;

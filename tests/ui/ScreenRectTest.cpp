@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/ScreenRect.h"
+#include "ui/window/ScreenRect.h"
 
 namespace {
 // A screen's available area of 1600 x 1200 with a 30-pixel panel along the top.

@@ -3,11 +3,11 @@
 #include <QImage>
 #include <QWidget>
 
-#include "ui/DisclosureTriangle.h"
-#include "ui/Harness.h"
-#include "ui/Rectangle.h"
-#include "ui/Slider.h"
-#include "ui/WindowClass.h"
+#include "ui/controls/DisclosureTriangle.h"
+#include "ui/app/Harness.h"
+#include "ui/controls/Rectangle.h"
+#include "ui/controls/Slider.h"
+#include "ui/window/WindowClass.h"
 #include "support/DovixTest.h"
 #include "support/Input.h"
 

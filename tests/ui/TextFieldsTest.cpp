@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/TextFields.h"
+#include "ui/app/TextFields.h"
 #include "support/DovixTest.h"
 
 using NthFieldTest = DovixTest;

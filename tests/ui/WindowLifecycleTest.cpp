@@ -3,11 +3,11 @@
 #include <QTimer>
 
 #include "dovix/Version.h"
-#include "ui/Application.h"
-#include "ui/Harness.h"
-#include "ui/PushButton.h"
-#include "ui/StaticText.h"
-#include "ui/WindowClass.h"
+#include "ui/app/Application.h"
+#include "ui/app/Harness.h"
+#include "ui/controls/PushButton.h"
+#include "ui/controls/StaticText.h"
+#include "ui/window/WindowClass.h"
 #include "support/DovixTest.h"
 #include "support/Input.h"
 

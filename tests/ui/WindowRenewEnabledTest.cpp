@@ -16,10 +16,10 @@
 
 #include "support/DovixTest.h"
 #include "support/LineDifferences.h"
-#include "ui/DesignRows.h"
-#include "ui/Harness.h"
-#include "ui/MsgBox.h"
-#include "ui/WindowClass.h"
+#include "ui/controls/DesignRows.h"
+#include "ui/app/Harness.h"
+#include "ui/dialogs/MsgBox.h"
+#include "ui/window/WindowClass.h"
 
 namespace {
 std::vector<std::string> notes;

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/DesignRows.h"
-#include "ui/Picture.h"
-#include "ui/WindowClass.h"
+#include "ui/controls/DesignRows.h"
+#include "ui/drawing/Picture.h"
+#include "ui/window/WindowClass.h"
 #include "support/DovixTest.h"
 #include "support/LineDifferences.h"
 #include "support/Input.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "support/DovixTest.h"
-#include "ui/StaticText.h"
-#include "ui/WindowClass.h"
+#include "ui/controls/StaticText.h"
+#include "ui/window/WindowClass.h"
 
 namespace {
 // A window whose four labels are locked to different edges, recording its resize events.

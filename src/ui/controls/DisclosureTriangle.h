@@ -1,0 +1,27 @@
+#pragma once
+// DisclosureTriangle: a small triangle that flips between closed (pointing right, Value false) and open (pointing
+// down, Value true) at each click. Action follows every flip, by a click or by code, once; setting the value it
+// has fires nothing.
+#include <functional>
+
+#include "ui/window/Control.h"
+
+class QToolButton;
+
+class DisclosureTriangle : public Control {
+ public:
+  explicit DisclosureTriangle(const ControlSite& site);
+
+  bool Value() const;
+  void SetValue(bool open);
+
+  // Clicks the triangle (nothing when it is disabled).
+  bool Press() override;
+
+  std::function<void()> Action;
+
+  std::function<void()> Snapshot() override;
+
+ private:
+  QToolButton* button_;
+};
