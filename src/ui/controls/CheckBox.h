@@ -8,11 +8,16 @@
 
 class QCheckBox;
 
-class CheckBox : public Control {
+struct CheckBoxState {
+  std::string caption;
+  bool operator==(const CheckBoxState&) const = default;
+};
+
+class CheckBox : public ControlWithState<CheckBox, CheckBoxState> {
  public:
   explicit CheckBox(const ControlSite& site);
 
-  std::string Caption() const;
+  const std::string& Caption() const { return Now().caption; }
   void SetCaption(const std::string& caption);
   bool Value() const;
   void SetValue(bool checked);
@@ -22,8 +27,11 @@ class CheckBox : public Control {
 
   std::function<void()> Action;
 
-  std::function<void()> Snapshot() override;
-
  private:
+  friend ControlWithState;
+  void Show(const CheckBoxState& was);
+  bool Held() const { return Value(); }
+  void Hold(bool checked) { SetValue(checked); }
+
   QCheckBox* box_;
 };

@@ -45,14 +45,14 @@ class EditField::FocusWatch : public QObject {
   EditField& field_;
 };
 
-EditField::EditField(const ControlSite& site) : Control(site) { MakeWidget(false); }
+EditField::EditField(const ControlSite& site) : ControlWithState(site) { MakeWidget(); }
 
-void EditField::MakeWidget(bool multiLine) {
+void EditField::MakeWidget() {
   const std::string text = line_ || box_ ? Text() : std::string();
   line_ = nullptr;
   box_ = nullptr;
   QWidget* widget;
-  if (multiLine) {
+  if (Now().multiLine) {
     box_ = new QPlainTextEdit;
     box_->setPlainText(QString::fromStdString(text));
     QObject::connect(box_, &QPlainTextEdit::textChanged, Context(), [this] { TextEdited(); });
@@ -76,25 +76,27 @@ void EditField::MakeWidget(bool multiLine) {
 }
 
 void EditField::ApplyDesign() {
-  const Qt::Alignment horizontal =
-      alignment_ == Align::Center ? Qt::AlignHCenter : alignment_ == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
+  const EditFieldState& state = Now();
+  const Qt::Alignment horizontal = state.alignment == Align::Center  ? Qt::AlignHCenter
+                                   : state.alignment == Align::Right ? Qt::AlignRight
+                                                                     : Qt::AlignLeft;
   // Read-only changes the widget's cursor, which the window system is told at once: a window opened again in place
   // that puts the field back as built and opens it read-only again tells it once, at the end.
   readOnlyHeld_ = Owner().Holding();
   if (readOnlyHeld_) Owner().SomethingHeld();
   if (line_) {
-    if (!readOnlyHeld_) line_->setReadOnly(readOnly_);
+    if (!readOnlyHeld_) line_->setReadOnly(state.readOnly);
     line_->setAlignment(horizontal | Qt::AlignVCenter);
-    line_->setEchoMode(password_ ? QLineEdit::Password : QLineEdit::Normal);
-    line_->setMaxLength(limitText_ > 0 ? limitText_ : 32767);
-    line_->setFrame(border_);
+    line_->setEchoMode(state.password ? QLineEdit::Password : QLineEdit::Normal);
+    line_->setMaxLength(state.limitText > 0 ? state.limitText : 32767);
+    line_->setFrame(state.border);
   } else {
-    if (!readOnlyHeld_) box_->setReadOnly(readOnly_);
+    if (!readOnlyHeld_) box_->setReadOnly(state.readOnly);
     QTextOption option = box_->document()->defaultTextOption();
     option.setAlignment(horizontal);
     box_->document()->setDefaultTextOption(option);
-    box_->setFrameShape(border_ ? QFrame::StyledPanel : QFrame::NoFrame);
-    box_->setVerticalScrollBarPolicy(scrollbarVertical_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    box_->setFrameShape(state.border ? QFrame::StyledPanel : QFrame::NoFrame);
+    box_->setVerticalScrollBarPolicy(state.scrollbarVertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
 }
@@ -103,9 +105,9 @@ void EditField::ApplyHeld() {
   if (!readOnlyHeld_) return;
   readOnlyHeld_ = false;
   if (line_)
-    line_->setReadOnly(readOnly_);
+    line_->setReadOnly(Now().readOnly);
   else
-    box_->setReadOnly(readOnly_);
+    box_->setReadOnly(Now().readOnly);
 }
 
 std::string EditField::Text() const {
@@ -161,31 +163,33 @@ bool EditField::KeyPressed(const std::string& key) {
 }
 
 void EditField::SetReadOnly(bool on) {
-  readOnly_ = on;
-  ApplyDesign();
+  Change([&](EditFieldState& state) { state.readOnly = on; });
 }
 void EditField::SetMultiLine(bool on) {
-  if (on != MultiLine()) MakeWidget(on);
+  Change([&](EditFieldState& state) { state.multiLine = on; });
 }
 void EditField::SetAlignment(Align alignment) {
-  alignment_ = alignment;
-  ApplyDesign();
+  Change([&](EditFieldState& state) { state.alignment = alignment; });
 }
 void EditField::SetPassword(bool on) {
-  password_ = on;
-  ApplyDesign();
+  Change([&](EditFieldState& state) { state.password = on; });
 }
 void EditField::SetLimitText(int characters) {
-  limitText_ = characters;
-  ApplyDesign();
+  Change([&](EditFieldState& state) { state.limitText = characters; });
 }
 void EditField::SetBorder(bool on) {
-  border_ = on;
-  ApplyDesign();
+  Change([&](EditFieldState& state) { state.border = on; });
 }
 void EditField::SetScrollbarVertical(bool on) {
-  scrollbarVertical_ = on;
-  ApplyDesign();
+  Change([&](EditFieldState& state) { state.scrollbarVertical = on; });
+}
+
+// One line or several is a widget of another kind: made anew, with the text it had.
+void EditField::Show(const EditFieldState& was) {
+  if (was.multiLine != Now().multiLine)
+    MakeWidget();
+  else
+    ApplyDesign();
 }
 
 // ---------------------------------------------------------------- selection
@@ -241,36 +245,20 @@ void EditField::SetSelText(const std::string& text) {
   Select(start + static_cast<int>(QString::fromStdString(text).size()), 0);
 }
 
-std::function<void()> EditField::Snapshot() {
-  return [this, common = SnapshotCommon(), multiLine = MultiLine(), text = Text(), readOnly = readOnly_,
-          alignment = alignment_, password = password_, limit = limitText_, border = border_,
-          scrollbar = scrollbarVertical_, start = SelStart(), length = SelLength()] {
-    common();
-    if (MultiLine() != multiLine) MakeWidget(multiLine);
-    if (readOnly_ != readOnly || alignment_ != alignment || password_ != password || limitText_ != limit ||
-        border_ != border || scrollbarVertical_ != scrollbar) {
-      readOnly_ = readOnly;
-      alignment_ = alignment;
-      password_ = password;
-      limitText_ = limit;
-      border_ = border;
-      scrollbarVertical_ = scrollbar;
-      ApplyDesign();
-    }
-    // Written afresh also when only the edits behind it differ, so that no undo reaches what was typed before.
-    const bool edited = line_ ? line_->isUndoAvailable() || line_->isRedoAvailable()
-                              : box_->document()->isUndoAvailable() || box_->document()->isRedoAvailable();
-    if (edited || Text() != text) {
-      writing_ = true;
-      if (line_)
-        line_->setText(QString::fromStdString(text));
-      else
-        box_->setPlainText(QString::fromStdString(text));
-      writing_ = false;
-    }
-    lastText_ = Text();
-    if (SelStart() != start || SelLength() != length) Select(start, length);
-    lastSelStart_ = SelStart();
-    lastSelLength_ = SelLength();
-  };
+// Written afresh also when only the edits behind the text differ, so that no undo reaches what was typed before.
+void EditField::Hold(const Typed& typed) {
+  const bool edited = line_ ? line_->isUndoAvailable() || line_->isRedoAvailable()
+                            : box_->document()->isUndoAvailable() || box_->document()->isRedoAvailable();
+  if (edited || Text() != typed.text) {
+    writing_ = true;
+    if (line_)
+      line_->setText(QString::fromStdString(typed.text));
+    else
+      box_->setPlainText(QString::fromStdString(typed.text));
+    writing_ = false;
+  }
+  lastText_ = Text();
+  if (SelStart() != typed.selStart || SelLength() != typed.selLength) Select(typed.selStart, typed.selLength);
+  lastSelStart_ = SelStart();
+  lastSelLength_ = SelLength();
 }

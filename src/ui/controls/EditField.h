@@ -11,25 +11,36 @@
 class QLineEdit;
 class QPlainTextEdit;
 
-class EditField : public Control {
+struct EditFieldState {
+  bool multiLine = false;
+  bool readOnly = false;
+  Align alignment = Align::Default;
+  bool password = false;
+  int limitText = 0;  // 0: no limit
+  bool border = true;
+  bool scrollbarVertical = false;
+  bool operator==(const EditFieldState&) const = default;
+};
+
+class EditField : public ControlWithState<EditField, EditFieldState> {
  public:
   explicit EditField(const ControlSite& site);
 
   std::string Text() const;
   void SetText(const std::string& text);
-  bool ReadOnly() const { return readOnly_; }
+  bool ReadOnly() const { return Now().readOnly; }
   void SetReadOnly(bool on);
-  bool MultiLine() const { return box_ != nullptr; }
+  bool MultiLine() const { return Now().multiLine; }
   void SetMultiLine(bool on);
-  Align Alignment() const { return alignment_; }
+  Align Alignment() const { return Now().alignment; }
   void SetAlignment(Align alignment);
-  bool Password() const { return password_; }
+  bool Password() const { return Now().password; }
   void SetPassword(bool on);
-  int LimitText() const { return limitText_; }
+  int LimitText() const { return Now().limitText; }
   void SetLimitText(int characters);  // 0: no limit
-  bool Border() const { return border_; }
+  bool Border() const { return Now().border; }
   void SetBorder(bool on);
-  bool ScrollbarVertical() const { return scrollbarVertical_; }
+  bool ScrollbarVertical() const { return Now().scrollbarVertical; }
   void SetScrollbarVertical(bool on);
 
   int SelStart() const;
@@ -48,13 +59,22 @@ class EditField : public Control {
   bool KeyPressed(const std::string& key) override;
   bool TakesReturn() const override { return MultiLine(); }
 
-  std::function<void()> Snapshot() override;
   void ApplyHeld() override;
 
  private:
+  friend ControlWithState;
+  struct Typed {
+    std::string text;
+    int selStart = 0, selLength = 0;
+    bool operator==(const Typed&) const = default;
+  };
+  void Show(const EditFieldState& was);
+  Typed Held() const { return {Text(), SelStart(), SelLength()}; }
+  void Hold(const Typed& typed);
+
   bool readOnlyHeld_ = false;  // read-only not yet told to the widget: the window holds it (ApplyHeld)
   class FocusWatch;
-  void MakeWidget(bool multiLine);
+  void MakeWidget();
   void Select(int start, int length);
   void TextEdited();
   void SelectionMoved();
@@ -62,12 +82,6 @@ class EditField : public Control {
 
   QLineEdit* line_ = nullptr;
   QPlainTextEdit* box_ = nullptr;
-  bool readOnly_ = false;
-  Align alignment_ = Align::Default;
-  bool password_ = false;
-  int limitText_ = 0;
-  bool border_ = true;
-  bool scrollbarVertical_ = false;
   bool writing_ = false;  // code is writing the text or the selection
   std::string lastText_;
   int lastSelStart_ = 0;

@@ -50,11 +50,11 @@ void Control::Attach(QWidget* widget) {
   const QString name = QString::fromStdString(FullName());
   widget_->setObjectName(name);
   widget_->setAccessibleDescription(name);
-  widget_->setGeometry(left_ - ContainerLeft(), top_ - ContainerTop(), width_, height_);
-  widget_->setEnabled(enabled_);
-  widget_->setToolTip(QString::fromStdString(helpTag_));
+  widget_->setGeometry(common_.left - ContainerLeft(), common_.top - ContainerTop(), common_.width, common_.height);
+  widget_->setEnabled(common_.enabled);
+  widget_->setToolTip(QString::fromStdString(common_.helpTag));
   ApplyFont();
-  widget_->setVisible(visible_);
+  widget_->setVisible(common_.visible);
   if (old) {
     // The new widget takes the old one's place in the Tab order and its accessible name, as if built so.
     QWidget::setTabOrder(old, widget_);
@@ -75,16 +75,16 @@ Control* Control::Of(QWidget* widget) {
 int Control::ContainerLeft() const { return container_ ? container_->Left() : 0; }
 int Control::ContainerTop() const { return container_ ? container_->Top() : 0; }
 
-int Control::Left() const { return widget_ ? widget_->x() + ContainerLeft() : left_; }
-int Control::Top() const { return widget_ ? widget_->y() + ContainerTop() : top_; }
-int Control::Width() const { return widget_ ? widget_->width() : width_; }
-int Control::Height() const { return widget_ ? widget_->height() : height_; }
+int Control::Left() const { return widget_ ? widget_->x() + ContainerLeft() : common_.left; }
+int Control::Top() const { return widget_ ? widget_->y() + ContainerTop() : common_.top; }
+int Control::Width() const { return widget_ ? widget_->width() : common_.width; }
+int Control::Height() const { return widget_ ? widget_->height() : common_.height; }
 
 void Control::SetPlace(int left, int top, int width, int height) {
-  left_ = left;
-  top_ = top;
-  width_ = width;
-  height_ = height;
+  common_.left = left;
+  common_.top = top;
+  common_.width = width;
+  common_.height = height;
   if (widget_) widget_->setGeometry(left - ContainerLeft(), top - ContainerTop(), width, height);
 }
 void Control::SetLeft(int left) { SetPlace(left, Top(), Width(), Height()); }
@@ -94,19 +94,19 @@ void Control::SetHeight(int height) { SetPlace(Left(), Top(), Width(), height); 
 
 void Control::FollowEdges(int dw, int dh) {
   int left = Left(), top = Top(), width = Width(), height = Height();
-  if (lockRight_) {
-    if (lockLeft_) width = std::max(0, width + dw);
+  if (common_.lockRight) {
+    if (common_.lockLeft) width = std::max(0, width + dw);
     else left += dw;
   }
-  if (lockBottom_) {
-    if (lockTop_) height = std::max(0, height + dh);
+  if (common_.lockBottom) {
+    if (common_.lockTop) height = std::max(0, height + dh);
     else top += dh;
   }
   SetPlace(left, top, width, height);
 }
 
 void Control::SetEnabled(bool on) {
-  enabled_ = on;
+  common_.enabled = on;
   if (!widget_) return;
   if (owner_.Holding()) owner_.EnabledHeld(*this, on);
   else widget_->setEnabled(on);
@@ -114,14 +114,14 @@ void Control::SetEnabled(bool on) {
 
 // The widget's own state, not isEnabled(), which also says whether its containers are.
 void Control::ApplyEnabled() {
-  if (widget_ && widget_->testAttribute(Qt::WA_ForceDisabled) == enabled_) widget_->setEnabled(enabled_);
+  if (widget_ && widget_->testAttribute(Qt::WA_ForceDisabled) == common_.enabled) widget_->setEnabled(common_.enabled);
 }
 
 // The disabled first, as Window::ApplyHeldEnabled.
 void Control::ApplyEnabledWithContainers() {
   for (bool enabled : {false, true})
     for (Control* control = this; control; control = control->container_)
-      if (control->enabled_ == enabled) control->ApplyEnabled();
+      if (control->common_.enabled == enabled) control->ApplyEnabled();
 }
 
 bool Control::Click(QAbstractButton* button) {
@@ -132,28 +132,28 @@ bool Control::Click(QAbstractButton* button) {
 }
 
 void Control::SetVisible(bool on) {
-  visible_ = on;
+  common_.visible = on;
   if (widget_) widget_->setVisible(on);
 }
 
 void Control::SetTextFont(const std::string& font) {
-  textFont_ = font;
+  common_.font.family = font;
   ApplyFont();
 }
 void Control::SetTextSize(int size) {
-  textSize_ = size;
+  common_.font.size = size;
   ApplyFont();
 }
 void Control::SetBold(bool on) {
-  bold_ = on;
+  common_.font.bold = on;
   ApplyFont();
 }
 void Control::SetItalic(bool on) {
-  italic_ = on;
+  common_.font.italic = on;
   ApplyFont();
 }
 void Control::SetUnderline(bool on) {
-  underline_ = on;
+  common_.font.underline = on;
   ApplyFont();
 }
 
@@ -161,40 +161,29 @@ void Control::SetUnderline(bool on) {
 void Control::ApplyFont() {
   if (!widget_) return;
   QFont font = QApplication::font();
-  font.setFamilies(FontFamiliesFor(textFont_));
-  font.setPixelSize(textSize_ > 0 ? textSize_ : kDefaultTextSize);
-  font.setBold(bold_);
-  font.setItalic(italic_);
-  font.setUnderline(underline_);
+  font.setFamilies(FontFamiliesFor(common_.font.family));
+  font.setPixelSize(common_.font.size > 0 ? common_.font.size : kDefaultTextSize);
+  font.setBold(common_.font.bold);
+  font.setItalic(common_.font.italic);
+  font.setUnderline(common_.font.underline);
   widget_->setFont(font);
 }
 
-std::function<void()> Control::SnapshotCommon() {
-  return [this, left = Left(), top = Top(), width = Width(), height = Height(), lockLeft = lockLeft_,
-          lockTop = lockTop_, lockRight = lockRight_, lockBottom = lockBottom_, enabled = enabled_,
-          visible = visible_, font = textFont_, size = textSize_, bold = bold_, italic = italic_,
-          underline = underline_, help = helpTag_] {
-    if (Left() != left || Top() != top || Width() != width || Height() != height) SetPlace(left, top, width, height);
-    lockLeft_ = lockLeft;
-    lockTop_ = lockTop;
-    lockRight_ = lockRight;
-    lockBottom_ = lockBottom;
-    if (enabled_ != enabled) SetEnabled(enabled);
-    if (visible_ != visible) SetVisible(visible);
-    if (textFont_ != font || textSize_ != size || bold_ != bold || italic_ != italic || underline_ != underline) {
-      textFont_ = font;
-      textSize_ = size;
-      bold_ = bold;
-      italic_ = italic;
-      underline_ = underline;
-      ApplyFont();
-    }
-    if (helpTag_ != help) SetHelpTag(help);
-  };
+// Told to the widget only where it differs: the setters of a place, the enabled state and the font are not free.
+void Control::PutBackCommon(const ControlCommon& kept) {
+  if (common_ == kept) return;
+  const ControlCommon was = common_;
+  if (kept.left != Left() || kept.top != Top() || kept.width != Width() || kept.height != Height())
+    SetPlace(kept.left, kept.top, kept.width, kept.height);
+  common_ = kept;
+  if (was.enabled != kept.enabled) SetEnabled(kept.enabled);
+  if (was.visible != kept.visible) SetVisible(kept.visible);
+  if (!(was.font == kept.font)) ApplyFont();
+  if (was.helpTag != kept.helpTag) SetHelpTag(kept.helpTag);
 }
 
 void Control::SetHelpTag(const std::string& text) {
-  helpTag_ = text;
+  common_.helpTag = text;
   if (widget_) widget_->setToolTip(QString::fromStdString(text));
 }
 

@@ -23,6 +23,24 @@ struct ControlSite {
   int Page = 1;
 };
 
+// What code may set of every control: its place in window content coordinates, edge locks, enabled and visible
+// states, font and help tag. The setters of Control write it, and the widget follows.
+struct ControlCommon {
+  struct Font {
+    std::string family = "System";
+    int size = 0;
+    bool bold = false, italic = false, underline = false;
+    bool operator==(const Font&) const = default;
+  };
+  int left = 0, top = 0, width = 0, height = 0;
+  bool lockLeft = false, lockTop = false, lockRight = false, lockBottom = false;
+  bool enabled = true;
+  bool visible = true;
+  Font font;
+  std::string helpTag;
+  bool operator==(const ControlCommon&) const = default;
+};
+
 class Control {
  public:
   explicit Control(const ControlSite& site);
@@ -52,36 +70,36 @@ class Control {
   // Edge locks: while the user resizes the window, a control locked right (or bottom) keeps its distance to that
   // edge; locked to both sides it stretches. Left and top alone keep it where it is. Controls inside a container
   // follow the container.
-  bool LockLeft() const { return lockLeft_; }
-  void SetLockLeft(bool on) { lockLeft_ = on; }
-  bool LockTop() const { return lockTop_; }
-  void SetLockTop(bool on) { lockTop_ = on; }
-  bool LockRight() const { return lockRight_; }
-  void SetLockRight(bool on) { lockRight_ = on; }
-  bool LockBottom() const { return lockBottom_; }
-  void SetLockBottom(bool on) { lockBottom_ = on; }
+  bool LockLeft() const { return common_.lockLeft; }
+  void SetLockLeft(bool on) { common_.lockLeft = on; }
+  bool LockTop() const { return common_.lockTop; }
+  void SetLockTop(bool on) { common_.lockTop = on; }
+  bool LockRight() const { return common_.lockRight; }
+  void SetLockRight(bool on) { common_.lockRight = on; }
+  bool LockBottom() const { return common_.lockBottom; }
+  void SetLockBottom(bool on) { common_.lockBottom = on; }
   // The window's content grew by dw, dh (negative: shrank) through the user's resize: follow the locked edges.
   void FollowEdges(int dw, int dh);
 
-  bool Enabled() const { return enabled_; }
+  bool Enabled() const { return common_.enabled; }
   virtual void SetEnabled(bool on);
   // The control's own visibility; it shows only while its containers do.
-  bool Visible() const { return visible_; }
+  bool Visible() const { return common_.visible; }
   void SetVisible(bool on);
 
   // Font: "System" (or "system", "") is the platform's font; sizes are pixels, 0 the default size.
-  const std::string& TextFont() const { return textFont_; }
+  const std::string& TextFont() const { return common_.font.family; }
   void SetTextFont(const std::string& font);
-  int TextSize() const { return textSize_; }
+  int TextSize() const { return common_.font.size; }
   void SetTextSize(int size);
-  bool Bold() const { return bold_; }
+  bool Bold() const { return common_.font.bold; }
   void SetBold(bool on);
-  bool Italic() const { return italic_; }
+  bool Italic() const { return common_.font.italic; }
   void SetItalic(bool on);
-  bool Underline() const { return underline_; }
+  bool Underline() const { return common_.font.underline; }
   void SetUnderline(bool on);
 
-  const std::string& HelpTag() const { return helpTag_; }
+  const std::string& HelpTag() const { return common_.helpTag; }
   void SetHelpTag(const std::string& text);
 
   void SetFocus();
@@ -113,8 +131,11 @@ class Control {
   // second time for, so that it paints once.
   virtual void BeforePaint() {}
   // A function that puts the control back as it is now, for a window opened again in place (Window::Renew): what
-  // it shows and holds, its place and its look, with no event. Each class adds what is its own to the common part.
+  // it shows and holds, its place and its look, with no event. Written once, by ControlWithState.
   virtual std::function<void()> Snapshot() = 0;
+  // Whether `other` is of the same class with the same common part, State and held part: a window renewed in place
+  // and a new one compare alike control by control.
+  virtual bool SameStateAs(const Control& /*other*/) const { return true; }  // TEMPORARY
   void FireOpen();
   // The control whose widget is `widget` or holds it, or null.
   static Control* Of(QWidget* widget);
@@ -137,8 +158,12 @@ class Control {
   // Connections and filters live as long as the control, through this context object.
   QObject* Context() const { return context_; }
   void ApplyFont();
-  // What every control has: its place, edge locks, enabled and visible states, font and help tag.
-  std::function<void()> SnapshotCommon();
+  // Puts back what every control has (Common) as `kept` holds it.
+  void PutBackCommon(const ControlCommon& kept);
+  const ControlCommon& Common() const { return common_; }
+  std::function<void()> SnapshotCommon() {
+    return [this, kept = common_] { PutBackCommon(kept); };
+  }  // TEMPORARY until every class keeps a State
 
  private:
   int ContainerLeft() const;
@@ -152,12 +177,56 @@ class Control {
   int page_;
   QWidget* widget_ = nullptr;
   QObject* context_;
-  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-  bool lockLeft_ = false, lockTop_ = false, lockRight_ = false, lockBottom_ = false;
-  bool enabled_ = true;
-  bool visible_ = true;
-  std::string textFont_ = "System";
-  int textSize_ = 0;
-  bool bold_ = false, italic_ = false, underline_ = false;
-  std::string helpTag_;
+  ControlCommon common_;
+};
+
+// A control class keeps what code may set of it in one State (an aggregate with ==): its setters change it through
+// Change, and the class's Show(was) tells the widget what differs from `was`. What the user changes lives in the
+// widget (a field's text, a box's check); a class with such a part gives it as Held() and takes it back with
+// Hold(held), which may fire no event. The renew keeps the common part, the State and the held part as built, and
+// puts them back whole: a value a setter writes into the State is put back without being listed anywhere else.
+template <class Self, class State>
+class ControlWithState : public Control {
+ public:
+  using Control::Control;
+
+  std::function<void()> Snapshot() final {
+    Self& self = static_cast<Self&>(*this);
+    if constexpr (requires { self.Held(); }) {
+      return [this, &self, common = Common(), kept = state_, held = self.Held()] {
+        PutBack(common, kept);
+        self.Hold(held);
+      };
+    } else {
+      return [this, common = Common(), kept = state_] { PutBack(common, kept); };
+    }
+  }
+
+  bool SameStateAs(const Control& other) const final {
+    const auto* same = dynamic_cast<const Self*>(&other);
+    if (!same || !(Common() == same->Common()) || !(state_ == same->state_)) return false;
+    if constexpr (requires(const Self& self) { self.Held(); }) {
+      return static_cast<const Self&>(*this).Held() == same->Held();
+    } else {
+      return true;
+    }
+  }
+
+ protected:
+  const State& Now() const { return state_; }
+  // Changes the state as `change` does and tells the widget, when anything changed.
+  template <class F>
+  void Change(F&& change) {
+    const State was = state_;
+    change(state_);
+    if (!(state_ == was)) static_cast<Self&>(*this).Show(was);
+  }
+
+ private:
+  void PutBack(const ControlCommon& common, const State& kept) {
+    PutBackCommon(common);
+    Change([&](State& state) { state = kept; });
+  }
+
+  State state_{};
 };
