@@ -321,8 +321,8 @@ int Threads() {
   return count;
 }
 
-// How Open Data is drawn: with which drawing caches (ui/DrawingCaches.h), and the application's thread pool (to whose
-// worker threads the raster engine hands large fills and copies) as Qt leaves it or kept to one thread.
+// How Open Data is drawn: with which drawing caches (ui/drawing/DrawingCaches.h), and the application's thread
+// pool (to whose worker threads the raster engine hands large fills and copies) as Qt leaves it or kept to one thread.
 struct Drawing {
   const char* counter;
   int caches;

@@ -1,12 +1,12 @@
 #pragma once
 // Harness: drives the layer headless in tests. Every modal interaction (modal window, message box, folder, open
-// and save dialogs, colour picker, page-setup and printer dialogs) takes the next scripted answer, in order; one without an answer fails the test through the
-// failure hook and unwinds with HarnessFailure instead of waiting. It logs every message shown, fires timers,
-// overrides the version fields. The user's input (clicks, typing, keys) is simulated by the tests' own library
-// (tests/support/Input.h).
-// The harness stands above the layer: it is the layer's interaction watcher (ui/Interaction.h) while a failure hook
-// is installed (the test programs install one); the program never installs one, and no file of the layer
-// includes this one.
+// and save dialogs, colour picker, page-setup and printer dialogs) takes the next scripted answer, in order; one
+// without an answer fails the test through the failure hook and unwinds with HarnessFailure instead of waiting. It
+// logs every message shown, fires timers, overrides the version fields. The user's input (clicks, typing, keys) is
+// simulated by the tests' own library (tests/support/Input.h).
+// The harness stands above the layer: it is the layer's interaction watcher (ui/window/Interaction.h) while a
+// failure hook is installed (the test programs install one); the program never installs one, and no file of the
+// layer includes this one.
 #include <functional>
 #include <optional>
 #include <string>

@@ -4,9 +4,9 @@
 // clip of several rectangles, to the application's global thread pool and waits for it; its threads end after 30 s
 // idle, so the user's next action often waits for them to be started. Open Data's painting meets three such
 // drawings, and each is done on the main thread instead:
-// - TabFrame: a tab panel's frame kept as a picture (TabPanel.cpp, ui/qt/KeptPicture.h);
-// - GroupBoxBands: a tall group box's frame drawn in bands of 90 rows (ui/qt/BandedStyle.h);
-// - ScrollBars: a tall scroll bar of a list kept as a picture (ui/qt/BandedStyle.h).
+// - TabFrame: a tab panel's frame kept as a picture (ui/controls/TabPanel.cpp, ui/drawing/qt/KeptPicture.h);
+// - GroupBoxBands: a tall group box's frame drawn in bands of 90 rows (ui/drawing/qt/BandedStyle.h);
+// - ScrollBars: a tall scroll bar of a list kept as a picture (ui/drawing/qt/BandedStyle.h).
 // bench/curve_bench's rows wall/open_data/*/expired and */warm (Open Data's wall time, command to pixels, each way
 // in turn in one run, an 8-core virtual machine under load): with all three 6.4–7.5 ms expired and 5.2–5.9 ms warm;
 // without them 17–22 ms and 8.1–10.6 ms; without one of them 11–17 ms and 6.1–9 ms (the tab frame costing most);

@@ -1,7 +1,7 @@
 #pragma once
 // BandedStyle: the application's style, but a group box frame taller than 90 rows is drawn in bands of 90 rows,
 // each clipped to its rows, and a scroll bar taller than that is kept as a picture while nothing it is drawn from
-// changes. The pixels are the same; why, and the switch, are in ui/DrawingCaches.h.
+// changes. The pixels are the same; why, and the switch, are in ui/drawing/DrawingCaches.h.
 #include <QProxyStyle>
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 // KeptPicture: a drawing kept as a picture, drawn once for a key and copied thereafter in bands of 32 rows. A tall
 // drawing is costly for the raster engine (it hands the rows to worker threads and waits for them), and so is a tall
-// copy; a copy in bands is not (ui/DrawingCaches.h). The rows the drawing covers with opaque pixels are copied:
+// copy; a copy in bands is not (ui/drawing/DrawingCaches.h). The rows the drawing covers with opaque pixels are copied:
 // nothing beneath shows through them, so the copy is the drawing, pixel for pixel; any other row is drawn afresh,
 // clipped to it. A drawing that reaches past its rectangle, or at a fractional pixel ratio, is drawn afresh whole.
 // The last few keys are kept (a window active and not, enabled and not; scroll bars alike of several lists).
