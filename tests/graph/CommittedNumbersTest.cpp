@@ -19,6 +19,7 @@
 #include "model/ScheduleDates.h"
 #include "model/ScheduleRows.h"
 #include "shell/DovixMain.h"
+#include "support/DataWindowSteps.h"
 #include "support/Input.h"
 #include "ui/controls/BevelButton.h"
 #include "ui/controls/Listbox.h"
@@ -77,22 +78,11 @@ class CommittedNumbersTest : public GraphTest {
     DMdl::SimEndDIVPnt = 24;
   }
 
-  DataWindow& Open(const std::string& name) {
-    Harness::ChoosePath(appFolder.File(name));
-    DataWindow::FileOpen();
-    DataWindow* data = DataWindow::Existing();
-    EXPECT_NE(data, nullptr);
-    return *data;
-  }
+  DataWindow& Open(const std::string& name) { return OpenDataFile(appFolder.File(name)); }
 
-  // The parameter page's first set of the model committed.
+  // The parameter page's first set of the model committed, with no warning.
   static void CommitParameters(DataWindow& w, bool twoCompartment) {
-    w.DataSetPanel->SetValue(2);
-    ASSERT_TRUE(Harness::Click(*(twoCompartment ? w.Parameters.TwoCompButton : w.Parameters.OneCompButton)));
-    Listbox& sets = *(twoCompartment ? w.Parameters.ParameterList2 : w.Parameters.ParameterList1);
-    sets.SetListIndex(-1);
-    sets.SetListIndex(0);
-    ASSERT_TRUE(Harness::Click(*w.Parameters.PkPrmSetEndBtn));
+    CommitFirstSet(w, twoCompartment);
     ASSERT_TRUE(Shown("AlartWindow").empty());
   }
 

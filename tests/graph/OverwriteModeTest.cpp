@@ -17,6 +17,7 @@
 #include "graph/Report.h"
 #include "model/Estimates.h"
 #include "shell/DovixMain.h"
+#include "support/DataWindowSteps.h"
 #include "support/Input.h"
 #include "ui/controls/Listbox.h"
 #include "ui/drawing/Picture.h"
@@ -191,12 +192,7 @@ TEST_F(OverwriteModeTest, ThePrintedGraphDrawsEachOverlaidCurveFromWhatDrewIt) {
   w = DataWindow::Existing();
   ASSERT_NE(w, nullptr);
   const auto commitParameters = [this](bool two) {
-    w->DataSetPanel->SetValue(2);
-    ASSERT_TRUE(Harness::Click(*(two ? w->Parameters.TwoCompButton : w->Parameters.OneCompButton)));
-    Listbox& sets = *(two ? w->Parameters.ParameterList2 : w->Parameters.ParameterList1);
-    sets.SetListIndex(-1);
-    sets.SetListIndex(0);
-    ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+    CommitFirstSet(*w, two);
     ASSERT_TRUE(Shown("AlartWindow").empty());
   };
   const Color teal = RGB(0, 153, 153), red = RGB(220, 0, 0), black = RGB(0, 0, 0);
@@ -305,11 +301,7 @@ TEST_F(OverwriteModeTest, EachCaseLaidOverKeepsItsOwnMarksAndTheNewestCaseIsMark
     ASSERT_TRUE(Shown("AlartWindow").empty());
   };
   const auto commitParameters = [this] {
-    w->DataSetPanel->SetValue(2);
-    ASSERT_TRUE(Harness::Click(*w->Parameters.OneCompButton));
-    w->Parameters.ParameterList1->SetListIndex(-1);
-    w->Parameters.ParameterList1->SetListIndex(0);
-    ASSERT_TRUE(Harness::Click(*w->Parameters.PkPrmSetEndBtn));
+    CommitFirstSet(*w, false);
     ASSERT_TRUE(Shown("AlartWindow").empty());
   };
   ASSERT_TRUE(w->Close());

@@ -10,6 +10,7 @@
 #include "datawindow/DataWindow.h"
 #include "graph/GraphFixture.h"
 #include "shell/DovixMain.h"
+#include "support/DataWindowSteps.h"
 #include "support/Input.h"
 #include "support/LineDifferences.h"
 #include "ui/controls/BevelButton.h"
@@ -52,23 +53,6 @@ class ScanAreaNewCaseTest : public GraphTest {
     DMdl::SimEndPnt = 24;
   }
 
-  static DataWindow& Open(const std::string& path) {
-    Harness::ChoosePath(path);
-    DataWindow::FileOpen();
-    DataWindow* w = DataWindow::Existing();
-    EXPECT_NE(w, nullptr);
-    return *w;
-  }
-
-  static void CommitParameters(DataWindow& w, bool twoCompartment) {
-    w.DataSetPanel->SetValue(2);
-    ASSERT_TRUE(Harness::Click(*(twoCompartment ? w.Parameters.TwoCompButton : w.Parameters.OneCompButton)));
-    Listbox& sets = *(twoCompartment ? w.Parameters.ParameterList2 : w.Parameters.ParameterList1);
-    sets.SetListIndex(-1);
-    sets.SetListIndex(0);
-    ASSERT_TRUE(Harness::Click(*w.Parameters.PkPrmSetEndBtn));
-  }
-
   static GraphWindow& CommitGraph(DataWindow& w) {
     w.Show();
     w.DataSetPanel->SetValue(3);
@@ -89,8 +73,8 @@ class ScanAreaNewCaseTest : public GraphTest {
 
   // The area used on the first case: a two-compartment set stepped, a scan run and stopped.
   void UseOnTheFirstCase() {
-    DataWindow& w = Open(appFolder.File("first.dxs"));
-    CommitParameters(w, true);
+    DataWindow& w = OpenDataFile(appFolder.File("first.dxs"));
+    CommitFirstSet(w, true);
     GraphWindow& g = CommitGraph(w);
     g.CncScnTriangle->Press();
     WorkingChoices(g);
@@ -112,13 +96,13 @@ TEST_F(ScanAreaNewCaseTest, AnotherCaseFindsTheScanAreaAsAFreshStartShowsIt) {
     bool parametersCommitted;
   };
   const std::vector<Case> cases = {
-      {"Open Data", [&]() -> DataWindow& { return Open(appFolder.File("second.dxs")); }, false},
+      {"Open Data", [&]() -> DataWindow& { return OpenDataFile(appFolder.File("second.dxs")); }, false},
       {"Open Data, then a set committed",
-       [&]() -> DataWindow& { return Open(appFolder.File("second.dxs")); }, true},
+       [&]() -> DataWindow& { return OpenDataFile(appFolder.File("second.dxs")); }, true},
       {"New Data",
        [&]() -> DataWindow& {
          DovixMain::ImplicitInstance()->ControlOf<BevelButton>("NewData")->Push();
-         return Open(appFolder.File("second.dxs"));
+         return OpenDataFile(appFolder.File("second.dxs"));
        },
        false},
   };
@@ -130,8 +114,8 @@ TEST_F(ScanAreaNewCaseTest, AnotherCaseFindsTheScanAreaAsAFreshStartShowsIt) {
     if (DataWindow* old = DataWindow::Existing()) {
       ASSERT_TRUE(old->Close());
     }
-    DataWindow& fresh = Open(appFolder.File("second.dxs"));
-    if (c.parametersCommitted) CommitParameters(fresh, false);
+    DataWindow& fresh = OpenDataFile(appFolder.File("second.dxs"));
+    if (c.parametersCommitted) CommitFirstSet(fresh, false);
     GraphWindow& first = CommitGraph(fresh);
     first.CncScnTriangle->Press();
     WorkingChoices(first);
@@ -141,7 +125,7 @@ TEST_F(ScanAreaNewCaseTest, AnotherCaseFindsTheScanAreaAsAFreshStartShowsIt) {
 
     UseOnTheFirstCase();
     DataWindow& w = c.replace();
-    if (c.parametersCommitted) CommitParameters(w, false);
+    if (c.parametersCommitted) CommitFirstSet(w, false);
     GraphWindow& g = CommitGraph(w);
     EXPECT_EQ(LineDifferences(ScanArea(g), expected, "after", "fresh"), "");
   }
