@@ -2,29 +2,30 @@
 
 #include <QPushButton>
 
-PushButton::PushButton(const ControlSite& site) : Control(site), button_(new QPushButton) {
+PushButton::PushButton(const ControlSite& site) : ControlWithState(site), button_(new QPushButton) {
   button_->setAutoDefault(false);
   Attach(button_);
   QObject::connect(button_, &QPushButton::clicked, Context(), [this] { Fire(Action, "Action"); });
 }
 
-std::string PushButton::Caption() const { return button_->text().toStdString(); }
-void PushButton::SetCaption(const std::string& caption) { button_->setText(QString::fromStdString(caption)); }
+void PushButton::SetCaption(const std::string& caption) {
+  Change([&](PushButtonState& state) { state.caption = caption; });
+}
 
 void PushButton::SetDefault(bool on) {
-  default_ = on;
-  button_->setDefault(on);  // the look only; Return is routed by the layer
+  Change([&](PushButtonState& state) { state.isDefault = on; });
 }
 
-void PushButton::SetCancel(bool on) { cancel_ = on; }
+// Cancel is the layer's alone (Escape), nothing the widget shows.
+void PushButton::SetCancel(bool on) {
+  Change([&](PushButtonState& state) { state.cancel = on; });
+}
+
+// Default is the look only; Return is routed by the layer.
+void PushButton::Show(const PushButtonState& was) {
+  const PushButtonState& now = Now();
+  if (now.caption != was.caption) button_->setText(QString::fromStdString(now.caption));
+  if (now.isDefault != was.isDefault) button_->setDefault(now.isDefault);
+}
 
 bool PushButton::Press() { return Click(button_); }
-
-std::function<void()> PushButton::Snapshot() {
-  return [this, common = SnapshotCommon(), caption = Caption(), isDefault = default_, cancel = cancel_] {
-    common();
-    if (Caption() != caption) SetCaption(caption);
-    if (default_ != isDefault) SetDefault(isDefault);
-    cancel_ = cancel;
-  };
-}

@@ -8,15 +8,22 @@
 
 class QPushButton;
 
-class PushButton : public Control {
+struct PushButtonState {
+  std::string caption;
+  bool isDefault = false;
+  bool cancel = false;
+  bool operator==(const PushButtonState&) const = default;
+};
+
+class PushButton : public ControlWithState<PushButton, PushButtonState> {
  public:
   explicit PushButton(const ControlSite& site);
 
-  std::string Caption() const;
+  const std::string& Caption() const { return Now().caption; }
   void SetCaption(const std::string& caption);
-  bool Default() const { return default_; }
+  bool Default() const { return Now().isDefault; }
   void SetDefault(bool on);
-  bool Cancel() const { return cancel_; }
+  bool Cancel() const { return Now().cancel; }
   void SetCancel(bool on);
 
   // Presses the button as a click does (nothing when it is disabled).
@@ -25,10 +32,9 @@ class PushButton : public Control {
 
   std::function<void()> Action;
 
-  std::function<void()> Snapshot() override;
-
  private:
+  friend ControlWithState;
+  void Show(const PushButtonState& was);
+
   QPushButton* button_;
-  bool default_ = false;
-  bool cancel_ = false;
 };
