@@ -2,7 +2,7 @@
 
 #include <QRadioButton>
 
-RadioButton::RadioButton(const ControlSite& site) : Control(site), button_(new QRadioButton) {
+RadioButton::RadioButton(const ControlSite& site) : ControlWithState(site), button_(new QRadioButton) {
   // Qt groups auto-exclusive buttons by their parent widget: the container or the panel page holding them.
   button_->setAutoExclusive(true);
   Attach(button_);
@@ -11,8 +11,11 @@ RadioButton::RadioButton(const ControlSite& site) : Control(site), button_(new Q
   });
 }
 
-std::string RadioButton::Caption() const { return button_->text().toStdString(); }
-void RadioButton::SetCaption(const std::string& caption) { button_->setText(QString::fromStdString(caption)); }
+void RadioButton::SetCaption(const std::string& caption) {
+  Change([&](RadioButtonState& state) { state.caption = caption; });
+}
+
+void RadioButton::Show(const RadioButtonState&) { button_->setText(QString::fromStdString(Now().caption)); }
 
 bool RadioButton::Value() const { return button_->isChecked(); }
 
@@ -31,11 +34,9 @@ bool RadioButton::Press() { return Click(button_); }
 
 // Qt keeps where Tab enters a group in the buttons' focus policies: the button of the group that last had the focus
 // takes Tab, the others lose it. A new window's group has not been entered yet.
-std::function<void()> RadioButton::Snapshot() {
-  return [this, common = SnapshotCommon(), caption = Caption(), value = Value(), policy = button_->focusPolicy()] {
-    common();
-    if (Caption() != caption) SetCaption(caption);
-    if (Value() != value) SetValue(value);
-    button_->setFocusPolicy(policy);
-  };
+RadioButton::Selection RadioButton::Held() const { return {Value(), static_cast<int>(button_->focusPolicy())}; }
+
+void RadioButton::Hold(const Selection& selection) {
+  if (Value() != selection.selected) SetValue(selection.selected);
+  button_->setFocusPolicy(static_cast<Qt::FocusPolicy>(selection.focusPolicy));
 }

@@ -10,11 +10,16 @@
 
 class QRadioButton;
 
-class RadioButton : public Control {
+struct RadioButtonState {
+  std::string caption;
+  bool operator==(const RadioButtonState&) const = default;
+};
+
+class RadioButton : public ControlWithState<RadioButton, RadioButtonState> {
  public:
   explicit RadioButton(const ControlSite& site);
 
-  std::string Caption() const;
+  const std::string& Caption() const { return Now().caption; }
   void SetCaption(const std::string& caption);
   bool Value() const;
   void SetValue(bool selected);
@@ -24,8 +29,18 @@ class RadioButton : public Control {
 
   std::function<void()> Action;
 
-  std::function<void()> Snapshot() override;
-
  private:
+  friend ControlWithState;
+  // Qt keeps where Tab enters a group in the buttons' focus policies, which it changes itself: kept with the
+  // selection.
+  struct Selection {
+    bool selected = false;
+    int focusPolicy = 0;
+    bool operator==(const Selection&) const = default;
+  };
+  void Show(const RadioButtonState& was);
+  Selection Held() const;
+  void Hold(const Selection& selection);
+
   QRadioButton* button_;
 };
