@@ -4,7 +4,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-UpDownArrows::UpDownArrows(const ControlSite& site) : Control(site), up_(new QToolButton), down_(new QToolButton) {
+UpDownArrows::UpDownArrows(const ControlSite& site)
+    : ControlWithState(site), up_(new QToolButton), down_(new QToolButton) {
   auto* pair = new QWidget;
   auto* column = new QVBoxLayout(pair);
   column->setContentsMargins(0, 0, 0, 0);
@@ -18,22 +19,18 @@ UpDownArrows::UpDownArrows(const ControlSite& site) : Control(site), up_(new QTo
     column->addWidget(button);
   }
   Attach(pair);
-  SetAcceptFocus(false);
+  Show(Now());
   QObject::connect(up_, &QToolButton::clicked, Context(), [this] { Fire(Up, "Up"); });
   QObject::connect(down_, &QToolButton::clicked, Context(), [this] { Fire(Down, "Down"); });
 }
 
 void UpDownArrows::SetAcceptFocus(bool on) {
-  acceptFocus_ = on;
-  for (QToolButton* button : {up_, down_}) button->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+  Change([&](UpDownArrowsState& state) { state.acceptFocus = on; });
+}
+
+void UpDownArrows::Show(const UpDownArrowsState&) {
+  for (QToolButton* button : {up_, down_}) button->setFocusPolicy(Now().acceptFocus ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void UpDownArrows::PushUp() { Click(up_); }
 void UpDownArrows::PushDown() { Click(down_); }
-
-std::function<void()> UpDownArrows::Snapshot() {
-  return [this, common = SnapshotCommon(), acceptFocus = acceptFocus_] {
-    common();
-    if (acceptFocus_ != acceptFocus) SetAcceptFocus(acceptFocus);
-  };
-}

@@ -6,11 +6,16 @@
 
 class QToolButton;
 
-class UpDownArrows : public Control {
+struct UpDownArrowsState {
+  bool acceptFocus = false;
+  bool operator==(const UpDownArrowsState&) const = default;
+};
+
+class UpDownArrows : public ControlWithState<UpDownArrows, UpDownArrowsState> {
  public:
   explicit UpDownArrows(const ControlSite& site);
 
-  bool AcceptFocus() const { return acceptFocus_; }
+  bool AcceptFocus() const { return Now().acceptFocus; }
   void SetAcceptFocus(bool on);
 
   // Press an arrow as a click does (nothing when disabled).
@@ -20,10 +25,10 @@ class UpDownArrows : public Control {
   std::function<void()> Up;
   std::function<void()> Down;
 
-  std::function<void()> Snapshot() override;
-
  private:
+  friend ControlWithState;
+  void Show(const UpDownArrowsState& was);
+
   QToolButton* up_;
   QToolButton* down_;
-  bool acceptFocus_ = false;
 };
