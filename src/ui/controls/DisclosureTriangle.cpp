@@ -2,7 +2,7 @@
 
 #include <QToolButton>
 
-DisclosureTriangle::DisclosureTriangle(const ControlSite& site) : Control(site), button_(new QToolButton) {
+DisclosureTriangle::DisclosureTriangle(const ControlSite& site) : ControlWithState(site), button_(new QToolButton) {
   button_->setCheckable(true);
   button_->setAutoRaise(true);
   button_->setArrowType(Qt::RightArrow);
@@ -19,9 +19,6 @@ void DisclosureTriangle::SetValue(bool open) { button_->setChecked(open); }
 
 bool DisclosureTriangle::Press() { return Click(button_); }
 
-std::function<void()> DisclosureTriangle::Snapshot() {
-  return [this, common = SnapshotCommon(), value = Value()] {
-    common();
-    if (Value() != value) SetValue(value);
-  };
+void DisclosureTriangle::Hold(bool open) {
+  if (Value() != open) SetValue(open);
 }

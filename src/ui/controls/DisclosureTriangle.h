@@ -8,7 +8,12 @@
 
 class QToolButton;
 
-class DisclosureTriangle : public Control {
+// Code sets nothing of the triangle but its value, which is the user's too.
+struct DisclosureTriangleState {
+  bool operator==(const DisclosureTriangleState&) const = default;
+};
+
+class DisclosureTriangle : public ControlWithState<DisclosureTriangle, DisclosureTriangleState> {
  public:
   explicit DisclosureTriangle(const ControlSite& site);
 
@@ -20,8 +25,11 @@ class DisclosureTriangle : public Control {
 
   std::function<void()> Action;
 
-  std::function<void()> Snapshot() override;
-
  private:
+  friend ControlWithState;
+  void Show(const DisclosureTriangleState&) {}
+  bool Held() const { return Value(); }
+  void Hold(bool open);
+
   QToolButton* button_;
 };
