@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <QImage>
+#include <QSlider>
 #include <QWidget>
 
 #include "ui/controls/DisclosureTriangle.h"
@@ -64,6 +68,53 @@ TEST_F(SliderTest, ValueChangedFollowsEveryChangeAndTheValueStaysInTheRange) {
   speed.SetMaximum(300);  // narrowing the range moves the value
   EXPECT_EQ(speed.Value(), 300);
   EXPECT_EQ(w->fired, (std::vector<std::string>{"Speed:100", "Speed:500", "Speed:300"}));
+}
+
+// The slider keeps what code set of it; what it reports is what the widget it shows uses, also where an end passes
+// the other or a step is negative.
+TEST_F(SliderTest, ReportsTheRangeAndStepsTheWidgetUses) {
+  struct Case {
+    const char* what;
+    std::function<void(Slider&)> set;
+  };
+  const std::vector<Case> cases = {
+      {"as built", [](Slider&) {}},
+      {"a minimum past the maximum", [](Slider& s) { s.SetMinimum(600); }},
+      {"a maximum below the minimum", [](Slider& s) { s.SetMaximum(-5); }},
+      {"both ends in turn",
+       [](Slider& s) {
+         s.SetMinimum(20);
+         s.SetMaximum(10);
+         s.SetMinimum(30);
+       }},
+      {"negative steps",
+       [](Slider& s) {
+         s.SetLineStep(-3);
+         s.SetPageStep(-40);
+       }},
+      {"steps and tracking",
+       [](Slider& s) {
+         s.SetLineStep(7);
+         s.SetPageStep(0);
+         s.SetLiveScroll(false);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Others* w = Others::ImplicitInstance();
+    Slider& speed = *w->Speed;
+    c.set(speed);
+    const auto* widget = qobject_cast<const QSlider*>(speed.Widget());
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(speed.Minimum(), widget->minimum());
+    EXPECT_EQ(speed.Maximum(), widget->maximum());
+    EXPECT_EQ(speed.LineStep(), widget->singleStep());
+    EXPECT_EQ(speed.PageStep(), widget->pageStep());
+    EXPECT_EQ(speed.LiveScroll(), widget->hasTracking());
+    EXPECT_GE(speed.Value(), speed.Minimum());
+    EXPECT_LE(speed.Value(), speed.Maximum());
+    w->Close();
+  }
 }
 
 TEST_F(DisclosureTriangleTest, FlipsAtEachClickAndActionFollowsEveryFlip) {

@@ -1,5 +1,8 @@
 #include "ui/controls/Slider.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QResizeEvent>
 #include <QSlider>
 
@@ -14,35 +17,53 @@ class SliderWidget : public QSlider {
 };
 }  // namespace
 
-Slider::Slider(const ControlSite& site) : Control(site), slider_(new SliderWidget) {
+Slider::Slider(const ControlSite& site) : ControlWithState(site), slider_(new SliderWidget) {
   slider_->setOrientation(Qt::Horizontal);
-  slider_->setRange(0, 100);
+  slider_->setRange(Now().minimum, Now().maximum);
+  slider_->setSingleStep(Now().lineStep);
+  slider_->setPageStep(Now().pageStep);
+  slider_->setTracking(Now().liveScroll);
   Attach(slider_);
   QObject::connect(slider_, &QSlider::valueChanged, Context(), [this] { Fire(ValueChanged, "ValueChanged"); });
 }
 
-int Slider::Minimum() const { return slider_->minimum(); }
-void Slider::SetMinimum(int minimum) { slider_->setMinimum(minimum); }
-int Slider::Maximum() const { return slider_->maximum(); }
-void Slider::SetMaximum(int maximum) { slider_->setMaximum(maximum); }
+// Each end moves the other along when it passes it, as Qt's range does.
+void Slider::SetMinimum(int minimum) {
+  Change([&](SliderState& state) {
+    state.minimum = minimum;
+    state.maximum = std::max(state.maximum, minimum);
+  });
+}
+void Slider::SetMaximum(int maximum) {
+  Change([&](SliderState& state) {
+    state.maximum = maximum;
+    state.minimum = std::min(state.minimum, maximum);
+  });
+}
+
 int Slider::Value() const { return slider_->value(); }
 void Slider::SetValue(int value) { slider_->setValue(value); }
-int Slider::LineStep() const { return slider_->singleStep(); }
-void Slider::SetLineStep(int step) { slider_->setSingleStep(step); }
-int Slider::PageStep() const { return slider_->pageStep(); }
-void Slider::SetPageStep(int step) { slider_->setPageStep(step); }
-bool Slider::LiveScroll() const { return slider_->hasTracking(); }
-void Slider::SetLiveScroll(bool on) { slider_->setTracking(on); }
 
-std::function<void()> Slider::Snapshot() {
-  return [this, common = SnapshotCommon(), minimum = Minimum(), maximum = Maximum(), value = Value(),
-          line = LineStep(), page = PageStep(), live = LiveScroll()] {
-    common();
-    if (Minimum() != minimum) SetMinimum(minimum);
-    if (Maximum() != maximum) SetMaximum(maximum);
-    if (Value() != value) SetValue(value);
-    if (LineStep() != line) SetLineStep(line);
-    if (PageStep() != page) SetPageStep(page);
-    if (LiveScroll() != live) SetLiveScroll(live);
-  };
+// Qt keeps a step without its sign.
+void Slider::SetLineStep(int step) {
+  Change([&](SliderState& state) { state.lineStep = std::abs(step); });
+}
+void Slider::SetPageStep(int step) {
+  Change([&](SliderState& state) { state.pageStep = std::abs(step); });
+}
+void Slider::SetLiveScroll(bool on) {
+  Change([&](SliderState& state) { state.liveScroll = on; });
+}
+
+// A narrower range limits the value, which fires ValueChanged as the widget's own change.
+void Slider::Show(const SliderState& was) {
+  const SliderState& now = Now();
+  if (now.minimum != was.minimum || now.maximum != was.maximum) slider_->setRange(now.minimum, now.maximum);
+  if (now.lineStep != was.lineStep) slider_->setSingleStep(now.lineStep);
+  if (now.pageStep != was.pageStep) slider_->setPageStep(now.pageStep);
+  if (now.liveScroll != was.liveScroll) slider_->setTracking(now.liveScroll);
+}
+
+void Slider::Hold(int value) {
+  if (Value() != value) SetValue(value);
 }

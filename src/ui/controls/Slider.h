@@ -8,27 +8,37 @@
 
 class QSlider;
 
-class Slider : public Control {
+struct SliderState {
+  int minimum = 0, maximum = 100;
+  int lineStep = 1, pageStep = 10;
+  bool liveScroll = true;
+  bool operator==(const SliderState&) const = default;
+};
+
+class Slider : public ControlWithState<Slider, SliderState> {
  public:
   explicit Slider(const ControlSite& site);
 
-  int Minimum() const;
+  int Minimum() const { return Now().minimum; }
   void SetMinimum(int minimum);
-  int Maximum() const;
+  int Maximum() const { return Now().maximum; }
   void SetMaximum(int maximum);
   int Value() const;
   void SetValue(int value);
-  int LineStep() const;
+  int LineStep() const { return Now().lineStep; }
   void SetLineStep(int step);
-  int PageStep() const;
+  int PageStep() const { return Now().pageStep; }
   void SetPageStep(int step);
-  bool LiveScroll() const;
+  bool LiveScroll() const { return Now().liveScroll; }
   void SetLiveScroll(bool on);
 
   std::function<void()> ValueChanged;
 
-  std::function<void()> Snapshot() override;
-
  private:
+  friend ControlWithState;
+  void Show(const SliderState& was);
+  int Held() const { return Value(); }
+  void Hold(int value);
+
   QSlider* slider_;
 };
