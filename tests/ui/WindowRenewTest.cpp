@@ -76,8 +76,8 @@ std::string Describe(const Window& w, bool held = false) {
       out << " caption " << b->Caption() << " default " << b->Default() << " cancel " << b->Cancel();
     if (auto* b = dynamic_cast<const BevelButton*>(&c))
       out << " caption " << b->Caption() << " type " << int(b->ButtonType()) << " value " << b->Value()
-          << " accept " << b->AcceptFocus() << " face " << int(b->Bevel) << int(b->CaptionAlign)
-          << int(b->CaptionPlacement);
+          << " accept " << b->AcceptFocus() << " face " << int(b->Bevel()) << int(b->CaptionAlign())
+          << int(b->CaptionPlacement());
     if (auto* b = dynamic_cast<const CheckBox*>(&c)) out << " caption " << b->Caption() << " value " << b->Value();
     if (auto* b = dynamic_cast<const RadioButton*>(&c)) out << " caption " << b->Caption() << " value " << b->Value();
     if (auto* g = dynamic_cast<const GroupBox*>(&c)) out << " caption " << g->Caption();
@@ -382,9 +382,9 @@ const std::vector<Change>& Changes() {
          w.Toggle->Push();
          w.Toggle->SetButtonType(BevelButton::Type::Push);
          w.Toggle->SetAcceptFocus(true);
-         w.Toggle->Bevel = BevelButton::BevelStyle::Large;
-         w.Toggle->CaptionAlign = BevelButton::CaptionAlignment::Center;
-         w.Toggle->CaptionPlacement = BevelButton::CaptionPosition::Normal;
+         w.Toggle->SetBevel(BevelButton::BevelStyle::Large);
+         w.Toggle->SetCaptionAlign(BevelButton::CaptionAlignment::Center);
+         w.Toggle->SetCaptionPlacement(BevelButton::CaptionPosition::Normal);
        }},
       {"the check box",
        [](Every& w) {

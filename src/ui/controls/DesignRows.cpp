@@ -80,9 +80,9 @@ void ApplyDesign(PushButton& c, const Design<PushButton>& d) {
 
 void ApplyDesign(BevelButton& c, const Design<BevelButton>& d) {
   Given(d.Caption, [&](const std::string& v) { c.SetCaption(v); });
-  Given(d.Bevel, [&](BevelButton::BevelStyle v) { c.Bevel = v; });
-  Given(d.CaptionAlign, [&](BevelButton::CaptionAlignment v) { c.CaptionAlign = v; });
-  Given(d.CaptionPlacement, [&](BevelButton::CaptionPosition v) { c.CaptionPlacement = v; });
+  Given(d.Bevel, [&](BevelButton::BevelStyle v) { c.SetBevel(v); });
+  Given(d.CaptionAlign, [&](BevelButton::CaptionAlignment v) { c.SetCaptionAlign(v); });
+  Given(d.CaptionPlacement, [&](BevelButton::CaptionPosition v) { c.SetCaptionPlacement(v); });
   Given(d.ButtonType, [&](BevelButton::Type v) { c.SetButtonType(v); });
   Given(d.Value, [&](bool v) { c.SetValue(v); });
   Given(d.AcceptFocus, [&](bool v) { c.SetAcceptFocus(v); });
