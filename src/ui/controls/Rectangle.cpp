@@ -24,7 +24,7 @@ class RectangleWidget : public QWidget {
 QColor QtColor(Color color) { return QColor(color.Red, color.Green, color.Blue); }
 }  // namespace
 
-Rectangle::Rectangle(const ControlSite& site) : Control(site) {
+Rectangle::Rectangle(const ControlSite& site) : ControlWithState(site) {
   auto* widget = new RectangleWidget;
   widget->paint = [this](QPainter& painter) { Paint(painter); };
   widget->pressed = [this](int x, int y) {
@@ -41,45 +41,32 @@ Rectangle::~Rectangle() {
 }
 
 void Rectangle::SetFillColor(Color color) {
-  fill_ = color;
-  Update();
+  Change([&](RectangleState& state) { state.fill = color; });
 }
 void Rectangle::SetBorderWidth(int width) {
-  borderWidth_ = std::max(width, 0);
-  Update();
+  Change([&](RectangleState& state) { state.borderWidth = std::max(width, 0); });
 }
 void Rectangle::SetTopLeftColor(Color color) {
-  topLeft_ = color;
-  Update();
+  Change([&](RectangleState& state) { state.topLeft = color; });
 }
 void Rectangle::SetBottomRightColor(Color color) {
-  bottomRight_ = color;
-  Update();
+  Change([&](RectangleState& state) { state.bottomRight = color; });
 }
 
-void Rectangle::Update() const { Widget()->update(); }
+// Everything of the state is painted: a repaint shows it.
+void Rectangle::Show(const RectangleState&) { Widget()->update(); }
 
 void Rectangle::Paint(QPainter& painter) const {
+  const RectangleState& state = Now();
   const int w = Width(), h = Height();
-  const int border = std::min({borderWidth_, w / 2, h / 2});
-  painter.fillRect(0, 0, w, h, QtColor(fill_));
+  const int border = std::min({state.borderWidth, w / 2, h / 2});
+  painter.fillRect(0, 0, w, h, QtColor(state.fill));
   for (int i = 0; i < border; ++i) {
-    painter.setPen(QtColor(topLeft_));
+    painter.setPen(QtColor(state.topLeft));
     painter.drawLine(i, i, w - 1 - i, i);
     painter.drawLine(i, i, i, h - 1 - i);
-    painter.setPen(QtColor(bottomRight_));
+    painter.setPen(QtColor(state.bottomRight));
     painter.drawLine(i + 1, h - 1 - i, w - 1 - i, h - 1 - i);
     painter.drawLine(w - 1 - i, i + 1, w - 1 - i, h - 1 - i);
   }
-}
-
-std::function<void()> Rectangle::Snapshot() {
-  return [this, common = SnapshotCommon(), fill = fill_, border = borderWidth_, topLeft = topLeft_,
-          bottomRight = bottomRight_] {
-    common();
-    if (fill_ != fill) SetFillColor(fill);
-    if (borderWidth_ != border) SetBorderWidth(border);
-    if (topLeft_ != topLeft) SetTopLeftColor(topLeft);
-    if (bottomRight_ != bottomRight) SetBottomRightColor(bottomRight);
-  };
 }

@@ -8,30 +8,33 @@
 
 class QPainter;
 
-class Rectangle : public Control {
+// Its colours and border: only painted, so kept here for the painting and the renew.
+struct RectangleState {
+  Color fill = RGB(255, 255, 255);
+  Color topLeft = RGB(0, 0, 0);
+  Color bottomRight = RGB(0, 0, 0);
+  int borderWidth = 1;
+  bool operator==(const RectangleState&) const = default;
+};
+
+class Rectangle : public ControlWithState<Rectangle, RectangleState> {
  public:
   explicit Rectangle(const ControlSite& site);
   ~Rectangle() override;
 
-  Color FillColor() const { return fill_; }
+  Color FillColor() const { return Now().fill; }
   void SetFillColor(Color color);
-  int BorderWidth() const { return borderWidth_; }
+  int BorderWidth() const { return Now().borderWidth; }
   void SetBorderWidth(int width);
-  Color TopLeftColor() const { return topLeft_; }
+  Color TopLeftColor() const { return Now().topLeft; }
   void SetTopLeftColor(Color color);
-  Color BottomRightColor() const { return bottomRight_; }
+  Color BottomRightColor() const { return Now().bottomRight; }
   void SetBottomRightColor(Color color);
 
   std::function<bool(int x, int y)> MouseDown;
 
-  std::function<void()> Snapshot() override;
-
  private:
+  friend ControlWithState;
+  void Show(const RectangleState& was);
   void Paint(QPainter& painter) const;
-  void Update() const;
-
-  Color fill_ = RGB(255, 255, 255);
-  Color topLeft_ = RGB(0, 0, 0);
-  Color bottomRight_ = RGB(0, 0, 0);
-  int borderWidth_ = 1;
 };
