@@ -2,46 +2,38 @@
 
 #include <QTimer>
 
-Timer::Timer(const ControlSite& site) : Control(site), timer_(new QTimer(Context())) {
+Timer::Timer(const ControlSite& site) : ControlWithState(site), timer_(new QTimer(Context())) {
   QObject::connect(timer_, &QTimer::timeout, Context(), [this] { Fire(); });
 }
 
 void Timer::SetMode(RunMode mode) {
-  mode_ = mode;
-  Restart();
+  const bool same = Now().mode == mode;
+  Change([&](TimerState& state) { state.mode = mode; });
+  if (same) Restart();
 }
 
 void Timer::SetPeriod(int milliseconds) {
-  period_ = milliseconds;
-  Restart();
+  const bool same = Now().period == milliseconds;
+  Change([&](TimerState& state) { state.period = milliseconds; });
+  if (same) Restart();
 }
+
+void Timer::Show(const TimerState&) { Restart(); }
 
 void Timer::Restart() {
   timer_->stop();
-  if (mode_ == RunMode::Off) return;
-  timer_->setSingleShot(mode_ == RunMode::Single);
-  timer_->start(period_);
+  if (Now().mode == RunMode::Off) return;
+  timer_->setSingleShot(Now().mode == RunMode::Single);
+  timer_->start(Now().period);
 }
 
 bool Timer::Running() const { return timer_->isActive(); }
 
 void Timer::Fire() {
-  if (mode_ == RunMode::Single) {
-    mode_ = RunMode::Off;
-    timer_->stop();
-  }
+  if (Now().mode == RunMode::Single) Change([](TimerState& state) { state.mode = RunMode::Off; });
   Control::Fire(Action, "Action");
 }
 
 void Timer::WindowClosing() {
-  mode_ = RunMode::Off;
-  timer_->stop();
-}
-
-std::function<void()> Timer::Snapshot() {
-  return [this, common = SnapshotCommon(), mode = mode_, period = period_] {
-    common();
-    if (period_ != period) SetPeriod(period);
-    SetMode(mode);
-  };
+  Change([](TimerState& state) { state.mode = RunMode::Off; });
 }

@@ -7,15 +7,25 @@
 
 class QTimer;
 
-class Timer : public Control {
+enum class TimerMode { Off, Single, Multiple };
+
+struct TimerState {
+  TimerMode mode = TimerMode::Off;
+  int period = 1000;
+  bool operator==(const TimerState&) const = default;
+};
+
+// It has no widget: its common part is only kept, for the renew.
+class Timer : public ControlWithState<Timer, TimerState> {
  public:
   explicit Timer(const ControlSite& site);
 
-  enum class RunMode { Off, Single, Multiple };
+  using RunMode = TimerMode;
 
-  RunMode Mode() const { return mode_; }
+  RunMode Mode() const { return Now().mode; }
+  // Setting the mode or the period starts the period again, also when it is the one the timer has.
   void SetMode(RunMode mode);
-  int Period() const { return period_; }
+  int Period() const { return Now().period; }
   void SetPeriod(int milliseconds);
   bool Running() const;
 
@@ -26,12 +36,10 @@ class Timer : public Control {
 
   void WindowClosing() override;
 
-  std::function<void()> Snapshot() override;
-
  private:
+  friend ControlWithState;
+  void Show(const TimerState& was);
   void Restart();
 
   QTimer* timer_;
-  RunMode mode_ = RunMode::Off;
-  int period_ = 1000;
 };
