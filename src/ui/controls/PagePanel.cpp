@@ -2,30 +2,27 @@
 
 #include <algorithm>
 
-PagePanel::PagePanel(const ControlSite& site) : Control(site) {
+PagePanel::PagePanel(const ControlSite& site) : ControlWithState(site) {
   Attach(pages_.Panel());
-  pages_.SetCount(1);
-  pages_.Show(value_);
+  pages_.SetCount(Now().count);
+  pages_.Show(Now().value);
 }
 
 void PagePanel::SetPanelCount(int count) {
-  pages_.SetCount(count);
-  value_ = std::clamp(value_, 0, std::max(PanelCount() - 1, 0));
-  pages_.Show(value_);
+  Change([&](PagePanelState& state) {
+    state.count = std::max(count, 0);
+    state.value = std::clamp(state.value, 0, std::max(state.count - 1, 0));
+  });
 }
 
 void PagePanel::SetValue(int value) {
   if (value < 0 || value >= PanelCount()) return;
-  value_ = value;
-  pages_.Show(value);
+  Change([&](PagePanelState& state) { state.value = value; });
+}
+
+void PagePanel::Show(const PagePanelState& was) {
+  if (was.count != Now().count) pages_.SetCount(Now().count);
+  pages_.Show(Now().value);
 }
 
 QWidget* PagePanel::ChildArea(int page) const { return pages_.Page(page); }
-
-std::function<void()> PagePanel::Snapshot() {
-  return [this, common = SnapshotCommon(), count = PanelCount(), value = value_] {
-    common();
-    if (PanelCount() != count) SetPanelCount(count);
-    if (value_ != value) SetValue(value);
-  };
-}

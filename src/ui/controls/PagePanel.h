@@ -4,21 +4,27 @@
 #include "ui/window/Control.h"
 #include "ui/controls/PanelPages.h"
 
-class PagePanel : public Control {
+struct PagePanelState {
+  int count = 1;
+  int value = 0;  // only code chooses the page
+  bool operator==(const PagePanelState&) const = default;
+};
+
+class PagePanel : public ControlWithState<PagePanel, PagePanelState> {
  public:
   explicit PagePanel(const ControlSite& site);
 
-  int PanelCount() const { return pages_.Count(); }
+  int PanelCount() const { return Now().count; }
   void SetPanelCount(int count);
-  int Value() const { return value_; }
+  int Value() const { return Now().value; }
   void SetValue(int value);
 
   // Page `page` (from 1); pages beyond PanelCount never show.
   QWidget* ChildArea(int page) const override;
 
-  std::function<void()> Snapshot() override;
-
  private:
+  friend ControlWithState;
+  void Show(const PagePanelState& was);
+
   mutable PanelPages pages_;
-  int value_ = 0;
 };
