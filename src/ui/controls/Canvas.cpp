@@ -39,9 +39,9 @@ class CanvasWidget : public QWidget {
 };
 }  // namespace
 
-Canvas::Canvas(const ControlSite& site) : Control(site) {
+Canvas::Canvas(const ControlSite& site) : ControlWithState(site) {
   Attach(new CanvasWidget(*this));
-  SetAcceptFocus(false);
+  ShowFocusPolicy();
   repeat_ = new QTimer(Widget());
   repeat_->setInterval(RepeatMilliseconds);
   QObject::connect(repeat_, &QTimer::timeout, Widget(), [this] {
@@ -54,22 +54,30 @@ Canvas::Canvas(const ControlSite& site) : Control(site) {
   });
 }
 
+// The same picture again is painted again: it may have been drawn on since.
 void Canvas::SetBackdrop(std::shared_ptr<Picture> picture) {
-  backdrop_ = std::move(picture);
-  Refresh();
+  const bool same = picture == Now().backdrop;
+  Change([&](CanvasState& state) { state.backdrop = std::move(picture); });
+  if (same) Refresh();
 }
 
 void Canvas::SetAcceptFocus(bool on) {
-  acceptFocus_ = on;
-  Widget()->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+  Change([&](CanvasState& state) { state.acceptFocus = on; });
 }
+
+void Canvas::Show(const CanvasState& was) {
+  if (was.backdrop != Now().backdrop) Refresh();
+  if (was.acceptFocus != Now().acceptFocus) ShowFocusPolicy();
+}
+
+void Canvas::ShowFocusPolicy() { Widget()->setFocusPolicy(Now().acceptFocus ? Qt::StrongFocus : Qt::NoFocus); }
 
 void Canvas::Refresh() { Widget()->update(); }
 
 void Canvas::RefreshRect(int x, int y, int width, int height) { Widget()->update(x, y, width, height); }
 
 void Canvas::PaintInto(Graphics& g) {
-  if (backdrop_) g.DrawPicture(*backdrop_, 0, 0);
+  if (Now().backdrop) g.DrawPicture(*Now().backdrop, 0, 0);
   if (Paint) Fire([&] { Paint(g); }, "Paint");
 }
 
@@ -103,13 +111,4 @@ void Canvas::Released(int x, int y) {
   if (!tracking_) return;
   tracking_ = false;
   if (MouseUp) Fire([&] { MouseUp(x, y); }, "MouseUp");
-}
-
-std::function<void()> Canvas::Snapshot() {
-  return [this, common = SnapshotCommon(), backdrop = backdrop_, acceptFocus = acceptFocus_] {
-    common();
-    tracking_ = false;
-    if (backdrop_ != backdrop) SetBackdrop(backdrop);
-    if (acceptFocus_ != acceptFocus) SetAcceptFocus(acceptFocus);
-  };
 }

@@ -14,13 +14,19 @@ class Picture;
 class QTimer;
 class QWidget;
 
-class Canvas : public Control {
+struct CanvasState {
+  std::shared_ptr<Picture> backdrop;  // the same picture, not an equal one
+  bool acceptFocus = false;
+  bool operator==(const CanvasState&) const = default;
+};
+
+class Canvas : public ControlWithState<Canvas, CanvasState> {
  public:
   explicit Canvas(const ControlSite& site);
 
-  const std::shared_ptr<Picture>& Backdrop() const { return backdrop_; }
+  const std::shared_ptr<Picture>& Backdrop() const { return Now().backdrop; }
   void SetBackdrop(std::shared_ptr<Picture> picture);
-  bool AcceptFocus() const { return acceptFocus_; }
+  bool AcceptFocus() const { return Now().acceptFocus; }
   void SetAcceptFocus(bool on);
 
   // Asks for a repaint (the Paint event runs when the screen is next drawn).
@@ -43,11 +49,14 @@ class Canvas : public Control {
   // Asks for a repaint of a part only.
   void RefreshRect(int x, int y, int width, int height);
 
-  std::function<void()> Snapshot() override;
-
  private:
-  std::shared_ptr<Picture> backdrop_;
-  bool acceptFocus_ = false;
+  friend ControlWithState;
+  void Show(const CanvasState& was);
+  void ShowFocusPolicy();
+  // A press the user holds, which a window opened again has not.
+  bool Held() const { return tracking_; }
+  void Hold(bool tracking) { tracking_ = tracking; }
+
   bool tracking_ = false;  // the last press was taken: drags and the release follow
   int lastX_ = 0;
   int lastY_ = 0;
