@@ -10,7 +10,7 @@
 #include "ui/drawing/qt/KeptPicture.h"
 
 TabPanel::TabPanel(const ControlSite& site)
-    : Control(site), bar_(new QTabBar(pages_.Panel())), frame_(std::make_unique<KeptPicture>()) {
+    : ControlWithState(site), bar_(new QTabBar(pages_.Panel())), frame_(std::make_unique<KeptPicture>()) {
   bar_->setDrawBase(false);
   bar_->setExpanding(false);
   bar_->setUsesScrollButtons(true);
@@ -22,12 +22,33 @@ TabPanel::TabPanel(const ControlSite& site)
 
 TabPanel::~TabPanel() = default;
 
-void TabPanel::SetTabs(const std::string& captions) { MakeTabs(DesignLines(captions)); }
+// Change is also the name of the panel's event: the state's is named through the base.
+void TabPanel::SetTabs(const std::string& captions) {
+  ControlWithState::Change([&](TabPanelState& state) { state.captions = DesignLines(captions); });
+}
 
-void TabPanel::MakeTabs(const std::vector<std::string>& captions) {
+std::string TabPanel::Caption(int tab) const {
+  return tab >= 0 && tab < TabCount() ? Now().captions[std::size_t(tab)] : std::string();
+}
+
+void TabPanel::SetCaption(int tab, const std::string& caption) {
+  if (tab < 0 || tab >= TabCount()) return;
+  ControlWithState::Change([&](TabPanelState& state) { state.captions[std::size_t(tab)] = caption; });
+}
+
+// Another number of tabs makes the bar anew; the same number only renames the tabs that differ.
+void TabPanel::Show(const TabPanelState& was) {
+  const std::vector<std::string>& captions = Now().captions;
+  if (was.captions.size() != captions.size()) return MakeTabs();
+  for (std::size_t i = 0; i < captions.size(); ++i)
+    if (was.captions[i] != captions[i]) bar_->setTabText(int(i), QString::fromStdString(captions[i]));
+  LayOutBar();
+}
+
+void TabPanel::MakeTabs() {
   quiet_ = true;
   while (bar_->count() > 0) bar_->removeTab(0);
-  for (const std::string& caption : captions) bar_->addTab(QString::fromStdString(caption));
+  for (const std::string& caption : Now().captions) bar_->addTab(QString::fromStdString(caption));
   pages_.SetCount(bar_->count());
   value_ = std::min(value_, bar_->count() - 1);
   if (value_ < 0 && bar_->count() > 0) value_ = 0;
@@ -37,18 +58,13 @@ void TabPanel::MakeTabs(const std::vector<std::string>& captions) {
   LayOutBar();
 }
 
-int TabPanel::TabCount() const { return bar_->count(); }
-
-std::string TabPanel::Caption(int tab) const { return bar_->tabText(tab).toStdString(); }
-
-void TabPanel::SetCaption(int tab, const std::string& caption) {
-  bar_->setTabText(tab, QString::fromStdString(caption));
-  LayOutBar();
-}
-
 void TabPanel::SetValue(int value) {
   if (value < 0 || value >= TabCount()) return;
   bar_->setCurrentIndex(value);  // Chosen follows, once, when it is a change
+}
+
+void TabPanel::Hold(int value) {
+  if (value_ != value) SetValue(value);
 }
 
 void TabPanel::Chosen(int tab) {
@@ -93,16 +109,4 @@ void TabPanel::PaintFrame(QPainter& painter) {
   }
   frame_->Draw(painter, area.topLeft(), area.size(), panel->devicePixelRatioF(), key,
                [&](QPainter& on) { style->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &on, panel); });
-}
-
-std::function<void()> TabPanel::Snapshot() {
-  std::vector<std::string> captions;
-  for (int i = 0; i < TabCount(); ++i) captions.push_back(Caption(i));
-  return [this, common = SnapshotCommon(), captions = std::move(captions), value = value_] {
-    common();
-    if (TabCount() != int(captions.size())) MakeTabs(captions);
-    for (int i = 0; i < TabCount(); ++i)
-      if (Caption(i) != captions[std::size_t(i)]) SetCaption(i, captions[std::size_t(i)]);
-    if (value_ != value) SetValue(value);
-  };
 }

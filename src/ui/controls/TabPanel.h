@@ -13,14 +13,19 @@
 class KeptPicture;
 class QTabBar;
 
-class TabPanel : public Control {
+struct TabPanelState {
+  std::vector<std::string> captions;  // one tab each
+  bool operator==(const TabPanelState&) const = default;
+};
+
+class TabPanel : public ControlWithState<TabPanel, TabPanelState> {
  public:
   explicit TabPanel(const ControlSite& site);
   ~TabPanel() override;
 
   // The design captions, one a line (see DesignLines); one tab each.
   void SetTabs(const std::string& captions);
-  int TabCount() const;
+  int TabCount() const { return int(Now().captions.size()); }
   std::string Caption(int tab) const;
   void SetCaption(int tab, const std::string& caption);
 
@@ -32,10 +37,13 @@ class TabPanel : public Control {
 
   std::function<void()> Change;
 
-  std::function<void()> Snapshot() override;
-
  private:
-  void MakeTabs(const std::vector<std::string>& captions);
+  friend ControlWithState;
+  void Show(const TabPanelState& was);
+  // The page the user chose or code set.
+  int Held() const { return value_; }
+  void Hold(int value);
+  void MakeTabs();
   void Chosen(int tab);
   void LayOutBar();
   void PaintFrame(QPainter& painter);
