@@ -6,17 +6,23 @@
 
 class QGroupBox;
 
-class GroupBox : public Control {
+struct GroupBoxState {
+  std::string caption;
+  bool operator==(const GroupBoxState&) const = default;
+};
+
+class GroupBox : public ControlWithState<GroupBox, GroupBoxState> {
  public:
   explicit GroupBox(const ControlSite& site);
 
-  std::string Caption() const;
+  const std::string& Caption() const { return Now().caption; }
   void SetCaption(const std::string& caption);
   // Disabling the box disables what it holds.
   QWidget* ChildArea(int page) const override;
 
-  std::function<void()> Snapshot() override;
-
  private:
+  friend ControlWithState;
+  void Show(const GroupBoxState& was);
+
   QGroupBox* box_;
 };

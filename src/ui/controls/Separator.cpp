@@ -14,10 +14,8 @@ class Line : public QFrame {
 };
 }  // namespace
 
-Separator::Separator(const ControlSite& site) : Control(site), line_(new Line) {
+Separator::Separator(const ControlSite& site) : ControlWithState(site), line_(new Line) {
   line_->setFrameShape(QFrame::HLine);
   line_->setFrameShadow(QFrame::Sunken);
   Attach(line_);
 }
-
-std::function<void()> Separator::Snapshot() { return SnapshotCommon(); }

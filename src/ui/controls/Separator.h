@@ -4,12 +4,18 @@
 
 class QFrame;
 
-class Separator : public Control {
+// A separator has nothing of its own that code sets: its common part is all.
+struct SeparatorState {
+  bool operator==(const SeparatorState&) const = default;
+};
+
+class Separator : public ControlWithState<Separator, SeparatorState> {
  public:
   explicit Separator(const ControlSite& site);
 
-  std::function<void()> Snapshot() override;
-
  private:
+  friend ControlWithState;
+  void Show(const SeparatorState&) {}
+
   QFrame* line_;
 };

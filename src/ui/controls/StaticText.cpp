@@ -4,53 +4,55 @@
 
 #include "ui/window/Accessible.h"
 
-StaticText::StaticText(const ControlSite& site) : Control(site), label_(new QLabel) {
+StaticText::StaticText(const ControlSite& site) : ControlWithState(site), label_(new QLabel) {
   label_->setTextFormat(Qt::PlainText);
   Attach(label_);
-  SetTextAlign(Align::Default);
-  SetTextColor(textColor_);
+  ShowAlign();
+  ShowColor();
 }
 
 void StaticText::SetText(const std::string& text) {
-  // The same text again changes nothing, and names no field anew.
-  if (text == text_) return;
-  text_ = text;
-  QString shown = QString::fromStdString(text);
-  shown.replace("\r\n", "\n").replace('\r', '\n');
-  label_->setText(shown);
-  Accessible::LabelChanged(*this);  // the fields it names are named anew
+  Change([&](StaticTextState& state) { state.text = text; });
+}
+void StaticText::SetTextAlign(Align align) {
+  Change([&](StaticTextState& state) { state.textAlign = align; });
+}
+void StaticText::SetTextColor(Color color) {
+  Change([&](StaticTextState& state) { state.textColor = color; });
+}
+void StaticText::SetMultiLine(bool on) {
+  Change([&](StaticTextState& state) { state.multiLine = on; });
 }
 
-void StaticText::SetTextAlign(Align align) {
-  textAlign_ = align;
+// The text last: the fields it names are named anew with the label as it then looks. The same text again changes
+// nothing, and names no field anew.
+void StaticText::Show(const StaticTextState& was) {
+  const StaticTextState& now = Now();
+  if (was.multiLine != now.multiLine) label_->setWordWrap(now.multiLine);
+  if (was.textAlign != now.textAlign) ShowAlign();
+  if (was.textColor != now.textColor) ShowColor();
+  if (was.text != now.text) {
+    QString shown = QString::fromStdString(now.text);
+    shown.replace("\r\n", "\n").replace('\r', '\n');
+    label_->setText(shown);
+    Accessible::LabelChanged(*this);
+  }
+}
+
+void StaticText::ShowAlign() {
+  const Align align = Now().textAlign;
   const Qt::Alignment horizontal =
       align == Align::Center ? Qt::AlignHCenter : align == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
   label_->setAlignment(horizontal | Qt::AlignTop);
 }
 
-void StaticText::SetTextColor(Color color) {
-  textColor_ = color;
+void StaticText::ShowColor() {
+  const Color color = Now().textColor;
   QPalette palette = label_->palette();
   palette.setColor(QPalette::WindowText, QColor(color.Red, color.Green, color.Blue));
   label_->setPalette(palette);
 }
 
 int StaticText::TextHeight() const {
-  return multiLine_ ? label_->heightForWidth(Width()) : label_->sizeHint().height();
-}
-
-void StaticText::SetMultiLine(bool on) {
-  multiLine_ = on;
-  label_->setWordWrap(on);
-}
-
-std::function<void()> StaticText::Snapshot() {
-  return [this, common = SnapshotCommon(), text = text_, align = textAlign_, color = textColor_,
-          multiLine = multiLine_] {
-    common();
-    if (multiLine_ != multiLine) SetMultiLine(multiLine);
-    if (textAlign_ != align) SetTextAlign(align);
-    if (textColor_ != color) SetTextColor(color);
-    if (text_ != text) SetText(text);
-  };
+  return Now().multiLine ? label_->heightForWidth(Width()) : label_->sizeHint().height();
 }

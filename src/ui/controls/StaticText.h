@@ -8,27 +8,34 @@
 
 class QLabel;
 
-class StaticText : public Control {
+struct StaticTextState {
+  std::string text;
+  Align textAlign = Align::Default;
+  Color textColor{};
+  bool multiLine = false;
+  bool operator==(const StaticTextState&) const = default;
+};
+
+class StaticText : public ControlWithState<StaticText, StaticTextState> {
  public:
   explicit StaticText(const ControlSite& site);
 
-  const std::string& Text() const { return text_; }
+  const std::string& Text() const { return Now().text; }
   void SetText(const std::string& text);
-  Align TextAlign() const { return textAlign_; }
+  Align TextAlign() const { return Now().textAlign; }
   void SetTextAlign(Align align);
-  Color TextColor() const { return textColor_; }
+  Color TextColor() const { return Now().textColor; }
   void SetTextColor(Color color);
-  bool MultiLine() const { return multiLine_; }
+  bool MultiLine() const { return Now().multiLine; }
   void SetMultiLine(bool on);
   // The height its text takes at its present width, wrapped into lines where it is multi-line.
   int TextHeight() const;
 
-  std::function<void()> Snapshot() override;
-
  private:
+  friend ControlWithState;
+  void Show(const StaticTextState& was);
+  void ShowAlign();
+  void ShowColor();
+
   QLabel* label_;
-  std::string text_;
-  Align textAlign_ = Align::Default;
-  Color textColor_{};
-  bool multiLine_ = false;
 };
