@@ -14,6 +14,7 @@
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/EditField.h"
 #include "ui/controls/GroupBox.h"
+#include "ui/controls/Separator.h"
 #include "ui/app/Harness.h"
 #include "ui/controls/StaticText.h"
 #include "ui/controls/Timer.h"
@@ -237,4 +238,53 @@ TEST_F(ControlEventsTest, AOneLineFieldNeverHoldsALineBreak) {
   // Back to one line, the lines join with a blank.
   w->Field->SetMultiLine(false);
   EXPECT_EQ(w->Field->Text(), "one two");
+}
+
+namespace {
+// Two labels, group boxes and separators built alike, in the same place.
+class Pairs : public WindowClass<Pairs> {
+ public:
+  StaticText* Label[2] = {};
+  GroupBox* Box[2] = {};
+  Separator* Rule[2] = {};
+
+ protected:
+  void CreateControls() override {
+    for (int k = 0; k < 2; ++k) {
+      Label[k] = &Create<StaticText>("Label" + std::to_string(k), {10, 10, 120, 20});
+      Label[k]->SetText("体重");
+      Box[k] = &Create<GroupBox>("Box" + std::to_string(k), {10, 40, 150, 80});
+      Box[k]->SetCaption("モデル");
+      Rule[k] = &Create<Separator>("Rule" + std::to_string(k), {10, 130, 150, 4});
+    }
+  }
+};
+}  // namespace
+
+// Whatever code sets of a label or a group box tells it apart from one built alike, until the other is set the same.
+TEST_F(ControlEventsTest, EverySetterTellsALabelOrABoxApartFromOneBuiltAlike) {
+  const std::vector<std::pair<std::string, std::function<void(Pairs&, int)>>> changes = {
+      {"text", [](Pairs& w, int k) { w.Label[k]->SetText("身長"); }},
+      {"alignment", [](Pairs& w, int k) { w.Label[k]->SetTextAlign(Align::Center); }},
+      {"colour", [](Pairs& w, int k) { w.Label[k]->SetTextColor(RGB(200, 0, 0)); }},
+      {"lines", [](Pairs& w, int k) { w.Label[k]->SetMultiLine(true); }},
+      {"caption", [](Pairs& w, int k) { w.Box[k]->SetCaption(""); }},
+      {"separator's place", [](Pairs& w, int k) { w.Rule[k]->SetTop(140); }},
+  };
+  Pairs* w = Pairs::ImplicitInstance();
+  const auto alike = [w] {
+    return w->Label[0]->SameStateAs(*w->Label[1]) && w->Box[0]->SameStateAs(*w->Box[1]) &&
+           w->Rule[0]->SameStateAs(*w->Rule[1]);
+  };
+  ASSERT_TRUE(alike());
+  EXPECT_FALSE(w->Label[0]->SameStateAs(*w->Box[0]));
+  for (const auto& [what, change] : changes) {
+    change(*w, 0);
+    EXPECT_FALSE(alike()) << what;
+    change(*w, 1);
+    EXPECT_TRUE(alike()) << what;
+  }
+  EXPECT_EQ(w->Label[0]->Text(), "身長");
+  EXPECT_EQ(w->Box[0]->Caption(), "");
+  w->Close();
 }
