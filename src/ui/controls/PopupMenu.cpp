@@ -8,7 +8,7 @@
 #include "ui/controls/qt/PopupModel.h"
 
 namespace {
-std::vector<std::string> Held(const std::vector<std::string>& texts) {
+std::vector<std::string> HeldTexts(const std::vector<std::string>& texts) {
   std::vector<std::string> held;
   held.reserve(texts.size());
   for (const std::string& text : texts) held.push_back(PopupModel::Held(text));
@@ -17,7 +17,7 @@ std::vector<std::string> Held(const std::vector<std::string>& texts) {
 }  // namespace
 
 PopupMenu::PopupMenu(const ControlSite& site)
-    : Control(site),
+    : ControlWithState(site),
       combo_(new QComboBox),
       model_(new PopupModel(combo_)),
       choice_([this] { combo_->setCurrentIndex(choice_.Value()); }, [this] { Fire(Change, "Change"); }) {
@@ -27,7 +27,7 @@ PopupMenu::PopupMenu(const ControlSite& site)
   QObject::connect(combo_, &QComboBox::currentIndexChanged, Context(), [this](int index) { choice_.Chosen(index); });
 }
 
-void PopupMenu::SetInitialValue(const std::string& text) { ReplaceItems(Held(DesignLines(text))); }
+void PopupMenu::SetInitialValue(const std::string& text) { ReplaceItems(HeldTexts(DesignLines(text))); }
 
 void PopupMenu::ReplaceItems(std::vector<std::string> held) {
   choice_.Quietly([&] { model_->ReplaceAll(std::move(held)); });
@@ -53,7 +53,7 @@ void PopupMenu::AddRow(const std::string& text) { InsertRow(ListCount(), text); 
 void PopupMenu::AddRows(const std::vector<std::string>& texts) {
   if (texts.empty()) return;
   const int at = ListCount();
-  choice_.Insert(at, [&] { model_->Insert(at, Held(texts)); });
+  choice_.Insert(at, [&] { model_->Insert(at, HeldTexts(texts)); });
 }
 
 void PopupMenu::InsertRow(int i, const std::string& text) {
@@ -73,10 +73,9 @@ void PopupMenu::DeleteAllRows() {
 // The built items are kept as the model holds them: putting back a popup that still holds them compares them at
 // once, and one put back to other items takes them in one reset, each read in again as a design's item is (which
 // changes only a text that holds a byte order mark in front).
-std::function<void()> PopupMenu::Snapshot() {
-  return [this, common = SnapshotCommon(), items = model_->Items(), index = ListIndex()] {
-    common();
-    if (model_->Items() != items) ReplaceItems(Held(items));
-    if (ListIndex() != index) SetListIndex(index);
-  };
+PopupMenu::Items PopupMenu::Held() const { return {model_->Items(), ListIndex()}; }
+
+void PopupMenu::Hold(const Items& held) {
+  if (model_->Items() != held.items) ReplaceItems(HeldTexts(held.items));
+  if (ListIndex() != held.index) SetListIndex(held.index);
 }

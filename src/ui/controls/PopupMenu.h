@@ -13,7 +13,13 @@
 class QComboBox;
 class PopupModel;
 
-class PopupMenu : public Control {
+// The items and the choice are what the user and the rows' methods change, kept by the model and the combo box;
+// code sets nothing else of a pop-up menu.
+struct PopupMenuState {
+  bool operator==(const PopupMenuState&) const = default;
+};
+
+class PopupMenu : public ControlWithState<PopupMenu, PopupMenuState> {
  public:
   explicit PopupMenu(const ControlSite& site);
 
@@ -38,9 +44,17 @@ class PopupMenu : public Control {
 
   std::function<void()> Change;
 
-  std::function<void()> Snapshot() override;
-
  private:
+  friend ControlWithState;
+  struct Items {
+    std::vector<std::string> items;  // as the model holds them
+    int index = -1;
+    bool operator==(const Items&) const = default;
+  };
+  void Show(const PopupMenuState&) {}
+  Items Held() const;
+  void Hold(const Items& held);
+
   // The items, each as the model holds it, as a design gives them: the first chosen, without an event.
   void ReplaceItems(std::vector<std::string> held);
 
