@@ -693,3 +693,62 @@ TEST_F(ListboxTest, AListPutBackAsBuiltShowsItsBuiltHeadingsAndAlignment) {
   EXPECT_EQ(list.ColumnAlignment(1), Align::Default);
   EXPECT_EQ(ReadAccessibly(list), Holds(list, {"No.", "投与回", "時間後", "4"}));
 }
+
+namespace {
+// Two lists and two pop-up menus built alike, in the same place.
+class ListPairs : public WindowClass<ListPairs> {
+ public:
+  Listbox* List[2] = {};
+  PopupMenu* Route[2] = {};
+
+ protected:
+  void CreateControls() override {
+    for (int k = 0; k < 2; ++k) {
+      List[k] = &Create<Listbox>("List" + std::to_string(k), {10, 40, 400, 200});
+      List[k]->SetColumnCount(3);
+      List[k]->SetHasHeading(true);
+      List[k]->SetInitialValue("No.\t投与回\t時間後\n1\ta\tx\n2\tb\ty\n3\tc\tz\n");
+      Route[k] = &Create<PopupMenu>("Route" + std::to_string(k), {10, 10, 100, 22});
+      Route[k]->SetInitialValue("経　　口\r急速静注\r点滴静注");
+    }
+  }
+};
+}  // namespace
+
+// Whatever code or the user changes of a list or a pop-up menu tells it apart from one built alike, until the other
+// is changed the same way: nothing a setter writes is left out of what a renewed window is compared by.
+TEST_F(ListboxTest, EveryChangeTellsAListApartFromOneBuiltAlike) {
+  const std::vector<std::pair<std::string, std::function<void(Listbox&)>>> lists = {
+      {"sort", [](Listbox& l) { ASSERT_TRUE(Harness::ClickHeading(l, 1)); }},
+      {"columns", [](Listbox& l) { l.SetColumnCount(4); }},
+      {"widths", [](Listbox& l) { l.SetColumnWidths("20%,30%"); }},
+      {"heading shown", [](Listbox& l) { l.SetHasHeading(false); }},
+      {"heading text", [](Listbox& l) { l.SetHeading(2, "採血"); }},
+      {"alignment", [](Listbox& l) { l.SetColumnAlignment(1, Align::Right); }},
+      {"grid", [](Listbox& l) { l.SetGridLines(Listbox::GridLines::ThinDotted); }},
+      {"cell", [](Listbox& l) { l.SetCell(1, 2, "w"); }},
+      {"row", [](Listbox& l) { l.AddRow("4"); }},
+      {"selection", [](Listbox& l) { l.SetListIndex(1); }},
+  };
+  const std::vector<std::pair<std::string, std::function<void(PopupMenu&)>>> popups = {
+      {"choice", [](PopupMenu& p) { p.SetListIndex(2); }},
+      {"items", [](PopupMenu& p) { p.AddRow("筋注"); }},
+  };
+  ListPairs* w = ListPairs::ImplicitInstance();
+  ASSERT_TRUE(w->List[0]->SameStateAs(*w->List[1]));
+  ASSERT_TRUE(w->Route[0]->SameStateAs(*w->Route[1]));
+  EXPECT_FALSE(w->List[0]->SameStateAs(*w->Route[0]));
+  for (const auto& [what, change] : lists) {
+    change(*w->List[0]);
+    EXPECT_FALSE(w->List[0]->SameStateAs(*w->List[1])) << what;
+    change(*w->List[1]);
+    EXPECT_TRUE(w->List[0]->SameStateAs(*w->List[1])) << what;
+  }
+  for (const auto& [what, change] : popups) {
+    change(*w->Route[0]);
+    EXPECT_FALSE(w->Route[0]->SameStateAs(*w->Route[1])) << what;
+    change(*w->Route[1]);
+    EXPECT_TRUE(w->Route[0]->SameStateAs(*w->Route[1])) << what;
+  }
+  w->Close();
+}

@@ -160,12 +160,11 @@ std::vector<ColumnWidth> ReadWidths(const std::string& text) {
 }  // namespace
 
 Listbox::Listbox(const ControlSite& site)
-    : Control(site),
+    : ControlWithState(site),
       table_(new ListTable),
       model_(new ListModel(table_)),
       choice_([this] { ShowListIndex(); }, [this] { Fire(Change, "Change"); }) {
   table_->setModel(model_);
-  alignments_.assign(1, Align::Default);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -198,22 +197,23 @@ Listbox::~Listbox() { static_cast<ListTable*>(table_)->resized = nullptr; }
 
 // ---------------------------------------------------------------- design
 
-int Listbox::ColumnCount() const { return model_->Columns(); }
-
+// Columns added have no heading and are aligned left; columns removed take theirs with them. (Change alone names
+// the list's event.)
 void Listbox::SetColumnCount(int count) {
   count = std::max(count, 1);
-  model_->SetColumnCount(count);
-  alignments_.resize(count, Align::Default);
-  LayOutColumns();
+  ControlWithState::Change([&](ListboxState& state) {
+    state.columns = count;
+    state.headings.resize(std::size_t(count));
+    state.alignments.resize(std::size_t(count), Align::Default);
+  });
 }
 
 void Listbox::SetColumnWidths(const std::string& widths) {
-  columnWidths_ = widths;
-  LayOutColumns();
+  ControlWithState::Change([&](ListboxState& state) { state.columnWidths = widths; });
 }
 
 void Listbox::LayOutColumns() {
-  const std::vector<ColumnWidth> widths = ReadWidths(columnWidths_);
+  const std::vector<ColumnWidth> widths = ReadWidths(Now().columnWidths);
   const int count = ColumnCount();
   const int available = table_->viewport()->width();
   std::vector<int> pixels(count, -1);
@@ -229,17 +229,18 @@ void Listbox::LayOutColumns() {
   for (int c = 0; c < count; ++c) table_->setColumnWidth(c, pixels[c] >= 0 ? pixels[c] : share);
 }
 
-bool Listbox::HasHeading() const { return !table_->horizontalHeader()->isHidden(); }
-void Listbox::SetHasHeading(bool on) { table_->horizontalHeader()->setVisible(on); }
+void Listbox::SetHasHeading(bool on) {
+  ControlWithState::Change([&](ListboxState& state) { state.hasHeading = on; });
+}
 
 std::string Listbox::Heading(int column) const {
   if (column < 0 || column >= ColumnCount()) return "";
-  return model_->Headings()[std::size_t(column)].value_or(QString()).toStdString();
+  return Now().headings[std::size_t(column)].value_or("");
 }
 
 void Listbox::SetHeading(int column, const std::string& text) {
   if (column < 0 || column >= ColumnCount()) return;
-  model_->SetHeading(column, QString::fromStdString(text));
+  ControlWithState::Change([&](ListboxState& state) { state.headings[std::size_t(column)] = text; });
 }
 
 void Listbox::SetInitialValue(const std::string& text) {
@@ -258,18 +259,38 @@ void Listbox::SetInitialValue(const std::string& text) {
 }
 
 void Listbox::SetGridLines(GridLines lines) {
-  table_->setShowGrid(lines != GridLines::None);
-  table_->setGridStyle(lines == GridLines::ThinDotted ? Qt::DotLine : Qt::SolidLine);
+  ControlWithState::Change([&](ListboxState& state) { state.gridLines = lines; });
 }
 
 Align Listbox::ColumnAlignment(int column) const {
-  return column >= 0 && column < ColumnCount() ? alignments_[column] : Align::Default;
+  return column >= 0 && column < ColumnCount() ? Now().alignments[std::size_t(column)] : Align::Default;
 }
 
 void Listbox::SetColumnAlignment(int column, Align alignment) {
   if (column < 0 || column >= ColumnCount()) return;
-  alignments_[column] = alignment;
-  model_->SetAlignment(column, QtAlignment(alignment));
+  ControlWithState::Change([&](ListboxState& state) { state.alignments[std::size_t(column)] = alignment; });
+}
+
+// In the order a list put back as built takes them: the columns first, which the widths, headings and alignments
+// are of. The model and the view compare what they are told where telling them costs.
+void Listbox::Show(const ListboxState& was) {
+  const ListboxState& now = Now();
+  if (was.columns != now.columns) model_->SetColumnCount(now.columns);
+  if (was.columns != now.columns || was.columnWidths != now.columnWidths) LayOutColumns();
+  if (was.hasHeading != now.hasHeading) table_->horizontalHeader()->setVisible(now.hasHeading);
+  if (was.headings != now.headings) {
+    std::vector<ListModel::Heading> headings;
+    headings.reserve(now.headings.size());
+    for (const std::optional<std::string>& heading : now.headings)
+      headings.push_back(heading ? ListModel::Heading(QString::fromStdString(*heading)) : std::nullopt);
+    model_->SetHeadings(headings);
+  }
+  if (was.alignments != now.alignments)
+    for (int c = 0; c < now.columns; ++c) model_->SetAlignment(c, QtAlignment(now.alignments[std::size_t(c)]));
+  if (was.gridLines != now.gridLines) {
+    table_->setShowGrid(now.gridLines != GridLines::None);
+    table_->setGridStyle(now.gridLines == GridLines::ThinDotted ? Qt::DotLine : Qt::SolidLine);
+  }
 }
 
 // ---------------------------------------------------------------- rows
@@ -383,35 +404,41 @@ void Listbox::ApplyOrder(const std::vector<int>& order) {
   Fire(RowsReordered, "RowsReordered");
 }
 
-// The built rows and headings are kept as the model holds them: putting back a list that still holds them compares
-// them at once, and a list put back to other rows (none, mostly) drops its own in one removal.
-std::function<void()> Listbox::Snapshot() {
-  return [this, common = SnapshotCommon(), columns = ColumnCount(), widths = columnWidths_,
-          heading = HasHeading(), headings = model_->Headings(), alignments = alignments_,
-          grid = table_->showGrid(), gridStyle = table_->gridStyle(), rows = model_->AllRows(), index = ListIndex(),
-          sorted = sortedColumn_, descending = descending_,
-          indicator = table_->horizontalHeader()->sortIndicatorSection(),
-          order = table_->horizontalHeader()->sortIndicatorOrder()] {
-    common();
-    if (ColumnCount() != columns) SetColumnCount(columns);
-    if (columnWidths_ != widths) SetColumnWidths(widths);
-    if (HasHeading() != heading) SetHasHeading(heading);
-    model_->SetHeadings(headings);
-    for (int c = 0; c < columns; ++c)
-      if (alignments_[std::size_t(c)] != alignments[std::size_t(c)]) SetColumnAlignment(c, alignments[std::size_t(c)]);
-    if (table_->showGrid() != grid) table_->setShowGrid(grid);
-    if (table_->gridStyle() != gridStyle) table_->setGridStyle(gridStyle);
-    if (model_->AllRows() != rows) {
-      DeleteAllRows();
-      if (!rows.empty()) {
-        const ActionSteps::Step step("the lists");
-        choice_.Insert(0, [&] { model_->InsertRows(0, rows); });
-      }
+struct Listbox::Rows {
+  std::vector<ListModel::Row> rows;
+};
+
+bool Listbox::Shown::operator==(const Shown& other) const {
+  return rows->rows == other.rows->rows && index == other.index && sortedColumn == other.sortedColumn &&
+         descending == other.descending && indicator == other.indicator &&
+         indicatorDescending == other.indicatorDescending;
+}
+
+Listbox::Shown Listbox::Held() const {
+  const QHeaderView* header = table_->horizontalHeader();
+  return {std::make_shared<const Rows>(Rows{model_->AllRows()}),
+          ListIndex(),
+          sortedColumn_,
+          descending_,
+          header->sortIndicatorSection(),
+          header->sortIndicatorOrder() == Qt::DescendingOrder};
+}
+
+// The built rows are kept as the model holds them: putting back a list that still holds them compares them at once,
+// and a list put back to other rows (none, mostly) drops its own in one removal.
+void Listbox::Hold(const Shown& held) {
+  const std::vector<ListModel::Row>& rows = held.rows->rows;
+  if (model_->AllRows() != rows) {
+    DeleteAllRows();
+    if (!rows.empty()) {
+      const ActionSteps::Step step("the lists");
+      choice_.Insert(0, [&] { model_->InsertRows(0, rows); });
     }
-    SetListIndex(index);
-    if (index < 0) table_->scrollToTop();
-    sortedColumn_ = sorted;
-    descending_ = descending;
-    table_->horizontalHeader()->setSortIndicator(indicator, order);
-  };
+  }
+  SetListIndex(held.index);
+  if (held.index < 0) table_->scrollToTop();
+  sortedColumn_ = held.sortedColumn;
+  descending_ = held.descending;
+  table_->horizontalHeader()->setSortIndicator(held.indicator,
+                                               held.indicatorDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }

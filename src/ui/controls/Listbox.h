@@ -9,6 +9,8 @@
 // to comparing the texts) on the rows as they stand and is applied once; the selection stays with its row, and
 // RowsReordered tells the window once that the rows moved.
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,21 +21,35 @@
 class ListModel;
 class QTableView;
 
-class Listbox : public Control {
+enum class ListGridLines { None, ThinDotted, ThinSolid };
+
+// What code sets of a list's look. The rows are the model's: they are no design value, and a list of hundreds of
+// rows is not copied on every change.
+struct ListboxState {
+  int columns = 1;
+  std::string columnWidths;
+  bool hasHeading = false;
+  std::vector<std::optional<std::string>> headings = std::vector<std::optional<std::string>>(1);  // none: the number
+  std::vector<Align> alignments = std::vector<Align>(1, Align::Default);
+  ListGridLines gridLines = ListGridLines::None;
+  bool operator==(const ListboxState&) const = default;
+};
+
+class Listbox : public ControlWithState<Listbox, ListboxState> {
  public:
-  enum class GridLines { None, ThinDotted, ThinSolid };
+  using GridLines = ListGridLines;
 
   explicit Listbox(const ControlSite& site);
   ~Listbox() override;
 
   // ---- design ----
-  int ColumnCount() const;
+  int ColumnCount() const { return Now().columns; }
   void SetColumnCount(int count);
   // Widths as "p%,p%,…" (a share of the list's width), or whole pixels; blanks are ignored and columns without a
   // width share what is left.
-  const std::string& ColumnWidths() const { return columnWidths_; }
+  const std::string& ColumnWidths() const { return Now().columnWidths; }
   void SetColumnWidths(const std::string& widths);
-  bool HasHeading() const;
+  bool HasHeading() const { return Now().hasHeading; }
   void SetHasHeading(bool on);
   std::string Heading(int column) const;
   void SetHeading(int column, const std::string& text);
@@ -71,12 +87,28 @@ class Listbox : public Control {
   std::function<bool(int row1, int row2, int column, int& result)> CompareRows;
   std::function<void()> RowsReordered;
 
-  std::function<void()> Snapshot() override;
   // A change of the columns or the rows (a list put back as built) may leave the view's layout to a timer, and that
   // layout repaints the rows: done before the window paints, they are painted once.
   void BeforePaint() override;
 
  private:
+  friend ControlWithState;
+  // What the user changes: the rows (kept as the model holds them, shared by the copies of what is held), the
+  // selected row and the last sort with the heading's indicator.
+  struct Rows;
+  struct Shown {
+    std::shared_ptr<const Rows> rows;
+    int index = -1;
+    int sortedColumn = -1;
+    bool descending = false;
+    int indicator = -1;
+    bool indicatorDescending = false;
+    bool operator==(const Shown& other) const;
+  };
+  void Show(const ListboxState& was);
+  Shown Held() const;
+  void Hold(const Shown& held);
+
   void SelectionChanged();
   void ShowListIndex();
   void LayOutColumns();
@@ -87,8 +119,6 @@ class Listbox : public Control {
 
   QTableView* table_;
   ListModel* model_;  // the view's, which it goes with
-  std::string columnWidths_;
-  std::vector<Align> alignments_;
   int sortedColumn_ = -1;
   bool descending_ = false;
   ChoiceIndex choice_;
