@@ -18,6 +18,7 @@
 #include "model/DMdl.h"
 #include "model/ModuleGW.h"
 #include "model/ParameterSetFile.h"
+#include "support/ControlStates.h"
 #include "support/DovixTest.h"
 #include "support/LineDifferences.h"
 #include "support/Input.h"
@@ -28,53 +29,19 @@
 #include "ui/app/Harness.h"
 
 namespace {
-// One line per control, in the window's own order: its name and every state a person or the program can read;
-// then everything Qt tells of the widgets (WidgetState), so that a state no line here names still shows.
+// The window's title, place and size, and the column widths of each list that shows (a list not yet shown has not
+// laid its columns out over its own width); then everything Qt tells of the widgets (WidgetState). What each
+// control holds is compared apart (StatesOf).
 std::string Snapshot(const DataWindow& w) {
   std::ostringstream out;
   out << "window " << w.Title() << " at " << w.Left() << "," << w.Top() << " " << w.Width() << "x" << w.Height()
       << (w.Visible() ? " shown" : " hidden") << "\n";
-  for (const auto& owned : w.Controls()) {
-    const Control& c = *owned;
-    out << c.FullName() << ": place " << c.Left() << "," << c.Top() << "," << c.Width() << "," << c.Height()
-        << " enabled " << c.Enabled() << " visible " << c.Visible() << " font " << c.TextFont() << "/"
-        << c.TextSize() << c.Bold() << c.Italic() << c.Underline() << " help " << c.HelpTag() << " focus "
-        << c.HasFocus();
-    if (auto* t = dynamic_cast<const StaticText*>(&c))
-      out << " text " << t->Text() << " align " << int(t->TextAlign()) << " colour " << t->TextColor().Red << "/"
-          << t->TextColor().Green << "/" << t->TextColor().Blue;
-    if (auto* e = dynamic_cast<const EditField*>(&c))
-      out << " text " << e->Text() << " readonly " << e->ReadOnly() << " align " << int(e->Alignment())
-          << " limit " << e->LimitText() << " sel " << e->SelStart() << "+" << e->SelLength();
-    if (auto* b = dynamic_cast<const PushButton*>(&c)) out << " caption " << b->Caption() << b->Default();
-    if (auto* b = dynamic_cast<const BevelButton*>(&c)) out << " caption " << b->Caption() << " value " << b->Value();
-    if (auto* b = dynamic_cast<const CheckBox*>(&c)) out << " caption " << b->Caption() << " value " << b->Value();
-    if (auto* b = dynamic_cast<const RadioButton*>(&c)) out << " caption " << b->Caption() << " value " << b->Value();
-    if (auto* g = dynamic_cast<const GroupBox*>(&c)) out << " caption " << g->Caption();
-    if (auto* p = dynamic_cast<const PopupMenu*>(&c)) {
-      out << " index " << p->ListIndex() << " items";
-      for (int i = 0; i < p->ListCount(); ++i) out << " [" << p->List(i) << "]";
+  for (const auto& owned : w.Controls())
+    if (const auto* table = qobject_cast<const QTableView*>(owned->Widget()); table && table->isVisible()) {
+      out << owned->FullName() << ": columns";
+      for (int col = 0; col < table->model()->columnCount(); ++col) out << " " << table->columnWidth(col);
+      out << "\n";
     }
-    if (auto* l = dynamic_cast<const Listbox*>(&c)) {
-      out << " index " << l->ListIndex() << " heading " << l->HasHeading() << " columns " << l->ColumnCount()
-          << " widths " << l->ColumnWidths();
-      // A list not yet shown has not laid its columns out over its own width: only what shows is compared.
-      if (const auto* table = qobject_cast<const QTableView*>(l->Widget()); table && table->isVisible())
-        for (int col = 0; col < l->ColumnCount(); ++col) out << " " << table->columnWidth(col);
-      for (int col = 0; col < l->ColumnCount(); ++col)
-        out << " {" << l->Heading(col) << "|" << int(l->ColumnAlignment(col)) << "}";
-      for (int row = 0; row < l->ListCount(); ++row) {
-        out << "\n  row";
-        for (int col = 0; col < l->ColumnCount(); ++col) out << " [" << l->Cell(row, col) << "]";
-      }
-    }
-    if (auto* t = dynamic_cast<const TabPanel*>(&c)) {
-      out << " page " << t->Value() << " tabs";
-      for (int i = 0; i < t->TabCount(); ++i) out << " [" << t->Caption(i) << "]";
-    }
-    if (auto* p = dynamic_cast<const PagePanel*>(&c)) out << " page " << p->Value() << " of " << p->PanelCount();
-    out << "\n";
-  }
   return out.str() + WidgetState(w);
 }
 
@@ -209,10 +176,14 @@ class DataWindowReuseTest : public DovixTest {
     std::string window, model, messages, tabStops;
     // The same after further use of the window opened: what its pages keep of the use before shows here.
     std::string windowUsed, modelUsed, messagesUsed;
+    // What each control held at those two moments, and the controls that held otherwise than `against`'s.
+    ControlStates states, statesUsed;
+    std::string stateDifferences, stateDifferencesUsed;
   };
 
-  // Open Data of `file` as the user meets it, the data window as the use left it; or closed first.
-  After OpenData(unsigned seed, int steps, const std::string& file, bool closeFirst) {
+  // Open Data of `file` as the user meets it, the data window as the use left it; or closed first. The controls'
+  // states are compared with `against`'s, when given, at the same moments.
+  After OpenData(unsigned seed, int steps, const std::string& file, bool closeFirst, const After* against = nullptr) {
     Start();
     DataWindow& used = Use(seed, steps);
     DMdl::ClearUnsaved();
@@ -224,7 +195,13 @@ class DataWindowReuseTest : public DovixTest {
     DataWindow::FileOpen();
     DataWindow* w = DataWindow::Existing();
     if (!w) return {};
-    After after{Snapshot(*w), ModelSnapshot(), MessagesFrom(before), TabStopsOnEveryPage(*w), "", "", ""};
+    After after;
+    after.window = Snapshot(*w);
+    after.model = ModelSnapshot();
+    after.messages = MessagesFrom(before);
+    after.tabStops = TabStopsOnEveryPage(*w);
+    after.states = StatesOf(*w);
+    if (against) after.stateDifferences = StateDifferences(against->states, *w);
     // A set committed, the graph set, rows chosen for editing, and then a random walk.
     w->DataSetPanel->SetValue(2);
     w->Parameters.ParameterList1->SetListIndex(0);
@@ -239,6 +216,8 @@ class DataWindowReuseTest : public DovixTest {
     after.messagesUsed = MessagesFrom(before);
     after.windowUsed = Snapshot(*w);
     after.modelUsed = ModelSnapshot();
+    after.statesUsed = StatesOf(*w);
+    if (against) after.stateDifferencesUsed = StateDifferences(against->statesUsed, *w);
     return after;
   }
 
@@ -251,13 +230,15 @@ TEST_F(DataWindowReuseTest, OpenDataLeavesTheOpenWindowAsAFreshOne) {
       SCOPED_TRACE("seed " + std::to_string(seed) + " file " + file);
       const int steps = int(seed % 4) * 40;
       const After reused = OpenData(seed, steps, file, false);
-      const After fresh = OpenData(seed, steps, file, true);
+      const After fresh = OpenData(seed, steps, file, true, &reused);
       ASSERT_FALSE(fresh.window.empty());
       EXPECT_EQ(Differences(reused.window, fresh.window), "");
+      EXPECT_EQ(fresh.stateDifferences, "");
       EXPECT_EQ(Differences(reused.model, fresh.model), "");
       EXPECT_EQ(reused.messages, fresh.messages);
       EXPECT_EQ(Differences(reused.tabStops, fresh.tabStops), "");
       EXPECT_EQ(Differences(reused.windowUsed, fresh.windowUsed), "");
+      EXPECT_EQ(fresh.stateDifferencesUsed, "");
       EXPECT_EQ(Differences(reused.modelUsed, fresh.modelUsed), "");
       EXPECT_EQ(reused.messagesUsed, fresh.messagesUsed);
     }

@@ -273,11 +273,11 @@ TEST_F(ControlEventsTest, EverySetterTellsALabelOrABoxApartFromOneBuiltAlike) {
   };
   Pairs* w = Pairs::ImplicitInstance();
   const auto alike = [w] {
-    return w->Label[0]->SameStateAs(*w->Label[1]) && w->Box[0]->SameStateAs(*w->Box[1]) &&
-           w->Rule[0]->SameStateAs(*w->Rule[1]);
+    return w->Label[0]->SameAsNow()(*w->Label[1]) && w->Box[0]->SameAsNow()(*w->Box[1]) &&
+           w->Rule[0]->SameAsNow()(*w->Rule[1]);
   };
   ASSERT_TRUE(alike());
-  EXPECT_FALSE(w->Label[0]->SameStateAs(*w->Box[0]));
+  EXPECT_FALSE(w->Label[0]->SameAsNow()(*w->Box[0]));
   for (const auto& [what, change] : changes) {
     change(*w, 0);
     EXPECT_FALSE(alike()) << what;

@@ -735,20 +735,20 @@ TEST_F(ListboxTest, EveryChangeTellsAListApartFromOneBuiltAlike) {
       {"items", [](PopupMenu& p) { p.AddRow("筋注"); }},
   };
   ListPairs* w = ListPairs::ImplicitInstance();
-  ASSERT_TRUE(w->List[0]->SameStateAs(*w->List[1]));
-  ASSERT_TRUE(w->Route[0]->SameStateAs(*w->Route[1]));
-  EXPECT_FALSE(w->List[0]->SameStateAs(*w->Route[0]));
+  ASSERT_TRUE(w->List[0]->SameAsNow()(*w->List[1]));
+  ASSERT_TRUE(w->Route[0]->SameAsNow()(*w->Route[1]));
+  EXPECT_FALSE(w->List[0]->SameAsNow()(*w->Route[0]));
   for (const auto& [what, change] : lists) {
     change(*w->List[0]);
-    EXPECT_FALSE(w->List[0]->SameStateAs(*w->List[1])) << what;
+    EXPECT_FALSE(w->List[0]->SameAsNow()(*w->List[1])) << what;
     change(*w->List[1]);
-    EXPECT_TRUE(w->List[0]->SameStateAs(*w->List[1])) << what;
+    EXPECT_TRUE(w->List[0]->SameAsNow()(*w->List[1])) << what;
   }
   for (const auto& [what, change] : popups) {
     change(*w->Route[0]);
-    EXPECT_FALSE(w->Route[0]->SameStateAs(*w->Route[1])) << what;
+    EXPECT_FALSE(w->Route[0]->SameAsNow()(*w->Route[1])) << what;
     change(*w->Route[1]);
-    EXPECT_TRUE(w->Route[0]->SameStateAs(*w->Route[1])) << what;
+    EXPECT_TRUE(w->Route[0]->SameAsNow()(*w->Route[1])) << what;
   }
   w->Close();
 }

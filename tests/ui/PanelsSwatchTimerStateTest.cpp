@@ -16,6 +16,7 @@
 #include "ui/drawing/Graphics.h"
 #include "ui/drawing/Picture.h"
 #include "ui/window/Window.h"
+#include "support/ControlStates.h"
 #include "support/DovixTest.h"
 
 using PanelsSwatchTimerStateTest = DovixTest;
@@ -105,12 +106,7 @@ std::vector<Change> Changes() {
 }
 
 // The controls of `w` that are not in the state of their fellows in `other`.
-std::string Unlike(const Window& w, const Window& other) {
-  std::string unlike;
-  for (std::size_t i = 0; i < w.Controls().size(); ++i)
-    if (!w.Controls()[i]->SameStateAs(*other.Controls()[i])) unlike += " " + w.Controls()[i]->FullName();
-  return unlike;
-}
+std::string Unlike(const Window& w, const Window& other) { return StateDifferences(StatesOf(other), w); }
 }  // namespace
 
 // Every setter writes the state the renew keeps: the change shows in the state, and a renewed window's controls

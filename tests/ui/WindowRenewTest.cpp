@@ -16,6 +16,7 @@
 #include "ui/controls/DesignRows.h"
 #include "ui/drawing/Picture.h"
 #include "ui/window/WindowClass.h"
+#include "support/ControlStates.h"
 #include "support/DovixTest.h"
 #include "support/LineDifferences.h"
 #include "support/Input.h"
@@ -26,23 +27,11 @@ namespace {
 std::vector<std::string> events;
 void Note(const std::string& what) { events.push_back(what); }
 
-// A text on one line of a description.
-std::string Shown(const std::string& text) {
-  std::string out;
-  for (char ch : text) out += ch == '\n' ? std::string("\\n") : ch == '\r' ? std::string("\\r") : std::string(1, ch);
-  return out;
-}
-
-std::string Hex(Color c) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%06X", unsigned(c.ToRGB24()));
-  return text;
-}
-
-// One line per control, in the window's order: every state its class lets code or a person read, and what the
-// widget shows of it that Qt's properties do not tell; then everything Qt tells of the widgets (WidgetState), so
-// that a state no line here names still shows. While the window is renewed its widgets' enabled states and the
-// focus are held back until the end (Window::Holding): `held` leaves them out.
+// One line for the window, the tab order, and for each control what its widget shows that neither the control's
+// state (StatesOf, compared apart) nor Qt's properties tell: a multi-line field's undo history, a shown list's
+// laid-out column widths, the page a tab panel's bar shows; then everything Qt tells of the widgets (WidgetState).
+// While the window is renewed its widgets' enabled states and the focus are held back until the end
+// (Window::Holding): `held` leaves them out.
 std::string Describe(const Window& w, bool held = false) {
   std::ostringstream out;
   out << "window " << w.Title() << " " << w.Width() << "x" << w.Height() << (w.Visible() ? " shown" : " hidden")
@@ -54,76 +43,22 @@ std::string Describe(const Window& w, bool held = false) {
       if (control->Widget() == each) out << " " << control->FullName();
   out << "\n";
   for (const auto& owned : w.Controls()) {
-    const Control& c = *owned;
-    out << c.FullName() << ": place " << c.Left() << "," << c.Top() << "," << c.Width() << "," << c.Height()
-        << " locks " << c.LockLeft() << c.LockTop() << c.LockRight() << c.LockBottom() << " enabled "
-        << c.Enabled() << " visible " << c.Visible() << " font " << c.TextFont() << "/" << c.TextSize() << c.Bold()
-        << c.Italic() << c.Underline() << " help " << c.HelpTag();
-    if (!held) out << " focus " << c.HasFocus();
-    if (auto* t = dynamic_cast<const StaticText*>(&c))
-      out << " text " << Shown(t->Text()) << " align " << int(t->TextAlign()) << " colour " << Hex(t->TextColor())
-          << " multi " << t->MultiLine() << " height " << t->TextHeight();
-    if (auto* e = dynamic_cast<const EditField*>(&c)) {
-      out << " text " << Shown(e->Text()) << " multi " << e->MultiLine() << " readonly " << e->ReadOnly() << " align "
-          << int(e->Alignment()) << " password " << e->Password() << " limit " << e->LimitText() << " border "
-          << e->Border() << " scrollbar " << e->ScrollbarVertical() << " sel " << e->SelStart() << "+"
-          << e->SelLength() << " [" << Shown(e->SelText()) << "]";
-      if (auto* box = qobject_cast<const QPlainTextEdit*>(e->Widget()))
-        out << " undo " << box->document()->isUndoAvailable() << box->document()->isRedoAvailable() << " shown "
-            << int(box->document()->defaultTextOption().alignment());
+    const QWidget* widget = owned->Widget();
+    if (auto* box = qobject_cast<const QPlainTextEdit*>(widget))
+      out << owned->FullName() << ": undo " << box->document()->isUndoAvailable()
+          << box->document()->isRedoAvailable() << "\n";
+    if (auto* table = qobject_cast<const QTableView*>(widget); table && table->isVisible()) {
+      out << owned->FullName() << ": columns";
+      for (int col = 0; col < table->model()->columnCount(); ++col) out << " " << table->columnWidth(col);
+      out << "\n";
     }
-    if (auto* b = dynamic_cast<const PushButton*>(&c))
-      out << " caption " << b->Caption() << " default " << b->Default() << " cancel " << b->Cancel();
-    if (auto* b = dynamic_cast<const BevelButton*>(&c))
-      out << " caption " << b->Caption() << " type " << int(b->ButtonType()) << " value " << b->Value()
-          << " accept " << b->AcceptFocus() << " face " << int(b->Bevel()) << int(b->CaptionAlign())
-          << int(b->CaptionPlacement());
-    if (auto* b = dynamic_cast<const CheckBox*>(&c)) out << " caption " << b->Caption() << " value " << b->Value();
-    if (auto* b = dynamic_cast<const RadioButton*>(&c)) out << " caption " << b->Caption() << " value " << b->Value();
-    if (auto* g = dynamic_cast<const GroupBox*>(&c)) out << " caption " << g->Caption();
-    if (auto* p = dynamic_cast<const PopupMenu*>(&c)) {
-      out << " index " << p->ListIndex() << " text " << p->Text() << " items";
-      for (int i = 0; i < p->ListCount(); ++i) out << " [" << p->List(i) << "]";
-    }
-    if (auto* l = dynamic_cast<const Listbox*>(&c)) {
-      const auto* table = qobject_cast<const QTableView*>(l->Widget());
-      out << " index " << l->ListIndex() << " heading " << l->HasHeading() << " columns " << l->ColumnCount()
-          << " widths " << l->ColumnWidths() << " sorted " << l->SortedColumn() << l->SortedDescending()
-          << " indicator " << table->horizontalHeader()->sortIndicatorSection()
-          << int(table->horizontalHeader()->sortIndicatorOrder());
-      if (table->isVisible())
-        for (int col = 0; col < l->ColumnCount(); ++col) out << " " << table->columnWidth(col);
-      for (int col = 0; col < l->ColumnCount(); ++col)
-        out << " {" << l->Heading(col) << "|" << int(l->ColumnAlignment(col)) << "}";
-      for (int row = 0; row < l->ListCount(); ++row) {
-        out << "\n  row" << (l->Selected(row) ? "*" : "");
-        for (int col = 0; col < l->ColumnCount(); ++col) out << " [" << l->Cell(row, col) << "]";
-      }
-    }
-    if (auto* t = dynamic_cast<const TabPanel*>(&c)) {
-      out << " page " << t->Value() << " bar " << t->Widget()->findChild<QTabBar*>()->currentIndex() << " tabs";
-      for (int i = 0; i < t->TabCount(); ++i) out << " [" << t->Caption(i) << "]";
-    }
-    if (auto* p = dynamic_cast<const PagePanel*>(&c)) out << " page " << p->Value() << " of " << p->PanelCount();
-    if (auto* a = dynamic_cast<const UpDownArrows*>(&c)) out << " accept " << a->AcceptFocus();
-    if (auto* r = dynamic_cast<const Rectangle*>(&c))
-      out << " fill " << Hex(r->FillColor()) << " border " << r->BorderWidth() << " " << Hex(r->TopLeftColor())
-          << " " << Hex(r->BottomRightColor());
-    if (auto* v = dynamic_cast<const Canvas*>(&c)) {
-      out << " accept " << v->AcceptFocus() << " backdrop ";
-      if (v->Backdrop()) out << v->Backdrop()->Width() << "x" << v->Backdrop()->Height();
-      else out << "none";
-    }
-    if (auto* s = dynamic_cast<const Slider*>(&c))
-      out << " range " << s->Minimum() << ".." << s->Maximum() << " value " << s->Value() << " steps "
-          << s->LineStep() << "/" << s->PageStep() << " live " << s->LiveScroll();
-    if (auto* d = dynamic_cast<const DisclosureTriangle*>(&c)) out << " value " << d->Value();
-    if (auto* t = dynamic_cast<const Timer*>(&c))
-      out << " mode " << int(t->Mode()) << " period " << t->Period() << " running " << t->Running();
-    out << "\n";
+    if (auto* bar = widget ? widget->findChild<QTabBar*>() : nullptr)
+      out << owned->FullName() << ": bar " << bar->currentIndex() << "\n";
   }
   return out.str() + WidgetState(w, held);
 }
+
+ControlStates freshStates;  // the controls of a newly built window, as Fresh found them
 
 std::string Differences(const std::string& renewed, const std::string& fresh) {
   return LineDifferences(renewed, fresh, "renewed", "fresh");
@@ -155,9 +90,15 @@ class Every : public WindowClass<Every> {
   DisclosureTriangle* More = nullptr;
   Timer* Tick = nullptr;
 
-  std::shared_ptr<Picture> Backdrop = NewPicture(24, 12, 32);
+  // One picture for every window of the class: a canvas holds its backdrop as the picture it was given, so a new
+  // window compares alike only when given the same one.
+  std::shared_ptr<Picture> Backdrop = [] {
+    static const std::shared_ptr<Picture> picture = NewPicture(24, 12, 32);
+    return picture;
+  }();
   bool refuseClose = false;
-  std::string atBeginAgain;  // the controls as BeginAgain found them
+  std::string atBeginAgain;        // the controls as BeginAgain found them
+  std::string statesAtBeginAgain;  // and those whose state differed then from a new window's
 
   void OK_Action() { Note("OK.Action"); }
   void Toggle_Action() { Note("Toggle.Action"); }
@@ -260,6 +201,7 @@ class Every : public WindowClass<Every> {
   void BeginAgain() override {
     Note("BeginAgain");
     atBeginAgain = Describe(*this, true);
+    statesAtBeginAgain = StateDifferences(freshStates, *this);
   }
   void Event_Open() override { Note("Open"); }
   void Event_Close() override { Note("Close"); }
@@ -520,10 +462,12 @@ class WindowRenewTest : public DovixTest {
     events.clear();
   }
 
-  // The description of a newly built window of the class; the window is closed again.
+  // The description of a newly built window of the class, its controls' states kept in freshStates; the window is
+  // closed again.
   static std::string Fresh(bool held = false) {
     Every* w = Every::ImplicitInstance();
     const std::string fresh = Describe(*w, held);
+    freshStates = StatesOf(*w);
     w->Close();
     events.clear();
     return fresh;
@@ -552,11 +496,12 @@ TEST_F(WindowRenewTest, PutsEveryControlBackAsANewWindowHasItAfterAnyChange) {
     SCOPED_TRACE(change.what);
     Every* w = Every::ImplicitInstance();
     change.apply(*w);
-    EXPECT_NE(Describe(*w), fresh) << "the change shows";
+    EXPECT_TRUE(Describe(*w) != fresh || !StateDifferences(freshStates, *w).empty()) << "the change shows";
     events.clear();
     ASSERT_TRUE(w->Renew());
     QApplication::processEvents();
     EXPECT_EQ(Differences(Describe(*w), fresh), "");
+    EXPECT_EQ(StateDifferences(freshStates, *w), "");
     EXPECT_EQ(events, RenewEvents());
     EXPECT_EQ(Every::Existing(), w);
     EXPECT_EQ(Differences(TabStops(*w), freshStops), "");
@@ -571,6 +516,7 @@ TEST_F(WindowRenewTest, PutsEveryControlBackAsANewWindowHasItAfterAnyChange) {
     ASSERT_TRUE(w->Renew());
     QApplication::processEvents();
     EXPECT_EQ(Differences(Describe(*w), fresh), "") << "round " << round;
+    EXPECT_EQ(StateDifferences(freshStates, *w), "") << "round " << round;
     EXPECT_EQ(events, RenewEvents()) << "round " << round;
     EXPECT_EQ(Differences(TabStops(*w), freshStops), "") << "round " << round;
   }
@@ -617,6 +563,7 @@ TEST_F(WindowRenewTest, BeginAgainFindsTheControlsPutBackAndTheOpenEventsFollowI
   ASSERT_TRUE(w->Renew());
   EXPECT_EQ(events, RenewEvents());
   EXPECT_EQ(Differences(w->atBeginAgain, fresh), "");
+  EXPECT_EQ(w->statesAtBeginAgain, "");
   EXPECT_FALSE(w->Renewing());
   std::vector<const Control*> renewed;
   for (const auto& control : w->Controls()) renewed.push_back(control.get());
@@ -646,11 +593,13 @@ TEST_F(WindowRenewTest, ARefusedCloseChangesNothing) {
   Every* w = Every::ImplicitInstance();
   for (const Change& change : Changes()) change.apply(*w);
   const std::string changed = Describe(*w);
+  const ControlStates changedStates = StatesOf(*w);
   w->refuseClose = true;
   events.clear();
   EXPECT_FALSE(w->Renew());
   EXPECT_EQ(events, std::vector<std::string>{"CancelClose"});
   EXPECT_EQ(Differences(Describe(*w), changed), "");
+  EXPECT_EQ(StateDifferences(changedStates, *w), "");
   EXPECT_FALSE(w->IsClosed());
   EXPECT_EQ(Every::Existing(), w);
 
@@ -658,6 +607,7 @@ TEST_F(WindowRenewTest, ARefusedCloseChangesNothing) {
   w->refuseClose = false;
   EXPECT_TRUE(w->Renew());
   EXPECT_EQ(Differences(Describe(*w), fresh), "");
+  EXPECT_EQ(StateDifferences(freshStates, *w), "");
 }
 
 // CreateControls run by Renew must ask for the controls it built, in the same order: anything else is a

@@ -16,17 +16,17 @@ BevelButton::BevelButton(const ControlSite& site) : ControlWithState(site), butt
 }
 
 void BevelButton::SetCaption(const std::string& caption) {
-  Change([&](BevelButtonState& state) { state.caption = caption; });
+  ChangeState([&](BevelButtonState& state) { state.caption = caption; });
 }
 
 void BevelButton::SetButtonType(Type type) {
-  Change([&](BevelButtonState& state) { state.type = type; });
+  ChangeState([&](BevelButtonState& state) { state.type = type; });
 }
 
 bool BevelButton::Value() const { return button_->isChecked(); }
 
 void BevelButton::SetValue(bool pressed) {
-  Change([&](BevelButtonState& state) { state.pushedValue = pressed; });
+  ChangeState([&](BevelButtonState& state) { state.pushedValue = pressed; });
   Hold(pressed);
 }
 
@@ -37,17 +37,17 @@ void BevelButton::Hold(bool pressed) {
 }
 
 void BevelButton::SetAcceptFocus(bool on) {
-  Change([&](BevelButtonState& state) { state.acceptFocus = on; });
+  ChangeState([&](BevelButtonState& state) { state.acceptFocus = on; });
 }
 
 void BevelButton::SetBevel(BevelStyle bevel) {
-  Change([&](BevelButtonState& state) { state.bevel = bevel; });
+  ChangeState([&](BevelButtonState& state) { state.bevel = bevel; });
 }
 void BevelButton::SetCaptionAlign(CaptionAlignment align) {
-  Change([&](BevelButtonState& state) { state.captionAlign = align; });
+  ChangeState([&](BevelButtonState& state) { state.captionAlign = align; });
 }
 void BevelButton::SetCaptionPlacement(CaptionPosition placement) {
-  Change([&](BevelButtonState& state) { state.captionPlacement = placement; });
+  ChangeState([&](BevelButtonState& state) { state.captionPlacement = placement; });
 }
 
 // The pressed state is the widget's own (Hold); the type and the face values tell Qt nothing.

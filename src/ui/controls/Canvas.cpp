@@ -57,12 +57,12 @@ Canvas::Canvas(const ControlSite& site) : ControlWithState(site) {
 // The same picture again is painted again: it may have been drawn on since.
 void Canvas::SetBackdrop(std::shared_ptr<Picture> picture) {
   const bool same = picture == Now().backdrop;
-  Change([&](CanvasState& state) { state.backdrop = std::move(picture); });
+  ChangeState([&](CanvasState& state) { state.backdrop = std::move(picture); });
   if (same) Refresh();
 }
 
 void Canvas::SetAcceptFocus(bool on) {
-  Change([&](CanvasState& state) { state.acceptFocus = on; });
+  ChangeState([&](CanvasState& state) { state.acceptFocus = on; });
 }
 
 void Canvas::Show(const CanvasState& was) {

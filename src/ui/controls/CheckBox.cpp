@@ -9,7 +9,7 @@ CheckBox::CheckBox(const ControlSite& site) : ControlWithState(site), box_(new Q
 }
 
 void CheckBox::SetCaption(const std::string& caption) {
-  Change([&](CheckBoxState& state) { state.caption = caption; });
+  ChangeState([&](CheckBoxState& state) { state.caption = caption; });
 }
 
 void CheckBox::Show(const CheckBoxState&) { box_->setText(QString::fromStdString(Now().caption)); }

@@ -163,25 +163,25 @@ bool EditField::KeyPressed(const std::string& key) {
 }
 
 void EditField::SetReadOnly(bool on) {
-  Change([&](EditFieldState& state) { state.readOnly = on; });
+  ChangeState([&](EditFieldState& state) { state.readOnly = on; });
 }
 void EditField::SetMultiLine(bool on) {
-  Change([&](EditFieldState& state) { state.multiLine = on; });
+  ChangeState([&](EditFieldState& state) { state.multiLine = on; });
 }
 void EditField::SetAlignment(Align alignment) {
-  Change([&](EditFieldState& state) { state.alignment = alignment; });
+  ChangeState([&](EditFieldState& state) { state.alignment = alignment; });
 }
 void EditField::SetPassword(bool on) {
-  Change([&](EditFieldState& state) { state.password = on; });
+  ChangeState([&](EditFieldState& state) { state.password = on; });
 }
 void EditField::SetLimitText(int characters) {
-  Change([&](EditFieldState& state) { state.limitText = characters; });
+  ChangeState([&](EditFieldState& state) { state.limitText = characters; });
 }
 void EditField::SetBorder(bool on) {
-  Change([&](EditFieldState& state) { state.border = on; });
+  ChangeState([&](EditFieldState& state) { state.border = on; });
 }
 void EditField::SetScrollbarVertical(bool on) {
-  Change([&](EditFieldState& state) { state.scrollbarVertical = on; });
+  ChangeState([&](EditFieldState& state) { state.scrollbarVertical = on; });
 }
 
 // One line or several is a widget of another kind: made anew, with the text it had.

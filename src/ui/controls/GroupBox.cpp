@@ -10,7 +10,7 @@ GroupBox::GroupBox(const ControlSite& site) : ControlWithState(site), box_(new Q
 }
 
 void GroupBox::SetCaption(const std::string& caption) {
-  Change([&](GroupBoxState& state) { state.caption = caption; });
+  ChangeState([&](GroupBoxState& state) { state.caption = caption; });
 }
 
 void GroupBox::Show(const GroupBoxState&) { box_->setTitle(QString::fromStdString(Now().caption)); }

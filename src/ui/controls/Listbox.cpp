@@ -197,11 +197,10 @@ Listbox::~Listbox() { static_cast<ListTable*>(table_)->resized = nullptr; }
 
 // ---------------------------------------------------------------- design
 
-// Columns added have no heading and are aligned left; columns removed take theirs with them. (Change alone names
-// the list's event.)
+// Columns added have no heading and are aligned left; columns removed take theirs with them.
 void Listbox::SetColumnCount(int count) {
   count = std::max(count, 1);
-  ControlWithState::Change([&](ListboxState& state) {
+  ChangeState([&](ListboxState& state) {
     state.columns = count;
     state.headings.resize(std::size_t(count));
     state.alignments.resize(std::size_t(count), Align::Default);
@@ -209,7 +208,7 @@ void Listbox::SetColumnCount(int count) {
 }
 
 void Listbox::SetColumnWidths(const std::string& widths) {
-  ControlWithState::Change([&](ListboxState& state) { state.columnWidths = widths; });
+  ChangeState([&](ListboxState& state) { state.columnWidths = widths; });
 }
 
 void Listbox::LayOutColumns() {
@@ -230,7 +229,7 @@ void Listbox::LayOutColumns() {
 }
 
 void Listbox::SetHasHeading(bool on) {
-  ControlWithState::Change([&](ListboxState& state) { state.hasHeading = on; });
+  ChangeState([&](ListboxState& state) { state.hasHeading = on; });
 }
 
 std::string Listbox::Heading(int column) const {
@@ -240,7 +239,7 @@ std::string Listbox::Heading(int column) const {
 
 void Listbox::SetHeading(int column, const std::string& text) {
   if (column < 0 || column >= ColumnCount()) return;
-  ControlWithState::Change([&](ListboxState& state) { state.headings[std::size_t(column)] = text; });
+  ChangeState([&](ListboxState& state) { state.headings[std::size_t(column)] = text; });
 }
 
 void Listbox::SetInitialValue(const std::string& text) {
@@ -259,7 +258,7 @@ void Listbox::SetInitialValue(const std::string& text) {
 }
 
 void Listbox::SetGridLines(GridLines lines) {
-  ControlWithState::Change([&](ListboxState& state) { state.gridLines = lines; });
+  ChangeState([&](ListboxState& state) { state.gridLines = lines; });
 }
 
 Align Listbox::ColumnAlignment(int column) const {
@@ -268,7 +267,7 @@ Align Listbox::ColumnAlignment(int column) const {
 
 void Listbox::SetColumnAlignment(int column, Align alignment) {
   if (column < 0 || column >= ColumnCount()) return;
-  ControlWithState::Change([&](ListboxState& state) { state.alignments[std::size_t(column)] = alignment; });
+  ChangeState([&](ListboxState& state) { state.alignments[std::size_t(column)] = alignment; });
 }
 
 // In the order a list put back as built takes them: the columns first, which the widths, headings and alignments

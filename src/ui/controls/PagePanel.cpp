@@ -9,7 +9,7 @@ PagePanel::PagePanel(const ControlSite& site) : ControlWithState(site) {
 }
 
 void PagePanel::SetPanelCount(int count) {
-  Change([&](PagePanelState& state) {
+  ChangeState([&](PagePanelState& state) {
     state.count = std::max(count, 0);
     state.value = std::clamp(state.value, 0, std::max(state.count - 1, 0));
   });
@@ -17,7 +17,7 @@ void PagePanel::SetPanelCount(int count) {
 
 void PagePanel::SetValue(int value) {
   if (value < 0 || value >= PanelCount()) return;
-  Change([&](PagePanelState& state) { state.value = value; });
+  ChangeState([&](PagePanelState& state) { state.value = value; });
 }
 
 void PagePanel::Show(const PagePanelState& was) {

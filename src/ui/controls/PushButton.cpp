@@ -9,16 +9,16 @@ PushButton::PushButton(const ControlSite& site) : ControlWithState(site), button
 }
 
 void PushButton::SetCaption(const std::string& caption) {
-  Change([&](PushButtonState& state) { state.caption = caption; });
+  ChangeState([&](PushButtonState& state) { state.caption = caption; });
 }
 
 void PushButton::SetDefault(bool on) {
-  Change([&](PushButtonState& state) { state.isDefault = on; });
+  ChangeState([&](PushButtonState& state) { state.isDefault = on; });
 }
 
 // Cancel is the layer's alone (Escape), nothing the widget shows.
 void PushButton::SetCancel(bool on) {
-  Change([&](PushButtonState& state) { state.cancel = on; });
+  ChangeState([&](PushButtonState& state) { state.cancel = on; });
 }
 
 // Default is the look only; Return is routed by the layer.

@@ -12,7 +12,7 @@ RadioButton::RadioButton(const ControlSite& site) : ControlWithState(site), butt
 }
 
 void RadioButton::SetCaption(const std::string& caption) {
-  Change([&](RadioButtonState& state) { state.caption = caption; });
+  ChangeState([&](RadioButtonState& state) { state.caption = caption; });
 }
 
 void RadioButton::Show(const RadioButtonState&) { button_->setText(QString::fromStdString(Now().caption)); }

@@ -41,16 +41,16 @@ Rectangle::~Rectangle() {
 }
 
 void Rectangle::SetFillColor(Color color) {
-  Change([&](RectangleState& state) { state.fill = color; });
+  ChangeState([&](RectangleState& state) { state.fill = color; });
 }
 void Rectangle::SetBorderWidth(int width) {
-  Change([&](RectangleState& state) { state.borderWidth = std::max(width, 0); });
+  ChangeState([&](RectangleState& state) { state.borderWidth = std::max(width, 0); });
 }
 void Rectangle::SetTopLeftColor(Color color) {
-  Change([&](RectangleState& state) { state.topLeft = color; });
+  ChangeState([&](RectangleState& state) { state.topLeft = color; });
 }
 void Rectangle::SetBottomRightColor(Color color) {
-  Change([&](RectangleState& state) { state.bottomRight = color; });
+  ChangeState([&](RectangleState& state) { state.bottomRight = color; });
 }
 
 // Everything of the state is painted: a repaint shows it.

@@ -29,13 +29,13 @@ Slider::Slider(const ControlSite& site) : ControlWithState(site), slider_(new Sl
 
 // Each end moves the other along when it passes it, as Qt's range does.
 void Slider::SetMinimum(int minimum) {
-  Change([&](SliderState& state) {
+  ChangeState([&](SliderState& state) {
     state.minimum = minimum;
     state.maximum = std::max(state.maximum, minimum);
   });
 }
 void Slider::SetMaximum(int maximum) {
-  Change([&](SliderState& state) {
+  ChangeState([&](SliderState& state) {
     state.maximum = maximum;
     state.minimum = std::min(state.minimum, maximum);
   });
@@ -46,13 +46,13 @@ void Slider::SetValue(int value) { slider_->setValue(value); }
 
 // Qt keeps a step without its sign.
 void Slider::SetLineStep(int step) {
-  Change([&](SliderState& state) { state.lineStep = std::abs(step); });
+  ChangeState([&](SliderState& state) { state.lineStep = std::abs(step); });
 }
 void Slider::SetPageStep(int step) {
-  Change([&](SliderState& state) { state.pageStep = std::abs(step); });
+  ChangeState([&](SliderState& state) { state.pageStep = std::abs(step); });
 }
 void Slider::SetLiveScroll(bool on) {
-  Change([&](SliderState& state) { state.liveScroll = on; });
+  ChangeState([&](SliderState& state) { state.liveScroll = on; });
 }
 
 // A narrower range limits the value, which fires ValueChanged as the widget's own change.

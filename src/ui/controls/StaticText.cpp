@@ -12,16 +12,16 @@ StaticText::StaticText(const ControlSite& site) : ControlWithState(site), label_
 }
 
 void StaticText::SetText(const std::string& text) {
-  Change([&](StaticTextState& state) { state.text = text; });
+  ChangeState([&](StaticTextState& state) { state.text = text; });
 }
 void StaticText::SetTextAlign(Align align) {
-  Change([&](StaticTextState& state) { state.textAlign = align; });
+  ChangeState([&](StaticTextState& state) { state.textAlign = align; });
 }
 void StaticText::SetTextColor(Color color) {
-  Change([&](StaticTextState& state) { state.textColor = color; });
+  ChangeState([&](StaticTextState& state) { state.textColor = color; });
 }
 void StaticText::SetMultiLine(bool on) {
-  Change([&](StaticTextState& state) { state.multiLine = on; });
+  ChangeState([&](StaticTextState& state) { state.multiLine = on; });
 }
 
 // The text last: the fields it names are named anew with the label as it then looks. The same text again changes

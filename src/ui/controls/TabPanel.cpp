@@ -22,9 +22,8 @@ TabPanel::TabPanel(const ControlSite& site)
 
 TabPanel::~TabPanel() = default;
 
-// Change is also the name of the panel's event: the state's is named through the base.
 void TabPanel::SetTabs(const std::string& captions) {
-  ControlWithState::Change([&](TabPanelState& state) { state.captions = DesignLines(captions); });
+  ChangeState([&](TabPanelState& state) { state.captions = DesignLines(captions); });
 }
 
 std::string TabPanel::Caption(int tab) const {
@@ -33,7 +32,7 @@ std::string TabPanel::Caption(int tab) const {
 
 void TabPanel::SetCaption(int tab, const std::string& caption) {
   if (tab < 0 || tab >= TabCount()) return;
-  ControlWithState::Change([&](TabPanelState& state) { state.captions[std::size_t(tab)] = caption; });
+  ChangeState([&](TabPanelState& state) { state.captions[std::size_t(tab)] = caption; });
 }
 
 // Another number of tabs makes the bar anew; the same number only renames the tabs that differ.

@@ -8,13 +8,13 @@ Timer::Timer(const ControlSite& site) : ControlWithState(site), timer_(new QTime
 
 void Timer::SetMode(RunMode mode) {
   const bool same = Now().mode == mode;
-  Change([&](TimerState& state) { state.mode = mode; });
+  ChangeState([&](TimerState& state) { state.mode = mode; });
   if (same) Restart();
 }
 
 void Timer::SetPeriod(int milliseconds) {
   const bool same = Now().period == milliseconds;
-  Change([&](TimerState& state) { state.period = milliseconds; });
+  ChangeState([&](TimerState& state) { state.period = milliseconds; });
   if (same) Restart();
 }
 
@@ -30,10 +30,10 @@ void Timer::Restart() {
 bool Timer::Running() const { return timer_->isActive(); }
 
 void Timer::Fire() {
-  if (Now().mode == RunMode::Single) Change([](TimerState& state) { state.mode = RunMode::Off; });
+  if (Now().mode == RunMode::Single) ChangeState([](TimerState& state) { state.mode = RunMode::Off; });
   Control::Fire(Action, "Action");
 }
 
 void Timer::WindowClosing() {
-  Change([](TimerState& state) { state.mode = RunMode::Off; });
+  ChangeState([](TimerState& state) { state.mode = RunMode::Off; });
 }

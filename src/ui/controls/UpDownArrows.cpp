@@ -25,7 +25,7 @@ UpDownArrows::UpDownArrows(const ControlSite& site)
 }
 
 void UpDownArrows::SetAcceptFocus(bool on) {
-  Change([&](UpDownArrowsState& state) { state.acceptFocus = on; });
+  ChangeState([&](UpDownArrowsState& state) { state.acceptFocus = on; });
 }
 
 void UpDownArrows::Show(const UpDownArrowsState&) {

@@ -133,9 +133,9 @@ class Control {
   // A function that puts the control back as it is now, for a window opened again in place (Window::Renew): what
   // it shows and holds, its place and its look, with no event. Written once, by ControlWithState.
   virtual std::function<void()> Snapshot() = 0;
-  // Whether `other` is of the same class with the same common part, State and held part: a window renewed in place
-  // and a new one compare alike control by control.
-  virtual bool SameStateAs(const Control& /*other*/) const { return true; }  // TEMPORARY
+  // A test of whether a control holds what this one holds now: of the same class, with the same common part, State
+  // and held part. A test keeps it past this control's end, to compare a window renewed in place with a new one.
+  virtual std::function<bool(const Control& other)> SameAsNow() const = 0;
   void FireOpen();
   // The control whose widget is `widget` or holds it, or null.
   static Control* Of(QWidget* widget);
@@ -161,9 +161,6 @@ class Control {
   // Puts back what every control has (Common) as `kept` holds it.
   void PutBackCommon(const ControlCommon& kept);
   const ControlCommon& Common() const { return common_; }
-  std::function<void()> SnapshotCommon() {
-    return [this, kept = common_] { PutBackCommon(kept); };
-  }  // TEMPORARY until every class keeps a State
 
  private:
   int ContainerLeft() const;
@@ -181,8 +178,8 @@ class Control {
 };
 
 // A control class keeps what code may set of it in one State (an aggregate with ==): its setters change it through
-// Change, and the class's Show(was) tells the widget what differs from `was`. What the user changes lives in the
-// widget (a field's text, a box's check); a class with such a part gives it as Held() and takes it back with
+// ChangeState, and the class's Show(was) tells the widget what differs from `was`. What the user changes lives in
+// the widget (a field's text, a box's check); a class with such a part gives it as Held() and takes it back with
 // Hold(held), which may fire no event. The renew keeps the common part, the State and the held part as built, and
 // puts them back whole: a value a setter writes into the State is put back without being listed anywhere else.
 template <class Self, class State>
@@ -202,13 +199,18 @@ class ControlWithState : public Control {
     }
   }
 
-  bool SameStateAs(const Control& other) const final {
-    const auto* same = dynamic_cast<const Self*>(&other);
-    if (!same || !(Common() == same->Common()) || !(state_ == same->state_)) return false;
-    if constexpr (requires(const Self& self) { self.Held(); }) {
-      return static_cast<const Self&>(*this).Held() == same->Held();
+  std::function<bool(const Control& other)> SameAsNow() const final {
+    const Self& self = static_cast<const Self&>(*this);
+    if constexpr (requires { self.Held(); }) {
+      return [common = Common(), kept = state_, held = self.Held()](const Control& other) {
+        const auto* same = dynamic_cast<const Self*>(&other);
+        return same && same->Common() == common && same->state_ == kept && same->Held() == held;
+      };
     } else {
-      return true;
+      return [common = Common(), kept = state_](const Control& other) {
+        const auto* same = dynamic_cast<const Self*>(&other);
+        return same && same->Common() == common && same->state_ == kept;
+      };
     }
   }
 
@@ -216,7 +218,7 @@ class ControlWithState : public Control {
   const State& Now() const { return state_; }
   // Changes the state as `change` does and tells the widget, when anything changed.
   template <class F>
-  void Change(F&& change) {
+  void ChangeState(F&& change) {
     const State was = state_;
     change(state_);
     if (!(state_ == was)) static_cast<Self&>(*this).Show(was);
@@ -225,7 +227,7 @@ class ControlWithState : public Control {
  private:
   void PutBack(const ControlCommon& common, const State& kept) {
     PutBackCommon(common);
-    Change([&](State& state) { state = kept; });
+    ChangeState([&](State& state) { state = kept; });
   }
 
   State state_{};
