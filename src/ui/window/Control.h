@@ -180,8 +180,9 @@ class Control {
 // A control class keeps what code may set of it in one State (an aggregate with ==): its setters change it through
 // ChangeState, and the class's Show(was) tells the widget what differs from `was`. What the user changes lives in
 // the widget (a field's text, a box's check); a class with such a part gives it as Held() and takes it back with
-// Hold(held), which may fire no event. The renew keeps the common part, the State and the held part as built, and
-// puts them back whole: a value a setter writes into the State is put back without being listed anywhere else.
+// Hold(held), which may fire no event (the others hold nothing more). The renew keeps the common part, the State
+// and the held part as built, and puts them back whole: a value a setter writes into the State is put back without
+// being listed anywhere else.
 template <class Self, class State>
 class ControlWithState : public Control {
  public:
@@ -189,33 +190,28 @@ class ControlWithState : public Control {
 
   std::function<void()> Snapshot() final {
     Self& self = static_cast<Self&>(*this);
-    if constexpr (requires { self.Held(); }) {
-      return [this, &self, common = Common(), kept = state_, held = self.Held()] {
-        PutBack(common, kept);
-        self.Hold(held);
-      };
-    } else {
-      return [this, common = Common(), kept = state_] { PutBack(common, kept); };
-    }
+    return [this, &self, common = Common(), kept = state_, held = self.Held()] {
+      PutBackCommon(common);
+      ChangeState([&](State& state) { state = kept; });
+      self.Hold(held);
+    };
   }
 
   std::function<bool(const Control& other)> SameAsNow() const final {
-    const Self& self = static_cast<const Self&>(*this);
-    if constexpr (requires { self.Held(); }) {
-      return [common = Common(), kept = state_, held = self.Held()](const Control& other) {
-        const auto* same = dynamic_cast<const Self*>(&other);
-        return same && same->Common() == common && same->state_ == kept && same->Held() == held;
-      };
-    } else {
-      return [common = Common(), kept = state_](const Control& other) {
-        const auto* same = dynamic_cast<const Self*>(&other);
-        return same && same->Common() == common && same->state_ == kept;
-      };
-    }
+    return [common = Common(), kept = state_, held = static_cast<const Self&>(*this).Held()](const Control& other) {
+      const auto* same = dynamic_cast<const Self*>(&other);
+      return same && same->Common() == common && same->state_ == kept && same->Held() == held;
+    };
   }
 
  protected:
   const State& Now() const { return state_; }
+  // A class whose user changes nothing in its widget holds nothing more than its State.
+  struct NothingHeld {
+    bool operator==(const NothingHeld&) const = default;
+  };
+  NothingHeld Held() const { return {}; }
+  void Hold(NothingHeld) {}
   // Changes the state as `change` does and tells the widget, when anything changed.
   template <class F>
   void ChangeState(F&& change) {
@@ -225,10 +221,5 @@ class ControlWithState : public Control {
   }
 
  private:
-  void PutBack(const ControlCommon& common, const State& kept) {
-    PutBackCommon(common);
-    ChangeState([&](State& state) { state = kept; });
-  }
-
   State state_{};
 };
