@@ -4,7 +4,6 @@
 // followed by the window closed and then Open Data, which builds a new window.
 #include <gtest/gtest.h>
 
-#include <QTableView>
 #include <QWidget>
 #include <random>
 #include <sstream>
@@ -29,20 +28,13 @@
 #include "ui/app/Harness.h"
 
 namespace {
-// The window's title, place and size, and the column widths of each list that shows (a list not yet shown has not
-// laid its columns out over its own width); then everything Qt tells of the widgets (WidgetState). What each
-// control holds is compared apart (StatesOf).
+// The window's title, place and size, the column widths of each list that shows, and everything Qt tells of the
+// widgets (WidgetState). What each control holds is compared apart (StatesOf).
 std::string Snapshot(const DataWindow& w) {
   std::ostringstream out;
   out << "window " << w.Title() << " at " << w.Left() << "," << w.Top() << " " << w.Width() << "x" << w.Height()
       << (w.Visible() ? " shown" : " hidden") << "\n";
-  for (const auto& owned : w.Controls())
-    if (const auto* table = qobject_cast<const QTableView*>(owned->Widget()); table && table->isVisible()) {
-      out << owned->FullName() << ": columns";
-      for (int col = 0; col < table->model()->columnCount(); ++col) out << " " << table->columnWidth(col);
-      out << "\n";
-    }
-  return out.str() + WidgetState(w);
+  return out.str() + ShownColumnWidths(w) + WidgetState(w);
 }
 
 // What the model holds of the document, the committed set and the graph settings.

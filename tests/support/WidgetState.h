@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QItemSelectionModel>
 #include <QMetaProperty>
+#include <QTableView>
 #include <QWidget>
 #include <cstring>
 #include <set>
@@ -134,5 +135,19 @@ inline std::string WidgetState(const Window& window, bool held = false) {
   for (const QWidget* each = frame->nextInFocusChain(); each && each != frame; each = each->nextInFocusChain())
     if (each->focusPolicy() & Qt::TabFocus) out += " " + WidgetStateDetail::Name(each, frame);
   out += "\n";
+  return out;
+}
+
+// The laid-out column widths of each list that shows, one line a list: no property of the view tells them, and a
+// list not yet shown has not laid its columns out over its own width.
+inline std::string ShownColumnWidths(const Window& window) {
+  std::string out;
+  for (const auto& control : window.Controls())
+    if (const auto* table = qobject_cast<const QTableView*>(control->Widget()); table && table->isVisible()) {
+      out += control->FullName() + ": columns";
+      for (int column = 0; column < table->model()->columnCount(); ++column)
+        out += " " + std::to_string(table->columnWidth(column));
+      out += "\n";
+    }
   return out;
 }

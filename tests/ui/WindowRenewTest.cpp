@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QTabBar>
-#include <QTableView>
 #include <QTextDocument>
-#include <cstdio>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
@@ -47,15 +44,10 @@ std::string Describe(const Window& w, bool held = false) {
     if (auto* box = qobject_cast<const QPlainTextEdit*>(widget))
       out << owned->FullName() << ": undo " << box->document()->isUndoAvailable()
           << box->document()->isRedoAvailable() << "\n";
-    if (auto* table = qobject_cast<const QTableView*>(widget); table && table->isVisible()) {
-      out << owned->FullName() << ": columns";
-      for (int col = 0; col < table->model()->columnCount(); ++col) out << " " << table->columnWidth(col);
-      out << "\n";
-    }
     if (auto* bar = widget ? widget->findChild<QTabBar*>() : nullptr)
       out << owned->FullName() << ": bar " << bar->currentIndex() << "\n";
   }
-  return out.str() + WidgetState(w, held);
+  return out.str() + ShownColumnWidths(w) + WidgetState(w, held);
 }
 
 ControlStates freshStates;  // the controls of a newly built window, as Fresh found them
