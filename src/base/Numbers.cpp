@@ -108,6 +108,11 @@ std::optional<double> TypedNumber(std::string_view text) {
   return FiniteValue(text, 0, *end);
 }
 
+bool IsNumberText(std::string_view text) {
+  const std::optional<std::size_t> end = NumberEnd(text, 0);
+  return end && *end == text.size();
+}
+
 std::string HalfWidthDigits(std::string_view text) {
   // U+FF0E and U+FF10..U+FF19 in UTF-8: EF BC 8E and EF BC 90..99.
   std::string half;

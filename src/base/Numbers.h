@@ -24,6 +24,10 @@ double CDbl(std::string_view text);
 // the model the number that was checked.
 std::optional<double> TypedNumber(std::string_view text);
 
+// Whether the whole text is one number as TypedNumber reads it, with no blanks around it, whatever its size: a
+// list cell's text that is drawn whole as a number.
+bool IsNumberText(std::string_view text);
+
 // The text with its full-width digits ("１２００", U+FF10 to U+FF19) and full-width full stops ("．") as the
 // half-width ones, every other character as it was: a number typed through a Japanese input method, read as the
 // number it is. A file's number cell is read through this before TypedNumber.

@@ -211,3 +211,12 @@ TEST_F(RoundTest, HalvesAwayFromZeroAndFloorGoesDown) {
 }
 
 }  // namespace
+
+// A list cell's number text: one number, whole, with no blanks around it.
+TEST(NumbersTest, ANumberTextIsDigitsWithASignAPointAndAnExponent) {
+  for (const char* number : {"1", "255", "0", "-1", "+3", "12.5", ".5", "5.", "1e3", "2.5E-4", "007"})
+    EXPECT_TRUE(IsNumberText(number)) << number;
+  for (const char* other : {"", "-", ".", "e3", "1e", "1e+", "1.2.3", "---", "1,000", " 1", "1 ", "12a", "９", "No. 1",
+                            "- - - - - - - "})
+    EXPECT_FALSE(IsNumberText(other)) << other;
+}

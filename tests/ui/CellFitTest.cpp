@@ -32,11 +32,3 @@ TEST(CellFitTest, TheRoomTheScaleAndTheCutFollowTheWidths) {
     EXPECT_EQ(fit.cut, c.cut);
   }
 }
-
-TEST(CellFitTest, NumbersAreDigitsWithASignAPointAndAnExponent) {
-  for (const char* number : {"1", "255", "0", "-1", "+3", "12.5", ".5", "5.", "1e3", "2.5E-4", "007"})
-    EXPECT_TRUE(IsNumberText(number)) << number;
-  for (const char* other : {"", "-", ".", "e3", "1e", "1e+", "1.2.3", "---", "1,000", " 1", "1 ", "12a", "９", "No. 1",
-                            "- - - - - - - "})
-    EXPECT_FALSE(IsNumberText(other)) << other;
-}

@@ -15,5 +15,3 @@ struct CellFit {
 // `width` the text's own width, `padded` and `whole` the widths of the two rooms, in pixels.
 CellFit FitCellText(double width, double padded, double whole, bool number);
 
-// Whether the cell's text is a number: digits with at most one decimal point, a sign before them, an exponent after.
-bool IsNumberText(const std::string& text);

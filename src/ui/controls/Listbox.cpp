@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "base/ActionSteps.h"
+#include "base/Numbers.h"
 #include "ui/controls/CellFit.h"
 #include "ui/controls/DesignLines.h"
 #include "ui/controls/RowOrder.h"
