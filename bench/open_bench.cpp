@@ -41,8 +41,8 @@
 #include "model/ParameterSetFile.h"
 #include "model/Route.h"
 #include "model/ScheduleDataFile.h"
-#include "ui/drawing/DrawingCaches.h"
 #include "ui/app/Harness.h"
+#include "ui/drawing/DrawingCaches.h"
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60;

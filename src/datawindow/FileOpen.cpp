@@ -11,8 +11,8 @@
 #include "model/ListsToModel.h"
 #include "model/ModuleGW.h"
 #include "model/ScheduleDataFile.h"
-#include "ui/window/NilObjectException.h"
 #include "ui/dialogs/OpenDialog.h"
+#include "ui/window/NilObjectException.h"
 
 namespace {
 std::optional<FolderItem> AskForFile() {

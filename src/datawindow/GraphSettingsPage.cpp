@@ -18,9 +18,9 @@
 #include "model/Estimates.h"
 #include "model/GraphSettings.h"
 #include "model/ModuleGW.h"
-#include "ui/window/Accessible.h"
 #include "ui/controls/DesignRows.h"
 #include "ui/dialogs/SelectColor.h"
+#include "ui/window/Accessible.h"
 
 namespace {
 constexpr Color kValueBlue = Color::FromRGB24(0x040093);

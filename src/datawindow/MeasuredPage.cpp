@@ -16,12 +16,12 @@
 #include "datawindow/FieldChecks.h"
 #include "datawindow/ListRows.h"
 #include "model/DMdl.h"
-#include "model/Limits.h"
 #include "model/EntryChecks.h"
+#include "model/Limits.h"
 #include "model/ListColumns.h"
 #include "model/ListsToModel.h"
-#include "ui/window/Accessible.h"
 #include "ui/controls/DesignRows.h"
+#include "ui/window/Accessible.h"
 
 namespace {
 constexpr Color kModeBlue = Color::FromRGB24(0x1621FC);

@@ -19,8 +19,8 @@
 #include "dialogs/OkCancelWindow.h"
 #include "model/DMdl.h"
 #include "ui/dialogs/MsgBox.h"
-#include "ui/window/NilObjectException.h"
 #include "ui/dialogs/OpenDialog.h"
+#include "ui/window/NilObjectException.h"
 
 namespace {
 constexpr const char* kCannotSave = "薬物動態パラメータファイルを保存できませんでした。";

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ui/window/Control.h"
 #include "ui/controls/StaticText.h"
+#include "ui/window/Control.h"
 #include "ui/window/Window.h"
 
 namespace MessageFit {

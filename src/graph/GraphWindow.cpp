@@ -15,11 +15,11 @@
 #include "model/Estimates.h"
 #include "model/ModuleGW.h"
 #include "ui/controls/EditField.h"
-#include "ui/drawing/Graphics.h"
 #include "ui/dialogs/MsgBox.h"
-#include "ui/window/NilObjectException.h"
-#include "ui/drawing/Picture.h"
 #include "ui/dialogs/SaveAsDialog.h"
+#include "ui/drawing/Graphics.h"
+#include "ui/drawing/Picture.h"
+#include "ui/window/NilObjectException.h"
 
 namespace {
 constexpr int kCanvasWidth = 640;

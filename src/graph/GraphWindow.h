@@ -15,20 +15,20 @@
 
 #include "graph/Plot.h"
 #include "graph/Report.h"
+#include "model/ScanRow.h"
 #include "ui/controls/Canvas.h"
 #include "ui/controls/DisclosureTriangle.h"
 #include "ui/controls/EditField.h"
 #include "ui/controls/GroupBox.h"
 #include "ui/controls/PagePanel.h"
 #include "ui/controls/PopupMenu.h"
-#include "ui/dialogs/PrinterSetup.h"
 #include "ui/controls/PushButton.h"
 #include "ui/controls/RadioButton.h"
 #include "ui/controls/Slider.h"
 #include "ui/controls/StaticText.h"
 #include "ui/controls/UpDownArrows.h"
+#include "ui/dialogs/PrinterSetup.h"
 #include "ui/window/WindowClass.h"
-#include "model/ScanRow.h"
 
 class Graphics;
 class Picture;

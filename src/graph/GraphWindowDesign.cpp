@@ -2,8 +2,8 @@
 #include "graph/GraphWindow.h"
 
 #include "dialogs/DovixMainMenu.h"
-#include "ui/window/Accessible.h"
 #include "ui/controls/DesignRows.h"
+#include "ui/window/Accessible.h"
 
 namespace {
 constexpr const char* kStepItems = "0.001\n0.01\n0.1\n1.0";

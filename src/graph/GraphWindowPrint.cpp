@@ -6,10 +6,10 @@
 #include "graph/Report.h"
 #include "model/DMdl.h"
 #include "model/ModuleGW.h"
-#include "ui/window/NilObjectException.h"
-#include "ui/drawing/Picture.h"
 #include "ui/dialogs/Printer.h"
 #include "ui/dialogs/PrinterSetup.h"
+#include "ui/drawing/Picture.h"
+#include "ui/window/NilObjectException.h"
 
 // A cancelled page setup keeps the one chosen before. The dialog always opens on the defaults.
 void GraphWindow::PrinterSetUp() {

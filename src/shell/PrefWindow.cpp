@@ -4,12 +4,12 @@
 #include <array>
 #include <utility>
 
+#include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
 #include "model/Preferences.h"
 #include "ui/app/Beep.h"
 #include "ui/controls/DesignRows.h"
-#include "base/Numbers.h"
 #include "ui/dialogs/MsgBox.h"
 #include "ui/dialogs/OpenDialog.h"
 #include "ui/dialogs/SelectFolderDialog.h"

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <utility>
 
+#include "base/FolderItem.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/EditField.h"
-#include "base/FolderItem.h"
 #include "ui/controls/GroupBox.h"
 #include "ui/controls/PushButton.h"
 #include "ui/controls/Separator.h"

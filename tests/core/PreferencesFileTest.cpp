@@ -7,17 +7,17 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/AtomicFileWriter.h"
 #include "base/FileLock.h"
+#include "base/SpecialFolder.h"
 #include "core/PrefBytes.h"
 #include "core/PrefValues.h"
 #include "core/PreferencesFile.h"
 #include "model/DMdl.h"
+#include "support/DovixTest.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
-#include "base/AtomicFileWriter.h"
 #include "ui/app/Beep.h"
-#include "base/SpecialFolder.h"
-#include "support/DovixTest.h"
 
 using PreferencesFile::LoadResult;
 using PreferencesFile::SaveResult;

@@ -7,9 +7,9 @@
 #include "base/FileLock.h"
 #include "core/PrefBytes.h"
 #include "shell/PrefWindow.h"
+#include "support/Input.h"
 #include "support/TempFolder.h"
 #include "ui/controls/BevelButton.h"
-#include "support/Input.h"
 
 namespace {
 // Opens the preferences dialog from the main window's Setting button; `answer` works the dialog.

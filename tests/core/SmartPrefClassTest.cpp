@@ -5,9 +5,9 @@
 
 #include "core/PrefBytes.h"
 #include "core/SmartPrefClass.h"
+#include "support/DovixTest.h"
 #include "support/TempFolder.h"
 #include "ui/app/Beep.h"
-#include "support/DovixTest.h"
 
 using SmartPrefClassTest = DovixTest;
 

@@ -7,8 +7,8 @@
 #include "model/DMdl.h"
 #include "shell/DovixMain.h"
 #include "shell/ShellFixture.h"
-#include "ui/app/Harness.h"
 #include "support/Input.h"
+#include "ui/app/Harness.h"
 
 // Runs the whole program headless against temporary preference and application folders.
 class StartupFixture : public ShellTest {

@@ -9,10 +9,11 @@
 #include <type_traits>
 
 #include "StartupFixture.h"
+#include "base/FileLock.h"
+#include "base/SpecialFolder.h"
+#include "core/App.h"
 #include "core/PrefBytes.h"
 #include "core/PrefValues.h"
-#include "base/FileLock.h"
-#include "core/App.h"
 #include "core/Startup.h"
 #include "datawindow/DataWindow.h"
 #include "graph/GraphWindow.h"
@@ -20,11 +21,10 @@
 #include "model/Preferences.h"
 #include "shell/DovixMain.h"
 #include "support/FileSizeLimit.h"
+#include "support/Input.h"
 #include "support/TempFolder.h"
 #include "ui/app/Beep.h"
 #include "ui/app/Harness.h"
-#include "base/SpecialFolder.h"
-#include "support/Input.h"
 
 using StartupTest = StartupFixture;
 

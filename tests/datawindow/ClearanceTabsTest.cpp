@@ -10,10 +10,10 @@
 #include <QWidget>
 
 #include "datawindow/DataWindow.h"
+#include "datawindow/DataWindowFixture.h"
 #include "model/ClearanceEstimators.h"
 #include "model/DMdl.h"
 #include "model/ParameterFormulas.h"
-#include "datawindow/DataWindowFixture.h"
 #include "support/TempFolder.h"
 #include "ui/app/Harness.h"
 

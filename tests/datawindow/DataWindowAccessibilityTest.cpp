@@ -8,16 +8,16 @@
 
 #include "base/Numbers.h"
 #include "datawindow/DataWindow.h"
+#include "datawindow/DataWindowFixture.h"
 #include "model/DMdl.h"
 #include "model/Estimates.h"
 #include "model/ModelFixture.h"
-#include "datawindow/DataWindowFixture.h"
 #include "support/Input.h"
 #include "support/TempFolder.h"
-#include "ui/window/Accessible.h"
-#include "ui/controls/CheckBox.h"
 #include "ui/app/Harness.h"
+#include "ui/controls/CheckBox.h"
 #include "ui/controls/RadioButton.h"
+#include "ui/window/Accessible.h"
 
 namespace {
 

@@ -26,8 +26,8 @@
 #include "support/Input.h"
 #include "support/Shown.h"
 #include "support/TempFolder.h"
-#include "ui/controls/BevelButton.h"
 #include "ui/app/Harness.h"
+#include "ui/controls/BevelButton.h"
 #include "ui/window/Window.h"
 
 namespace {

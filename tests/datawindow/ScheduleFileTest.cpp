@@ -16,9 +16,9 @@
 #include "model/DMdl.h"
 #include "model/Estimates.h"
 #include "shell/DovixMain.h"
-#include "support/ScheduleExample.h"
 #include "support/DovixTest.h"
 #include "support/Input.h"
+#include "support/ScheduleExample.h"
 #include "support/TempFolder.h"
 #include "ui/app/Harness.h"
 

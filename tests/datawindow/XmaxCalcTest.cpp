@@ -5,9 +5,9 @@
 #include "model/Estimates.h"
 #include "model/ModelFixture.h"
 #include "model/ModuleGW.h"
-#include "ui/controls/PopupMenu.h"
 #include "support/DovixTest.h"
 #include "support/TempFolder.h"
+#include "ui/controls/PopupMenu.h"
 
 using DataWindowXmaxCalcTest = DovixTest;
 

@@ -6,14 +6,14 @@
 #include "dialogs/Dovix2logo.h"
 #include "dialogs/aboutWindow.h"
 #include "model/DMdl.h"
-#include "ui/controls/Canvas.h"
-#include "ui/app/Harness.h"
-#include "ui/drawing/Picture.h"
-#include "ui/controls/StaticText.h"
-#include "ui/controls/Timer.h"
 #include "support/DovixTest.h"
 #include "support/Input.h"
 #include "support/TempFolder.h"
+#include "ui/app/Harness.h"
+#include "ui/controls/Canvas.h"
+#include "ui/controls/StaticText.h"
+#include "ui/controls/Timer.h"
+#include "ui/drawing/Picture.h"
 
 namespace {
 class AboutWindowTest : public DovixTest {

@@ -4,13 +4,13 @@
 #include "dialogs/OkCancelWindow.h"
 #include "dialogs/OverwriteQuestion.h"
 #include "dialogs/SaveChanges.h"
+#include "support/DovixTest.h"
+#include "support/Input.h"
+#include "support/Shown.h"
 #include "ui/app/Beep.h"
 #include "ui/app/Harness.h"
 #include "ui/controls/PushButton.h"
 #include "ui/controls/StaticText.h"
-#include "support/DovixTest.h"
-#include "support/Input.h"
-#include "support/Shown.h"
 
 using AlartWindowTest = DovixTest;
 using SaveChangesTest = DovixTest;

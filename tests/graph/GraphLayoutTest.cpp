@@ -10,8 +10,8 @@
 #include "graph/GraphFixture.h"
 #include "graph/GraphLayout.h"
 #include "support/CommitGraph.h"
-#include "ui/drawing/RGBSurface.h"
 #include "ui/drawing/Picture.h"
+#include "ui/drawing/RGBSurface.h"
 
 using GraphLayoutTest = GraphTest;
 

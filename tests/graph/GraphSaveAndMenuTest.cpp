@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "datawindow/DataWindow.h"
+#include "dialogs/DovixMainMenu.h"
 #include "graph/GraphFixture.h"
 #include "shell/DovixMain.h"
-#include "dialogs/DovixMainMenu.h"
+#include "support/Input.h"
 #include "ui/app/Application.h"
 #include "ui/controls/BevelButton.h"
 #include "ui/controls/Listbox.h"
-#include "ui/window/MenuItem.h"
-#include "support/Input.h"
-#include "ui/drawing/Picture.h"
 #include "ui/dialogs/Printer.h"
+#include "ui/drawing/Picture.h"
+#include "ui/window/MenuItem.h"
 
 using GraphSaveAndMenuTest = GraphTest;
 

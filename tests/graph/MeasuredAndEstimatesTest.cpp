@@ -10,11 +10,11 @@
 #include "datawindow/DataWindow.h"
 #include "graph/GraphFixture.h"
 #include "model/Estimates.h"
+#include "support/CommitGraph.h"
 #include "ui/controls/EditField.h"
 #include "ui/controls/Listbox.h"
 #include "ui/drawing/Picture.h"
 #include "ui/drawing/RecordingGraphics.h"
-#include "support/CommitGraph.h"
 
 namespace {
 constexpr int kOral = 1;

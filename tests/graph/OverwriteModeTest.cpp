@@ -20,10 +20,10 @@
 #include "support/DataWindowSteps.h"
 #include "support/Input.h"
 #include "ui/controls/Listbox.h"
+#include "ui/controls/UpDownArrows.h"
 #include "ui/drawing/Picture.h"
 #include "ui/drawing/RGBSurface.h"
 #include "ui/drawing/RecordingGraphics.h"
-#include "ui/controls/UpDownArrows.h"
 
 namespace {
 

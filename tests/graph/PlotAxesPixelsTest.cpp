@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "graph/Plot.h"
 #include "graph/PictureDifferences.h"
+#include "graph/Plot.h"
 #include "graph/PlotScale.h"
 #include "model/GraphSettings.h"
 #include "support/DovixTest.h"

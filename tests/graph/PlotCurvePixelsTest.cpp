@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "base/Numbers.h"
-#include "graph/Plot.h"
 #include "graph/PictureDifferences.h"
+#include "graph/Plot.h"
 #include "graph/PlotScale.h"
 #include "model/DMdl.h"
+#include "model/Estimates.h"
 #include "model/ModelFixture.h"
 #include "model/RandomSchedules.h"
-#include "model/Estimates.h"
 #include "model/ScheduleConcentration.h"
 #include "model/ScheduleConcentrationFast.h"
 #include "ui/drawing/Picture.h"

@@ -13,9 +13,9 @@
 #include "model/DMdl.h"
 #include "model/ModelFixture.h"
 #include "model/ModuleGW.h"
+#include "support/CommitGraph.h"
 #include "ui/drawing/Picture.h"
 #include "ui/drawing/RecordingGraphics.h"
-#include "support/CommitGraph.h"
 
 namespace {
 

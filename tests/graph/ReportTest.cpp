@@ -19,16 +19,16 @@
 #include "graph/Report.h"
 #include "model/Route.h"
 #include "shell/DovixMain.h"
+#include "support/CommitGraph.h"
 #include "support/FileSizeLimit.h"
 #include "support/ListRowValues.h"
 #include "ui/controls/EditField.h"
 #include "ui/controls/Listbox.h"
-#include "ui/drawing/Picture.h"
+#include "ui/controls/StaticText.h"
 #include "ui/dialogs/Printer.h"
 #include "ui/dialogs/PrinterSetup.h"
+#include "ui/drawing/Picture.h"
 #include "ui/drawing/RecordingGraphics.h"
-#include "ui/controls/StaticText.h"
-#include "support/CommitGraph.h"
 
 using ListRowValues::Doses;
 using ListRowValues::Samples;

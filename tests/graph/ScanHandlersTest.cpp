@@ -14,13 +14,13 @@
 #include "model/Route.h"
 #include "model/Scan.h"
 #include "shell/DovixMain.h"
-#include "ui/controls/BevelButton.h"
-#include "ui/controls/Listbox.h"
-#include "ui/window/Accessible.h"
-#include "ui/drawing/Picture.h"
-#include "ui/drawing/RecordingGraphics.h"
 #include "support/CommitGraph.h"
 #include "support/Input.h"
+#include "ui/controls/BevelButton.h"
+#include "ui/controls/Listbox.h"
+#include "ui/drawing/Picture.h"
+#include "ui/drawing/RecordingGraphics.h"
+#include "ui/window/Accessible.h"
 
 namespace {
 constexpr int kBolus = 2;

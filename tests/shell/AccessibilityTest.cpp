@@ -5,18 +5,18 @@
 #include <QWidget>
 
 #include "dialogs/AlartWindow.h"
-#include "shell/DovixMain.h"
 #include "dialogs/OkCancelWindow.h"
-#include "shell/PrefWindow.h"
 #include "dialogs/OverwriteQuestion.h"
 #include "dialogs/SaveChanges.h"
-#include "shell/ShellFixture.h"
 #include "dialogs/aboutWindow.h"
+#include "shell/DovixMain.h"
+#include "shell/PrefWindow.h"
+#include "shell/ShellFixture.h"
 #include "support/Input.h"
-#include "ui/window/Accessible.h"
 #include "ui/app/Harness.h"
 #include "ui/controls/PushButton.h"
 #include "ui/controls/StaticText.h"
+#include "ui/window/Accessible.h"
 
 namespace {
 using Actions = std::vector<std::string>;

@@ -6,13 +6,13 @@
 
 #include "core/App.h"
 #include "datawindow/DataWindow.h"
+#include "dialogs/DovixMainMenu.h"
 #include "graph/GraphWindow.h"
 #include "shell/DovixMain.h"
-#include "dialogs/DovixMainMenu.h"
 #include "shell/ShellFixture.h"
+#include "support/Input.h"
 #include "ui/controls/BevelButton.h"
 #include "ui/dialogs/Printer.h"
-#include "support/Input.h"
 
 namespace {
 int QtWindowsNamed(const char* name) {

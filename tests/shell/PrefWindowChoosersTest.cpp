@@ -7,10 +7,10 @@
 #include "../support/TempFolder.h"
 #include "model/DMdl.h"
 #include "shell/PrefWindow.h"
-#include "ui/app/Beep.h"
-#include "ui/app/Harness.h"
 #include "support/DovixTest.h"
 #include "support/Shown.h"
+#include "ui/app/Beep.h"
+#include "ui/app/Harness.h"
 
 namespace {
 class PrefWindowChoosersTest : public DovixTest {

@@ -13,11 +13,11 @@
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
 #include "shell/PrefWindow.h"
-#include "ui/app/Beep.h"
-#include "ui/app/Harness.h"
 #include "support/DovixTest.h"
 #include "support/Input.h"
 #include "support/Shown.h"
+#include "ui/app/Beep.h"
+#include "ui/app/Harness.h"
 
 namespace {
 void ClearSchedule() {

@@ -6,15 +6,15 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/SpecialFolder.h"
 #include "core/FileTypes.h"
 #include "datawindow/DataWindow.h"
 #include "model/DMdl.h"
 #include "model/Preferences.h"
-#include "support/TempFolder.h"
-#include "ui/app/Harness.h"
-#include "base/SpecialFolder.h"
 #include "support/DovixTest.h"
 #include "support/Shown.h"
+#include "support/TempFolder.h"
+#include "ui/app/Harness.h"
 
 class ShellTest : public DovixTest {
  protected:

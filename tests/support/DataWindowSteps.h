@@ -5,8 +5,8 @@
 #include <string>
 
 #include "datawindow/DataWindow.h"
-#include "ui/app/Harness.h"
 #include "support/Input.h"
+#include "ui/app/Harness.h"
 #include "ui/controls/Listbox.h"
 
 // Open Data of the file at `path`, as the user chooses it: the data window that shows it.

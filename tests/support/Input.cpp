@@ -9,11 +9,11 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "ui/window/Control.h"
-#include "ui/controls/EditField.h"
 #include "ui/app/Harness.h"
+#include "ui/controls/EditField.h"
 #include "ui/controls/Listbox.h"
 #include "ui/controls/TabPanel.h"
+#include "ui/window/Control.h"
 #include "ui/window/Window.h"
 
 namespace {

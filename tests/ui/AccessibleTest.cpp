@@ -5,21 +5,21 @@
 #include <QAccessible>
 #include <QWidget>
 
-#include "ui/window/Accessible.h"
+#include "support/Input.h"
+#include "ui/app/Harness.h"
 #include "ui/controls/BevelButton.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/EditField.h"
-#include "support/Input.h"
 #include "ui/controls/GroupBox.h"
-#include "ui/app/Harness.h"
 #include "ui/controls/Listbox.h"
-#include "ui/dialogs/MsgBox.h"
 #include "ui/controls/PopupMenu.h"
 #include "ui/controls/PushButton.h"
 #include "ui/controls/RadioButton.h"
 #include "ui/controls/Slider.h"
 #include "ui/controls/StaticText.h"
 #include "ui/controls/UpDownArrows.h"
+#include "ui/dialogs/MsgBox.h"
+#include "ui/window/Accessible.h"
 #include "ui/window/WindowClass.h"
 
 namespace {

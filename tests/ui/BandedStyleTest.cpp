@@ -14,9 +14,9 @@
 #include <memory>
 #include <string>
 
+#include "support/DovixTest.h"
 #include "ui/drawing/DrawingCaches.h"
 #include "ui/drawing/qt/BandedStyle.h"
-#include "support/DovixTest.h"
 
 using BandedStyleTest = DovixTest;
 

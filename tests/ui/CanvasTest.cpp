@@ -5,12 +5,12 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "support/DovixTest.h"
+#include "ui/app/Harness.h"
 #include "ui/controls/Canvas.h"
 #include "ui/drawing/Graphics.h"
-#include "ui/app/Harness.h"
 #include "ui/drawing/Picture.h"
 #include "ui/window/WindowClass.h"
-#include "support/DovixTest.h"
 
 using CanvasTest = DovixTest;
 

@@ -10,18 +10,18 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "support/DovixTest.h"
+#include "support/Input.h"
+#include "ui/app/Harness.h"
 #include "ui/controls/BevelButton.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/EditField.h"
 #include "ui/controls/GroupBox.h"
 #include "ui/controls/Separator.h"
-#include "ui/app/Harness.h"
 #include "ui/controls/StaticText.h"
 #include "ui/controls/Timer.h"
 #include "ui/controls/UpDownArrows.h"
 #include "ui/window/WindowClass.h"
-#include "support/DovixTest.h"
-#include "support/Input.h"
 
 using ControlEventsTest = DovixTest;
 

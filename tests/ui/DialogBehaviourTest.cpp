@@ -16,11 +16,11 @@
 
 #include "base/FileType.h"
 #include "ui/app/Application.h"
-#include "ui/dialogs/FileDialogs.h"
 #include "ui/app/Harness.h"
+#include "ui/controls/PushButton.h"
+#include "ui/dialogs/FileDialogs.h"
 #include "ui/dialogs/OpenDialog.h"
 #include "ui/dialogs/PrinterSetup.h"
-#include "ui/controls/PushButton.h"
 #include "ui/dialogs/SaveAsDialog.h"
 #include "ui/dialogs/SelectFolderDialog.h"
 #include "ui/window/WindowClass.h"

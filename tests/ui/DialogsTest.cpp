@@ -4,12 +4,12 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "support/DovixTest.h"
 #include "support/TempFolder.h"
 #include "ui/app/Harness.h"
 #include "ui/dialogs/Printer.h"
 #include "ui/dialogs/PrinterSetup.h"
 #include "ui/dialogs/SelectColor.h"
-#include "support/DovixTest.h"
 
 using DialogsTest = DovixTest;
 

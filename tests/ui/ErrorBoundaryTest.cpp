@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
-#include "ui/controls/EditField.h"
-#include "ui/window/EventBoundary.h"
+#include "support/DovixTest.h"
 #include "ui/app/Harness.h"
+#include "ui/controls/EditField.h"
+#include "ui/controls/PushButton.h"
+#include "ui/window/EventBoundary.h"
 #include "ui/window/MenuBar.h"
 #include "ui/window/NilObjectException.h"
-#include "ui/controls/PushButton.h"
 #include "ui/window/WindowClass.h"
-#include "support/DovixTest.h"
 
 using ErrorBoundaryTest = DovixTest;
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "ui/app/Beep.h"
 #include "base/FileType.h"
+#include "support/DovixTest.h"
+#include "ui/app/Beep.h"
 #include "ui/app/Harness.h"
 #include "ui/dialogs/MsgBox.h"
 #include "ui/dialogs/OpenDialog.h"
 #include "ui/dialogs/SelectFolderDialog.h"
-#include "support/DovixTest.h"
 
 using HarnessTest = DovixTest;
 

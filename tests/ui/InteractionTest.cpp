@@ -7,13 +7,13 @@
 
 #include "support/DovixTest.h"
 #include "ui/app/Harness.h"
-#include "ui/window/Interaction.h"
 #include "ui/dialogs/MsgBox.h"
 #include "ui/dialogs/OpenDialog.h"
 #include "ui/dialogs/PrinterSetup.h"
 #include "ui/dialogs/SaveAsDialog.h"
 #include "ui/dialogs/SelectColor.h"
 #include "ui/dialogs/SelectFolderDialog.h"
+#include "ui/window/Interaction.h"
 #include "ui/window/WindowClass.h"
 
 namespace {

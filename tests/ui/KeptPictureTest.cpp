@@ -13,8 +13,8 @@
 #include <string>
 #include <tuple>
 
-#include "ui/drawing/qt/KeptPicture.h"
 #include "support/DovixTest.h"
+#include "ui/drawing/qt/KeptPicture.h"
 
 using KeptPictureTest = DovixTest;
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "ui/controls/EditField.h"
-#include "ui/controls/GroupBox.h"
-#include "ui/app/Harness.h"
-#include "ui/controls/PushButton.h"
-#include "ui/window/WindowClass.h"
 #include "support/DovixTest.h"
 #include "support/Input.h"
+#include "ui/app/Harness.h"
+#include "ui/controls/EditField.h"
+#include "ui/controls/GroupBox.h"
+#include "ui/controls/PushButton.h"
+#include "ui/window/WindowClass.h"
 
 using KeysTest = DovixTest;
 

@@ -14,14 +14,14 @@
 #include <map>
 #include <random>
 
-#include "ui/controls/DesignLines.h"
-#include "ui/app/Harness.h"
-#include "ui/controls/Listbox.h"
-#include "ui/controls/PopupMenu.h"
-#include "ui/window/WindowClass.h"
 #include "support/DovixTest.h"
 #include "support/Input.h"
 #include "support/ModelSignals.h"
+#include "ui/app/Harness.h"
+#include "ui/controls/DesignLines.h"
+#include "ui/controls/Listbox.h"
+#include "ui/controls/PopupMenu.h"
+#include "ui/window/WindowClass.h"
 
 using DesignLinesTest = DovixTest;
 using PopupMenuTest = DovixTest;

@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "ui/app/Harness.h"
-#include "ui/controls/Listbox.h"
 #include "base/Numbers.h"
-#include "ui/controls/RowOrder.h"
-#include "ui/window/WindowClass.h"
 #include "support/DovixTest.h"
 #include "support/Input.h"
+#include "ui/app/Harness.h"
+#include "ui/controls/Listbox.h"
+#include "ui/controls/RowOrder.h"
+#include "ui/window/WindowClass.h"
 
 using RowOrderTest = DovixTest;
 using ListSortTest = DovixTest;

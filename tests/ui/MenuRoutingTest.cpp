@@ -4,13 +4,13 @@
 #include <QMenuBar>
 #include <QWidget>
 
-#include "ui/app/Application.h"
-#include "ui/controls/EditField.h"
-#include "ui/app/Harness.h"
-#include "ui/window/MenuBar.h"
-#include "ui/window/WindowClass.h"
 #include "support/DovixTest.h"
 #include "support/Input.h"
+#include "ui/app/Application.h"
+#include "ui/app/Harness.h"
+#include "ui/controls/EditField.h"
+#include "ui/window/MenuBar.h"
+#include "ui/window/WindowClass.h"
 
 namespace {
 std::vector<std::string> ran;

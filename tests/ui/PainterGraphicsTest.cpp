@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "support/DovixTest.h"
 #include "ui/drawing/PainterGraphics.h"
 #include "ui/drawing/Picture.h"
-#include "support/DovixTest.h"
 
 using PainterGraphicsTest = DovixTest;
 

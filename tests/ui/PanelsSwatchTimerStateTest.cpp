@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ControlStates.h"
+#include "support/DovixTest.h"
 #include "ui/controls/Canvas.h"
 #include "ui/controls/DesignRows.h"
 #include "ui/controls/PagePanel.h"
@@ -16,8 +18,6 @@
 #include "ui/drawing/Graphics.h"
 #include "ui/drawing/Picture.h"
 #include "ui/window/Window.h"
-#include "support/ControlStates.h"
-#include "support/DovixTest.h"
 
 using PanelsSwatchTimerStateTest = DovixTest;
 

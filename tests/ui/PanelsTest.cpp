@@ -2,17 +2,17 @@
 
 #include <QWidget>
 
+#include "support/DovixTest.h"
+#include "support/Input.h"
+#include "ui/app/Harness.h"
 #include "ui/controls/EditField.h"
 #include "ui/controls/GroupBox.h"
-#include "ui/app/Harness.h"
 #include "ui/controls/PagePanel.h"
 #include "ui/controls/PushButton.h"
 #include "ui/controls/RadioButton.h"
 #include "ui/controls/StaticText.h"
 #include "ui/controls/TabPanel.h"
 #include "ui/window/WindowClass.h"
-#include "support/DovixTest.h"
-#include "support/Input.h"
 
 using PanelsTest = DovixTest;
 

@@ -7,10 +7,10 @@
 #include <QTemporaryDir>
 #include <climits>
 
-#include "support/FileSizeLimit.h"
-#include "ui/drawing/qt/DrawingFont.h"
-#include "ui/drawing/Picture.h"
 #include "support/DovixTest.h"
+#include "support/FileSizeLimit.h"
+#include "ui/drawing/Picture.h"
+#include "ui/drawing/qt/DrawingFont.h"
 
 using PictureTest = DovixTest;
 

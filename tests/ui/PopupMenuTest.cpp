@@ -16,12 +16,12 @@
 #include <tuple>
 #include <vector>
 
+#include "support/DovixTest.h"
+#include "support/ModelSignals.h"
 #include "ui/controls/ChoiceIndex.h"
 #include "ui/controls/DesignLines.h"
 #include "ui/controls/PopupMenu.h"
 #include "ui/window/WindowClass.h"
-#include "support/DovixTest.h"
-#include "support/ModelSignals.h"
 
 using PopupMenuTest = DovixTest;
 

@@ -4,8 +4,8 @@
 #include <QPageLayout>
 #include <QPageSize>
 
-#include "ui/dialogs/PrinterSetup.h"
 #include "support/DovixTest.h"
+#include "ui/dialogs/PrinterSetup.h"
 
 using PrinterSetupTest = DovixTest;
 

@@ -5,11 +5,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/DovixTest.h"
 #include "support/FileSizeLimit.h"
-#include "ui/drawing/Picture.h"
 #include "ui/dialogs/Printer.h"
 #include "ui/dialogs/PrinterSetup.h"
-#include "support/DovixTest.h"
+#include "ui/drawing/Picture.h"
 
 namespace {
 

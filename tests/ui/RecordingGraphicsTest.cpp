@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "support/DovixTest.h"
 #include "ui/drawing/Picture.h"
 #include "ui/drawing/RecordingGraphics.h"
-#include "support/DovixTest.h"
 
 using RecordingGraphicsTest = DovixTest;
 

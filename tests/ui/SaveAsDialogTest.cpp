@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "base/FileType.h"
+#include "support/DovixTest.h"
 #include "ui/app/Harness.h"
 #include "ui/dialogs/SaveAsDialog.h"
-#include "support/DovixTest.h"
 
 using SaveAsDialogTest = DovixTest;
 

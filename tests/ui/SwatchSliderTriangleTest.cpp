@@ -7,13 +7,13 @@
 #include <QSlider>
 #include <QWidget>
 
-#include "ui/controls/DisclosureTriangle.h"
+#include "support/DovixTest.h"
+#include "support/Input.h"
 #include "ui/app/Harness.h"
+#include "ui/controls/DisclosureTriangle.h"
 #include "ui/controls/Rectangle.h"
 #include "ui/controls/Slider.h"
 #include "ui/window/WindowClass.h"
-#include "support/DovixTest.h"
-#include "support/Input.h"
 
 using SwatchTest = DovixTest;
 using SliderTest = DovixTest;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ui/app/TextFields.h"
 #include "support/DovixTest.h"
+#include "ui/app/TextFields.h"
 
 using NthFieldTest = DovixTest;
 using TextFieldsTest = DovixTest;

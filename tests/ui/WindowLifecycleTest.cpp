@@ -3,13 +3,13 @@
 #include <QTimer>
 
 #include "dovix/Version.h"
+#include "support/DovixTest.h"
+#include "support/Input.h"
 #include "ui/app/Application.h"
 #include "ui/app/Harness.h"
 #include "ui/controls/PushButton.h"
 #include "ui/controls/StaticText.h"
 #include "ui/window/WindowClass.h"
-#include "support/DovixTest.h"
-#include "support/Input.h"
 
 namespace {
 std::vector<std::string> events;

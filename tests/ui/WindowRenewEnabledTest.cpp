@@ -16,8 +16,8 @@
 
 #include "support/DovixTest.h"
 #include "support/LineDifferences.h"
-#include "ui/controls/DesignRows.h"
 #include "ui/app/Harness.h"
+#include "ui/controls/DesignRows.h"
 #include "ui/dialogs/MsgBox.h"
 #include "ui/window/WindowClass.h"
 

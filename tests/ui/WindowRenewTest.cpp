@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "support/ControlStates.h"
+#include "support/DovixTest.h"
+#include "support/Input.h"
+#include "support/LineDifferences.h"
+#include "support/TabStops.h"
+#include "support/WidgetState.h"
 #include "ui/controls/DesignRows.h"
 #include "ui/drawing/Picture.h"
 #include "ui/window/WindowClass.h"
-#include "support/ControlStates.h"
-#include "support/DovixTest.h"
-#include "support/LineDifferences.h"
-#include "support/Input.h"
-#include "support/TabStops.h"
-#include "support/WidgetState.h"
 
 namespace {
 std::vector<std::string> events;

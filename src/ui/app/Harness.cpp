@@ -7,9 +7,9 @@
 #include <deque>
 
 #include "ui/app/Beep.h"
-#include "ui/window/Control.h"
-#include "ui/dialogs/PrinterSetup.h"
 #include "ui/controls/Timer.h"
+#include "ui/dialogs/PrinterSetup.h"
+#include "ui/window/Control.h"
 #include "ui/window/Window.h"
 
 namespace {

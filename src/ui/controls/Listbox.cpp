@@ -20,8 +20,8 @@
 #include "ui/controls/CellFit.h"
 #include "ui/controls/DesignLines.h"
 #include "ui/controls/RowOrder.h"
-#include "ui/drawing/qt/BandedStyle.h"
 #include "ui/controls/qt/ListModel.h"
+#include "ui/drawing/qt/BandedStyle.h"
 
 namespace {
 // The table view, telling its list when its viewport changes size (columns are shares of it) and fitting the row

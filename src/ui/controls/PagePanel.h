@@ -1,8 +1,8 @@
 #pragma once
 // PagePanel: a panel of pages without tabs (one until PanelCount says otherwise). Value (from 0) chooses the page
 // shown; only the controls of that page are visible. A value that names no page changes nothing.
-#include "ui/window/Control.h"
 #include "ui/controls/PanelPages.h"
+#include "ui/window/Control.h"
 
 struct PagePanelState {
   int count = 1;

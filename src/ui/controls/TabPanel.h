@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/window/Control.h"
 #include "ui/controls/PanelPages.h"
+#include "ui/window/Control.h"
 
 class KeptPicture;
 class QTabBar;

@@ -2,9 +2,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "ui/window/Interaction.h"
 #include "ui/dialogs/Printer.h"
 #include "ui/dialogs/PrinterSetup.h"
+#include "ui/window/Interaction.h"
 #include "ui/window/qt/FrontmostDialog.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <QFileDialog>
 
-#include "ui/dialogs/FileDialogs.h"
 #include "base/FileType.h"
+#include "ui/dialogs/FileDialogs.h"
 #include "ui/window/Interaction.h"
 
 std::string SaveAsDialog::WithExtension(const std::string& path, const std::string& filter) {

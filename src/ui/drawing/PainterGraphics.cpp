@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "base/Numbers.h"
-#include "ui/drawing/qt/DrawingFont.h"
 #include "ui/drawing/Picture.h"
+#include "ui/drawing/qt/DrawingFont.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ui/window/EventBoundary.h"
 
-#include "ui/window/Interaction.h"
 #include "ui/dialogs/MsgBox.h"
+#include "ui/window/Interaction.h"
 #include "ui/window/NilObjectException.h"
 
 namespace {

@@ -13,13 +13,13 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "ui/controls/PushButton.h"
 #include "ui/window/Accessible.h"
 #include "ui/window/EventBoundary.h"
 #include "ui/window/Interaction.h"
+#include "ui/window/MenuBar.h"
 #include "ui/window/qt/FrontmostDialog.h"
 #include "ui/window/qt/KeyRouter.h"
-#include "ui/window/MenuBar.h"
-#include "ui/controls/PushButton.h"
 #include "ui/window/qt/ScreenPlacement.h"
 #include "ui/window/qt/Shortcut.h"
 #include "ui/window/qt/WindowFrame.h"

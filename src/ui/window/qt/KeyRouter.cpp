@@ -5,12 +5,12 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "ui/controls/PushButton.h"
 #include "ui/window/Control.h"
 #include "ui/window/EventBoundary.h"
 #include "ui/window/MenuBar.h"
-#include "ui/controls/PushButton.h"
-#include "ui/window/qt/Shortcut.h"
 #include "ui/window/Window.h"
+#include "ui/window/qt/Shortcut.h"
 
 void KeyRouter::Install() {
   static QPointer<KeyRouter> router;
